@@ -1,0 +1,1 @@
+"""Turns the folders of content/art into packed sheets and their index; docs/art.md describes it."""

@@ -1,0 +1,1 @@
+"""The drawing library that all art generators share; docs/art.md describes it."""

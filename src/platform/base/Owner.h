@@ -28,6 +28,7 @@ public:
 
     bool isAlive() const { return !_record || (_record->owner && _record->generation == _generation); }
     bool belongsTo(const Owner& owner) const { return _record && _record->owner == &owner; }
+    bool operator==(const Lifetime&) const = default;
 
     /// Keeps a shared owner (a node) from being destroyed for as long as the result is held.
     std::shared_ptr<Owner> pin() const;

@@ -44,6 +44,16 @@ public:
         state->sweep();
     }
 
+    bool hasListenerOf(const Lifetime& lifetime) const {
+        const auto matches = [&](const auto& listener) { return listener && listener.lifetime() == lifetime; };
+        return _state && std::ranges::any_of(_state->listeners, matches);
+    }
+
+    /// Drops the listeners that were bound to this lifetime.
+    void disconnect(const Lifetime& lifetime) {
+        dropIf([&](const auto& listener) { return listener.lifetime() == lifetime; });
+    }
+
     size_t listenerCount() const {
         const auto isLive = [](const auto& listener) { return static_cast<bool>(listener); };
         return _state ? static_cast<size_t>(std::ranges::count_if(_state->listeners, isLive)) : 0;

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/text/TextStyle.h"
+
+namespace brim {
+
+class FontFace;
+
+struct PlacedGlyph {
+    /// Null for a glyph of a bitmap font, whose id is its character.
+    const FontFace* face = nullptr;
+    uint32_t id = 0;
+    /// The byte of the text at which its cluster begins.
+    uint32_t cluster = 0;
+    /// The pen, on the baseline, and the glyph's own offset from it.
+    Vec2 pen;
+    Vec2 offset;
+    double advance = 0;
+    bool rightToLeft = false;
+};
+
+struct TextLine {
+    /// The bytes of the text that it shows, without the line feed or the blanks at which it was wrapped.
+    size_t begin = 0;
+    size_t end = 0;
+    Rect bounds;
+    size_t firstGlyph = 0;
+    size_t glyphCount = 0;
+};
+
+/// A text broken into lines and aligned in a box, in points from the box's lower left corner. It draws nothing.
+class TextLayout {
+public:
+    TextLayout() = default;
+    TextLayout(std::string_view text, const TextStyle& style, Size box = {}) { set(text, style, box); }
+
+    /// Lays another text out in the same buffers.
+    void set(std::string_view text, const TextStyle& style, Size box);
+
+    /// The box, with its free sides filled in.
+    Size size() const { return _size; }
+    /// What the lines themselves cover. An empty text is one line high.
+    Size textSize() const { return _textSize; }
+    /// The style's size, or less if the text was shrunk.
+    double fontSize() const { return _fontSize; }
+    /// Whether the lines reach beyond a side of the box that is not free. A text that was cut does not.
+    bool overflows() const { return _overflows; }
+    bool isCut() const { return _isCut; }
+
+    /// Never empty once a text is set.
+    std::span<const TextLine> lines() const { return _lines; }
+    /// Line by line, from left to right.
+    std::span<const PlacedGlyph> glyphs() const { return _glyphs; }
+    std::span<const PlacedGlyph> glyphs(const TextLine& line) const {
+        return glyphs().subspan(line.firstGlyph, line.glyphCount);
+    }
+
+    /// Where a caret before this byte stands: a rectangle without width, one line high.
+    Rect caretAt(size_t offset) const;
+    /// The byte before which a caret is nearest to the point.
+    size_t offsetAt(Vec2 point) const;
+
+private:
+    class Typesetter;
+
+    double caretX(const TextLine& line, size_t offset) const;
+
+    std::vector<PlacedGlyph> _glyphs;
+    std::vector<TextLine> _lines;
+    Size _size;
+    Size _textSize;
+    double _fontSize = 0;
+    bool _overflows = false;
+    bool _isCut = false;
+};
+
+/// The size of a text in this style, wrapped at `maxWidth` unless that is 0.
+Size measureText(std::string_view text, const TextStyle& style, double maxWidth = 0);
+
+} // namespace brim

@@ -1,0 +1,121 @@
+#include "platform/text/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/base/Errors.h"
+#include "platform/text/BitmapFont.h"
+#include "platform/text/utf8.h"
+
+namespace brim {
+namespace {
+
+using Lines = std::vector<std::string_view>;
+
+Lines linesOf(std::string_view text, const TextLayout& layout) {
+    Lines lines;
+    for (const TextLine& line : layout.lines())
+        lines.push_back(text.substr(line.begin, line.end - line.begin));
+    return lines;
+}
+
+/// The character behind each glyph, from left to right.
+std::string visualOrder(std::string_view text, Size box = {}) {
+    const TextLayout layout(text, {.overflow = Overflow::Wrap}, box);
+    std::string shown;
+    for (const TextLine& line : layout.lines()) {
+        for (const PlacedGlyph& glyph : layout.glyphs(line))
+            shown += utf8::prefix(text.substr(glyph.cluster), 1);
+        shown += '|';
+    }
+    return shown;
+}
+
+double widthOf(std::string_view text) {
+    return measureText(text, {}).width;
+}
+
+TEST(TextLayout, FindsAFontForEveryScript) {
+    for (const FontKind font : {FontKind::Game, FontKind::System})
+        for (const char* text : {"Fleet", "Флот", "舰队", "かんたい", "함대", "กองเรือ", "أسطول", "צי", "बेड़ा"}) {
+            const TextLayout layout(text, {.font = font, .bold = font == FontKind::Game});
+            EXPECT_GT(layout.size().width, 10) << text;
+            for (const PlacedGlyph& glyph : layout.glyphs())
+                EXPECT_NE(glyph.id, 0u) << text;
+        }
+}
+
+TEST(TextLayout, JoinsArabicLetters) {
+    const TextLayout layout("ببب", {});
+    const TextLayout alone("ب", {});
+    EXPECT_LT(layout.size().width, 2.5 * alone.size().width);
+}
+
+TEST(TextLayout, OrdersMixedDirectionsLineByLine) {
+    EXPECT_EQ(visualOrder("ab אבג 12 cd"), "ab 12 גבא cd|");
+    EXPECT_EQ(visualOrder("אב cd גד!"), "!דג cd בא|");
+    EXPECT_EQ(visualOrder("אבג דהו", {widthOf("אבג ד"), 0}), "גבא|והד|");
+}
+
+TEST(TextLayout, BreaksLinesWhereEachScriptAllows) {
+    const struct {
+        std::string_view text, asWideAs;
+        Lines lines;
+    } cases[] = {
+        {"one two  three", "one two", {"one two", "three"}},
+        {"a\n\nb\n", "aaaa", {"a", "", "b", ""}},
+        {"mmmmmmm", "mmm", {"mmm", "mmm", "m"}},
+        {"long-range", "long-ran", {"long-", "range"}},
+        {"舰队出发。好", "舰队出发", {"舰队出", "发。好"}},
+        {"ภาษาไทย", "ภาษาไท", {"ภาษา", "ไทย"}},
+        {"e\u0301e\u0301", ".", {"e\u0301", "e\u0301"}},
+    };
+    for (const auto& [text, asWideAs, lines] : cases)
+        EXPECT_EQ(linesOf(text, TextLayout(text, {.overflow = Overflow::Wrap}, {widthOf(asWideAs), 0})), lines);
+}
+
+TEST(TextLayout, FitsABoxAsItsStyleSays) {
+    constexpr std::string_view kText = "Reinforcements have arrived";
+    const Size box(180, 30);
+
+    const TextLayout grown(kText, {}, box);
+    EXPECT_EQ(grown.size(), Size(widthOf(kText), 30));
+    EXPECT_TRUE(grown.overflows());
+
+    EXPECT_TRUE(TextLayout(kText, {.overflow = Overflow::Wrap}, box).overflows());
+    EXPECT_FALSE(TextLayout(kText, {.overflow = Overflow::Wrap}, {180, 0}).overflows());
+
+    const TextLayout shrunk(kText, {.overflow = Overflow::Shrink}, box);
+    EXPECT_FALSE(shrunk.overflows());
+    EXPECT_EQ(shrunk.lines().size(), 1u);
+    EXPECT_NEAR(shrunk.textSize().width, 175, 5);
+    EXPECT_TRUE(TextLayout(kText, {.overflow = Overflow::Shrink}, {30, 0}).overflows());
+
+    const TextLayout cut(kText, {.overflow = Overflow::Ellipsis}, box);
+    EXPECT_TRUE(cut.isCut());
+    EXPECT_FALSE(cut.overflows());
+    EXPECT_EQ(linesOf(kText, cut), Lines{"Reinforcements"});
+    EXPECT_EQ(cut.glyphs().back().id, TextLayout("…", {}).glyphs()[0].id);
+}
+
+TEST(TextLayout, DrawsMalformedBytesAsReplacementMarks) {
+    const TextLayout layout("a\xff\xe4\xb8z\xf0", {});
+    const TextLayout expected("a\ufffd\ufffdz\ufffd", {});
+    EXPECT_TRUE(std::ranges::equal(layout.glyphs(), expected.glyphs(), {}, &PlacedGlyph::id, &PlacedGlyph::id));
+}
+
+TEST(TextLayout, FindsTheOffsetOfEachCaret) {
+    for (const std::string_view text : {"ab c\n\nd", "אבג"}) {
+        const TextLayout layout(text, {.align = TextAlign::Center}, {200, 200});
+        for (size_t offset = 0; offset < text.size(); offset = utf8::nextBoundary(text, offset))
+            EXPECT_EQ(layout.offsetAt(layout.caretAt(offset).center()), offset) << text;
+        EXPECT_EQ(layout.offsetAt(layout.caretAt(text.size()).center()), text.size()) << text;
+    }
+}
+
+TEST(BitmapFont, NamesTheLineOfAMistake) {
+    EXPECT_EQ(BitmapFont("a.font", "height 24\nglyph 49 12 one.png\n").find('1')->frame, "one.png");
+    EXPECT_THROW(BitmapFont("a.font", "height 24\nglyph 49 wide one.png\n"), ParseError);
+}
+
+} // namespace
+} // namespace brim

@@ -1,0 +1,25 @@
+#include "platform/base/ScriptedBridge.h"
+
+namespace brim {
+
+ScriptedBridge::ScriptedBridge(DeviceKind kind, int channelId)
+    : Bridge({.kind = kind,
+              .id = "scripted-device",
+              .name = "Scripted device",
+              .systemVersion = kind == DeviceKind::Desktop ? "" : "12.0",
+              .country = "US",
+              .language = "en",
+              .channelId = channelId}) {}
+
+void ScriptedBridge::answer(HostCall call, HostEvent event, const Json& data) {
+    _answers[call] = {event, data.dump()};
+}
+
+bool ScriptedBridge::perform(HostCall call, const Json& arguments) {
+    _calls.push_back({call, arguments});
+    if (const auto answer = _answers.find(call); answer != _answers.end())
+        post(answer->second.event, answer->second.jsonText);
+    return true;
+}
+
+} // namespace brim

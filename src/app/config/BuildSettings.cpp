@@ -32,7 +32,8 @@ int numberUpTo(int highest, std::string_view name, std::string_view value) {
 
 std::vector<std::string>& BuildSettings::portals(int gateServerType) {
     const bool isKnown = gateServerType >= GateServerType_Dev && gateServerType <= GateServerType_Product;
-    return GateServerList[static_cast<size_t>((isKnown ? gateServerType : GateServerType_Product) - GateServerType_Dev)];
+    return GateServerList[static_cast<size_t>((isKnown ? gateServerType : GateServerType_Product) -
+                                              GateServerType_Dev)];
 }
 
 void BuildSettings::usePortals(const std::vector<std::string>& entries) {
@@ -52,7 +53,7 @@ void BuildSettings::assign(std::string_view assignment) {
     else if (name == "CheckMainlandMask")
         CheckMainlandMask = numberUpTo(1, name, value);
     else if (const auto* field = kTextFields.find(name))
-        this->**field = value;
+        this->** field = value;
     else
         fail(fmt::format("there is no setting {}", name));
 }

@@ -47,7 +47,9 @@ void forEachField(auto& settings, auto visit) {
 struct Encode {
     Json operator()(std::integral auto value) const { return value; }
     Json operator()(const std::string& text) const { return text.empty() ? Json() : Json(text); }
-    Json operator()(const ServerAddress& server) const { return Json::object({{"ip", server.ip}, {"port", server.port}}); }
+    Json operator()(const ServerAddress& server) const {
+        return Json::object({{"ip", server.host}, {"port", server.port}});
+    }
 
     Json operator()(const std::map<int, int>& numbers) const {
         Json object;

@@ -9,7 +9,8 @@ namespace brim {
 namespace {
 
 constexpr std::string_view kEnglish = "en";
-constexpr std::array<std::string_view, 14> kTtfFontLanguages{"fr", "de", "ru", "pt", "es", "nl", "it", "tr", "sv", "da", "fi", "en", "id", "ms"};
+constexpr std::array<std::string_view, 14> kTtfFontLanguages{"fr", "de", "ru", "pt", "es", "nl", "it",
+                                                             "tr", "sv", "da", "fi", "en", "id", "ms"};
 
 } // namespace
 

@@ -7,7 +7,8 @@
 namespace brim {
 
 /// The languages that have a table of texts.
-inline constexpr std::array<std::string_view, 17> kLanguages{"ar", "cn", "de", "en", "es", "fr", "id", "it", "ja", "ko", "ms", "pt", "ru", "th", "tr", "tw", "vi"};
+inline constexpr std::array<std::string_view, 17> kLanguages{"ar", "cn", "de", "en", "es", "fr", "id", "it", "ja",
+                                                             "ko", "ms", "pt", "ru", "th", "tr", "tw", "vi"};
 
 bool isLanguage(std::string_view code);
 

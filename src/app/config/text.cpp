@@ -5,7 +5,6 @@
 #include "app/config/language.h"
 #include "app/config/tables/DataTable.h"
 #include "platform/base/Errors.h"
-#include "platform/base/Files.h"
 #include "platform/base/codec.h"
 #include "platform/base/strings.h"
 
@@ -23,17 +22,12 @@ const table::DataTable& currentTable() {
     auto& tables = loadedTables();
     if (const auto found = tables.find(language); found != tables.end())
         return *found->second;
-    const std::string path = fmt::format("app/bin/text_{}.table", language);
-    auto source = files::read(path);
-    if (!source)
-        fail(fmt::format("there is no {}", path));
-    return *tables.emplace(language, std::make_unique<table::DataTable>(path, std::move(*source))).first->second;
+    return *tables.emplace(language, table::DataTable::load(fmt::format("text_{}", language))).first->second;
 }
 
 const std::string_view* findText(std::string_view key) {
-    const table::DataTable& texts = currentTable();
-    const auto index = texts.indexOf(int64_t{codec::crc32(key)});
-    return index ? std::get_if<std::string_view>(&texts.row(*index).cells().front()) : nullptr;
+    const auto row = currentTable().find(int64_t{codec::crc32(key)});
+    return row ? std::get_if<std::string_view>(&row->cells().front()) : nullptr;
 }
 
 } // namespace

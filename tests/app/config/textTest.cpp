@@ -19,7 +19,8 @@ TEST(FormatText, FillsAnyHoleWithAnyValue) {
         {formatText("%d %d %d", 2.9, -0.5, 1e15), "2 0 1000000000000000"},
         {formatText("%s and %s!", "one"), "one and !"},
         {formatText("%d", 1, 2, 3), "1"},
-        {formatText("[%03d] [%-4s] [%4s] [%+d] [%05.1f] [%.3d]", -7, "ab", "é", 5, 2.25f, 4), "[-07] [ab  ] [   é] [+5] [002.2] [004]"},
+        {formatText("[%03d] [%-4s] [%4s] [%+d] [%05.1f] [%.3d]", -7, "ab", "é", 5, 2.25f, 4),
+         "[-07] [ab  ] [   é] [+5] [002.2] [004]"},
         {formatText("%f %.2s", 1, "日本語"), "1.000000 日本"},
         {formatText("%d%% is 50% done, %n %", 50), "50% is 50% done, %n %"},
         {formatText("%s %s", "%s", "x"), "%s x"},
@@ -69,14 +70,10 @@ TEST(Language, IsTheServersElseTheSavedElseTheDevices) {
     const struct {
         std::string_view device, country, saved, server, current, savedAfter;
     } cases[] = {
-        {"zh", "CN", "", "", "cn", ""},
-        {"zh", "TW", "", "", "tw", ""},
-        {"in", "ID", "", "", "id", ""},
-        {"ar", "EG", "", "", "en", ""},
-        {"de", "DE", "ar", "", "ar", "ar"},
-        {"de", "DE", "fr", "th", "th", "th"},
-        {"de", "DE", "fr", "../x", "fr", "fr"},
-        {"de", "DE", "nl", "", "de", "nl"},
+        {"zh", "CN", "", "", "cn", ""},         {"zh", "TW", "", "", "tw", ""},
+        {"in", "ID", "", "", "id", ""},         {"ar", "EG", "", "", "en", ""},
+        {"de", "DE", "ar", "", "ar", "ar"},     {"de", "DE", "fr", "th", "th", "th"},
+        {"de", "DE", "fr", "../x", "fr", "fr"}, {"de", "DE", "nl", "", "de", "nl"},
     };
     for (const auto& given : cases) {
         GlobalVar run;

@@ -1,8 +1,6 @@
 #include "app/config/tables/Row.h"
 
-namespace brim {
-std::string getText(std::string_view key);
-}
+#include "app/config/text.h"
 
 namespace brim::table {
 

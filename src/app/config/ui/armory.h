@@ -5,8 +5,10 @@
 namespace brim::uiConfig {
 
 // The frame and the text colour of a quality.
-inline constexpr auto matertialLevelColor = listFrom(1, {"jzhc_zbjk01a.png", "jzhc_zbjk01b.png", "jzhc_zbjk01c.png", "jzhc_zbjk01d.png", "jzhc_zbjk01e.png", "jzhc_zbjk01f.png"});
-inline constexpr auto materialLevelColor = listFrom<Color>(1, {{255, 255, 255}, {0, 255, 25}, {0, 150, 255}, {200, 0, 255}, {255, 100, 0}, {255, 200, 0}});
+inline constexpr auto matertialLevelColor = listFrom(1, {"jzhc_zbjk01a.png", "jzhc_zbjk01b.png", "jzhc_zbjk01c.png",
+                                                         "jzhc_zbjk01d.png", "jzhc_zbjk01e.png", "jzhc_zbjk01f.png"});
+inline constexpr auto materialLevelColor =
+    listFrom<Color>(1, {{255, 255, 255}, {0, 255, 25}, {0, 150, 255}, {200, 0, 255}, {255, 100, 0}, {255, 200, 0}});
 
 struct EquipKind {
     int equipType;

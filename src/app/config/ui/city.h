@@ -36,7 +36,15 @@ inline constexpr Seconds build_anim_time = 0.5s;
 inline constexpr Vec2 cdTextOffset{15, -54};
 inline constexpr Vec2 produceTextOffset{0, -74};
 inline constexpr auto mainCityLayerCDBarIcon = mapOf({{26, "Rescuecenter_xtb09.png"}, {28, "bulup_xtb13.png"}});
-inline constexpr auto mainCityLayerProduceCDBarIcon = mapOf({{8, "bulup_xtb09.png"}, {9, "bulup_xtb10.png"}, {10, "bulup_xtb08.png"}, {11, "bulup_xtb11.png"}, {19, "bulup_xtb12.png"}, {20, "bulup_xtb07.png"}, {24, "bulup_xtb14.png"}, {26, "Rescuecenter_xtb09.png"}, {30, "bulup_xtb15.png"}});
+inline constexpr auto mainCityLayerProduceCDBarIcon = mapOf({{8, "bulup_xtb09.png"},
+                                                             {9, "bulup_xtb10.png"},
+                                                             {10, "bulup_xtb08.png"},
+                                                             {11, "bulup_xtb11.png"},
+                                                             {19, "bulup_xtb12.png"},
+                                                             {20, "bulup_xtb07.png"},
+                                                             {24, "bulup_xtb14.png"},
+                                                             {26, "Rescuecenter_xtb09.png"},
+                                                             {30, "bulup_xtb15.png"}});
 
 /// The docks and the defense center doze while they are idle.
 constexpr bool buildingNeedSleepAnim(int buildingType) {
@@ -59,7 +67,8 @@ inline constexpr Seconds buildingSoundTime = 1s;
 inline constexpr double canBuild_Opcacity_min = 0.25;
 inline constexpr double canBuild_Opcacity_max = 1;
 inline constexpr Seconds canBuild_Opcacity_time = 0.75s;
-inline constexpr double canBuild_Opcacity_per_frame = (canBuild_Opcacity_max - canBuild_Opcacity_min) / (canBuild_Opcacity_time.count() * 60);
+inline constexpr double canBuild_Opcacity_per_frame =
+    (canBuild_Opcacity_max - canBuild_Opcacity_min) / (canBuild_Opcacity_time.count() * 60);
 
 // Upgrade arrows rise, fade and wait.
 inline constexpr Seconds lvUpLayer_time = 1s;
@@ -110,7 +119,8 @@ inline constexpr Seconds Task_ImgBG_FadeTime = 0.5s;
 inline constexpr Seconds fingerPos_dispear_time = 4s;
 inline constexpr Seconds fingerPos_fadeOut_time = 0.25s;
 /// Its offset from a building, by the building's scaffold.
-inline constexpr auto handPosDiff = mapOf<Vec2, std::string_view>({{"s_scaffold", {-25, -25}}, {"b_scaffold", {0, 20}}});
+inline constexpr auto handPosDiff =
+    mapOf<Vec2, std::string_view>({{"s_scaffold", {-25, -25}}, {"b_scaffold", {0, 20}}});
 
 // The banner of a finished task.
 inline constexpr Seconds taskCompeleteAnimationFadeInTime = 0.3s;

@@ -5,7 +5,12 @@
 namespace brim::uiConfig {
 
 /// The text key of a profile panel's title, by panel type.
-inline constexpr auto commanderInfoTitle = mapOf({{1, "commanderInfoTitle1"}, {2, "commanderInfoTitle2"}, {3, "commanderInfoTitle3"}, {4, "commanderInfoTitle4"}, {6, "commanderInfoTitle6"}, {7, "commanderInfoTitle7"}});
+inline constexpr auto commanderInfoTitle = mapOf({{1, "commanderInfoTitle1"},
+                                                  {2, "commanderInfoTitle2"},
+                                                  {3, "commanderInfoTitle3"},
+                                                  {4, "commanderInfoTitle4"},
+                                                  {6, "commanderInfoTitle6"},
+                                                  {7, "commanderInfoTitle7"}});
 
 // The VIP screens' arrows.
 inline constexpr Seconds activeVIPArrowTime = 0.3s;

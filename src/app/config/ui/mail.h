@@ -5,7 +5,8 @@
 namespace brim::uiConfig {
 
 /// The backing of a mail's icon, by kind: player, alliance, battle, event, operator, system.
-inline constexpr auto emailIconBottom = listFrom(0, {"eml_bjk01f.png", "eml_bjk01e.png", "eml_bjk01d.png", "eml_bjk01c.png", "eml_bjk01b.png", "eml_bjk01b.png"});
+inline constexpr auto emailIconBottom = listFrom(
+    0, {"eml_bjk01f.png", "eml_bjk01e.png", "eml_bjk01d.png", "eml_bjk01c.png", "eml_bjk01b.png", "eml_bjk01b.png"});
 
 /// The text key of a battle report's title. Those about an alliance building take the building's name.
 constexpr std::string_view emailBattleTile(bool defended, bool won, bool againstAllianceBuilding = false) {

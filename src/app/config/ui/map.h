@@ -53,7 +53,8 @@ inline constexpr double tileMapOffsetTop = 250;
 /// The statue's tile.
 inline constexpr Vec2 MoBaiGoToPos{503, 500};
 /// By a bookmark's kind.
-inline constexpr auto bookMarkTypeImg = listFrom(1, {"map2_coor_zb_xtb01.png", "map2_coor_zb_xtb02.png", "map2_coor_zb_xtb03.png"});
+inline constexpr auto bookMarkTypeImg =
+    listFrom(1, {"map2_coor_zb_xtb01.png", "map2_coor_zb_xtb02.png", "map2_coor_zb_xtb03.png"});
 /// The text key of a fleet's state.
 inline constexpr auto troopAction = listFrom(1, {"troopAction1", "troopAction2", "troopAction3", "troopAction4"});
 

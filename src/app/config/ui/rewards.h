@@ -19,7 +19,8 @@ inline constexpr Seconds dailyItemRwardStopTime = 1s;
 
 // Power and experience fly to the top bar, which then pulses.
 inline constexpr Seconds powerMoveTime = 0.5s;
-inline constexpr std::array<ScaleStep, 8> powerScaleArray{{{0.1s, 1.3}, {0.1s, 1}, {0.1s, 1.3}, {0.1s, 1}, {0.1s, 1.3}, {0.1s, 1}, {0.1s, 1.3}, {0.1s, 1}}};
+inline constexpr std::array<ScaleStep, 8> powerScaleArray{
+    {{0.1s, 1.3}, {0.1s, 1}, {0.1s, 1.3}, {0.1s, 1}, {0.1s, 1.3}, {0.1s, 1}, {0.1s, 1.3}, {0.1s, 1}}};
 inline constexpr std::array<ScaleStep, 4> expScaleArray{{{0.1s, 1.2}, {0.1s, 1}, {0.1s, 1.2}, {0.1s, 1}}};
 inline constexpr ScaleStep powerNumStartScale{0.1s, 1.5};
 inline constexpr Seconds exp_bar_anim_time = 0.2s;

@@ -20,13 +20,19 @@ inline constexpr Color canBuyColor{255, 255, 255};
 inline constexpr Color canotBuyColor{255, 0, 0};
 
 // An offer's glow, border light and frame, by quality. The two lowest have only a frame.
-inline constexpr auto haloQuity = listFrom(3, {"businessman_bjg01b.png", "businessman_bjg01c.png", "businessman_bjg01d.png"});
-inline constexpr auto guangyunQuity = listFrom(3, {"businessman_bjk02c.png", "businessman_bjk02a.png", "businessman_bjk02b.png"});
-inline constexpr auto smShopRectQuity = listFrom(1, {"businessman_bjk01e.png", "businessman_bjk01e.png", "businessman_bjk01c.png", "businessman_bjk01b.png", "businessman_bjk01d.png"});
+inline constexpr auto haloQuity =
+    listFrom(3, {"businessman_bjg01b.png", "businessman_bjg01c.png", "businessman_bjg01d.png"});
+inline constexpr auto guangyunQuity =
+    listFrom(3, {"businessman_bjk02c.png", "businessman_bjk02a.png", "businessman_bjk02b.png"});
+inline constexpr auto smShopRectQuity =
+    listFrom(1, {"businessman_bjk01e.png", "businessman_bjk01e.png", "businessman_bjk01c.png", "businessman_bjk01b.png",
+                 "businessman_bjk01d.png"});
 
 // The icon and the name's text key of an offer's price, by resource type.
-inline constexpr auto resPng = listFrom(0, {"assistance_xtb04.png", "assistance_xtb03.png", "assistance_xtb01.png", "assistance_xtb02.png"});
-inline constexpr auto resStrings = listFrom(0, {"mapCityMenuArrayText_16", "mapCityMenuArrayText_13", "mapCityMenuArrayText_14", "mapCityMenuArrayText_15"});
+inline constexpr auto resPng =
+    listFrom(0, {"assistance_xtb04.png", "assistance_xtb03.png", "assistance_xtb01.png", "assistance_xtb02.png"});
+inline constexpr auto resStrings = listFrom(
+    0, {"mapCityMenuArrayText_16", "mapCityMenuArrayText_13", "mapCityMenuArrayText_14", "mapCityMenuArrayText_15"});
 
 // The wishing well's result figure.
 inline constexpr Seconds wishingLabelScaleToTime1 = 0.2s;

@@ -3,10 +3,17 @@
 namespace brim::uiConfig {
 namespace {
 
-constexpr auto kBuildings = listFrom(1, {"rewards_citymap_crystalmine.png", "rewards_citymap_solarplant.png", "rewards_citymap_gasmine.png", "rewards_citymap_antimatter.png", "rewards_citymap_repair.png", "rewards_citymap_commandcenter.png", "rewards_citymap_depot.png", "rewards_citymap_interceptor_depot.png", "rewards_citymap_tropedo_depot.png", "rewards_citymap_curiser_depot.png", "rewards_citymap_destory_depot.png", "rewards_citymap_supplycenter.png", "rewards_citymap_radar.png"});
+constexpr auto kBuildings =
+    listFrom(1, {"rewards_citymap_crystalmine.png", "rewards_citymap_solarplant.png", "rewards_citymap_gasmine.png",
+                 "rewards_citymap_antimatter.png", "rewards_citymap_repair.png", "rewards_citymap_commandcenter.png",
+                 "rewards_citymap_depot.png", "rewards_citymap_interceptor_depot.png",
+                 "rewards_citymap_tropedo_depot.png", "rewards_citymap_curiser_depot.png",
+                 "rewards_citymap_destory_depot.png", "rewards_citymap_supplycenter.png", "rewards_citymap_radar.png"});
 // By resource type.
-constexpr auto kResourcePoints = listFrom(0, {"rewards_starmap_antimatter.png", "rewards_starmap_crystal.png", "rewards_starmap_elec.png", "rewards_starmap_gas.png"});
-constexpr auto kOutputs = listFrom(0, {"dailytask_icon_Taskitem_p04.png", "dailytask_icon_Taskitem_p02.png", "dailytask_icon_Taskitem_p01.png", "dailytask_icon_Taskitem_p03.png"});
+constexpr auto kResourcePoints = listFrom(0, {"rewards_starmap_antimatter.png", "rewards_starmap_crystal.png",
+                                              "rewards_starmap_elec.png", "rewards_starmap_gas.png"});
+constexpr auto kOutputs = listFrom(0, {"dailytask_icon_Taskitem_p04.png", "dailytask_icon_Taskitem_p02.png",
+                                       "dailytask_icon_Taskitem_p01.png", "dailytask_icon_Taskitem_p03.png"});
 
 constexpr std::string_view kResearch = "dailytask_icon_Taskitem_p14.png";
 constexpr std::string_view kDefences = "dailytask_icon_Taskitem_p16.png";
@@ -14,7 +21,16 @@ constexpr std::string_view kCampaign = "dailytask_icon_Taskitem_p18.png";
 constexpr int kCommandCenter = 6;
 
 /// The building types that have no picture of their own borrow that of their business.
-constexpr auto kOtherBuildings = mapOf({{14, kDefences}, {15, "dailytask_icon_Taskitem_p13.png"}, {16, "dailytask_icon_Taskitem_p09.png"}, {18, "dailytask_icon_Taskitem_p10.png"}, {19, kDefences}, {20, kResearch}, {22, kDefences}, {23, "dailytask_icon_Taskitem_p15.png"}, {24, "dailytask_icon_Taskitem_p17.png"}, {30, "dailytask_icon_Taskitem_p17.png"}});
+constexpr auto kOtherBuildings = mapOf({{14, kDefences},
+                                        {15, "dailytask_icon_Taskitem_p13.png"},
+                                        {16, "dailytask_icon_Taskitem_p09.png"},
+                                        {18, "dailytask_icon_Taskitem_p10.png"},
+                                        {19, kDefences},
+                                        {20, kResearch},
+                                        {22, kDefences},
+                                        {23, "dailytask_icon_Taskitem_p15.png"},
+                                        {24, "dailytask_icon_Taskitem_p17.png"},
+                                        {30, "dailytask_icon_Taskitem_p17.png"}});
 
 /// The daily kinds whose picture depends on no parameter.
 constexpr auto kDaily = mapOf({
@@ -51,7 +67,16 @@ std::string_view dock(int job) {
 } // namespace
 
 std::string_view taskIcon(int kind, int parameter) {
-    enum { Upgrade = 1, Build = 2, Train = 3, Produce = 5, Gather = 14, BuildSecond = 15, Research = 16, Campaign = 20 };
+    enum {
+        Upgrade = 1,
+        Build = 2,
+        Train = 3,
+        Produce = 5,
+        Gather = 14,
+        BuildSecond = 15,
+        Research = 16,
+        Campaign = 20
+    };
     constexpr int kLargestBuildingType = 100;
     switch (kind) {
     case Upgrade:

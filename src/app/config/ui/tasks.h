@@ -9,8 +9,19 @@ std::string_view taskIcon(int kind, int parameter);
 /// The picture of a daily task; `parameter` is the second one of its row, -1 for a kind that has none.
 std::string_view dailyTaskIcon(int kind, int parameter);
 
-/// The panel of a daily task's cell that shows its picture, by kind. Other kinds take "Panel_produceres" without its mark.
-inline constexpr auto dailyTaskPanelImgList = mapOf({{2, "Panel_produceres"}, {3, "Panel_produceres"}, {16, "Panel_produceres"}, {4, "Panel_train"}, {5, "Panel_upgrade"}, {6, "Panel_repair"}, {8, "Panel_gather"}, {9, "Panel_research"}, {15, "Panel_merchant"}, {19, "Panel_buildtrap"}, {20, "Panel_salute"}});
+/// The panel of a daily task's cell that shows its picture, by kind. Other kinds take "Panel_produceres" without its
+/// mark.
+inline constexpr auto dailyTaskPanelImgList = mapOf({{2, "Panel_produceres"},
+                                                     {3, "Panel_produceres"},
+                                                     {16, "Panel_produceres"},
+                                                     {4, "Panel_train"},
+                                                     {5, "Panel_upgrade"},
+                                                     {6, "Panel_repair"},
+                                                     {8, "Panel_gather"},
+                                                     {9, "Panel_research"},
+                                                     {15, "Panel_merchant"},
+                                                     {19, "Panel_buildtrap"},
+                                                     {20, "Panel_salute"}});
 
 // A main task's rewards line up; items then fly to the bag, and experience to the portrait.
 inline constexpr double task_tem_height = 275;

@@ -69,9 +69,13 @@ struct Type {
 
 /// A generated message or record.
 template <class T>
-concept Described = requires { T::kType.fields; };
+concept Described = requires {
+    T::kType.fields;
+};
 
 template <class T>
-concept IsMessage = Described<T> && requires { T::proto_cmd_id; };
+concept IsMessage = Described<T> && requires {
+    T::proto_cmd_id;
+};
 
 } // namespace brim::proto

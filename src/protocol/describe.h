@@ -24,7 +24,9 @@ template <class T>
 inline constexpr Container kContainer<std::vector<T>> = {
     .entrySize = sizeof(T),
     .size = [](const void* list) { return static_cast<const std::vector<T>*>(list)->size(); },
-    .entries = [](const void* list) -> void* { return const_cast<T*>(static_cast<const std::vector<T>*>(list)->data()); },
+    .entries = [](const void* list) -> void* {
+        return const_cast<T*>(static_cast<const std::vector<T>*>(list)->data());
+    },
     .reset = [](void* list, std::size_t size) { std::vector<T>(size).swap(*static_cast<std::vector<T>*>(list)); },
     .dropLast = [](void* list) { static_cast<std::vector<T>*>(list)->pop_back(); },
 };

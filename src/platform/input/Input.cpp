@@ -1,0 +1,204 @@
+#include "platform/input/Input.h"
+
+#include <SDL.h>
+
+#include "platform/scene/Stage.h"
+
+namespace brim {
+namespace {
+
+constexpr double kShakeStrength = 3;
+constexpr int kShakeSwings = 6;
+
+bool isListening(const Node* node) {
+    return node && node->isOnStage() && !node->isPaused();
+}
+
+bool hears(const Node* node, const TouchListener& listener) {
+    return listener.isEnabled && isListening(node) && (listener.hearsWhileHidden || node->isShown());
+}
+
+template <class Listener>
+const auto& slotFor(const Listener& listener, TouchPhase phase) {
+    return phase == TouchPhase::Moved   ? listener.moved
+           : phase == TouchPhase::Ended ? listener.ended
+                                        : listener.cancelled;
+}
+
+bool hasSystemClipboard() {
+    return SDL_WasInit(SDL_INIT_VIDEO) && std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
+}
+
+} // namespace
+
+void Input::injectTouches(TouchPhase phase, std::span<const Finger> fingers) {
+    _waiting.push_back({phase, {fingers.begin(), fingers.end()}});
+    if (_waiting.size() > 1)
+        return;
+    for (size_t i = 0; i < _waiting.size(); ++i)
+        dispatch(TouchEvent(_waiting[i]));
+    _waiting.clear();
+}
+
+void Input::injectTouch(TouchPhase phase, Vec2 position, int id) {
+    injectTouches(phase, std::array{Finger{id, position}});
+}
+
+void Input::injectTap(Vec2 position) {
+    // A finger of its own, since a real one may be down.
+    constexpr int kTapFinger = -1;
+    injectTouch(TouchPhase::Began, position, kTapFinger);
+    injectTouch(TouchPhase::Ended, position, kTapFinger);
+}
+
+void Input::cancelTouches() {
+    std::vector<Finger> fingers;
+    for (const ActiveTouch& active : _touches)
+        fingers.push_back({active.touch.id, active.touch.position});
+    if (!fingers.empty())
+        injectTouches(TouchPhase::Cancelled, fingers);
+}
+
+void Input::setEnabled(bool isEnabled) {
+    if (std::exchange(_isEnabled, isEnabled) && !isEnabled)
+        cancelTouches();
+}
+
+void Input::dispatch(const TouchEvent& event) {
+    std::vector<ActiveTouch> touches;
+    for (const Finger& finger : event.fingers) {
+        if (event.phase != TouchPhase::Began) {
+            if (auto touch = follow(event.phase, finger))
+                touches.push_back(std::move(*touch));
+            continue;
+        }
+        if (auto lost = follow(TouchPhase::Cancelled, finger))
+            tellWatchers(TouchPhase::Cancelled, {*lost});
+        if (_isEnabled)
+            touches.push_back(begin(finger));
+    }
+    tellWatchers(event.phase, touches);
+}
+
+Input::ActiveTouch Input::begin(const Finger& finger) {
+    // No other event is dispatched meanwhile, so the list of touches stays as it is.
+    ActiveTouch& active = _touches.emplace_back(Touch{finger.id, finger.position, finger.position, finger.position});
+    for (const auto& each : touchListeners()) {
+        if (!hears(each.node.get(), *each.listener) || !each.listener->began(active.touch))
+            continue;
+        const bool swallows = each.listener->swallows;
+        active.claimants.push_back(each);
+        if (swallows)
+            return active;
+    }
+    for (Node* node : _stage.nodesFrontToBack())
+        for (const auto& listener : node->multiTouchListeners())
+            if (listener->isEnabled && isListening(node) && node->isShown())
+                active.watchers.push_back({node, listener});
+    return active;
+}
+
+std::optional<Input::ActiveTouch> Input::follow(TouchPhase phase, const Finger& finger) {
+    const auto active = std::ranges::find(_touches, finger.id, [](const ActiveTouch& each) { return each.touch.id; });
+    if (active == _touches.end())
+        return std::nullopt;
+    active->touch.previous = std::exchange(active->touch.position, finger.position);
+    const ActiveTouch followed = *active;
+    if (phase != TouchPhase::Moved)
+        _touches.erase(active);
+    for (const auto& [node, listener] : followed.claimants) {
+        if (node && node->isOnStage()) {
+            slotFor(*listener, phase)(followed.touch);
+        } else {
+            if (phase == TouchPhase::Moved)
+                std::erase_if(active->claimants,
+                              [&, gone = listener](const auto& each) { return each.listener == gone; });
+            listener->cancelled(followed.touch);
+        }
+    }
+    return followed;
+}
+
+void Input::tellWatchers(TouchPhase phase, const std::vector<ActiveTouch>& touches) {
+    std::vector<std::pair<Attached<MultiTouchListener>, std::vector<Touch>>> audience;
+    for (const ActiveTouch& active : touches)
+        for (const auto& watcher : active.watchers) {
+            auto seat =
+                std::ranges::find(audience, watcher.listener, [](const auto& each) { return each.first.listener; });
+            if (seat == audience.end())
+                seat = audience.insert(seat, {watcher, {}});
+            seat->second.push_back(active.touch);
+        }
+    for (const auto& [watcher, heard] : audience) {
+        const bool isOnStage = watcher.node && watcher.node->isOnStage();
+        if (isOnStage)
+            (phase == TouchPhase::Began ? watcher.listener->began : slotFor(*watcher.listener, phase))(heard);
+        else if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
+            watcher.listener->cancelled(heard);
+    }
+}
+
+std::vector<Input::Attached<TouchListener>> Input::touchListeners() const {
+    std::vector<Attached<TouchListener>> listeners;
+    for (Node* node : _stage.nodesFrontToBack())
+        for (const auto& listener : node->touchListeners() | std::views::reverse)
+            listeners.push_back({node, listener});
+    return listeners;
+}
+
+void Input::injectWheel(const Wheel& wheel) {
+    if (!_isEnabled)
+        return;
+    for (const auto& [node, listener] : touchListeners())
+        if (hears(node.get(), *listener) && listener->wheel(wheel))
+            return;
+}
+
+void Input::injectKey(Key key) {
+    if (!_isEnabled)
+        return;
+    for (const KeyListener& listener : std::vector(_keyListeners))
+        if (listener.callback(key))
+            return;
+}
+
+void Input::injectShake() {
+    for (int swing = 0; swing < kShakeSwings; ++swing) {
+        const double force = swing % 2 == 0 ? kShakeStrength : -kShakeStrength;
+        accelerated.emit({force, force, force});
+    }
+}
+
+void Input::addKeyListener(int priority, Callback<bool(Key)> listener) {
+    std::erase_if(_keyListeners, [](const KeyListener& each) { return !each.callback; });
+    _keyListeners.insert(std::ranges::upper_bound(_keyListeners, priority, {}, &KeyListener::priority),
+                         {priority, std::move(listener)});
+}
+
+void Input::removeKeyListeners(const Owner& owner) {
+    std::erase_if(_keyListeners, [&](const KeyListener& each) { return each.callback.lifetime().belongsTo(owner); });
+}
+
+void Input::removeAllListeners() {
+    _keyListeners.clear();
+    accelerated.clear();
+    textTyped.clear();
+    textComposed.clear();
+    for (Node* node : _stage.nodesFrontToBack())
+        node->removeTouchListeners();
+}
+
+std::string Input::clipboard() const {
+    if (!hasSystemClipboard())
+        return _clipboard;
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text.get();
+}
+
+void Input::setClipboard(std::string_view text) {
+    _clipboard = text;
+    if (hasSystemClipboard())
+        SDL_SetClipboardText(_clipboard.c_str());
+}
+
+} // namespace brim

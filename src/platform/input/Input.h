@@ -1,0 +1,118 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Current.h"
+#include "platform/base/Ref.h"
+#include "platform/base/Signal.h"
+#include "platform/input/Touch.h"
+
+namespace brim {
+
+class Node;
+class Stage;
+
+/// Back is the phone's back key, and Escape on a desktop. The others edit text.
+enum class Key { Back, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, SelectAll, Copy, Cut, Paste };
+
+/// In units of gravity.
+struct Acceleration {
+    double x = 0;
+    double y = 0;
+    double z = 0;
+};
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+struct Finger {
+    int id = 0;
+    Vec2 position;
+};
+
+/// Hands touches, keys, typed text and accelerometer readings to their listeners. The window, tests and the game itself
+/// all feed it through the same calls. Touch listeners are added to nodes.
+class Input : public Current<Input> {
+public:
+    explicit Input(Stage& stage) : _stage(stage) {}
+
+    /// One event, in the screen's points. One that is injected from a listener waits for the event in hand.
+    void injectTouches(TouchPhase phase, std::span<const Finger> fingers);
+    void injectTouch(TouchPhase phase, Vec2 position, int id = 0);
+    void injectTap(Vec2 position);
+    void injectWheel(const Wheel& wheel);
+    void injectKey(Key key);
+    /// The readings of a phone that is being shaken.
+    void injectShake();
+
+    void cancelTouches();
+    size_t touchCount() const { return _touches.size(); }
+    /// While it is off (a scene fades), no touch begins and no key is heard.
+    void setEnabled(bool isEnabled);
+
+    /// Lower priorities hear first, and among equals the older. True keeps the key from the rest.
+    void addKeyListener(int priority, Callback<bool(Key)> listener);
+    void removeKeyListeners(const Owner& owner);
+    /// Every key, text and accelerometer listener, and the touch listeners of all that is on stage.
+    void removeAllListeners();
+
+    Signal<const Acceleration&> accelerated;
+    /// Finished text, in UTF-8.
+    Signal<std::string_view> textTyped;
+    /// What an input method has put together so far; empty when it is done.
+    Signal<std::string_view> textComposed;
+
+    /// Brings up the system's keyboard or input method for a field at this place on the screen.
+    void startTextInput(const Rect& field) { _textField = field; }
+    void stopTextInput() { _textField.reset(); }
+    const std::optional<Rect>& textField() const { return _textField; }
+
+    /// The system's clipboard when there is a window, else one of our own.
+    std::string clipboard() const;
+    void setClipboard(std::string_view text);
+
+private:
+    template <class Listener>
+    struct Attached {
+        Handle<Node> node;
+        Ref<Listener> listener;
+    };
+
+    struct ActiveTouch {
+        Touch touch;
+        std::vector<Attached<TouchListener>> claimants;
+        std::vector<Attached<MultiTouchListener>> watchers;
+    };
+
+    struct TouchEvent {
+        TouchPhase phase;
+        std::vector<Finger> fingers;
+    };
+
+    struct KeyListener {
+        int priority;
+        Callback<bool(Key)> callback;
+    };
+
+    void dispatch(const TouchEvent& event);
+    ActiveTouch begin(const Finger& finger);
+    std::optional<ActiveTouch> follow(TouchPhase phase, const Finger& finger);
+    void tellWatchers(TouchPhase phase, const std::vector<ActiveTouch>& touches);
+    std::vector<Attached<TouchListener>> touchListeners() const;
+
+    Stage& _stage;
+    std::vector<ActiveTouch> _touches;
+    std::vector<TouchEvent> _waiting;
+    std::vector<KeyListener> _keyListeners;
+    std::optional<Rect> _textField;
+    std::string _clipboard;
+    bool _isEnabled = true;
+};
+
+inline Input& input() {
+    return Input::current();
+}
+
+} // namespace brim

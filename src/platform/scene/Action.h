@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/base/Clock.h"
+
+namespace brim {
+
+class Node;
+
+/// A change that a node runs over time.
+class Action {
+public:
+    virtual ~Action() = default;
+
+    /// Called before the first step, and again for each repetition.
+    virtual void start(Node&) {}
+    /// Answers nothing while it runs and, once it has finished, the part of `elapsed` that it did not use.
+    virtual std::optional<Seconds> step(Node& node, Seconds elapsed) = 0;
+    virtual std::unique_ptr<Action> clone() const = 0;
+};
+
+using ActionPtr = std::unique_ptr<Action>;
+
+} // namespace brim

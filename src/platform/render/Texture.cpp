@@ -1,5 +1,7 @@
 #include "platform/render/Texture.h"
 
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 #include "platform/base/Errors.h"

@@ -113,7 +113,7 @@ void Node::setUserText(std::string_view text) {
 void Node::adopt(Ref<Node> child, int z) {
     if (!child || child.get() == this || isDescendantOf(*child))
         fail("a child must be a node, and no ancestor of its parent");
-    child->detach();
+    child->leaveParent();
     if (child->_parent)
         fail("a node found another parent while it was being moved");
     Node& added = *child;
@@ -139,26 +139,30 @@ Ref<Node> Node::takeOut(const Node& child) {
     return taken;
 }
 
+/// Null if there is no parent, or if one of the hooks, which still see the parent, has removed the node first.
+Ref<Node> Node::leaveParent() {
+    Node* const parent = _parent;
+    if (!parent)
+        return nullptr;
+    startLeaving();
+    if (_parent == parent)
+        leave();
+    if (_parent != parent)
+        return nullptr;
+    _parent = nullptr;
+    Ref<Node> self = parent->takeOut(*this);
+    Stage::park(self);
+    return self;
+}
+
 Ref<Node> Node::detach() {
     Ref<Node> self(weak_from_this().lock(), this);
-    // The hooks still see the parent, and may remove the node themselves.
-    if (const Node* parent = _parent) {
-        startLeaving();
-        if (_parent == parent)
-            leave();
-        if (_parent == parent) {
-            Stage::park(_parent->takeOut(*this));
-            _parent = nullptr;
-        }
-    }
+    leaveParent();
     return self;
 }
 
 void Node::removeFromParent() {
-    if (!_parent)
-        return;
-    const Ref<Node> self = detach();
-    if (!_parent)
+    if (const Ref<Node> self = leaveParent())
         cleanUp();
 }
 

@@ -292,6 +292,7 @@ private:
     void adopt(Ref<Node> child, int z);
     void insertInOrder(Ref<Node> child);
     Ref<Node> takeOut(const Node& child);
+    Ref<Node> leaveParent();
     Node* findDescendant(std::string_view name) const;
     Node& findTwin(const Node& source, const Node& descendant);
     [[noreturn]] void failToGet(std::string_view name, const std::type_info& type) const;

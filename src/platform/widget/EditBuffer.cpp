@@ -1,0 +1,78 @@
+#include "platform/widget/EditBuffer.h"
+
+#include <algorithm>
+
+#include "platform/text/utf8.h"
+
+namespace brim {
+namespace {
+
+std::string allowedPart(std::string_view text, const EditBuffer::Rules& rules) {
+    std::string allowed;
+    for (size_t offset = 0; offset < text.size();) {
+        char32_t character = utf8::next(text, offset);
+        if (character == '\t' || (character == '\n' && !rules.isMultiline))
+            character = ' ';
+        const bool isControl = (character < ' ' && character != '\n') || character == 0x7f;
+        const bool isDigit = character >= '0' && character <= '9';
+        if (rules.isNumeric ? isDigit : !isControl)
+            utf8::append(allowed, character);
+    }
+    return allowed;
+}
+
+} // namespace
+
+void EditBuffer::setRules(const Rules& rules) {
+    _rules = rules;
+    setText(std::string(_text));
+}
+
+void EditBuffer::setText(std::string_view text) {
+    _text = allowedPart(text, _rules);
+    if (_rules.maxLength > 0)
+        _text.resize(utf8::prefix(_text, _rules.maxLength).size());
+    moveCaret(_text.size());
+}
+
+void EditBuffer::moveCaret(size_t offset) {
+    _caret = std::min(offset, _text.size());
+    _isAllSelected = false;
+}
+
+void EditBuffer::moveLeft() {
+    moveCaret(_isAllSelected ? 0 : utf8::previousBoundary(_text, _caret));
+}
+
+void EditBuffer::moveRight() {
+    moveCaret(_isAllSelected ? _text.size() : utf8::nextBoundary(_text, _caret));
+}
+
+void EditBuffer::insert(std::string_view text) {
+    const std::string allowed = allowedPart(text, _rules);
+    if (allowed.empty())
+        return;
+    erase(_caret, _caret);
+    const std::string_view added =
+        _rules.maxLength > 0 ? utf8::prefix(allowed, _rules.maxLength - utf8::length(_text)) : allowed;
+    _text.insert(_caret, added);
+    _caret += added.size();
+}
+
+void EditBuffer::eraseBackward() {
+    erase(utf8::previousBoundary(_text, _caret), _caret);
+}
+
+void EditBuffer::eraseForward() {
+    erase(_caret, utf8::nextBoundary(_text, _caret));
+}
+
+/// A selection goes in place of the range.
+void EditBuffer::erase(size_t begin, size_t end) {
+    if (_isAllSelected)
+        return setText({});
+    _text.erase(begin, end - begin);
+    _caret = begin;
+}
+
+} // namespace brim

@@ -10,12 +10,6 @@ constexpr int kPageSize = 2048;
 /// Clear pixels around each glyph, so that a scaled one has soft edges and nothing of its neighbours.
 constexpr int kMargin = 1;
 
-Bitmap whiteInk(const GlyphBitmap& glyph) {
-    Bitmap ink(glyph.width, glyph.height);
-    std::ranges::transform(glyph.coverage, ink.pixels().begin(), [](uint8_t a) { return Color{a, a, a, a}; });
-    return ink;
-}
-
 } // namespace
 
 const GlyphAtlas::Entry& GlyphAtlas::get(const Key& key) {
@@ -34,7 +28,7 @@ GlyphAtlas::Entry GlyphAtlas::pack(const GlyphBitmap& glyph) {
         return {};
     makeRoom(width, height);
     const int x = std::exchange(_x, _x + width);
-    _page->write(x + kMargin, _shelfTop + kMargin, whiteInk(glyph));
+    _page->write(x + kMargin, _shelfTop + kMargin, glyph.width, glyph.height, glyph.coverage);
 
     const auto fraction = [](int pixels) { return static_cast<float>(pixels) / kPageSize; };
     return {.page = _page,
@@ -48,7 +42,7 @@ void GlyphAtlas::makeRoom(int width, int height) {
         _x = 0;
     }
     if (!_page || _shelfTop + height > kPageSize) {
-        _page = make<Texture>(kPageSize, kPageSize);
+        _page = make<Texture>(kPageSize, kPageSize, Texture::Format::Coverage);
         _entries.clear();
         _x = _shelfTop = _shelfHeight = 0;
     }

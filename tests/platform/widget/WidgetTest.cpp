@@ -1,0 +1,142 @@
+#include "platform/widget/Button.h"
+#include "platform/widget/CheckBox.h"
+#include "platform/widget/Panel.h"
+#include "platform/widget/Slider.h"
+#include "platform/widget/Text.h"
+#include "tests/support/SceneTest.h"
+
+namespace brim {
+namespace {
+
+class WidgetTest : public test::SceneTest {
+protected:
+    template <class T = Button>
+    T& place(Rect box, Node* parent = nullptr) {
+        T& widget = (parent ? *parent : scene()).add<T>();
+        widget.setAnchor({});
+        widget.setPosition(box.origin());
+        widget.setSize(box.size());
+        return widget;
+    }
+
+    void record(Widget& widget, std::string word) {
+        widget.setOnClick(bind([this, word] { heard += word; }));
+    }
+
+    std::string heard;
+};
+
+TEST_F(WidgetTest, ClicksOnlyWhenReleasedInside) {
+    Button& button = place({100, 100, 100, 80});
+    record(button, "click ");
+    button.setOnTouch(bind([this](TouchPhase phase, const Touch&) { heard += "BMEC"[static_cast<int>(phase)]; }));
+    button.setClickSound("tick ");
+    Widget::clickSounded().connect(bind([this](std::string_view sound) { heard += sound; }));
+
+    tap(button);
+    EXPECT_EQ(std::exchange(heard, ""), "BEtick click ");
+
+    press({150, 150});
+    EXPECT_TRUE(button.isPressed());
+    moveTo({400, 150});
+    EXPECT_FALSE(button.isPressed());
+    release({400, 150});
+    EXPECT_EQ(std::exchange(heard, ""), "BMC");
+
+    press({150, 150});
+    button.setVisible(false);
+    release({150, 150});
+    EXPECT_EQ(heard, "BC");
+}
+
+TEST_F(WidgetTest, ChoosesWhoHearsATap) {
+    record(place<Panel>({0, 0, 640, 400}), "behind ");
+    Panel& group = place<Panel>({0, 0, 150, 400});
+    Button& button = place({100, 100, 100, 80}, &group);
+    record(button, "button ");
+    const auto tapped = [this](Vec2 at = {120, 150}) {
+        tap(at);
+        return std::exchange(heard, "");
+    };
+
+    EXPECT_EQ(tapped(), "button ");
+    group.setEnabled(false);
+    EXPECT_EQ(tapped(), "");
+    group.setEnabled(true);
+    button.setSwallowTouches(false);
+    EXPECT_EQ(tapped(), "button behind ");
+    group.setClipping(true);
+    EXPECT_EQ(tapped({180, 150}), "behind ");
+    button.setHitRect(Rect(30, 0, 70, 80));
+    EXPECT_EQ(tapped(), "behind ");
+    button.setHitRect({});
+    button.setTouchEnabled(false);
+    EXPECT_EQ(tapped(), "behind ");
+}
+
+TEST_F(WidgetTest, PadsSmallButtonsButNotOverTheirNeighbours) {
+    record(place({100, 100, 30, 30}), "left ");
+    record(place({132, 100, 30, 30}), "right ");
+    for (const Vec2 at : {Vec2(90, 90), Vec2(125, 115), Vec2(175, 115), Vec2(185, 115)})
+        tap(at);
+    EXPECT_EQ(heard, "left left right ");
+}
+
+TEST_F(WidgetTest, SurvivesRemovalFromItsOwnCallbacks) {
+    for (const TouchPhase fatal : {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}) {
+        Panel& window = place<Panel>({0, 0, 640, 400});
+        const Handle<Button> button = place({100, 100, 100, 80}, &window);
+        button->setOnTouch(bind([&, fatal](TouchPhase phase, const Touch&) {
+            if (phase == fatal)
+                window.removeFromParent();
+        }));
+        drag({150, 150}, {152, 150}, 2);
+        EXPECT_FALSE(button);
+    }
+}
+
+TEST_F(WidgetTest, ACloneTakesTouchesButNoCallbacks) {
+    CheckBox& box = place<CheckBox>({100, 100, 80, 80});
+    box.setOnChange(bind([this](bool isChecked) { heard += isChecked ? "on " : "off "; }));
+    tap(box);
+    CheckBox& twin = scene().addChild(cloneOf(box));
+    tap(twin);
+    EXPECT_EQ(heard, "on ");
+    EXPECT_TRUE(box.isChecked());
+    EXPECT_FALSE(twin.isChecked());
+}
+
+TEST_F(WidgetTest, ASliderReportsEachNewValueThatThePlayerPicks) {
+    Slider& slider = place<Slider>({100, 100, 200, 40});
+    slider.setOnChange(bind([this](int64_t value) { heard += std::to_string(value); }));
+    slider.setRange(1, 5);
+    slider.setValue(99);
+    EXPECT_EQ(slider.value(), 5);
+    drag({295, 120}, {0, 300}, 30);
+    EXPECT_EQ(heard, "4321");
+
+    slider.setRange(0, 4'000'000'000);
+    slider.setValue(3'999'999'999);
+    EXPECT_EQ(slider.value(), 3'999'999'999);
+}
+
+TEST_F(WidgetTest, APressDarkensAButtonWithItsChildren) {
+    Button& button = place({100, 100, 100, 80});
+    place<Panel>({0, 0, 100, 80}, &button).setBackgroundColor(kWhite);
+    press({150, 150});
+    EXPECT_LT(pixelAt({150, 150}).r, 220);
+    EXPECT_EQ(pixelAt({101, 150}).r, 0);
+    release({150, 150});
+    EXPECT_EQ(pixelAt({101, 150}).r, 255);
+}
+
+TEST_F(WidgetTest, TextIsDrawnOverItsOutlineInOneCall) {
+    Text& text = scene().add<Text>("I", TextStyle{.bold = true, .size = 60, .outline = {Color::hex(0xff0000), 4}});
+    text.setPosition(200, 200);
+    EXPECT_EQ(pixelAt({200, 200}), kWhite);
+    EXPECT_EQ(pixelAt({207, 200}), Color::hex(0xff0000));
+    EXPECT_EQ(director().stats().drawCalls, 1);
+}
+
+} // namespace
+} // namespace brim

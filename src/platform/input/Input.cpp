@@ -18,6 +18,10 @@ bool hears(const Node* node, const TouchListener& listener) {
     return listener.isEnabled && isListening(node) && (listener.hearsWhileHidden || node->isShown());
 }
 
+bool isBelow(const Node* node, const Node* ancestor) {
+    return node && ancestor && node->isDescendantOf(*ancestor);
+}
+
 template <class Listener>
 const auto& slotFor(const Listener& listener, TouchPhase phase) {
     return phase == TouchPhase::Moved   ? listener.moved
@@ -51,6 +55,27 @@ void Input::injectTap(Vec2 position) {
     injectTouch(TouchPhase::Ended, position, kTapFinger);
 }
 
+void Input::captureTouch(int id, const Ref<TouchListener>& captor) {
+    for (ActiveTouch& active : _touches)
+        if (active.touch.id == id && !active.captor)
+            active.captor = captor;
+}
+
+void Input::cancelOutsideCaptors() {
+    for (ActiveTouch& active : _touches) {
+        const auto captor = std::exchange(active.captor, nullptr);
+        if (!captor)
+            continue;
+        const ActiveTouch before = active;
+        std::erase_if(active.claimants, [&](const auto& each) { return each.listener != captor; });
+        active.watchers.clear();
+        for (const auto& each : before.claimants)
+            if (each.listener != captor)
+                each.listener->cancelled(before.touch);
+        tellWatchers(TouchPhase::Cancelled, {before});
+    }
+}
+
 void Input::cancelTouches() {
     std::vector<Finger> fingers;
     for (const ActiveTouch& active : _touches)
@@ -78,19 +103,26 @@ void Input::dispatch(const TouchEvent& event) {
             touches.push_back(begin(finger));
     }
     tellWatchers(event.phase, touches);
+    cancelOutsideCaptors();
 }
 
 Input::ActiveTouch Input::begin(const Finger& finger) {
     // No other event is dispatched meanwhile, so the list of touches stays as it is.
     ActiveTouch& active = _touches.emplace_back(Touch{finger.id, finger.position, finger.position, finger.position});
+    std::optional<Handle<Node>> swallower;
     for (const auto& each : touchListeners()) {
+        if (swallower && !(each.listener->hearsDescendants && isBelow(swallower->get(), each.node.get())))
+            continue;
         if (!hears(each.node.get(), *each.listener) || !each.listener->began(active.touch))
             continue;
-        const bool swallows = each.listener->swallows;
         active.claimants.push_back(each);
-        if (swallows)
+        if (active.captor)
             return active;
+        if (each.listener->swallows)
+            swallower = each.node;
     }
+    if (swallower)
+        return active;
     for (Node* node : _stage.nodesFrontToBack())
         for (const auto& listener : node->multiTouchListeners())
             if (listener->isEnabled && isListening(node) && node->isShown())
@@ -107,6 +139,8 @@ std::optional<Input::ActiveTouch> Input::follow(TouchPhase phase, const Finger& 
     if (phase != TouchPhase::Moved)
         _touches.erase(active);
     for (const auto& [node, listener] : followed.claimants) {
+        if (phase == TouchPhase::Moved && active->captor)
+            break;
         if (node && node->isOnStage()) {
             slotFor(*listener, phase)(followed.touch);
         } else {

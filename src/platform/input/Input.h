@@ -47,6 +47,9 @@ public:
     /// The readings of a phone that is being shaken.
     void injectShake();
 
+    /// From inside a listener: leaves a finger to one of its claimants. The others hear it cancelled, once the event in
+    /// hand is over. Of two that ask during one event, the first gets it.
+    void captureTouch(int id, const Ref<TouchListener>& captor);
     void cancelTouches();
     size_t touchCount() const { return _touches.size(); }
     /// While it is off (a scene fades), no touch begins and no key is heard.
@@ -84,6 +87,7 @@ private:
         Touch touch;
         std::vector<Attached<TouchListener>> claimants;
         std::vector<Attached<MultiTouchListener>> watchers;
+        Ref<TouchListener> captor;
     };
 
     struct TouchEvent {
@@ -99,6 +103,7 @@ private:
     void dispatch(const TouchEvent& event);
     ActiveTouch begin(const Finger& finger);
     std::optional<ActiveTouch> follow(TouchPhase phase, const Finger& finger);
+    void cancelOutsideCaptors();
     void tellWatchers(TouchPhase phase, const std::vector<ActiveTouch>& touches);
     std::vector<Attached<TouchListener>> touchListeners() const;
 

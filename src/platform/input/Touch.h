@@ -38,6 +38,8 @@ struct TouchListener {
     bool swallows = true;
     bool isEnabled = true;
     bool hearsWhileHidden = false;
+    /// Whether it is also asked about a touch that a node below its own has swallowed, as a scroll view is.
+    bool hearsDescendants = false;
 };
 
 /// Hears together all the fingers of an event that no TouchListener swallowed.

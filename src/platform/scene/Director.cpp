@@ -6,6 +6,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/render/Window.h"
+#include "platform/text/GlyphAtlas.h"
 
 namespace brim {
 namespace {
@@ -22,7 +23,7 @@ Seconds realTime() {
 
 } // namespace
 
-Director::Director(DirectorOptions options) : _options(std::move(options)) {
+Director::Director(DirectorOptions options) : _options(std::move(options)), _glyphs(std::make_unique<GlyphAtlas>()) {
     if (_options.isOffscreen)
         _options.frameSize = _options.frameSize.value_or(_options.designSize);
     else

@@ -11,6 +11,7 @@
 namespace brim {
 
 class Bitmap;
+class GlyphAtlas;
 class Renderer;
 class Window;
 
@@ -95,6 +96,7 @@ private:
     std::unique_ptr<Window> _window;
     std::unique_ptr<Renderer> _renderer;
     FrameCache _frames;
+    std::unique_ptr<GlyphAtlas> _glyphs;
     Scheduler _scheduler;
     Stage _stage;
     Input _input{_stage};

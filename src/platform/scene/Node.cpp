@@ -66,7 +66,8 @@ Node::Node(const Node& other)
       _blend(other._blend), _isVisible(other._isVisible), _cascadesOpacity(other._cascadesOpacity),
       _cascadesColor(other._cascadesColor), _isGrey(other._isGrey), _isFlippedX(other._isFlippedX),
       _isFlippedY(other._isFlippedY), _isClipping(other._isClipping), _isTicking(other._isTicking),
-      _scale(other._scale), _rotation(other._rotation), _tag(other._tag), _name(other._name) {
+      _adjustsState(other._adjustsState), _scale(other._scale), _rotation(other._rotation), _tag(other._tag),
+      _name(other._name) {
     _children.reserve(other._children.size());
     for (const auto& child : other._children)
         _children.emplace_back(child->clone())->_parent = this;
@@ -571,7 +572,9 @@ DrawState Node::stateForChildren(const DrawState& own) const {
 void Node::render(Renderer& renderer, const DrawState& inherited) {
     if (!_isVisible)
         return;
-    const DrawState own = ownState(inherited);
+    DrawState own = ownState(inherited);
+    if (_adjustsState)
+        adjustState(own);
     if (own.color.a == 0 && _cascadesOpacity && _blend != Blend::Replace)
         return;
     if (_isClipping) {

@@ -250,6 +250,10 @@ protected:
     /// Draws the node's own picture. It must not change the tree.
     virtual void draw(Renderer&, const DrawState&) {}
 
+    /// After `setAdjustsState(true)`: changes how the node and its children are drawn, but not where they are hit.
+    virtual void adjustState(DrawState&) const {}
+    void setAdjustsState(bool adjusts) { _adjustsState = adjusts; }
+
     /// Called every frame after `setTicking(true)`. Unlike a timer, that outlasts removal and is cloned.
     virtual void onTick(Seconds) {}
     void setTicking(bool isTicking);
@@ -334,6 +338,7 @@ private:
     bool _isFlippedY : 1 = false;
     bool _isClipping : 1 = false;
     bool _isTicking : 1 = false;
+    bool _adjustsState : 1 = false;
     bool _isPaused : 1 = false;
     bool _isOnStage : 1 = false;
     bool _hasFinishedEntering : 1 = false;

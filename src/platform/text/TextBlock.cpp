@@ -116,7 +116,8 @@ void TextBlock::addQuad(std::vector<Quad>& quads, const PlacedGlyph& glyph, doub
     const double size = _layout.fontSize() * _pixelsPerPoint;
     const int positions = size < kLargeGlyphPixels ? kSubpixelPositions : 1;
     const double x = std::round((glyph.pen.x + glyph.offset.x) * _pixelsPerPoint * positions) / positions;
-    const Vec2 pen(std::floor(x), std::round(glyph.pen.y * _pixelsPerPoint) + std::round(glyph.offset.y * _pixelsPerPoint));
+    const Vec2 pen(std::floor(x),
+                   std::round(glyph.pen.y * _pixelsPerPoint) + std::round(glyph.offset.y * _pixelsPerPoint));
     const GlyphAtlas::Entry& entry = GlyphAtlas::current().get({.face = glyph.face,
                                                                 .glyph = glyph.id,
                                                                 .size = toSteps(size),

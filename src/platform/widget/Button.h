@@ -5,9 +5,9 @@
 
 namespace brim {
 
-/// A picture with three looks and a title, which is its TextBlock and shrinks to fit. Without a pressed frame it darkens
-/// and shrinks a little under the finger, and without a disabled frame it turns grey; its children do so with it. It has
-/// its frame's size until it is given one.
+/// A picture with three looks and a title, which is its TextBlock and shrinks to fit. Without a pressed frame it
+/// darkens and shrinks a little under the finger, and without a disabled frame it turns grey; its children do so with
+/// it. It has its frame's size until it is given one.
 class Button : public Widget, public TextBlock {
 public:
     explicit Button(std::string_view frameName = {});

@@ -9,8 +9,8 @@ namespace brim {
 enum class ScrollDirection { Vertical, Horizontal, Both };
 
 /// A clipped window on a larger node, `inner()`, which takes the children. A finger drags and flings it, also one that
-/// came down on a button inside; that button then hears its touch cancelled. Of nested scroll views, the one along whose
-/// direction the finger sets off gets the drag.
+/// came down on a button inside; that button then hears its touch cancelled. Of nested scroll views, the one along
+/// whose direction the finger sets off gets the drag.
 class ScrollView : public Panel {
 public:
     ScrollView();

@@ -88,7 +88,8 @@ TEST_F(ScrollViewTest, ReportsEachPushAgainstAnEndOnceAndSpringsBack) {
             view.setOnBottom(bind([&] { heard += "bottom "; }));
             for (const auto& [from, to] : {std::pair(100, 300), {100, 300}, {300, 100}}) {
                 drag({200, from}, {200, to});
-                EXPECT_EQ(view.percent() > 100 || view.offset().y < 0 || (length < 400 && view.offset().y > 0), bounces);
+                EXPECT_EQ(view.percent() > 100 || view.offset().y < 0 || (length < 400 && view.offset().y > 0),
+                          bounces);
                 advance(2s);
             }
             EXPECT_EQ(heard, "bottom bottom top ") << bounces << length;

@@ -1,0 +1,123 @@
+#include "platform/layout/elements.h"
+#include "platform/widget/Widget.h"
+
+namespace brim {
+namespace {
+
+/// "120", "50%", "fill", "2 fill" or "content".
+Length parseLength(const Element& element, std::string_view text) {
+    if (text == "content")
+        return {};
+    if (text == "fill")
+        return {Length::Kind::Fill, 1};
+    if (const auto points = parseNumber(text))
+        return {Length::Kind::Points, *points};
+    if (const auto percent = parseNumber(text.substr(0, text.size() - 1)); percent && text.ends_with('%'))
+        return {Length::Kind::Fraction, *percent / 100};
+    if (const auto weight = parseNumber(trim(text.substr(0, text.rfind("fill")))); weight && text.ends_with("fill"))
+        return {Length::Kind::Fill, *weight};
+    element.fail(fmt::format("\"{}\" is no length", text));
+}
+
+/// `width` and `height` hold over `size`, which is one length for both or two.
+void readLengths(BoxRules& rules, const Element& element) {
+    if (const auto both = words(element.string("size").value_or("")); !both.empty()) {
+        rules.width = parseLength(element, both.front());
+        rules.height = parseLength(element, both.back());
+    }
+    const auto isOverridden = [&](std::string_view side) {
+        return element.has("size") && element.isFromStyle(side) && !element.isFromStyle("size");
+    };
+    if (const auto width = element.string("width"); width && !isOverridden("width"))
+        rules.width = parseLength(element, *width);
+    if (const auto height = element.string("height"); height && !isOverridden("height"))
+        rules.height = parseLength(element, *height);
+}
+
+std::optional<Vec2> readSpot(const Element& element) {
+    const auto spot = element.choice<int>("at", {"bottom-left", "bottom", "bottom-right", "left", "center", "right",
+                                                 "top-left", "top", "top-right"});
+    return spot ? std::optional(Vec2(*spot % 3, *spot / 3) / 2) : std::nullopt;
+}
+
+std::optional<Align> readAlign(const Element& element, std::string_view name) {
+    return element.choice<Align>(name, {"start", "center", "end", "stretch"});
+}
+
+void readWidgetAttributes(Widget& widget, const Element& element) {
+    widget.setTouchEnabled(element.flag("touch").value_or(widget.isTouchEnabled()));
+    widget.setSwallowTouches(element.flag("swallow").value_or(widget.swallowsTouches()));
+    widget.setEnabled(element.flag("enabled").value_or(true));
+    widget.setClickSound(element.string("sound").value_or(""));
+}
+
+} // namespace
+
+void readNodeAttributes(Node& node, const Element& element) {
+    node.setName(element.string("name").value_or(""));
+    node.setTag(static_cast<int>(element.number("tag").value_or(kNoTag)));
+    if (const auto text = element.string("user"))
+        node.setUserText(*text);
+    node.setZ(static_cast<int>(element.number("z").value_or(0)));
+    node.setAnchor(element.pair("anchor").value_or(node.anchor()));
+    node.setScale(element.pair("scale").value_or(node.scale()));
+    node.setRotation(element.number("rotation").value_or(0));
+    node.setVisible(element.flag("visible").value_or(true));
+    node.setOpacity(element.number("opacity").value_or(node.opacity()));
+    node.setColor(element.color("tint").value_or(node.color()));
+    node.setGrey(element.flag("grey").value_or(false));
+    node.setFlippedX(element.flag("flipX").value_or(false));
+    node.setFlippedY(element.flag("flipY").value_or(false));
+    node.setClipping(element.flag("clip").value_or(node.isClipping()));
+    node.setBlend(element.choice<Blend>("blend", {"normal", "add", "replace", "multiply"}).value_or(node.blend()));
+    if (auto* widget = dynamic_cast<Widget*>(&node))
+        readWidgetAttributes(*widget, element);
+}
+
+BoxRules readBoxRules(const Element& element) {
+    BoxRules rules;
+    readLengths(rules, element);
+    rules.least = {element.number("minWidth").value_or(0), element.number("minHeight").value_or(0)};
+    rules.mostHeight = element.number("maxHeight");
+    rules.margin = element.insets("margin").value_or(Insets());
+    rules.offset = element.pair("offset").value_or(Vec2());
+    rules.at = readSpot(element);
+    rules.position = element.pair("position");
+    rules.alignSelf = readAlign(element, "self");
+
+    rules.flow = element.choice<Flow>("flow", {"free", "row", "column", "grid"}).value_or(Flow::Free);
+    rules.padding = element.insets("padding").value_or(Insets());
+    rules.gap = element.pair("gap").value_or(Vec2());
+    rules.columns = std::max(1, static_cast<int>(element.number("columns").value_or(1)));
+    rules.align = readAlign(element, "align").value_or(rules.flow == Flow::Row ? Align::Center : Align::Stretch);
+    rules.justify = element.choice<Justify>("justify", {"start", "center", "end", "between"}).value_or(Justify::Start);
+    return rules;
+}
+
+TextStyle readTextStyle(const Element& element) {
+    TextStyle style;
+    if (const auto font = element.string("font"); font == "game") {
+        style.font = FontKind::Game;
+    } else if (font && font != "system") {
+        style.font = FontKind::Bitmap;
+        style.bitmapFont = *font;
+    }
+    style.bold = element.flag("bold").value_or(style.bold);
+    style.size = element.number("fontSize").value_or(style.size);
+    style.color = element.color("color").value_or(style.color);
+    style.outline.width = element.number("outline").value_or(0);
+    style.outline.color = element.color("outlineColor").value_or(style.outline.color);
+    style.shadow.offset = element.pair("shadow").value_or(Vec2());
+    style.align = element.choice<TextAlign>("textAlign", {"left", "center", "right"}).value_or(style.align);
+    style.verticalAlign =
+        element.choice<VerticalAlign>("textVAlign", {"top", "middle", "bottom"}).value_or(style.verticalAlign);
+    style.letterSpacing = element.number("letterSpacing").value_or(0);
+    style.lineSpacing = element.number("lineSpacing").value_or(1);
+    style.capitals = element.flag("capitals").value_or(false);
+    style.overflow =
+        element.choice<Overflow>("overflow", {"grow", "wrap", "shrink", "ellipsis"}).value_or(style.overflow);
+    layouts().adaptText(style);
+    return style;
+}
+
+} // namespace brim

@@ -90,7 +90,8 @@ ActionPtr along(Seconds duration, auto path, Ease ease = {}) {
 
 Vec2 pointOn(Vec2 start, const Bezier& curve, double t) {
     const Vec2 middle = lerp(curve.control1, curve.control2, t);
-    return lerp(lerp(lerp(start, curve.control1, t), middle, t), lerp(middle, lerp(curve.control2, curve.end, t), t), t);
+    return lerp(lerp(lerp(start, curve.control1, t), middle, t), lerp(middle, lerp(curve.control2, curve.end, t), t),
+                t);
 }
 
 struct Shake {

@@ -58,8 +58,13 @@ public:
 
     void resize(Size size) {
         const bool isNewSize = std::exchange(_placement._givenSize, size) != size;
-        if (isNewSize)
+        const bool isLeftAlone =
+            _kind.followsFrame && _rules.width.kind == Kind::Content && _rules.height.kind == Kind::Content;
+        if (isNewSize && !isLeftAlone) {
+            _placement._isResizing = true;
             _node.setSize(size);
+            _placement._isResizing = false;
+        }
         if (isNewSize || _placement._isStale)
             arrangeChildren();
     }
@@ -89,7 +94,7 @@ private:
     static constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
     void forEachChild(auto visit) {
-        for (const auto& child : (_kind.inside ? _kind.inside(_node, std::nullopt) : _node).childSpan())
+        for (const Ref<Node>& child : (_kind.inside ? _kind.inside(_node, std::nullopt) : _node).childSpan())
             if (auto* placement = child->behaviour<Placement>(); placement && placement->obeys(_placement))
                 visit(Arranger(*placement));
     }
@@ -117,7 +122,8 @@ private:
     }
 
     double alignment(const Arranger& child) const {
-        return fractionOf(child._rules.alignSelf.value_or(_rules.align == Align::Stretch ? Align::Center : _rules.align));
+        return fractionOf(
+            child._rules.alignSelf.value_or(_rules.align == Align::Stretch ? Align::Center : _rules.align));
     }
 
     /// A child's outer width in a column, a cell or a free node.
@@ -247,8 +253,8 @@ private:
         const Rect room = inset(parentRoom, _rules.margin);
         // Only its own rules bound what stands at a position: the parent may be a mere point.
         const bool isBounded = !_rules.position && !parentRoom.isEmpty();
-        const Size size = sizeIn(isBounded || _rules.width.kind != Kind::Content ? room.size()
-                                                                                 : Size(kUnbounded, room.height));
+        const Size size =
+            sizeIn(isBounded || _rules.width.kind != Kind::Content ? room.size() : Size(kUnbounded, room.height));
         resize(size);
         const Vec2 at = _rules.at.value_or(kCenter);
         if (_rules.position)
@@ -293,7 +299,7 @@ void Placement::setRules(const BoxRules& rules) {
 }
 
 void Placement::onChange(NodeChange change) {
-    if (!_givenSize)
+    if (!_givenSize || _isResizing)
         return;
     Placement* parent = change == NodeChange::Content ? nullptr : parentPlacement();
     if (change == NodeChange::Content) {

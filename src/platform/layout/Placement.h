@@ -53,6 +53,8 @@ struct BoxKind {
     Node& (*inside)(Node& node, std::optional<Size> size) = nullptr;
     /// A picture is not stretched across a flow unless the layout says so.
     bool keepsShape = false;
+    /// Unless the layout gives it a size, it goes on taking that of each frame which it is given.
+    bool followsFrame = false;
 };
 
 /// Sizes a node of a layout and places its children. When a text changes, or a child of a row or column is shown,
@@ -99,6 +101,8 @@ private:
     std::optional<Size> _room;
 
     bool _isStale = true;
+    /// A text that is given its box reports a change, which is no reason to arrange again.
+    bool _isResizing = false;
     bool _isQueued = false;
 };
 

@@ -35,8 +35,8 @@ void readLengths(BoxRules& rules, const Element& element) {
 }
 
 std::optional<Vec2> readSpot(const Element& element) {
-    const auto spot = element.choice<int>("at", {"bottom-left", "bottom", "bottom-right", "left", "center", "right",
-                                                 "top-left", "top", "top-right"});
+    const auto spot = element.choice<int>(
+        "at", {"bottom-left", "bottom", "bottom-right", "left", "center", "right", "top-left", "top", "top-right"});
     return spot ? std::optional(Vec2(*spot % 3, *spot / 3) / 2) : std::nullopt;
 }
 

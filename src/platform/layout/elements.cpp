@@ -40,8 +40,10 @@ Size measureFrame(const FrameRef& frame, std::optional<double> width) {
 
 template <class T>
 constexpr BoxKind kPicture{
-    .measure = [](Node& node, std::optional<double> width) { return measureFrame(static_cast<T&>(node).frame(), width); },
-    .keepsShape = true};
+    .measure = [](Node& node,
+                  std::optional<double> width) { return measureFrame(static_cast<T&>(node).frame(), width); },
+    .keepsShape = true,
+    .followsFrame = std::is_same_v<T, Sprite>};
 
 constexpr BoxKind kText{
     .measure = [](Node& node, std::optional<double> width) { return measureText(static_cast<Text&>(node), width); }};

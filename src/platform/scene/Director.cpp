@@ -98,8 +98,9 @@ void Director::update(Seconds elapsed) {
     _stage.advance(elapsed);
     _input.setEnabled(!isFading());
     _stage.endFrame();
-    for (const auto& callback : std::exchange(_betweenFrames, {}))
-        callback();
+    for (size_t i = 0; i < _betweenFrames.size(); ++i)
+        _betweenFrames[i]();
+    _betweenFrames.clear();
 }
 
 void Director::draw() {

@@ -121,6 +121,7 @@ void Node::adopt(Ref<Node> child, int z) {
     added._parent = this;
     added._z = z;
     insertInOrder(std::move(child));
+    added.notify(NodeChange::Parent);
     if (_isOnStage)
         added.enter();
     if (_hasFinishedEntering && added._parent == this)
@@ -145,6 +146,7 @@ Ref<Node> Node::leaveParent() {
     Node* const parent = _parent;
     if (!parent)
         return nullptr;
+    notify(NodeChange::Parent);
     startLeaving();
     if (_parent == parent)
         leave();
@@ -398,9 +400,23 @@ void Node::wake() {
         Stage::current().startTicking(*this);
 }
 
+void Node::setVisible(bool isVisible) {
+    if (_isVisible == isVisible)
+        return;
+    _isVisible = isVisible;
+    notify(NodeChange::Visibility);
+}
+
+void Node::notify(NodeChange change) {
+    for (const auto& behaviour : behaviours())
+        if (behaviour)
+            behaviour->onChange(change);
+}
+
 bool Node::hasWork() const {
-    return _isTicking ||
-           (_extras && (!_extras->actions.empty() || !_extras->timers.isEmpty() || !_extras->behaviours.empty()));
+    const auto isActive = [](const auto& behaviour) { return !behaviour || !behaviour->isPassive(); };
+    return _isTicking || std::ranges::any_of(behaviours(), isActive) ||
+           (_extras && (!_extras->actions.empty() || !_extras->timers.isEmpty()));
 }
 
 void Node::tick(Seconds elapsed) {

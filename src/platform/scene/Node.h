@@ -157,7 +157,7 @@ public:
 
     // Looks.
     bool isVisible() const { return _isVisible; }
-    void setVisible(bool isVisible) { _isVisible = isVisible; }
+    void setVisible(bool isVisible);
     /// Visible, and so is every ancestor.
     bool isShown() const;
     /// From 0 to 255.
@@ -253,6 +253,9 @@ protected:
     /// After `setAdjustsState(true)`: changes how the node and its children are drawn, but not where they are hit.
     virtual void adjustState(DrawState&) const {}
     void setAdjustsState(bool adjusts) { _adjustsState = adjusts; }
+
+    /// Tells the behaviours, and so the layout that the node is in.
+    void notify(NodeChange change);
 
     /// Called every frame after `setTicking(true)`. Unlike a timer, that outlasts removal and is cloned.
     virtual void onTick(Seconds) {}

@@ -40,6 +40,7 @@ protected:
     void draw(Renderer& renderer, const DrawState& state) override;
     void adjustState(DrawState& state) const override;
     void refit() override;
+    void onTextChanged() override { notify(NodeChange::Content); }
 
 private:
     bool looksDisabled() const { return !isEnabled() || !_isBright; }

@@ -26,6 +26,7 @@ void CheckBox::onTextChanged() {
     const Size caption = string().empty() ? Size() : measureText(string(), style());
     setNaturalSize({picture.width + (string().empty() ? 0 : kCaptionGap + caption.width),
                     std::max(picture.height, caption.height)});
+    notify(NodeChange::Content);
 }
 
 void CheckBox::refit() {

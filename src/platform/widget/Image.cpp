@@ -10,9 +10,12 @@ Image::Image(std::string_view frameName) {
 }
 
 void Image::setFrame(FrameRef frame) {
+    const bool isOtherSize = frame && (!_frame || frame->size != _frame->size);
     _frame = std::move(frame);
     if (_frame)
         setNaturalSize(_frame->size);
+    if (isOtherSize)
+        notify(NodeChange::Content);
 }
 
 void Image::sizeToFrame() {

@@ -17,7 +17,10 @@ public:
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override { drawText(renderer, state); }
-    void onTextChanged() override { setNaturalSize(textLayout().size()); }
+    void onTextChanged() override {
+        setNaturalSize(textLayout().size());
+        notify(NodeChange::Content);
+    }
 };
 
 } // namespace brim

@@ -1,0 +1,110 @@
+#include "platform/layout/Layouts.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/base/Files.h"
+#include "platform/widget/ScrollView.h"
+#include "platform/widget/Text.h"
+#include "tests/support/SceneTest.h"
+
+namespace brim {
+
+void PrintTo(const Rect& rect, std::ostream* out) {
+    *out << fmt::format("({}, {}, {} x {})", rect.x, rect.y, rect.width, rect.height);
+}
+
+namespace {
+
+class LayoutsTest : public test::SceneTest {
+protected:
+    Node& build(std::string_view xml) { return scene().addChild(_layouts.build(xml, {400, 300}, "sample.layout")); }
+    Rect box(std::string_view name) const { return scene().get(name).worldBox(); }
+
+private:
+    Layouts _layouts;
+};
+
+TEST_F(LayoutsTest, RowsColumnsGridsAndAnchorsShareOutTheirRoom) {
+    build(R"(<Column size="fill" padding="10" gap="10">
+               <Row gap="10" height="40">
+                 <Panel name="fixed" size="50 20"/>
+                 <Panel name="third" size="fill"/>
+                 <Panel name="twoThirds" width="2 fill" height="50%" self="end"/>
+               </Row>
+               <Grid columns="2" gap="20 5">
+                 <Panel height="10"/><Panel height="30"/><Panel name="cell" height="15"/>
+               </Grid>
+               <Panel name="rest" height="fill">
+                 <Panel name="corner" size="20" at="top-right" margin="4"/>
+                 <Panel name="placed" size="20" position="30 40"/>
+               </Panel>
+             </Column>)");
+    EXPECT_EQ(box("fixed"), Rect(10, 260, 50, 20));
+    EXPECT_NEAR(box("third").width * 2, box("twoThirds").width, 1e-9);
+    EXPECT_EQ(box("twoThirds").y, 250);
+    EXPECT_EQ(box("cell"), Rect(10, 190, 180, 15));
+    EXPECT_EQ(box("rest"), Rect(10, 10, 380, 170));
+    EXPECT_EQ(box("corner"), Rect(366, 156, 20, 20));
+    EXPECT_EQ(box("placed"), Rect(30, 40, 20, 20));
+}
+
+TEST_F(LayoutsTest, ACloneFollowsItsContentAndKeepsWhatCodeMoved) {
+    Node& model = build(R"(<Column width="200">
+                             <Text name="words" style="body" text="=One line"/>
+                             <Panel name="optional" height="30"/>
+                             <Panel name="last" height="10"/>
+                           </Column>)");
+    Node& root = scene().addChild(model.clone());
+    model.removeFromParent();
+    const double oneLine = root.height();
+    Node& last = root.get("last");
+    last.setX(last.x() + 7);
+
+    root.get("optional").setVisible(false);
+    advanceFrames();
+    EXPECT_EQ(root.height(), oneLine - 30);
+
+    auto& words = root.get<Text>("words");
+    words.setString("Enough words to need a second line, and a third one too");
+    advanceFrames();
+    EXPECT_GE(words.lineCount(), 3u);
+    EXPECT_FALSE(words.overflows());
+    EXPECT_EQ(root.height(), words.height() + 10);
+    EXPECT_EQ(box("last"), Rect(7, 0, 200, 10));
+}
+
+TEST_F(LayoutsTest, AScrollGrowsWithTheRowsThatCodeAdds) {
+    auto& scroll =
+        build(R"(<Panel size="fill"><Scroll name="list" size="fill" gap="0"/></Panel>)").get<ScrollView>("list");
+    for (int row = 0; row < 5; ++row)
+        scroll.inner().addChild(layouts().build(R"(<Row name="row" height="100"/>)", {}));
+    advanceFrames();
+    EXPECT_EQ(scroll.innerSize(), Size(400, 500));
+    EXPECT_EQ(box("row"), Rect(0, 200, 400, 100));
+}
+
+TEST_F(LayoutsTest, AComponentTakesArgumentsChildrenAndSlots) {
+    Node& page = build(R"(<Page name="page" title="=Hangar" footer="true">
+                            <Panel name="body"/><Button name="go" slot="footer" style="primary"/>
+                          </Page>)");
+    EXPECT_EQ(page.name(), "page");
+    EXPECT_EQ(page.get<Text>("Text_title").string(), "Hangar");
+    EXPECT_EQ(page.get("body").parent()->name(), "Panel_content");
+    EXPECT_EQ(page.get("go").parent()->name(), "Panel_footer");
+    EXPECT_FALSE(build(R"(<Page title="=Bare"/>)").find("Panel_footer"));
+}
+
+TEST_F(LayoutsTest, AFaultNamesItsFileAndLine) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"<Row>\n<Buton/></Row>", "sample.layout:2: <Buton>: there is no such element"},
+        {"<Row>\n\n<Text colour='dim'/></Row>", "sample.layout:3: <Text>: unknown attribute colour"},
+        {"<Panel width='wide'/>", "sample.layout:1: <Panel>: \"wide\" is no length"},
+        {"<Text style='huge'/>", "sample.layout:1: <Text>: the theme has no style huge"},
+        {"<Row>\n<Text></Row>", "sample.layout:2:"},
+    };
+    for (const auto& [xml, message] : cases)
+        EXPECT_THAT([&] { build(xml); }, testing::ThrowsMessage<ParseError>(testing::StartsWith(std::string(message))));
+}
+
+} // namespace
+} // namespace brim

@@ -38,7 +38,7 @@ class Column:
         if given == "-":
             return EMPTY[self.kind]
         if self.kind in ("string", "text"):
-            return str(given)
+            return str(given).removeprefix('"').removesuffix('"')
         if self.kind in ("ints", "reals"):
             return tuple(map(self._number, given.replace(",", " ").split() if isinstance(given, str) else given))
         return self._number(given)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/config/buildingIds.h"
 #include "app/config/ui/tunables.h"
 
 namespace brim::uiConfig {
@@ -47,13 +48,16 @@ inline constexpr auto mainCityLayerProduceCDBarIcon = mapOf({{8, "bulup_xtb09.pn
                                                              {30, "bulup_xtb15.png"}});
 
 /// The docks and the defense center doze while they are idle.
-constexpr bool buildingNeedSleepAnim(int buildingType) {
-    return (buildingType >= 8 && buildingType <= 11) || buildingType == 19;
+constexpr bool buildingNeedSleepAnim(int type) {
+    return buildingType::buildsShips(type);
 }
 
-constexpr bool buildingNeedProAnim(int buildingType) {
-    return buildingNeedSleepAnim(buildingType);
+constexpr bool buildingNeedProAnim(int type) {
+    return buildingType::buildsShips(type);
 }
+
+/// The map icon of a building type.
+inline constexpr auto IconMap = listFrom(1, {"wm_map_cjtb06.png", "wm_map_cjtb04.png", "wm_map_cjtb05.png", "wm_map_cjtb07.png", "wm_map_cjtb09.png", "wm_map_cjtb07.png", "wm_map_cjtb07.png", "wm_map_cjtb08.png", "wm_map_cjtb08.png", "wm_map_cjtb08.png", "wm_map_cjtb08.png", "wm_map_cjtb07.png", "wm_map_cjtb07.png"});
 
 /// The fraction of its store above which a mine shows its harvest bubble.
 inline constexpr double shouQuPercent = 0.2;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace brim::utils {
+
+/// "1,234,567". A fraction is dropped.
+std::string thousands(double number);
+/// "999", "1.2K", "15K", "345M", "7.8B". It never rounds up, so nobody seems to own more than he does.
+std::string abbreviate(double number);
+/// A value in thousandths: "12%", "12.5%".
+std::string perMille(double value);
+/// "12.0%"
+std::string perMilleWithDecimal(double value);
+
+} // namespace brim::utils

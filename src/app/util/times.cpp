@@ -1,0 +1,83 @@
+#include "app/util/times.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+#include "app/config/text.h"
+
+namespace brim::utils {
+namespace {
+
+constexpr int kMinute = 60;
+constexpr int kHour = 60 * kMinute;
+constexpr int kDay = 24 * kHour;
+/// Beyond any real time, and well within 64 bits.
+constexpr double kMostSeconds = 1e15;
+
+} // namespace
+
+std::string durationText(double seconds) {
+    const int64_t whole = seconds > 0 ? static_cast<int64_t>(std::min(seconds, kMostSeconds)) : 0;
+    const std::string clock = formatText("%02d:%02d:%02d", whole % kDay / kHour, whole % kHour / kMinute, whole % kMinute);
+    return whole < kDay ? clock : formatText("%dd %s", whole / kDay, clock);
+}
+
+std::string toConvertoTimeStr(double seconds) {
+    if (seconds <= kHour)
+        return formatText("%sm", seconds / kMinute);
+    const double hours = std::floor(seconds / kHour);
+    return formatText("%shour %sminutes", hours, (seconds - kHour * hours) / kMinute);
+}
+
+std::string CalendarTime::dateText() const {
+    return formatText("%d-%d-%d", year, month, day);
+}
+
+std::string CalendarTime::timeText() const {
+    return formatText("%02d:%02d:%02d", hour, minute, second);
+}
+
+std::optional<CalendarTime> localTime(double stamp) {
+    if (!(std::abs(stamp) < kMostSeconds))
+        return std::nullopt;
+    const auto time = static_cast<std::time_t>(stamp);
+    std::tm fields{};
+    if (!localtime_r(&time, &fields))
+        return std::nullopt;
+    return CalendarTime{fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec};
+}
+
+int dayOfMonth(double stamp) {
+    return localTime(stamp).value_or(CalendarTime{}).day;
+}
+
+std::string getTimeStr(double stamp, double now) {
+    const double age = std::abs(now - stamp);
+    if (age >= kDay) {
+        const auto time = localTime(stamp);
+        return time ? formatText("%d-%d", time->month, time->day) : std::string();
+    }
+    if (age >= kHour)
+        return getText("mail_timelable_hour", std::floor(age / kHour));
+    return age >= kMinute ? getText("mail_timelable_minute", std::floor(age / kMinute)) : getText("mail_timelable_now");
+}
+
+std::string computeOffsetStrTime(double stamp, double now) {
+    const double age = std::abs(now - stamp);
+    if (age >= kDay)
+        return formatText("%dd ago", age / kDay);
+    if (age >= kHour)
+        return formatText("%dh ago", age / kHour);
+    return age >= kMinute ? formatText("%dm ago", age / kMinute) : "1 m ago";
+}
+
+std::string countdownSeconds(double secondsLeft) {
+    return secondsLeft < 0 ? "00" : formatText(":%02d:", secondsLeft);
+}
+
+std::string countdownHundredths(double secondsLeft) {
+    return secondsLeft < 0 ? "00" : formatText("%02d", 100 * (secondsLeft - std::floor(secondsLeft)));
+}
+
+} // namespace brim::utils

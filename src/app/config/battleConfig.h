@@ -12,7 +12,18 @@ enum class gb_num_type { add = 1, reduce, addShield, cri, dodge, cri_addShield, 
 /// A skill's Range.
 enum class actor_att_range { one_row = 1, one_col, row, col, all, allMany };
 /// A skill's BulletPath. Only the last four launch anything.
-enum class actor_bull_path { none = 1, centerAll, centerOne, lineWithoutRotate, fromOwnSide, sword_rain, lineWithRotate, lineWithMissile, lineWithTorpedo, lineWithLaser };
+enum class actor_bull_path {
+    none = 1,
+    centerAll,
+    centerOne,
+    lineWithoutRotate,
+    fromOwnSide,
+    sword_rain,
+    lineWithRotate,
+    lineWithMissile,
+    lineWithTorpedo,
+    lineWithLaser
+};
 
 /// A side's slots 1 to 3 are its front row, and 4 to 6 its back row.
 inline constexpr size_t kSlots = 6;
@@ -28,8 +39,10 @@ struct ShipPath {
 
 /// `slot` is from 1.
 constexpr ShipPath ownShipPath(size_t slot, Size screen) {
-    constexpr std::array<Vec2, kSlots> kPlaces{{{120, 440}, {320, 490}, {520, 440}, {140, 275}, {320, 325}, {500, 275}}};
-    constexpr std::array<Vec2, kSlots> kStarts{{{-190, -370}, {390, -375}, {1250, -340}, {-290, -535}, {490, -550}, {1350, -405}}};
+    constexpr std::array<Vec2, kSlots> kPlaces{
+        {{120, 440}, {320, 490}, {520, 440}, {140, 275}, {320, 325}, {500, 275}}};
+    constexpr std::array<Vec2, kSlots> kStarts{
+        {{-190, -370}, {390, -375}, {1250, -340}, {-290, -535}, {490, -550}, {1350, -405}}};
     constexpr Vec2 kLiesAtCenter{320, 680};
     const Vec2 shift = screen.center() - kLiesAtCenter, place = kPlaces.at(slot - 1) + shift;
     return {kStarts.at(slot - 1) + shift, place, place - Vec2(0, moveOffset)};
@@ -114,7 +127,8 @@ inline constexpr IntRange hurtRandomPartX{-15, 15};
 inline constexpr IntRange hurtRandomPartY{-15, 15};
 inline constexpr Seconds boss_esp_delay = 1.5s;
 /// When the boss's sweep strikes each slot, twice.
-inline constexpr std::array<std::array<Seconds, 2>, kSlots> hurtPosition{{{0s, 1.25s}, {0.15s, 1.05s}, {0.35s, 0.85s}, {0.05s, 1.1s}, {0.1s, 1s}, {0.2s, 0.9s}}};
+inline constexpr std::array<std::array<Seconds, 2>, kSlots> hurtPosition{
+    {{0s, 1.25s}, {0.15s, 1.05s}, {0.35s, 0.85s}, {0.05s, 1.1s}, {0.1s, 1s}, {0.2s, 0.9s}}};
 
 /// The factor of a critical hit.
 inline constexpr double skill_param_cri = 2;
@@ -127,7 +141,10 @@ struct BattleBuffs {
 };
 
 /// By job.
-inline constexpr auto battleBuff = listFrom<BattleBuffs>(1, {{{1009, 9008}, {1013, 9009}, 1017}, {{1010, 9008}, {1014, 9009}, 1018}, {{1011, 9008}, {1015, 9009}, 1019}, {{1012, 9008}, {1016, 9009}, 1020}});
+inline constexpr auto battleBuff = listFrom<BattleBuffs>(1, {{{1009, 9008}, {1013, 9009}, 1017},
+                                                             {{1010, 9008}, {1014, 9009}, 1018},
+                                                             {{1011, 9008}, {1015, 9009}, 1019},
+                                                             {{1012, 9008}, {1016, 9009}, 1020}});
 
 inline constexpr Seconds laserFadeOutTime = 0.3s;
 /// Draws the curves of missiles, for debugging.

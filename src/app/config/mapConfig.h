@@ -90,10 +90,12 @@ inline constexpr LevelPlate resSuperMineLv{{315, -8}, 0, 1};
 inline constexpr LevelPlate MCLv{{256, 85}, -27.5, 0.75};
 
 /// The end of a super mine's animation name, by its RESOUCE_STATE.
-inline constexpr auto AllianceTerritoryAnimName = mapOf({{ProtocolConst::RESOUCE_STATE_TAKE, "_gathering"}, {ProtocolConst::RESOUCE_STATE_RELOAD, "_cd"}});
+inline constexpr auto AllianceTerritoryAnimName =
+    mapOf({{ProtocolConst::RESOUCE_STATE_TAKE, "_gathering"}, {ProtocolConst::RESOUCE_STATE_RELOAD, "_cd"}});
 
 /// Who occupies a resource point: a stranger, an ally, the player.
-inline constexpr auto resGetIcon = listFrom(1, {"worldmap_occupant_enemy.png", "worldmap_occupant_ally.png", "worldmap_occupant_own.png"});
+inline constexpr auto resGetIcon =
+    listFrom(1, {"worldmap_occupant_enemy.png", "worldmap_occupant_ally.png", "worldmap_occupant_own.png"});
 inline constexpr Vec2 res_icon_offset{128, 130};
 inline constexpr Vec2 res_icon_worm_offset{128, 150};
 inline constexpr Vec2 supermine_icon_offset{128, 220};
@@ -133,7 +135,17 @@ inline constexpr double city_target_offset_Y = 120;
 inline constexpr double city_end2_par_offset_Y = 40;
 
 /// The digits of a march's troop flag, from the units up. Those from `heroLine` to `laserLine` are its rows of ships.
-enum LineKind : int { modelLine, greedLine, heroLine, gunLine, tropedoLine, missileLine, laserLine, dectLine, kLineKinds };
+enum LineKind : int {
+    modelLine,
+    greedLine,
+    heroLine,
+    gunLine,
+    tropedoLine,
+    missileLine,
+    laserLine,
+    dectLine,
+    kLineKinds
+};
 
 // A march: how far short of its target it stops to fight, the spacing of its ships, and their rows' fading.
 inline constexpr double battleLength = 260;

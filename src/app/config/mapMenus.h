@@ -64,7 +64,8 @@ public:
         bool Panel_playerid = false;
     };
 
-    constexpr TileMenu(Panels panels, std::initializer_list<TileButton> buttons) : _panels(panels), _count(buttons.size()) {
+    constexpr TileMenu(Panels panels, std::initializer_list<TileButton> buttons)
+        : _panels(panels), _count(buttons.size()) {
         std::ranges::copy(buttons, _buttons.begin());
     }
 

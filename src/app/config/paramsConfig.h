@@ -17,7 +17,15 @@ inline constexpr int Defence_Building_Speedup = 26;
 } // namespace itemType
 
 /// The kinds of timers that items speed up.
-enum class accerateEnum { build_speedup = 1, training_Speedup, tech_Research_Speedup, repair_speedup, Defence_Building_Speedup, forge_speedUp, teleport_speedUp };
+enum class accerateEnum {
+    build_speedup = 1,
+    training_Speedup,
+    tech_Research_Speedup,
+    repair_speedup,
+    Defence_Building_Speedup,
+    forge_speedUp,
+    teleport_speedUp
+};
 
 /// The item kinds that fit a timer, the general one first.
 std::vector<int> accerateType(accerateEnum timer);

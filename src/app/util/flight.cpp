@@ -45,7 +45,9 @@ std::array<int, kLineKinds> jiexiMoveLineTroop(int troopFlag) {
 }
 
 std::string mapShipAnim(double degrees, LineKind shipType) {
-    constexpr auto kStems = mapOf({{tropedoLine, "mapship_tropedoship_"}, {missileLine, "mapship_missileship_"}, {laserLine, "mapship_lasership_"}});
+    constexpr auto kStems = mapOf({{tropedoLine, "mapship_tropedoship_"},
+                                   {missileLine, "mapship_missileship_"},
+                                   {laserLine, "mapship_lasership_"}});
     constexpr int kSides = 8;
     const std::string stem(kStems.contains(shipType) ? kStems[shipType] : "mapship_gunship_");
     return stem + std::to_string(sector(wrappedOnce(degrees - 90 + kTurn / kSides / 2), kSides));
@@ -66,7 +68,8 @@ std::array<BezierLeg, 4> computeBeizer(Vec2 from, Vec2 to, bool flip) {
     const auto leg = [](Vec2 start, Vec2 end, double right, double up) {
         return BezierLeg{start, end, scaled(battleBerizer[0], right, up), scaled(battleBerizer[1], right, up)};
     };
-    return {leg(from, way, side, -1), leg(through, way, -side, -1), leg(to + way, -way, side, 1), leg(through, -way, -side, 1)};
+    return {leg(from, way, side, -1), leg(through, way, -side, -1), leg(to + way, -way, side, 1),
+            leg(through, -way, -side, 1)};
 }
 
 BezierLeg computeBeizerMissle(Vec2 from, Vec2 to, bool flip) {

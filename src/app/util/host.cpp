@@ -19,7 +19,8 @@ bool channelIsOneOf(std::initializer_list<int> channels) {
 } // namespace
 
 bool isGooglePlay() {
-    return channelIsOneOf({CHANNEL_ID_ANDROID_A, CHANNEL_ID_GP_BR, CHANNEL_ID_GP_AR, CHANNEL_ID_GP_RU, CHANNEL_ID_GP_JP});
+    return channelIsOneOf(
+        {CHANNEL_ID_ANDROID_A, CHANNEL_ID_GP_BR, CHANNEL_ID_GP_AR, CHANNEL_ID_GP_RU, CHANNEL_ID_GP_JP});
 }
 
 bool isMainOrJPChannel() {

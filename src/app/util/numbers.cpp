@@ -19,7 +19,8 @@ std::string abbreviate(double number) {
     for (const auto& [unit, letter] : kUnits) {
         const double size = std::abs(number);
         if (size >= unit)
-            return numberText(size >= 100 * unit ? std::trunc(number / unit) : std::trunc(number * 10 / unit) / 10) + letter;
+            return numberText(size >= 100 * unit ? std::trunc(number / unit) : std::trunc(number * 10 / unit) / 10) +
+                   letter;
     }
     return formatText("%d", number);
 }

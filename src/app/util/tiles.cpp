@@ -17,7 +17,8 @@ std::optional<int> coordinateIn(std::string_view piece) {
 
 Tile computeCoord(Vec2 point, Size tileBox, Size tiles) {
     const double down = tiles.height - point.y / tileBox.height, across = point.x / tileBox.width;
-    return {static_cast<int>(std::ceil(down + across - tiles.width / 2)), static_cast<int>(std::ceil(down - across + tiles.width / 2))};
+    return {static_cast<int>(std::ceil(down + across - tiles.width / 2)),
+            static_cast<int>(std::ceil(down - across + tiles.width / 2))};
 }
 
 std::string getPosStr(int tileId) {

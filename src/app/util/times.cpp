@@ -19,7 +19,8 @@ constexpr double kMostSeconds = 1e15;
 
 std::string durationText(double seconds) {
     const int64_t whole = seconds > 0 ? static_cast<int64_t>(std::min(seconds, kMostSeconds)) : 0;
-    const std::string clock = formatText("%02d:%02d:%02d", whole % kDay / kHour, whole % kHour / kMinute, whole % kMinute);
+    const std::string clock =
+        formatText("%02d:%02d:%02d", whole % kDay / kHour, whole % kHour / kMinute, whole % kMinute);
     return whole < kDay ? clock : formatText("%dd %s", whole / kDay, clock);
 }
 
@@ -45,7 +46,8 @@ std::optional<CalendarTime> localTime(double stamp) {
     std::tm fields{};
     if (!localtime_r(&time, &fields))
         return std::nullopt;
-    return CalendarTime{fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec};
+    return CalendarTime{fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday,
+                        fields.tm_hour,        fields.tm_min,     fields.tm_sec};
 }
 
 int dayOfMonth(double stamp) {

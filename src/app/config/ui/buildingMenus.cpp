@@ -112,9 +112,18 @@ BuildingMenu depot() {
         .menu = {DETAILS, UPGRADE},
         .title_diff = kMediumTitle,
         .details_title = "mapCityMenuArrayText_17",
-        .info = {{"xtb_04.png", "mapCityMenuArrayText_13"}, {"xtb_01.png", "mapCityMenuArrayText_14"}, {"xtb_03.png", "mapCityMenuArrayText_15"}, {"xtb_05.png", "mapCityMenuArrayText_16"}},
-        .details = {level(), {"mapCityMenuArrayText_13", 60, "building_para1", Thousands}, {"mapCityMenuArrayText_14", 170, "building_para2", Thousands}, {"mapCityMenuArrayText_15", 280, "building_para3", Thousands}, {"mapCityMenuArrayText_16", 390, "building_para4", Thousands}, power(500)},
-        .upInfo = {"mapCityMenuArrayText_13", "mapCityMenuArrayText_14", "mapCityMenuArrayText_15", "mapCityMenuArrayText_16"},
+        .info = {{"xtb_04.png", "mapCityMenuArrayText_13"},
+                 {"xtb_01.png", "mapCityMenuArrayText_14"},
+                 {"xtb_03.png", "mapCityMenuArrayText_15"},
+                 {"xtb_05.png", "mapCityMenuArrayText_16"}},
+        .details = {level(),
+                    {"mapCityMenuArrayText_13", 60, "building_para1", Thousands},
+                    {"mapCityMenuArrayText_14", 170, "building_para2", Thousands},
+                    {"mapCityMenuArrayText_15", 280, "building_para3", Thousands},
+                    {"mapCityMenuArrayText_16", 390, "building_para4", Thousands},
+                    power(500)},
+        .upInfo = {"mapCityMenuArrayText_13", "mapCityMenuArrayText_14", "mapCityMenuArrayText_15",
+                   "mapCityMenuArrayText_16"},
     };
 }
 
@@ -155,7 +164,10 @@ BuildingMenu cannon() {
         .menu = {DETAILS, UPGRADE},
         .title_diff = kMediumTitle,
         .info = {{kWeapon, "mapCityMenuArrayText_25"}, {kWeapon, "mapCityMenuArrayText_26"}},
-        .details = {level(), {"mapCityMenuArrayText_25", 100, "building_para1", Thousands}, {"mapCityMenuArrayText_26", 250, "building_para2", PerMille}, power()},
+        .details = {level(),
+                    {"mapCityMenuArrayText_25", 100, "building_para1", Thousands},
+                    {"mapCityMenuArrayText_26", 250, "building_para2", PerMille},
+                    power()},
         .upInfo = {"mapCityMenuArrayText_25", "mapCityMenuArrayText_26"},
     };
 }
@@ -165,7 +177,10 @@ BuildingMenu tradeCenter() {
         .menu = {DETAILS, UPGRADE},
         .title_diff = kMediumTitle,
         .info = {{kFigure, "mapCityMenuArrayText_27"}, {kFigure, "mapCityMenuArrayText_28"}},
-        .details = {level(), {"mapCityMenuArrayText_27", 100, "building_para1", Thousands}, {"mapCityMenuArrayText_28", 280, "building_para2", PerMille}, power()},
+        .details = {level(),
+                    {"mapCityMenuArrayText_27", 100, "building_para1", Thousands},
+                    {"mapCityMenuArrayText_28", 280, "building_para2", PerMille},
+                    power()},
         .upInfo = {"mapCityMenuArrayText_27", "mapCityMenuArrayText_28"},
     };
 }
@@ -186,7 +201,11 @@ BuildingMenu prison() {
         .title_diff = kMediumTitle,
         .infotext_list = "mapCityMenuArrayText_30",
         .details_title = " ",
-        .details = {level(), {"mapCityMenuArrayText_31", 60, "building_para1"}, {"mapCityMenuArrayText_32", 190, "building_para2"}, {"mapCityMenuArrayText_33", 340, "building_para3"}, power()},
+        .details = {level(),
+                    {"mapCityMenuArrayText_31", 60, "building_para1"},
+                    {"mapCityMenuArrayText_32", 190, "building_para2"},
+                    {"mapCityMenuArrayText_33", 340, "building_para3"},
+                    power()},
         .upInfo = {"mapCityMenuArrayText_34", "mapCityMenuArrayText_35"},
     };
 }
@@ -195,8 +214,14 @@ BuildingMenu embassy() {
     return {
         .menu = {DETAILS, UPGRADE},
         .title_diff = kMediumTitle,
-        .info = {{kFigure, "mapCityMenuArrayText_36"}, {kFigure, "mapCityMenuArrayText_37"}, {kFigure, "mapCityMenuArrayText_38"}},
-        .details = {level(15), {"mapCityMenuArrayText_36", 50, "building_para1"}, {"mapCityMenuArrayText_39", 180, "building_para2"}, {"mapCityMenuArrayText_38", 340, "building_para3", Thousands}, power(495)},
+        .info = {{kFigure, "mapCityMenuArrayText_36"},
+                 {kFigure, "mapCityMenuArrayText_37"},
+                 {kFigure, "mapCityMenuArrayText_38"}},
+        .details = {level(15),
+                    {"mapCityMenuArrayText_36", 50, "building_para1"},
+                    {"mapCityMenuArrayText_39", 180, "building_para2"},
+                    {"mapCityMenuArrayText_38", 340, "building_para3", Thousands},
+                    power(495)},
         .upInfo = {"mapCityMenuArrayText_36", "mapCityMenuArrayText_37", "mapCityMenuArrayText_38"},
     };
 }
@@ -238,7 +263,10 @@ BuildingMenu wall() {
         .menu = {DETAILS, UPGRADE, WALL_REPAIR},
         .title_diff = kMediumTitle,
         .info = {{kFigure, "commanderInfoTitle2"}, {kFigure, "mapCityMenuArrayText_42"}},
-        .details = {level(), {"commanderInfoTitle2", 80, "building_para1", Thousands}, {"mapCityMenuArrayText_42", 220, "building_para2", Thousands}, power()},
+        .details = {level(),
+                    {"commanderInfoTitle2", 80, "building_para1", Thousands},
+                    {"mapCityMenuArrayText_42", 220, "building_para2", Thousands},
+                    power()},
         .upInfo = {"commanderInfoTitle2", "mapCityMenuArrayText_42"},
     };
 }
@@ -247,8 +275,17 @@ BuildingMenu airSupply() {
     return {
         .menu = {DETAILS, UPGRADE, AIRSUPPLY},
         .title_diff = kMediumTitle,
-        .info = {{"xtb_04.png", "mapCityMenuArrayText_13"}, {"xtb_01.png", "mapCityMenuArrayText_14"}, {"xtb_03.png", "mapCityMenuArrayText_15"}, {"xtb_05.png", "mapCityMenuArrayText_16"}, {kFigure, "mapCityMenuArrayText_53"}},
-        .details = {level(15), {"mapCityMenuArrayText_13", 45, "building_para1", Thousands}, {"mapCityMenuArrayText_14", 135, "building_para2", Thousands}, {"mapCityMenuArrayText_15", 250, "building_para3", Thousands}, {"mapCityMenuArrayText_16", 320, "building_para4", Thousands}, {"mapCityMenuArrayText_43", 430, "building_para6"}},
+        .info = {{"xtb_04.png", "mapCityMenuArrayText_13"},
+                 {"xtb_01.png", "mapCityMenuArrayText_14"},
+                 {"xtb_03.png", "mapCityMenuArrayText_15"},
+                 {"xtb_05.png", "mapCityMenuArrayText_16"},
+                 {kFigure, "mapCityMenuArrayText_53"}},
+        .details = {level(15),
+                    {"mapCityMenuArrayText_13", 45, "building_para1", Thousands},
+                    {"mapCityMenuArrayText_14", 135, "building_para2", Thousands},
+                    {"mapCityMenuArrayText_15", 250, "building_para3", Thousands},
+                    {"mapCityMenuArrayText_16", 320, "building_para4", Thousands},
+                    {"mapCityMenuArrayText_43", 430, "building_para6"}},
         .upInfoText = "mapCityMenuArrayText_44",
     };
 }
@@ -276,8 +313,14 @@ BuildingMenu teleportStation() {
 BuildingMenu dockAddOn() {
     return {
         .menu = {DETAILS, UPGRADE},
-        .info = {{kFigure, "mapCityMenuArrayText_46"}, {kFigure, "mapCityMenuArrayText_47"}, {kFigure, "mapCityMenuArrayText_48"}, {kFigure, "mapCityMenuArrayText_49"}},
-        .details = {level(), {"mapCityMenuArrayText_50", 80, "building_para1", Thousands}, {"mapCityMenuArrayText_47", 250, "building_para2", PerMille}, power(420)},
+        .info = {{kFigure, "mapCityMenuArrayText_46"},
+                 {kFigure, "mapCityMenuArrayText_47"},
+                 {kFigure, "mapCityMenuArrayText_48"},
+                 {kFigure, "mapCityMenuArrayText_49"}},
+        .details = {level(),
+                    {"mapCityMenuArrayText_50", 80, "building_para1", Thousands},
+                    {"mapCityMenuArrayText_47", 250, "building_para2", PerMille},
+                    power(420)},
         .upInfo = {"mapCityMenuArrayText_50", "mapCityMenuArrayText_47"},
     };
 }

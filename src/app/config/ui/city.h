@@ -57,7 +57,10 @@ constexpr bool buildingNeedProAnim(int type) {
 }
 
 /// The map icon of a building type.
-inline constexpr auto IconMap = listFrom(1, {"wm_map_cjtb06.png", "wm_map_cjtb04.png", "wm_map_cjtb05.png", "wm_map_cjtb07.png", "wm_map_cjtb09.png", "wm_map_cjtb07.png", "wm_map_cjtb07.png", "wm_map_cjtb08.png", "wm_map_cjtb08.png", "wm_map_cjtb08.png", "wm_map_cjtb08.png", "wm_map_cjtb07.png", "wm_map_cjtb07.png"});
+inline constexpr auto IconMap = listFrom(
+    1, {"wm_map_cjtb06.png", "wm_map_cjtb04.png", "wm_map_cjtb05.png", "wm_map_cjtb07.png", "wm_map_cjtb09.png",
+        "wm_map_cjtb07.png", "wm_map_cjtb07.png", "wm_map_cjtb08.png", "wm_map_cjtb08.png", "wm_map_cjtb08.png",
+        "wm_map_cjtb08.png", "wm_map_cjtb07.png", "wm_map_cjtb07.png"});
 
 /// The fraction of its store above which a mine shows its harvest bubble.
 inline constexpr double shouQuPercent = 0.2;

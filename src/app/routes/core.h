@@ -70,6 +70,17 @@ struct NoticeLayerShip {
     int pos = 0;
 };
 
+/// The loading curtain. With `isGotoLayer` it lifts on VIEW_INIT_FINISH; `callback` runs once it hides the screen.
+struct LoadingLayer {
+    bool isGotoLayer = false;
+    Callback<void()> callback;
+};
+
+/// The input blocker, which only the screen manager opens.
+struct TranBlockLayer {
+    Callback<bool()> continueCb;
+};
+
 /// The connection-failed panel, or the line chooser.
 struct SetNetWork {
     bool isChooser = false;

@@ -1,0 +1,84 @@
+#include "app/ui/stack/Ticker.h"
+
+#include "app/config/text.h"
+#include "app/config/ui/notices.h"
+#include "app/ui/richText/RichText.h"
+#include "platform/action/actions.h"
+#include "platform/base/Json.h"
+#include "platform/base/Log.h"
+#include "platform/layout/Layouts.h"
+#include "platform/scene/Director.h"
+#include "protocol/records/ScrollMessageInfo.h"
+#include "tables/system_boardcast_boardcast.h"
+
+namespace brim {
+namespace {
+
+constexpr Seconds kFadeOutTime = 0.5s;
+
+/// A line that is no custom one is JSON: a row of the broadcast table, and the values for its text.
+std::optional<std::string> textOf(const proto::ScrollMessageInfo& message) {
+    if (message.nIsCustom != 0)
+        return message.sContent;
+    const Json line = Json::parse(message.sContent).value_or(Json());
+    const auto* row = table::system_boardcast_boardcast::find(line["excelID"].asInt(0));
+    if (!row)
+        return std::nullopt;
+    std::vector<TextValue> values;
+    for (const Json& parameter : line["para"].items()) {
+        const std::string text = parameter.isString() ? parameter.asString() : parameter.dump();
+        const bool isKey = text.starts_with('$') && hasText(text.substr(1));
+        values.emplace_back(isKey ? getText(text.substr(1)) : text);
+    }
+    return formatText(row->Index(), values);
+}
+
+} // namespace
+
+void Ticker::push(const std::vector<proto::ScrollMessageInfo>& messages) {
+    for (const auto& message : messages) {
+        if (auto text = textOf(message))
+            _scrollMessageList.push_back({std::move(*text), message.nPlayCnt});
+        else
+            logWarn("a broadcast was skipped: it names no known line");
+    }
+    if (!_line)
+        playNext();
+}
+
+void Ticker::removeNode() {
+    if (_band)
+        _band->removeFromParent();
+    _band.reset();
+    _line.reset();
+}
+
+void Ticker::playNext() {
+    if (const auto finished = std::exchange(_line, {}))
+        finished->removeFromParent();
+    if (_scrollMessageList.empty()) {
+        if (_band)
+            _band->runAction(act::sequence(act::fadeOut(kFadeOutTime), act::call(bind([this] { removeNode(); }))));
+        return;
+    }
+    if (!_band)
+        _band = director().overlay().addChild(loadLayout("ui/Node/node_systemboardcast"));
+    _band->stopAllActions();
+    _band->setOpacity(kOpaque);
+    _band->setPosition(screenSize().at({0.5, uiConfig::scrollMessagePosYPercent}));
+
+    Node& window = _band->get("Panel_text");
+    auto& line = window.addChild(loadLayout<RichText>("ui/Node/node_systemboardcast_line"));
+    line.setString(_scrollMessageList.front().text);
+    if (--_scrollMessageList.front().count <= 0)
+        _scrollMessageList.pop_front();
+    doLayout(line);
+
+    const double distance = window.width() + line.width();
+    line.setPosition(window.width(), window.height() / 2);
+    line.runAction(act::sequence(act::moveBy(Seconds(distance / uiConfig::scrollMessageSpeed), {-distance, 0}),
+                                 act::call(bind([this] { playNext(); }))));
+    _line = line;
+}
+
+} // namespace brim

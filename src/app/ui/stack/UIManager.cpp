@@ -1,0 +1,276 @@
+#include "app/ui/stack/UIManager.h"
+
+#include "app/config/text.h"
+#include "app/data/guide/GuideManager.h"
+#include "platform/action/actions.h"
+#include "platform/base/Bridge.h"
+#include "platform/base/Log.h"
+#include "platform/input/Input.h"
+#include "platform/layout/Layouts.h"
+#include "protocol/connection.h"
+
+namespace brim {
+namespace {
+
+constexpr std::string_view kCity = "MainCityLayer";
+constexpr std::string_view kWorldMap = "ResMapLayer";
+constexpr std::array<std::string_view, 6> kGuideViews{"BattlePrepareLayer", "ChapterSelectLayer", "LevelInfoLayer",
+                                                      "LevelSelectLayer",   kCity,                kWorldMap};
+constexpr Seconds kDetachDelay = 0.05s;
+constexpr int kBackKeyPriority = 1;
+
+bool isGetGuideView(std::string_view name) {
+    return std::ranges::count(kGuideViews, name) > 0;
+}
+
+bool hasScreen(const AnyRoute& route) {
+    const bool isRegistered = Registry<View>::find(route.name()) != nullptr;
+    if (!isRegistered)
+        logInfo("{} has no screen yet", route.name());
+    return isRegistered;
+}
+
+void uncover(View& view) {
+    view.setVisible(true);
+    view.resume();
+    view.show();
+}
+
+} // namespace
+
+UIManager::UIManager() {
+    listen<proto::SCDynamicSwitch>([this](const proto::SCDynamicSwitch& message) {
+        _dynamicSwitch.insert(message.nTypeHash.begin(), message.nTypeHash.end());
+    });
+    listen(event::FRAME_UPDATE, [this] { playNextNotice(); });
+    if (!bridge().isIos())
+        input().addKeyListener(kBackKeyPriority, bind([this](Key key) { return key == Key::Back && onBackKey(); }));
+}
+
+UIManager::~UIManager() = default;
+
+UIManager& uiManager() {
+    return dynamic_cast<UIManager&>(UIMgr());
+}
+
+UIManager::Stack& UIManager::stack() const {
+    if (!_curScene)
+        return _noStack;
+    std::erase_if(_curScene->_views, [](const auto& record) {
+        if (!record.view)
+            logWarn("{} left its scene without being closed", record.viewName);
+        return !record.view;
+    });
+    return _curScene->_views;
+}
+
+std::optional<size_t> UIManager::depthOf(const Node& view) const {
+    const Stack& views = stack();
+    const auto found = std::ranges::find_if(views, [&](const auto& record) { return record.view.get() == &view; });
+    return found == views.end() ? std::nullopt : std::optional<size_t>(found - views.begin());
+}
+
+Node* UIManager::findView(std::string_view name) const {
+    const Stack& views = stack();
+    const auto found = std::ranges::find(views, name, &BaseScene::ViewRecord::viewName);
+    return found == views.end() ? nullptr : found->view.get();
+}
+
+std::vector<std::string_view> UIManager::viewNames() const {
+    std::vector<std::string_view> names;
+    std::ranges::transform(stack(), std::back_inserter(names), &BaseScene::ViewRecord::viewName);
+    return names;
+}
+
+Handle<Node> UIManager::push(const AnyRoute& route) {
+    if (!_curScene || !hasScreen(route))
+        return {};
+    if (route.find<route::NoticeLayer>()) {
+        _noticeArr.push_back(route);
+        playNextNotice();
+        return {};
+    }
+    if (route.find<route::NoticeLayerShip>()) {
+        attach(route, zOrder::kToast);
+        return {};
+    }
+    const Stack& views = stack();
+    for (size_t index = 0; index < views.size(); ++index)
+        if (views[index].viewName == route.name() && !views[index].view->needMultiplex)
+            return returnTo(index);
+    if (route.name() == kWorldMap || (route.name() == kCity && !views.empty())) {
+        swapBehindCurtain(route);
+        return {};
+    }
+    return createView(route);
+}
+
+Handle<Node> UIManager::returnTo(size_t index) {
+    const Handle<View> view = stack()[index].view;
+    detachAbove(index + 1);
+    uncover(*view);
+    uncoverFromTop();
+    return view;
+}
+
+void UIManager::swapBehindCurtain(const AnyRoute& route) {
+    const auto swap = [this, route] {
+        clearView();
+        createView(route);
+    };
+    attach(AnyRoute(route::LoadingLayer{.isGotoLayer = true, .callback = bind(swap)}), zOrder::kCurtain);
+}
+
+Handle<Node> UIManager::createView(const AnyRoute& route) {
+    const auto cached = _cacheView.find(route.name());
+    const Ref<View> view = cached != _cacheView.end() ? cached->second : Registry<View>::find(route.name())->make();
+    view->removeFromParent();
+    view->setVisible(true);
+
+    // The record comes first, so that the screen can close itself, or open another above it, while it opens.
+    BaseScene& scene = *_curScene;
+    stack().push_back({*view, route.name()});
+    const auto depth = static_cast<int>(stack().size());
+    if (isGetGuideView(route.name()))
+        _guideListener = *view;
+    if (!open(*view, route))
+        popView(*view);
+
+    const auto index = depthOf(*view);
+    if (!index)
+        return {};
+    if (view->_isFull)
+        coverBelow(*index);
+    uncoverFromTop();
+    scene.addChild(view, view->layerOrder + depth);
+    return *view;
+}
+
+bool UIManager::open(View& view, const AnyRoute& route) {
+    const Callback<bool()> guarded = unowned([&] {
+        view.setName(route.name());
+        Registry<View>::find(route.name())->open(view, route);
+        view.listenToTouches();
+        layouts().arrangeQueued();
+        return true;
+    });
+    opened.emit(route.name());
+    return guarded();
+}
+
+View* UIManager::attach(const AnyRoute& route, int z) {
+    if (!_curScene || !hasScreen(route))
+        return nullptr;
+    const Ref<View> view = Registry<View>::find(route.name())->make();
+    return open(*view, route) ? &_curScene->addChild(view, z) : nullptr;
+}
+
+void UIManager::coverBelow(size_t index) {
+    for (const auto& record : Stack(stack().begin(), stack().begin() + index)) {
+        if (record.view && record.view->isVisible()) {
+            record.view->setVisible(false);
+            record.view->pause();
+            record.view->hide();
+        }
+    }
+}
+
+/// Shows the top screen, and below a partial one all down to the nearest full one.
+void UIManager::uncoverFromTop() {
+    const Stack views = stack();
+    for (const auto& record : views | std::views::reverse) {
+        if (isGetGuideView(record.viewName))
+            _guideListener = record.view;
+        if (isGetGuideView(record.viewName) || views.back().view->_isFull)
+            break;
+    }
+    for (const auto& record : views | std::views::reverse) {
+        // A screen's `show` may open or close others, and that call has then put the stack in order.
+        if (stack().empty() || stack().back().view != views.back().view)
+            return;
+        if (!record.view->isVisible())
+            uncover(*record.view);
+        if (record.view->_isFull)
+            return;
+    }
+}
+
+void UIManager::popView() {
+    if (!stack().empty())
+        popView(*stack().back().view);
+}
+
+void UIManager::popView(Node& node) {
+    if (const auto index = depthOf(node)) {
+        const auto [view, name] = stack()[*index];
+        stack().erase(stack().begin() + *index);
+        if (view->_isCache)
+            _cacheView.emplace(name, refOf(*view));
+        view->cancelCallbacks();
+        view->resume();
+        view->stopAllActions();
+        view->runAction(act::sequence(act::delay(kDetachDelay), act::removeSelf()));
+    }
+    uncoverFromTop();
+}
+
+void UIManager::detachAbove(size_t count) {
+    while (stack().size() > count) {
+        const Ref<View> view = refOf(*stack().back().view);
+        stack().pop_back();
+        view->removeFromParent();
+        view->cancelCallbacks();
+        view->resume();
+    }
+}
+
+void UIManager::clearView() {
+    detachAbove(0);
+    for (const auto& [name, view] : std::exchange(_cacheView, {}))
+        view->removeFromParent();
+}
+
+void UIManager::clearTopView() {
+    detachAbove(1);
+}
+
+/// A toast whose scene was left holds up no other.
+void UIManager::playNextNotice() {
+    if (_noticeArr.empty() || (_notice && _notice->parent() && _notice->parent() == curScene()))
+        return;
+    if (_notice)
+        _notice->removeFromParent();
+    const AnyRoute next = _noticeArr.front();
+    _noticeArr.pop_front();
+    _notice = attach(next, zOrder::kToast);
+}
+
+bool UIManager::isBlocked() const {
+    return std::ranges::any_of(_blockers, [this](const auto& blocker) { return blocker && blocker->parent() == curScene(); });
+}
+
+void UIManager::createLoadingLayer(Callback<bool()> continueCb) {
+    if (!isBlocked())
+        _blockers.emplace_back(attach(AnyRoute(route::TranBlockLayer{std::move(continueCb)}), zOrder::kBlocker));
+}
+
+/// Also from a scene that another was pushed over in the meantime.
+void UIManager::popLoadingLayer() {
+    for (const auto& blocker : std::exchange(_blockers, {}))
+        if (blocker)
+            blocker->removeFromParent();
+}
+
+bool UIManager::onBackKey() {
+    if (!guideManager().GuideOver() || !_curScene)
+        return false;
+    if (!stack().empty() && stack().back().view->backButtonCallback())
+        return true;
+    if (stack().size() > 1)
+        popView();
+    else
+        showMessageBox(getText("setting_exitgame"), [] { bridge().call(HostCall::PromptQuit); }, [] {});
+    return true;
+}
+
+} // namespace brim

@@ -2,12 +2,13 @@
 
 #include "app/config/text.h"
 #include "app/config/ui/notices.h"
-#include "app/ui/richText/RichText.h"
+
 #include "platform/action/actions.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/layout/Layouts.h"
 #include "platform/scene/Director.h"
+#include "platform/widget/Text.h"
 #include "protocol/records/ScrollMessageInfo.h"
 #include "tables/system_boardcast_boardcast.h"
 
@@ -24,13 +25,14 @@ std::optional<std::string> textOf(const proto::ScrollMessageInfo& message) {
     const auto* row = table::system_boardcast_boardcast::find(line["excelID"].asInt(0));
     if (!row)
         return std::nullopt;
-    std::vector<TextValue> values;
+    std::vector<std::string> values;
     for (const Json& parameter : line["para"].items()) {
         const std::string text = parameter.isString() ? parameter.asString() : parameter.dump();
         const bool isKey = text.starts_with('$') && hasText(text.substr(1));
         values.emplace_back(isKey ? getText(text.substr(1)) : text);
     }
-    return formatText(row->Index(), values);
+    const std::vector<TextValue> holes(values.begin(), values.end());
+    return formatText(row->Index(), std::span<const TextValue>(holes));
 }
 
 } // namespace
@@ -68,7 +70,7 @@ void Ticker::playNext() {
     _band->setPosition(screenSize().at({0.5, uiConfig::scrollMessagePosYPercent}));
 
     Node& window = _band->get("Panel_text");
-    auto& line = window.addChild(loadLayout<RichText>("ui/Node/node_systemboardcast_line"));
+    auto& line = window.addChild(loadLayout<Text>("ui/Node/node_systemboardcast_line"));
     line.setString(_scrollMessageList.front().text);
     if (--_scrollMessageList.front().count <= 0)
         _scrollMessageList.pop_front();

@@ -1,0 +1,98 @@
+#include "app/ui/markUp.h"
+
+#include "app/config/language.h"
+#include "app/config/text.h"
+#include "app/routes/ViewOpener.h"
+#include "platform/base/codec.h"
+#include "platform/layout/Layouts.h"
+#include "platform/scene/Director.h"
+#include "platform/text/Fonts.h"
+#include "platform/widget/EditBox.h"
+#include "platform/widget/Image.h"
+
+namespace brim {
+namespace {
+
+constexpr Size kPhoneScreen{640, 1136};
+constexpr Color kLightOutline = Color::hex(0xffeeca);
+constexpr Vec2 kShadowOffset{2, -2};
+
+void applyFontRules(TextStyle& style) {
+    if (style.font == FontKind::Game && !utils::usesTtfFont())
+        style.font = FontKind::System;
+    if (currentLanguage() == "ar" && style.align == TextAlign::Left)
+        style.align = TextAlign::Right;
+}
+
+std::string_view languageTag() {
+    const std::string_view code = currentLanguage();
+    return code == "cn" ? "zh-CN" : code == "tw" ? "zh-TW" : code;
+}
+
+/// "o", "o_COLOUR" or "o_COLOUR_WIDTH".
+void outline(TextBlock& text, std::string_view piece) {
+    const auto parts = split(piece, '_');
+    text.setOutline({.color = parts.size() > 1 && parts[1] == "2" ? kLightOutline : kBlack,
+                     .width = parts.size() > 2 ? parseNumber(parts[2]).value_or(1) : 1});
+}
+
+/// "hitR|W,H": fractions of the widget's size, about its centre.
+void setHitArea(Widget& widget, std::string_view piece) {
+    const auto sides = split(split(piece, '|').back(), ',');
+    const Vec2 share(parseNumber(sides.front()).value_or(1), parseNumber(sides.back()).value_or(1));
+    const Vec2 area = widget.size().at(share);
+    widget.setHitRect(Rect(widget.size().center() - area / 2, {area.x, area.y}));
+}
+
+void applyToText(TextBlock& text, std::string_view piece) {
+    if (piece == "s")
+        text.setShadow({kBlack, kShadowOffset});
+    else if (piece == "autoHeight")
+        text.setOverflow(Overflow::Wrap);
+    else if (piece.starts_with('o'))
+        outline(text, piece);
+    else if (piece.starts_with('#'))
+        text.setString(getText(replaceAll(piece, "#", "")));
+}
+
+void apply(Node& node, std::string_view piece) {
+    auto* widget = dynamic_cast<Widget*>(&node);
+    if (auto* text = dynamic_cast<TextBlock*>(&node))
+        applyToText(*text, piece);
+    if (auto* field = dynamic_cast<EditBox*>(&node); field && piece.starts_with('#'))
+        field->setPlaceholder(getText(replaceAll(piece, "#", "")));
+    if (auto* image = dynamic_cast<Image*>(&node); image && piece == "reSize")
+        image->sizeToFrame();
+
+    if (piece.starts_with("doUI") || piece == "reSize")
+        doLayout(node);
+    else if (piece.starts_with("add") || piece.starts_with("adx") || piece.starts_with("adp"))
+        node.setBlend(Blend::Additive);
+    else if (piece.starts_with("SFW"))
+        node.setScaleX(screenSize().width / kPhoneScreen.width);
+    else if (piece.starts_with("SFH"))
+        node.setScaleY(screenSize().height / kPhoneScreen.height);
+    else if (piece.starts_with("hitR") && widget)
+        setHitArea(*widget, piece);
+    else if (const auto parts = split(piece, '_'); piece.starts_with("dynSwitch") && parts.size() == 2)
+        node.setVisible(node.isVisible() && !UIMgr().isSwitchClosed(codec::crc32(parts[1])));
+}
+
+} // namespace
+
+void utils::installMarkUp() {
+    fonts().setLanguage(languageTag());
+    layouts().setHooks({.translate = [](std::string_view key) { return getText(key); },
+                        .adaptText = [](TextStyle& style) { applyFontRules(style); },
+                        .loaded = [](Node& root, std::string_view) { processUserData(root); }});
+}
+
+void utils::processUserData(Node& root) {
+    if (root.userText().find('@') != std::string::npos)
+        for (const auto piece : split(root.userText(), '@'))
+            apply(root, piece);
+    for (const auto& child : root.childSpan())
+        processUserData(*child);
+}
+
+} // namespace brim

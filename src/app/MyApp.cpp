@@ -5,8 +5,8 @@
 #include "app/config/language.h"
 #include "app/config/tables/TableStore.h"
 #include "app/config/text.h"
-#include "app/data/guide/GuideManager.h"
 #include "app/data/player/PlayerinfoMgr.h"
+#include "app/routes/SharedFields.h"
 #include "app/routes/scenes.h"
 #include "app/ui/markUp.h"
 #include "app/ui/stack/UIManager.h"
@@ -46,17 +46,16 @@ struct MyApp::Parts {
 
     Settings settings;
     TableStore tables;
+    SharedFields sharedFields;
     Layouts layouts;
     EventMgr events;
-    GuideManager guide;
     NetworkDelegate reporter;
     NetworkManager network{reporter};
     UIManager screens;
 };
 
 MyApp::MyApp(const BuildSettings& settings, std::optional<ServerAddress> serverData, Restart restart)
-    : _serverData(std::move(serverData)), _restart(std::move(restart)),
-      _parts(std::make_unique<Parts>(settings)) {
+    : _serverData(std::move(serverData)), _restart(std::move(restart)), _parts(std::make_unique<Parts>(settings)) {
     utils::installMarkUp();
     Widget::clickSounded().connect(bind([](std::string_view sound) { audio().playSound(sound); }));
 }

@@ -1,7 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Client.h"
-#include "app/util/analytics.h"
+#include "app/util/host.h"
 #include "framework/Audio.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"

@@ -10,8 +10,7 @@ constexpr Color kMaskColor = kBlack.withAlpha(125);
 
 } // namespace
 
-BasicLayer::BasicLayer()
-    : WidgetsOf(static_cast<Node&>(*this)), _mask(addChild(make<ColorLayer>(kMaskColor), -1)) {}
+BasicLayer::BasicLayer() : WidgetsOf(static_cast<Node&>(*this)), _mask(addChild(make<ColorLayer>(kMaskColor), -1)) {}
 
 Node& BasicLayer::initUI(std::string_view path) {
     if (!_widget || !_isCache) {

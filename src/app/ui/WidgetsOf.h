@@ -28,7 +28,9 @@ public:
     void setText(std::string_view name, std::string_view value, std::string_view color) const;
     void setImage(std::string_view name, std::string_view frame) const { image(name).setFrame(frame); }
     void setShown(std::string_view name, bool isShown) const { node(name).setVisible(isShown); }
-    void setOnTap(std::string_view name, Callback<void()> callback) const { widget(name).setOnClick(std::move(callback)); }
+    void setOnTap(std::string_view name, Callback<void()> callback) const {
+        widget(name).setOnClick(std::move(callback));
+    }
 
 private:
     Node& _root;

@@ -1,5 +1,7 @@
 #include "app/util/host.h"
 
+#include <execinfo.h>
+
 #include <algorithm>
 
 #include "app/config/GlobalVar.h"
@@ -31,10 +33,21 @@ bool isMainLandAndroidChannelBuild() {
     return channelIsOneOf({CHANNEL_ID_TX, CHANNEL_ID_HUAWEI, CHANNEL_ID_QIHOO, CHANNEL_ID_MI, CHANNEL_ID_MM});
 }
 
-void reportException(std::string_view message, std::string_view stackTrace) {
+void reportException(std::string_view message) {
     logWarn("error msg: {}", message);
+    sendCrashReport(message);
+}
+
+static std::string stackTrace() {
+    std::array<void*, 48> frames;
+    const int count = backtrace(frames.data(), frames.size());
+    const std::unique_ptr<char*, void (*)(void*)> names(backtrace_symbols(frames.data(), count), std::free);
+    return names ? fmt::to_string(fmt::join(names.get(), names.get() + count, "\n")) : "";
+}
+
+void sendCrashReport(std::string_view message) {
     if (Bridge* host = Bridge::findCurrent(); host && !host->isDesktop())
-        host->call(HostCall::ReportException, Json::object({{"message", message}, {"stackTrace", stackTrace}}));
+        host->call(HostCall::ReportException, Json::object({{"message", message}, {"stackTrace", stackTrace()}}));
 }
 
 } // namespace brim::utils

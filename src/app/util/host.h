@@ -10,6 +10,8 @@ bool isMainOrJPChannel();
 bool isMainLandAndroidChannelBuild();
 
 /// For a fault that the game gets over. It is logged, and on a phone also sent to the crash reporter.
-void reportException(std::string_view message, std::string_view stackTrace = {});
+void reportException(std::string_view message);
+/// On a phone, hands a message and the present call stack to the crash reporter.
+void sendCrashReport(std::string_view message);
 
 } // namespace brim::utils

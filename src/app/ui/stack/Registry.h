@@ -18,8 +18,9 @@ public:
 
     template <class Class, class Route>
     static bool add() {
-        const Entry entry{[]() -> Ref<Base> { return make<Class>(); },
-                          [](Base& made, const AnyRoute& route) { static_cast<Class&>(made).open(*route.find<Route>()); }};
+        const Entry entry{
+            []() -> Ref<Base> { return make<Class>(); },
+            [](Base& made, const AnyRoute& route) { static_cast<Class&>(made).open(*route.find<Route>()); }};
         return entries().emplace(registerRoute(typeid(Route)), entry).second;
     }
 

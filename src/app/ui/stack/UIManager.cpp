@@ -1,7 +1,6 @@
 #include "app/ui/stack/UIManager.h"
 
 #include "app/config/text.h"
-#include "app/data/guide/GuideManager.h"
 #include "platform/action/actions.h"
 #include "platform/base/Bridge.h"
 #include "platform/base/Log.h"
@@ -14,8 +13,8 @@ namespace {
 
 constexpr std::string_view kCity = "MainCityLayer";
 constexpr std::string_view kWorldMap = "ResMapLayer";
-constexpr std::array<std::string_view, 6> kGuideViews{"BattlePrepareLayer", "ChapterSelectLayer", "LevelInfoLayer",
-                                                      "LevelSelectLayer",   kCity,                kWorldMap};
+constexpr std::array<std::string_view, 6> kGuideViews{
+    "BattlePrepareLayer", "ChapterSelectLayer", "LevelInfoLayer", "LevelSelectLayer", kCity, kWorldMap};
 constexpr Seconds kDetachDelay = 0.05s;
 constexpr int kBackKeyPriority = 1;
 
@@ -150,7 +149,7 @@ bool UIManager::open(View& view, const AnyRoute& route) {
     const Callback<bool()> guarded = unowned([&] {
         view.setName(route.name());
         Registry<View>::find(route.name())->open(view, route);
-        view.listenToTouches();
+        view.listenToTouches(isGuideOver());
         layouts().arrangeQueued();
         return true;
     });
@@ -246,7 +245,8 @@ void UIManager::playNextNotice() {
 }
 
 bool UIManager::isBlocked() const {
-    return std::ranges::any_of(_blockers, [this](const auto& blocker) { return blocker && blocker->parent() == curScene(); });
+    return std::ranges::any_of(_blockers,
+                               [this](const auto& blocker) { return blocker && blocker->parent() == curScene(); });
 }
 
 void UIManager::createLoadingLayer(Callback<bool()> continueCb) {
@@ -262,14 +262,15 @@ void UIManager::popLoadingLayer() {
 }
 
 bool UIManager::onBackKey() {
-    if (!guideManager().GuideOver() || !_curScene)
+    if (!isGuideOver() || !_curScene)
         return false;
     if (!stack().empty() && stack().back().view->backButtonCallback())
         return true;
     if (stack().size() > 1)
         popView();
     else
-        showMessageBox(getText("setting_exitgame"), [] { bridge().call(HostCall::PromptQuit); }, [] {});
+        showMessageBox(
+            getText("setting_exitgame"), [] { bridge().call(HostCall::PromptQuit); }, [] {});
     return true;
 }
 

@@ -50,6 +50,8 @@ public:
     BaseScene* curScene() const { return _curScene.get(); }
     void setCurScene(BaseScene& scene) { _curScene = scene; }
 
+    /// While the guide runs, the back key does nothing and screens leave touches to the guide's overlay.
+    Callback<bool()> isGuideOver = [] { return true; };
     /// Tells the name of each screen and scene that opens.
     Signal<std::string_view> opened;
 

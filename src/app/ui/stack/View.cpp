@@ -1,12 +1,10 @@
 #include "app/ui/stack/View.h"
 
-#include "app/data/guide/GuideManager.h"
 #include "platform/scene/Director.h"
 
 namespace brim {
 
-// While the guide runs its overlay hands the player's taps on, and a screen must not be in their way.
-View::View() : _takesTouches(guideManager().GuideOver()) {
+View::View() {
     setSize(screenSize());
 }
 
@@ -14,18 +12,19 @@ void View::close() {
     UIMgr().popView(*this);
 }
 
-void View::listenToTouches() {
-    const auto blocks = [this] { return _takesTouches && swallowTouch && !callback; };
+void View::listenToTouches(bool maySwallow) {
     if (_touches)
         removeTouchListener(_touches);
-    // These outlive the closing, so that a second tap does not fall through a screen that is still seen.
-    _touches = addTouchListener({.began = unowned([self = Handle<View>(*this), blocks] {
-                                     const bool claims = self && blocks();
-                                     if (self)
-                                         self->callback();
-                                     return claims;
-                                 }),
-                                 .wheel = unowned([self = Handle<View>(*this), blocks] { return self && blocks(); })});
+    // Not bound to the screen, so that a second tap does not fall through one that has closed and is still seen.
+    const Handle<View> self = *this;
+    const auto swallows = [self, maySwallow] { return maySwallow && self && self->swallowTouch && !self->callback; };
+    const auto began = [self, swallows] {
+        const bool claims = swallows();
+        if (self)
+            self->callback();
+        return claims;
+    };
+    _touches = addTouchListener({.began = unowned(began), .wheel = unowned(swallows)});
 }
 
 } // namespace brim

@@ -44,10 +44,9 @@ private:
     friend class UIManager;
 
     /// Installs the listeners that the fields above ask for, once `open` has set them.
-    void listenToTouches();
+    void listenToTouches(bool maySwallow);
 
     Ref<TouchListener> _touches;
-    bool _takesTouches = false;
 };
 
 } // namespace brim

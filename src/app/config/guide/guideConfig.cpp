@@ -1,0 +1,117 @@
+#include "app/config/guide/guideConfig.h"
+
+#include <algorithm>
+#include <map>
+
+#include <fmt/core.h>
+
+#include "app/config/text.h"
+#include "platform/base/Errors.h"
+
+namespace brim::guideConfig {
+
+using namespace guideViewConst;
+
+namespace {
+
+constexpr auto kGirl = GuideStep::Type::girl;
+/// Blocks all input while the camera moves or the guide waits.
+constexpr std::string_view kBlocker = "tutorial_forbiddenop_mask";
+constexpr int kCrystalMineSlot = 1;
+
+/// The n-th page reads the text "guideConfig_n".
+constexpr auto kPages = std::to_array<std::string_view>(
+    {"t0",    "t0_1",  "t1",    "t1_0_0", "t1_0",   "t1_1",  "t1_2", "t1_3",    "t1_4", "t1_5",
+     "t1_6",  "t1_7",  "t1_8",  "t1_9",   "t2",     "t3",    "t4",   "t4_lvup", "t5",   "t6",
+     "t7",    "t8",    "t9",    "t10",    "t11",    "t12",   "t13",  "t14",     "t15",  "t15_1",
+     "t15_2", "t15_3", "t15_4", "t15_5",  "t15_51", "t15_6", "t16",  "t16_1",   "t17",  "t18"});
+
+const GuideSequence kTrailer = {
+    {.guideViewRes = kBlocker, .wait = 0s, .scaleSize = 0.8, .initNode = "Node_pos1"},
+    {.guideViewRes = kBlocker, .wait = 0s, .MCAnimName = "tutorial_enter1"},
+    {.guideViewRes = kBlocker, .wait = 0s, .scaleSize = 1.5, .scaleTime = 2s, .srcollNode = "Node_pos1"},
+    {.guideViewRes = kBlocker, .wait = 1.5s, .scaleSize = 0.9, .scaleTime = 2s, .srcollNode = "Node_pos1_1"},
+    {.guideViewRes = kBlocker, .wait = 0s, .MCAnimName = "tutorial_enter2", .animWait = 2s},
+    {.guideViewRes = kBlocker, .wait = 0s, .scaleSize = 0.75, .scaleTime = 3s, .srcollNode = "Node_pos2"},
+    {.guideViewRes = kBlocker, .wait = 0.5s, .scaleSize = 0.9, .scaleTime = 2s, .cameraBindByTag = 974},
+    {.guideViewRes = kBlocker, .wait = 0s, .scaleSize = 1, .scaleTime = 3s, .srcollNode = "Node_pos3"},
+    {.guideType = kGirl, .strArray = {"t0"}, .notClosed = true},
+    {.guideType = kGirl, .strArray = {"t0_1"}, .talkMan = true},
+};
+
+const GuideSequence kCrystalMine = {
+    {.guideType = kGirl, .strArray = {"t2"}},
+    {.guideViewRes = "tutorial1_buildcrystal", .anim = "text", .nodeName = "FileNode_1", .pos = kCrystalMineSlot},
+    {.guideViewRes = "tutorial1_buildmenu", .anim = "effect_bord"},
+    {.guideViewRes = kBlocker},
+};
+
+using ListsBySlot = std::map<int, GuideList>;
+
+const ListsBySlot kBuildingTaps = {{kCrystalMineSlot, {{mainCityStartArray2, 2}}}};
+const ListsBySlot kBuildingLevels = {{kCrystalMineSlot, {{mainCityStartArray2, 4}}}};
+
+const GuideList& listOf(const ListsBySlot& lists, int slot) {
+    static const GuideList none;
+    const auto found = lists.find(slot);
+    return found == lists.end() ? none : found->second;
+}
+
+} // namespace
+
+const Sequences guideArray = {kTrailer, kCrystalMine};
+
+const GuideList mainCityLayerArray = {
+    {mainCityTrailer, 1},     {mainCityTrailer, 2},     {mainCityTrailer, 3},     {mainCityTrailer, 4},
+    {mainCityTrailer, 5},     {mainCityTrailer, 6},     {mainCityTrailer, 7},     {mainCityTrailer, 8},
+    {mainCityTrailer, 9},     {mainCityStartArray2, 1}, {mainCityStartArray2, 2}, {mainCityStartArray2, 3},
+    {mainCityStartArray2, 4},
+};
+const GuideList MapTipsArray;
+const GuideList battlePrepareArray;
+const GuideList Map_march_prepare;
+const GuideList cheapterSelectArray;
+const GuideList levelSelectTriggerArray;
+const GuideList levelInfoArray;
+const GuideList LevelUpLayerArray;
+
+const GuideList clickDialogEnd = {{mainCityTrailer, 10}, {mainCityStartArray2, 1}};
+const GuideList clickBuildMenuEnd = {{mainCityStartArray2, 3}};
+const GuideList clickGetShipEnd;
+const GuideList clickFree;
+const GuideList WaitTrainingEnd;
+const GuideList CloseTrainingViewEnd;
+const GuideList greedItemEnd;
+const GuideList ClickGotoBigMapEnd;
+const GuideList ClickTaskEnd;
+const GuideList clickMapObjectEnd;
+const GuideList clickMapMenuEnd;
+const GuideList clickBackCityEnd;
+const GuideList clickChuZhengEnd;
+const GuideList cheapterSelectEnd;
+const GuideList levelSelectEnd;
+const GuideList levelInfoEnd;
+
+const GuideList& clickBuildingEnd(int slot) {
+    return listOf(kBuildingTaps, slot);
+}
+
+const GuideList& BuildBuildingEnd(int slot) {
+    return listOf(kBuildingLevels, slot);
+}
+
+bool isBuildSequence(int sequence) {
+    constexpr std::array kBuilding = {mainCityStartArray2, mainCityStartArray3,  mainCityStartArray4,
+                                      mainCityStartArray8, mainCityStartArray10, back2CityGuide0,
+                                      back2CityGuide01,    back2CityGuide3};
+    return std::ranges::count(kBuilding, sequence) > 0;
+}
+
+std::string pageText(std::string_view page) {
+    const auto found = std::ranges::find(kPages, page);
+    if (found == kPages.end())
+        fail(fmt::format("the guide has no page {}", page));
+    return getText(fmt::format("guideConfig_{}", found - kPages.begin() + 1));
+}
+
+} // namespace brim::guideConfig

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/EventMgr.h"
+#include "protocol/records/GangCDListChangeItem.h"
+
+namespace brim {
+
+struct TechStar {
+    /// The technology.
+    int id = 0;
+    int star = 0;
+};
+
+struct MemberRank {
+    int pid = 0;
+    int nR = 0;
+};
+
+namespace route {
+
+/// The main page of the player's own alliance.
+struct UnionLayer {};
+
+/// Finding, joining and founding an alliance.
+struct SearchUnionLayer {};
+
+/// Any alliance's profile. It closes itself if the alliance is unknown.
+struct ViewUnionLayer {
+    int gangID = 0;
+    bool allowJoin = true;
+};
+
+/// Sends ships to the ally's base on tile `nPos`, which holds `nCur` of at most `nMax`.
+struct UnionReinforceLayer {
+    int nCur = 0;
+    int nMax = 0;
+    int nPos = 0;
+};
+
+} // namespace route
+
+namespace event {
+
+BRIM_EVENT(REFRESH_UNION_BASIC_INFO);
+/// The announcement of the player's alliance has changed.
+BRIM_EVENT(REFRESH_UNION_DECLARE);
+/// The alliance's points or the player's honor have changed.
+BRIM_EVENT(REFRESH_UNION_STORE);
+/// With the id of the player who has left.
+BRIM_EVENT(REFRESH_UNION_DELETE, int);
+BRIM_EVENT(REFRESH_UNION_MEMBER_NR, MemberRank);
+
+// Technology.
+/// A technology's donation options have arrived.
+BRIM_EVENT(GET_DETAIL);
+BRIM_EVENT(GANGTEDCH_LEVELUP);
+BRIM_EVENT(GANGTECH_STAR, TechStar);
+BRIM_EVENT(GANGTECH_CURPOINT);
+/// Despite its name, the technology under research has changed.
+BRIM_EVENT(GANGTECHLEVUP_CDID);
+/// The player's honor has changed.
+BRIM_EVENT(GANG_GONGXIAN);
+
+// Help requests, named by their countdown ids.
+BRIM_EVENT(GET_UNION_CD);
+BRIM_EVENT(ADD_UNION_CD, std::vector<int>);
+BRIM_EVENT(DEL_UNION_CD, std::vector<int>);
+BRIM_EVENT(CHANGE_UNION_COUNT, std::vector<proto::GangCDListChangeItem>);
+/// The number of requests that the player can still help has changed.
+BRIM_EVENT(CHANGE_NEED_HELP);
+
+} // namespace event
+} // namespace brim

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/EventMgr.h"
+
+namespace brim::event {
+
+BRIM_EVENT(REFRESH_EQUIP_INFO);
+/// Follows every change item, whatever it changed.
+BRIM_EVENT(REFRESH_COMMANDER_EQUIP_INFO);
+BRIM_EVENT(START_FORGE);
+BRIM_EVENT(CLEAR_FORGE_ITEM);
+
+} // namespace brim::event

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "framework/EventMgr.h"
+#include "protocol/records/BatBuffItm.h"
+#include "protocol/records/Formation.h"
+
+namespace brim::route {
+
+struct ChapterSelectLayer {
+    std::optional<int> chapter;
+};
+
+struct LevelSelectLayer {
+    std::optional<int> chapter;
+    /// The level to scroll to.
+    std::optional<int> level;
+};
+
+/// The fight for the level `shared().curDunID`.
+struct BattleScene {
+    proto::Formation stFM;
+    /// The player's battle buffs, by id.
+    std::map<int, proto::BatBuffItm> stBuff;
+};
+
+} // namespace brim::route
+
+namespace brim::event {
+
+BRIM_EVENT(REFRESH_LEVEL_LIST);
+
+} // namespace brim::event

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+
+#include "framework/EventMgr.h"
+
+namespace brim {
+
+/// Tile id to the alliance whose building stands there.
+using TileOwners = std::map<int, int>;
+
+/// The layer of the world map that draws the alliances' territories.
+class TerritoryObserver {
+public:
+    /// Replaces everything that the layer holds.
+    virtual void WriteGangData(const TileOwners& castles, const TileOwners& flags) = 0;
+    /// The player's own alliance, 0 or less for none.
+    virtual void setGangID(int gangID) = 0;
+    virtual void AddGangDataBaoLei(int gangID, int tile) = 0;
+    virtual void AddGangDataArrowTower(int gangID, int tile) = 0;
+    virtual void DelGangDataBaolei(int tile) = 0;
+    virtual void DelGangDataArrowTower(int tile) = 0;
+
+protected:
+    ~TerritoryObserver() = default;
+};
+
+/// A change to the garrison of the building on tile `nPos`.
+struct GarrisonChange {
+    int nPos = 0;
+    int value = 0;
+};
+
+namespace event {
+
+/// With the table id of the building that has been added or replaced.
+BRIM_EVENT(REFRESH_UNION_BUILDING, int);
+BRIM_EVENT(REFESH_STATUS_BUILDING);
+BRIM_EVENT(CHANGE_SUPER_MINE);
+/// The value is the troop that has left.
+BRIM_EVENT(CHECK_DEFENSE_DELTROOP, GarrisonChange);
+/// The value is the garrison's size.
+BRIM_EVENT(CHECK_DEFENSE_CurDef, GarrisonChange);
+/// The value is its maximum.
+BRIM_EVENT(CHECK_DEFENSE_MaxDel, GarrisonChange);
+
+} // namespace event
+} // namespace brim

@@ -1,0 +1,55 @@
+#include "app/util/analytics.h"
+
+#include "app/config/GlobalVar.h"
+#include "platform/base/Bridge.h"
+#include "platform/base/codec.h"
+
+namespace brim::analytics {
+
+namespace {
+
+constexpr std::string_view kDefaultServerName = "G11";
+
+void report(HostCall call, Json::Object arguments) {
+    if (!bridge().isDesktop())
+        bridge().call(call, Json::object(std::move(arguments)));
+}
+
+} // namespace
+
+void onStart(std::string_view userToken, std::string_view serverName) {
+    const std::string account = codec::toHex(codec::sha256(userToken));
+    const std::string_view server = serverName.empty() ? kDefaultServerName : serverName;
+    report(HostCall::TrackerSetUser, {{"id", account}});
+    report(HostCall::AnalyticsSetAccount, {{"id", account}});
+    report(HostCall::TrackerSetServer, {{"server", server}});
+    report(HostCall::AnalyticsSetServer, {{"server", server}});
+}
+
+void setLevel(int level) {
+    report(HostCall::TrackerSetLevel, {{"level", level}});
+    report(HostCall::AnalyticsSetLevel, {{"level", level}});
+}
+
+void onEvent(std::string_view key, std::initializer_list<std::pair<std::string, std::string>> values) {
+    Json object = Json::object();
+    for (const auto& [name, value] : values)
+        object.set(name, value);
+    report(HostCall::AnalyticsEvent, {{"key", key}, {"values", object}});
+}
+
+void beginMission(std::string_view name) {
+    report(HostCall::AnalyticsBeginMission, {{"name", name}});
+}
+
+void endMission(std::string_view name) {
+    report(HostCall::AnalyticsCompleteMission, {{"name", name}});
+    globalVar().strFormat.clear();
+}
+
+void failedMission(std::string_view name) {
+    report(HostCall::AnalyticsFailMission, {{"name", name}, {"reason", "net error"}});
+    globalVar().strFormat.clear();
+}
+
+} // namespace brim::analytics

@@ -1,0 +1,83 @@
+#include "app/data/player/PlayerDataMgr.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/data/countdown/CdMgr.h"
+#include "tables/building_data_building_order.h"
+#include "tables/para_client_client.h"
+#include "tables/ship_ship.h"
+
+namespace brim {
+namespace {
+
+constexpr int kShieldBuff = 1;
+constexpr int kRescueRunning = 1;
+constexpr int kRescueRewardWaiting = 2;
+constexpr int kRewardClaimable = 1;
+constexpr int kFullEnergyPara = 78;
+constexpr int kUpkeepScale = 1000;
+
+double parameter(int id) {
+    return table::para_client_client::get(id).Value();
+}
+
+template <class Entry>
+bool hasState(const std::vector<Entry>& entries, int state) {
+    return std::ranges::count(entries, state, &Entry::nState) > 0;
+}
+
+} // namespace
+
+bool PlayerDataMgr::isThirdPartyAccountBound() const {
+    return getBasicInfo().thirdPartyAccountType != ProtocolConst::THIRD_PARTY_ACCOUNT_TYPE_NULL;
+}
+
+bool PlayerDataMgr::isTiLiFull() const {
+    return getBasicInfo().nTili >= parameter(kFullEnergyPara);
+}
+
+std::array<int, 4> PlayerDataMgr::getResTotalNum() const {
+    std::array<int, 4> amounts;
+    std::ranges::transform(resType, amounts.begin(), [](int type) { return playerinfoMgr().resource(type).nValue; });
+    return amounts;
+}
+
+int64_t PlayerDataMgr::getUpKeepNum() const {
+    int64_t upkeep = 0;
+    for (const auto& [type, force] : playerinfoMgr().nForceData)
+        if (const auto* ship = table::ship_ship::find(type))
+            upkeep += int64_t(force.nAlive) * ship->upkeep();
+    return upkeep / kUpkeepScale;
+}
+
+int PlayerDataMgr::getBuildingTypeByPos(int slot) const {
+    const auto* row = table::building_data_building_order::find(slot);
+    return row ? row->building_type() : table::kEmpty;
+}
+
+bool PlayerDataMgr::isHaveShield() const {
+    const auto& buffs = playerinfoMgr().nCityBuff;
+    const auto shield = buffs.find(kShieldBuff);
+    return shield != buffs.end() && cdMgr().find(shield->second.nCdID);
+}
+
+bool PlayerDataMgr::isHaveRescueAward() const {
+    return hasState(getRescueList().vRescure, kRescueRewardWaiting);
+}
+
+int PlayerDataMgr::getRescueState() const {
+    if (isHaveRescueAward())
+        return kRescueRewardWaiting;
+    return hasState(getRescueList().vRescure, kRescueRunning) ? kRescueRunning : 0;
+}
+
+bool PlayerDataMgr::isCanGetSevenDayReward() const {
+    return hasState(getDaiyReward(), kRewardClaimable);
+}
+
+const proto::LevelupItem& PlayerDataMgr::getVipLevelData() const {
+    return playerinfoMgr().getLevelInfo(ProtocolConst::LEVEUP_TYPE_VIP);
+}
+
+} // namespace brim

@@ -53,7 +53,8 @@ TEST(PacketBuffer, AStreamCanBeCutAnywhere) {
         for (size_t second = first; second <= stream.size(); ++second) {
             PacketBuffer buffer;
             std::vector<Message> messages;
-            for (const auto& piece : {stream.substr(0, first), stream.substr(first, second - first), stream.substr(second)})
+            for (const auto& piece :
+                 {stream.substr(0, first), stream.substr(first, second - first), stream.substr(second)})
                 std::ranges::copy(buffer.parsePackets(piece), std::back_inserter(messages));
             ASSERT_THAT(numbersOf(messages), ElementsAre(1, 2, 3)) << first << ", " << second;
         }

@@ -34,7 +34,8 @@ proto::SCUserData lateGameRecord() {
     for (int i = 0; i < TROOP_MAX_NUM; ++i)
         data.stTroop.vTroop.push_back({.nID = i, .nAllTime = upTo(9000), .stFM = {{{1001, 5000}, {1002, 800}}}});
     for (int i = 0; i < CD_MAX; ++i)
-        login.stCD.vCDs.push_back({._id = i, .nFunPos = upTo(60000), .nCurFinTime = upTo(900), .nAllTime = upTo(86400)});
+        login.stCD.vCDs.push_back(
+            {._id = i, .nFunPos = upTo(60000), .nCurFinTime = upTo(900), .nAllTime = upTo(86400)});
     for (int i = 0; i < ITEM_MAX_NUM; ++i)
         login.stItem.vItems.push_back({.nItemID = 11101 + i, .nCnt = upTo(500), .nUpdateTime = kNow - upTo(9000000)});
     return login;
@@ -43,9 +44,8 @@ proto::SCUserData lateGameRecord() {
 FIGURES(protocol) {
     const std::string body = proto::encode(lateGameRecord());
     const std::string stream = codec::deflate(body);
-    const auto ms = medianMs({[&] { proto::decode<proto::SCUserData>(body); },
-                              [&] { codec::inflate(stream, PROTOMSG_MAX_LEN); }},
-                             301);
+    const auto ms = medianMs(
+        {[&] { proto::decode<proto::SCUserData>(body); }, [&] { codec::inflate(stream, PROTOMSG_MAX_LEN); }}, 301);
     atMost("decoding a late-game login record, against inflating it", ms[0] / ms[1], 1, "x");
 }
 

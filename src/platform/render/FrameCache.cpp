@@ -114,6 +114,13 @@ void FrameCache::addIndex(std::string_view text, std::string_view file) {
     }
 }
 
+void FrameCache::preload(std::string_view pathPrefix) {
+    readIndexOnce();
+    for (const auto& [path, sheet] : _sheets)
+        if (path.starts_with(pathPrefix))
+            sheet->preload();
+}
+
 void FrameCache::drop(std::string_view name) {
     const std::string_view key = keyOf(name);
     if (const auto sheet = _sheets.find(key); sheet != _sheets.end())

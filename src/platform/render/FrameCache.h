@@ -24,6 +24,9 @@ public:
     /// Adds the sheets and frames of an index. Throws a ParseError.
     void addIndex(std::string_view text, std::string_view file);
 
+    /// Reads now, instead of at their first drawing, the sheets whose paths begin with this.
+    void preload(std::string_view pathPrefix);
+
     /// Frees the memory of a sheet, named by its path or by one of its frames, or forgets a picture that no index
     /// lists. What shows it goes on showing it.
     void drop(std::string_view name);

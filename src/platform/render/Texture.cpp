@@ -45,6 +45,11 @@ void Texture::unload() {
         release();
 }
 
+void Texture::preload() {
+    if (liveGlContext() != 0)
+        bind();
+}
+
 void Texture::bind() {
     if (_name == 0 || _context != liveGlContext())
         create();

@@ -33,6 +33,8 @@ public:
     /// Whether coordinates beyond 0..1 wrap around.
     void setRepeats(bool repeats);
 
+    /// Sends the pixels to the card now, if there is one, so that the first drawing does not have to.
+    void preload();
     bool isLoaded() const { return _name != 0; }
     /// Frees the card's copy of a resource, which is read again if it is drawn again. Other textures stay.
     void unload();

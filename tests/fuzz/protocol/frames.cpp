@@ -43,7 +43,8 @@ void parseAsBody(const Type& type, std::string_view body) {
     const std::string frame = frameOf(type, false, body);
     const size_t before = __sanitizer_get_current_allocated_bytes();
     const auto messages = PacketBuffer().parsePackets(frame);
-    require(__sanitizer_get_current_allocated_bytes() <= before + kAllowancePerMessage + kAllowancePerByte * body.size());
+    require(__sanitizer_get_current_allocated_bytes() <=
+            before + kAllowancePerMessage + kAllowancePerByte * body.size());
 
     const std::string encoded = encode(type, messages.at(0).object());
     Message again(type);

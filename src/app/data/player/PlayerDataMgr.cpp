@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "app/data/countdown/CdMgr.h"
+#include "app/util/parameters.h"
 #include "tables/building_data_building_order.h"
-#include "tables/para_client_client.h"
 #include "tables/ship_ship.h"
 
 namespace brim {
@@ -17,10 +17,6 @@ constexpr int kRescueRewardWaiting = 2;
 constexpr int kRewardClaimable = 1;
 constexpr int kFullEnergyPara = 78;
 constexpr int kUpkeepScale = 1000;
-
-double parameter(int id) {
-    return table::para_client_client::get(id).Value();
-}
 
 template <class Entry>
 bool hasState(const std::vector<Entry>& entries, int state) {
@@ -34,7 +30,7 @@ bool PlayerDataMgr::isThirdPartyAccountBound() const {
 }
 
 bool PlayerDataMgr::isTiLiFull() const {
-    return getBasicInfo().nTili >= parameter(kFullEnergyPara);
+    return getBasicInfo().nTili >= utils::getParaValue(kFullEnergyPara);
 }
 
 std::array<int, 4> PlayerDataMgr::getResTotalNum() const {

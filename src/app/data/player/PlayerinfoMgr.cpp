@@ -3,15 +3,16 @@
 #include "app/data/countdown/CdMgr.h"
 #include "app/routes/ViewOpener.h"
 #include "app/routes/player.h"
+#include "app/util/host.h"
+#include "app/util/parameters.h"
+#include "app/util/tiles.h"
 #include "framework/DataBindingManager.h"
 #include "tables/nation_flags.h"
-#include "tables/para_client_client.h"
 #include "tables/productid_data.h"
 
 namespace brim {
 namespace {
 
-constexpr int kTileIdFactor = 10000;
 constexpr int kWallRepairIntervalPara = 1;
 constexpr std::string_view kFallbackCountry = "US";
 
@@ -106,8 +107,9 @@ int PlayerinfoMgr::techLevel(int unit) const {
 
 void PlayerinfoMgr::setBasePos(int tileId) {
     basic().nBasePos = tileId;
-    maincityPosx = tileId / kTileIdFactor;
-    maincityPosy = tileId % kTileIdFactor;
+    const Tile tile = utils::getPos(tileId);
+    maincityPosx = tile.x;
+    maincityPosy = tile.y;
 }
 
 int PlayerinfoMgr::nStatPowerRank() const {
@@ -121,7 +123,7 @@ void PlayerinfoMgr::setPowerRank(int rank) {
 
 double PlayerinfoMgr::getRepairLeftTime() const {
     const double sinceLastRepair = curTime - playerData.stWallStatusInfo.nPreRepairTimes;
-    return table::para_client_client::get(kWallRepairIntervalPara).Value() - sinceLastRepair;
+    return utils::getParaValue(kWallRepairIntervalPara) - sinceLastRepair;
 }
 
 void PlayerinfoMgr::getPkgRecommedId() {
@@ -129,7 +131,7 @@ void PlayerinfoMgr::getPkgRecommedId() {
     for (const auto& [id, pack] : pkgRmbList) {
         const auto* product = table::productid_data::find(id);
         if (!product) {
-            reportError(fmt::format("not have excelID = {}  {}", id, sTuijian()));
+            utils::reportException(fmt::format("not have excelID = {}  {}", id, sTuijian()));
         } else if (!best || product->Prio() < best->Prio()) {
             best = product;
             playerData.stNewShop.sRecommended = id;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "framework/DataBindingManager.h"
+#include "framework/EventMgr.h"
+#include "protocol/account.h"
+
+namespace brim::route {
+
+/// Asks for the code that was texted to this phone number.
+struct AccountSwitchSMSCode {
+    std::string accountID;
+};
+
+} // namespace brim::route
+
+namespace brim::event {
+
+BRIM_EVENT(THIRD_PARTY_ACCOUNT_BIND_RES, proto::SCThirdPartyAccountBindRes);
+BRIM_EVENT(THIRD_PARTY_ACCOUNT_UNBIND_RES, proto::SCThirdPartyAccountUnbindRes);
+BRIM_EVENT(THIRD_PARTY_ACCOUNT_SWITCH_RES, proto::SCThirdPartyAccountSwitchRes);
+
+} // namespace brim::event
+
+namespace brim::store {
+
+BRIM_STORE_KEY(PushNotificationConfig, proto::SCPushNotificationConfigRes);
+
+} // namespace brim::store

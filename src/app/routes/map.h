@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "app/util/tiles.h"
+#include "framework/EventMgr.h"
+#include "protocol/map.h"
+
+namespace brim::route {
+
+/// The world map.
+struct ResMapLayer {
+    /// The tile to centre on; by default the player's base.
+    std::optional<Tile> mainPos;
+    /// Opens that tile's menu as soon as its data is there.
+    bool clickPos = false;
+
+    class Screen {
+    public:
+        /// Shows the marker for moving the base on this tile, and scrolls there.
+        virtual void displayMoveMC(int tileId) = 0;
+
+    protected:
+        ~Screen() = default;
+    };
+};
+
+/// The conditions of a move to another kingdom.
+struct Immigrant {
+    proto::SCImmigrantCostResp cost;
+};
+
+} // namespace brim::route
+
+namespace brim::event {
+
+/// The tile ids of the bookmarks that were removed.
+BRIM_EVENT(DELETE_MARK_LIST, std::vector<int>);
+
+} // namespace brim::event

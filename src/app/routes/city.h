@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "app/config/paramsConfig.h"
+#include "framework/EventMgr.h"
+
+// The base and its buildings.
+namespace brim {
+
+struct BuildingLevelChange {
+    /// The slot.
+    int id = 0;
+    int lv = 0;
+};
+
+struct UpgradeArrowChange {
+    /// The slot.
+    int id = 0;
+    bool flag = false;
+};
+
+namespace route {
+
+/// The items that shorten a countdown.
+struct AccerateView {
+    paramsConfig::accerateEnum kind = paramsConfig::accerateEnum::build_speedup;
+    int cdID = 0;
+};
+
+} // namespace route
+
+namespace event {
+
+/// These two come in the middle of a change message, as each item is applied. The first carries the slot.
+BRIM_EVENT(BUILDING_STATE_CHANGE, int);
+BRIM_EVENT(UP_LEVEL_CHANGE, BuildingLevelChange);
+/// With the slots that changed, once the highest levels and the slots' states are up to date.
+BRIM_EVENT(BUILDING_LEVEL_CHANGE, std::vector<int>);
+BRIM_EVENT(CHANGE_UP_FLAG, UpgradeArrowChange);
+/// The slot has another countdown: of its store or boost, of its production, of its repairs.
+BRIM_EVENT(RES_BUILDING_CHANGE, int);
+BRIM_EVENT(PRO_BUILDING_CHANGE, int);
+BRIM_EVENT(REPAIR_CD_CHANGE, int);
+
+BRIM_EVENT(REFRESH_WALL_LAYER);
+BRIM_EVENT(SKIN_REFRESH);
+
+} // namespace event
+} // namespace brim

@@ -1,0 +1,71 @@
+#include "app/util/itemTexts.h"
+
+#include "app/config/text.h"
+#include "app/config/ui/resources.h"
+#include "app/util/numbers.h"
+#include "protocol/ProtocolConst.h"
+#include "tables/Enhance_data.h"
+#include "tables/equipment_material.h"
+#include "tables/items_Item.h"
+
+namespace brim::utils {
+namespace {
+
+using namespace ProtocolConst;
+
+constexpr int kTimeKinds[] = {21, 22, 23, 24, 25, 26, 31, 33, 34, 35, 36, 38, 39, 40, 41, 42, 43, 45, 46, 60, 61, 300};
+constexpr int kKindsWithoutBadge[] = {10, 11, 12, 13, 27, 28};
+constexpr int kLastAmountKind = 9;
+constexpr int kMaterialsAbove = 500000;
+
+constexpr auto kResourceWords = mapOf({{GAME_RESOURCE_TYPE_CRYSTAL, "Crystal"}, {GAME_RESOURCE_TYPE_ELEC, "Elec"}, {GAME_RESOURCE_TYPE_GAS, "Gas"}, {GAME_RESOURCE_TYPE_METAL, "Metal"}});
+
+std::string largestTimeUnit(int seconds) {
+    constexpr std::pair<int, char> kUnits[] = {{30 * 86400, 'M'}, {86400, 'D'}, {3600, 'H'}, {60, 'M'}};
+    for (const auto& [unit, letter] : kUnits)
+        if (seconds >= unit)
+            return std::to_string(seconds / unit) + letter;
+    return std::to_string(seconds);
+}
+
+} // namespace
+
+bool isTimeItem(int itemKind) {
+    return std::ranges::count(kTimeKinds, itemKind) > 0;
+}
+
+std::string itemBadgeText(const table::items_Item& item) {
+    const int amount = item.para_changenum();
+    if (amount < 1 || std::ranges::count(kKindsWithoutBadge, item.item_paratype()) > 0)
+        return {};
+    return isTimeItem(item.item_paratype()) ? largestTimeUnit(amount) : abbreviate(amount);
+}
+
+std::string itemRowBadgeText(const table::items_Item& item) {
+    const bool hasBadge = item.item_paratype() <= kLastAmountKind && item.para_changenum() > 1;
+    return hasBadge ? abbreviate(item.para_changenum()) : std::string();
+}
+
+std::string buffValueText(int buffId, double value) {
+    enum { PerMille, Plain, PerMilleToo };
+    const auto* buff = table::Enhance_data::find(buffId);
+    if (buff && buff->Type() == Plain)
+        return numberText(value);
+    return buff && (buff->Type() == PerMille || buff->Type() == PerMilleToo) ? perMille(value) : std::string();
+}
+
+ItemNotice getUseItemNoticeConfig(int itemId, int count) {
+    std::string icon(uiConfig::noticeBarResIcon[itemId]), name;
+    if (itemId <= GAME_RESOURCE_TYPE_NUM) {
+        name = kResourceWords[itemId];
+    } else if (itemId <= kMaterialsAbove) {
+        if (const auto* item = table::items_Item::find(itemId))
+            name = item->name();
+    } else if (const auto* material = table::equipment_material::find(itemId / 10)) {
+        name = material->name();
+        icon = std::string(material->icon_name()) + ".png";
+    }
+    return {icon, getText("noticeBarContent_type_res", formatText("X%d", count), name)};
+}
+
+} // namespace brim::utils

@@ -23,11 +23,13 @@ struct Resources {
 
     /// By GAME_RESOURCE_TYPE. Any other type has nothing.
     constexpr int64_t operator[](int type) const {
-        return type >= 0 && type < kTypes ? std::array{antimatter, crystal, electricity, gas}[static_cast<size_t>(type)] : 0;
+        return type >= 0 && type < kTypes ? std::array{antimatter, crystal, electricity, gas}[static_cast<size_t>(type)]
+                                          : 0;
     }
 
     constexpr Resources operator+(const Resources& other) const {
-        return {antimatter + other.antimatter, crystal + other.crystal, electricity + other.electricity, gas + other.gas};
+        return {antimatter + other.antimatter, crystal + other.crystal, electricity + other.electricity,
+                gas + other.gas};
     }
     constexpr Resources operator*(int64_t times) const {
         return {antimatter * times, crystal * times, electricity * times, gas * times};
@@ -36,7 +38,8 @@ struct Resources {
     constexpr bool operator==(const Resources&) const = default;
 
     constexpr bool covers(const Resources& cost) const {
-        return antimatter >= cost.antimatter && crystal >= cost.crystal && electricity >= cost.electricity && gas >= cost.gas;
+        return antimatter >= cost.antimatter && crystal >= cost.crystal && electricity >= cost.electricity &&
+               gas >= cost.gas;
     }
 };
 

@@ -65,7 +65,10 @@ bool isPrerequisiteMet(const LevelRow& target, const BuildingLevels& levels) {
 }
 
 Resources buildCost(const LevelRow& target) {
-    return {.antimatter = target.build_anticost(), .crystal = target.build_crystalcost(), .electricity = target.build_elecost(), .gas = target.build_gascost()};
+    return {.antimatter = target.build_anticost(),
+            .crystal = target.build_crystalcost(),
+            .electricity = target.build_elecost(),
+            .gas = target.build_gascost()};
 }
 
 double buildSeconds(const LevelRow& target, int nBldSpeed) {

@@ -73,7 +73,8 @@ struct UpgradeMeans {
     int itemsHeld = 0;
 };
 
-/// The first thing, in the order of the enumeration, that keeps a slot from its next level. Builders are not considered.
+/// The first thing, in the order of the enumeration, that keeps a slot from its next level. Builders are not
+/// considered.
 UpgradeObstacle upgradeObstacle(const SlotRow& slot, int level, int nState, const UpgradeMeans& means);
 
 } // namespace rules

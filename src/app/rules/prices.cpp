@@ -24,8 +24,12 @@ struct PriceRows {
 
 constexpr double kTimerSeconds[] = {60, 3600, 86400, 604800};
 constexpr int kTimerPrices = 14;
-constexpr auto kResourceRows = mapOf<PriceRows>({{GAME_RESOURCE_TYPE_CRYSTAL, {18, 15}}, {GAME_RESOURCE_TYPE_ELEC, {18, 15}}, {GAME_RESOURCE_TYPE_GAS, {19, 16}}, {GAME_RESOURCE_TYPE_ANTIMASTER, {20, 17}}});
-constexpr auto kItemRows = mapOf<PriceRows>({{kCannonItem, {67, 68}}, {kWarHallItem, {69, 70}}, {kForgeToken, {102, 103}}, {kEventForgeToken, {132, 133}}});
+constexpr auto kResourceRows = mapOf<PriceRows>({{GAME_RESOURCE_TYPE_CRYSTAL, {18, 15}},
+                                                 {GAME_RESOURCE_TYPE_ELEC, {18, 15}},
+                                                 {GAME_RESOURCE_TYPE_GAS, {19, 16}},
+                                                 {GAME_RESOURCE_TYPE_ANTIMASTER, {20, 17}}});
+constexpr auto kItemRows = mapOf<PriceRows>(
+    {{kCannonItem, {67, 68}}, {kWarHallItem, {69, 70}}, {kForgeToken, {102, 103}}, {kEventForgeToken, {132, 133}}});
 constexpr double kPerMille = 1000;
 
 /// Straight lines from zero through the points, the last of which goes on for ever. The server works its prices out in

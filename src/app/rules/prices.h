@@ -33,7 +33,8 @@ double computeItemNeedDiamond(int itemId, int needed, int held);
 double computeItemNeedDiamond1(int itemId, int count);
 
 /// To reach a building's level at once. `itemsHeld` counts the level's `upgradeItems`.
-double computeCostTime(const table::building_data_building_data& target, int nBldSpeed, const Resources& stock, int itemsHeld);
+double computeCostTime(const table::building_data_building_data& target, int nBldSpeed, const Resources& stock,
+                       int itemsHeld);
 
 Resources researchCost(const table::technology_data& target);
 /// Rounded up.

@@ -11,7 +11,8 @@ std::optional<int> getProductGrade(std::string_view productId) {
     if (!product)
         return std::nullopt;
     const auto comesBefore = [product](const table::productid_data& other) {
-        return other.Group() == product->Group() && std::pair(other.Grade(), &other) < std::pair(product->Grade(), product);
+        return other.Group() == product->Group() &&
+               std::pair(other.Grade(), &other) < std::pair(product->Grade(), product);
     };
     return 1 + static_cast<int>(std::ranges::count_if(table::productid_data::rows(), comesBefore));
 }

@@ -18,7 +18,10 @@ constexpr int kKindsWithoutBadge[] = {10, 11, 12, 13, 27, 28};
 constexpr int kLastAmountKind = 9;
 constexpr int kMaterialsAbove = 500000;
 
-constexpr auto kResourceWords = mapOf({{GAME_RESOURCE_TYPE_CRYSTAL, "Crystal"}, {GAME_RESOURCE_TYPE_ELEC, "Elec"}, {GAME_RESOURCE_TYPE_GAS, "Gas"}, {GAME_RESOURCE_TYPE_METAL, "Metal"}});
+constexpr auto kResourceWords = mapOf({{GAME_RESOURCE_TYPE_CRYSTAL, "Crystal"},
+                                       {GAME_RESOURCE_TYPE_ELEC, "Elec"},
+                                       {GAME_RESOURCE_TYPE_GAS, "Gas"},
+                                       {GAME_RESOURCE_TYPE_METAL, "Metal"}});
 
 std::string largestTimeUnit(int seconds) {
     constexpr std::pair<int, char> kUnits[] = {{30 * 86400, 'M'}, {86400, 'D'}, {3600, 'H'}, {60, 'M'}};

@@ -45,7 +45,8 @@ bool store(Entry* entry, int Entry::*field, int value) {
 rules::UpgradeObstacle obstacleOf(const BuildingRecord& building, const rules::BuildingLevels& levels) {
     const rules::LevelRow* target = building.nextLvbuildingData();
     const auto items = target ? rules::upgradeItems(*target) : std::nullopt;
-    const rules::UpgradeMeans means{levels, Resources::of(record().stResouce), items ? itemMgr().getItemCountByID(items->itemId) : 0};
+    const rules::UpgradeMeans means{levels, Resources::of(record().stResouce),
+                                    items ? itemMgr().getItemCountByID(items->itemId) : 0};
     return rules::upgradeObstacle(building.posData, building.level(), building.netData().nState, means);
 }
 
@@ -130,7 +131,8 @@ void BuildingMgr::changeLevel(const BuildingRecord& building, int level) {
 
 void BuildingMgr::refreshMaxLevel() {
     for (const auto& [slot, building] : _buildingMap)
-        if (const BuildingRecord* holder = buildTypeMaxLevel(building.bType); !holder || building.level() > holder->level())
+        if (const BuildingRecord* holder = buildTypeMaxLevel(building.bType);
+            !holder || building.level() > holder->level())
             _highestSlots[building.bType] = slot;
 }
 
@@ -198,7 +200,8 @@ BuildingMgr::Prerequisite BuildingMgr::levelUpBuilding(const BuildingRecord& bui
     const rules::LevelRow* target = building.nextLvbuildingData();
     if (!building.buildingData() || !target || target->upgrade_requestbuilding() <= 0)
         return {};
-    return {rules::isPrerequisiteMet(*target, levels()), target->upgrade_requestbuildinglv(), buildTypeMaxLevel(target->upgrade_requestbuilding())};
+    return {rules::isPrerequisiteMet(*target, levels()), target->upgrade_requestbuildinglv(),
+            buildTypeMaxLevel(target->upgrade_requestbuilding())};
 }
 
 proto::ResBuItem* BuildingMgr::getResBuildingData(int slot) const {
@@ -239,7 +242,8 @@ int BuildingMgr::getRepairCount() const {
 }
 
 BuildingMgr::ProduceBonus BuildingMgr::getProduceCountAdd() const {
-    return {sumOver(buildingType::kDockAddOn, &rules::LevelRow::building_para1), sumOver(buildingType::kDockAddOn, &rules::LevelRow::building_para2)};
+    return {sumOver(buildingType::kDockAddOn, &rules::LevelRow::building_para1),
+            sumOver(buildingType::kDockAddOn, &rules::LevelRow::building_para2)};
 }
 
 bool BuildingMgr::isShipUnlocked(int shipId) const {

@@ -22,7 +22,8 @@ public:
 
     /// Takes the slots of the player's record, as it is now.
     void init();
-    /// Applies a building change. Answers the slot for a new level, and for a new store, production or repair countdown.
+    /// Applies a building change. Answers the slot for a new level, and for a new store, production or repair
+    /// countdown.
     std::optional<int> infoChange(const ChangeItem& change);
 
     // What follows from the levels and the stock. The dispatcher calls these, in this order, after a message.

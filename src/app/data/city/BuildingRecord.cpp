@@ -7,7 +7,8 @@
 namespace brim {
 
 BuildingRecord::BuildingRecord(const rules::SlotRow& slot)
-    : posData(slot), indexData(table::building_data_building_index::get(slot.building_type())), npos(slot.id()), bType(slot.building_type()) {}
+    : posData(slot), indexData(table::building_data_building_index::get(slot.building_type())), npos(slot.id()),
+      bType(slot.building_type()) {}
 
 proto::BuildingItem& BuildingRecord::netData() const {
     return playerinfoMgr().playerData.stBuilding.vItem.at(static_cast<size_t>(npos));

@@ -8,10 +8,11 @@
 namespace brim {
 
 SkinMgr::SkinMgr() {
-    networkManager().addEventListener<proto::SCPushAvatarOwnerChange>(bind([this](const proto::SCPushAvatarOwnerChange& push) {
-        initOwnerSkin(push.stOwner);
-        eventMgr().sendMessage(event::SKIN_REFRESH);
-    }));
+    networkManager().addEventListener<proto::SCPushAvatarOwnerChange>(
+        bind([this](const proto::SCPushAvatarOwnerChange& push) {
+            initOwnerSkin(push.stOwner);
+            eventMgr().sendMessage(event::SKIN_REFRESH);
+        }));
 }
 
 void SkinMgr::initData(const proto::AvatarInfo& stInfo) {

@@ -29,11 +29,16 @@ double computeItemNeedDiamond(int itemId, int needed) {
     return rules::computeItemNeedDiamond(itemId, needed, itemMgr().getItemCountByID(itemId));
 }
 
-void costDiamond(double price, const Callback<void()>& spend) {
-    if (playerinfoMgr().basic().nRMB >= price)
-        spend();
-    else
+bool costDiamond(double price) {
+    const bool suffices = playerinfoMgr().basic().nRMB >= price;
+    if (!suffices)
         UIMgr().showMessageBox(getText("notEnoughGold"), [] { UIMgr().pushView(route::EarnCreditLayer{}); });
+    return suffices;
+}
+
+void costDiamond(double price, const Callback<void()>& spend) {
+    if (costDiamond(price))
+        spend();
 }
 
 void createAccerateView(paramsConfig::accerateEnum kind, int cdID) {

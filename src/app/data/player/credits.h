@@ -17,7 +17,9 @@ double computeCostTime(const table::building_data_building_data& target);
 double computeTechCostTime(const table::technology_data& target);
 double computeItemNeedDiamond(int itemId, int needed);
 
-/// Runs `spend` at once if the credits suffice, and else offers the credits store. Only the server deducts.
+/// Whether the player can pay a price in credits. If not, a box offers the credits store. Only the server deducts.
+[[nodiscard]] bool costDiamond(double price);
+/// Runs `spend` at once if he can.
 void costDiamond(double price, const Callback<void()>& spend);
 
 /// Opens the speed-up items for a countdown, or says that the player has none.

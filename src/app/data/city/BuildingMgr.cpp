@@ -11,6 +11,7 @@
 #include "app/routes/equip.h"
 #include "app/routes/guide.h"
 #include "framework/Audio.h"
+#include "protocol/ProtocolConst.h"
 #include "protocol/city.h"
 
 namespace brim {

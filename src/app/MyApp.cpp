@@ -8,6 +8,7 @@
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/routes/SharedFields.h"
 #include "app/routes/scenes.h"
+#include "app/ui/GuideMasks.h"
 #include "app/ui/markUp.h"
 #include "app/ui/stack/UIManager.h"
 #include "framework/Audio.h"
@@ -52,6 +53,7 @@ struct MyApp::Parts {
     NetworkDelegate reporter;
     NetworkManager network{reporter};
     UIManager screens;
+    GuideMasks guideMasks;
 };
 
 MyApp::MyApp(const BuildSettings& settings, std::optional<ServerAddress> serverData, Restart restart)

@@ -1,5 +1,5 @@
 """The pictures of waiting and of warning."""
-from drawing.iso import CYAN, GOLD, INK, Scene
+from drawing.iso import CYAN, GOLD, INK, RED, STEEL, Scene
 from drawing.picture import centred
 
 SPOKES = 12     # the blocker turns its spinner by one of them at a time
@@ -21,6 +21,20 @@ def warning():
     return s
 
 
+def no_signal():
+    s = Scene()
+    for step in range(4):
+        left, top = -58 + step * 30, 22 - step * 22
+        s.relief([(left, top + 6), (left + 6, top), (left + 24, top), (left + 24, 48), (left, 48)],
+                 STEEL if step else RED, bevel=3, shift=0.2 if step else 0)
+    arm = [(8, 0), (21, 13), (13, 21)]
+    cross = [(x * cos - y * sin - 34, x * sin + y * cos - 26) for cos, sin in ((1, 0), (0, 1), (-1, 0), (0, -1))
+             for x, y in arm]
+    s.relief(cross, RED, bevel=2)
+    return s
+
+
 def pictures():
+    yield centred("icon_no_signal.png", no_signal(), 128)
     yield centred("spinner.png", spinner(), 96)
     yield centred("icon_warning.png", warning(), 72)

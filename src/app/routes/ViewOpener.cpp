@@ -26,10 +26,6 @@ void ViewOpener::showMessageBox(MessageBoxInfo info, Callback<void()> confirm, C
     pushView(route::MessageBoxView{std::move(info), std::move(confirm), std::move(cancel)});
 }
 
-void ViewOpener::showMessageBox(const std::string& text, Callback<void()> confirm, Callback<void()> cancel) {
-    showMessageBox(MessageBoxInfo{.content = text}, std::move(confirm), std::move(cancel));
-}
-
 void ViewOpener::toast(std::string text, std::string icon) {
     pushView(route::NoticeLayer{.spriteName = std::move(icon), .str = std::move(text)});
 }

@@ -84,7 +84,10 @@ public:
     virtual bool isGuideListener(const Node& view) const = 0;
 
     void showMessageBox(MessageBoxInfo info, Callback<void()> confirm = {}, Callback<void()> cancel = {});
-    void showMessageBox(const std::string& text, Callback<void()> confirm = {}, Callback<void()> cancel = {});
+    void showMessageBox(const std::convertible_to<std::string_view> auto& text, Callback<void()> confirm = {},
+                        Callback<void()> cancel = {}) {
+        showMessageBox(MessageBoxInfo{.content = std::string(text)}, std::move(confirm), std::move(cancel));
+    }
     /// The ordinary toast: a text in the middle of the screen, with an icon if one is named.
     void toast(std::string text, std::string icon = {});
 

@@ -176,6 +176,9 @@ private:
         double perWeight = 0;
         double before = 0;
         double gap = 0;
+        /// By how much the children exceed the room, and the factor by which the texts of a row then give way.
+        double excess = 0;
+        double squeeze = 1;
     };
 
     Share share(double room, double gap, Length BoxRules::*along, auto fixedExtent) {
@@ -187,20 +190,32 @@ private:
             left -= (length.kind == Kind::Fill ? 0 : fixedExtent(child)) + gap;
             ++count;
         });
+        if (left < 0)
+            return {.gap = gap, .excess = -left};
         if (weights > 0)
-            return {.perWeight = std::max(left, 0.0) / weights, .gap = gap};
+            return {.perWeight = left / weights, .gap = gap};
         if (_rules.justify == Justify::Between)
             return {.gap = gap + left / std::max(count - 1, 1)};
         return {.before = left * fractionOf(static_cast<Align>(_rules.justify)), .gap = gap};
     }
 
     Share shareOfRow(double room) {
-        return share(room, _rules.gap.x, &BoxRules::width, [room](Arranger& child) { return child.outerWidth(room); });
+        Share dealt =
+            share(room, _rules.gap.x, &BoxRules::width, [room](Arranger& child) { return child.outerWidth(room); });
+        double yielding = 0;
+        if (dealt.excess > 0)
+            forEachInFlow([&](Arranger child) { yielding += child.givesWay() ? child.outerWidth(room) : 0; });
+        if (yielding > dealt.excess)
+            dealt.squeeze = 1 - dealt.excess / yielding;
+        return dealt;
     }
+
+    bool givesWay() const { return _rules.width.kind == Kind::Content && _rules.least.width == 0 && !_kind.keepsShape; }
 
     static double widthInRow(Arranger& child, double room, const Share& share) {
         const Length& length = child._rules.width;
-        return length.kind == Kind::Fill ? share.perWeight * length.value : child.outerWidth(room);
+        return length.kind == Kind::Fill ? share.perWeight * length.value
+                                         : child.outerWidth(room) * (child.givesWay() ? share.squeeze : 1);
     }
 
     void arrangeRow(const Rect& room) {

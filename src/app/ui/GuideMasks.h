@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/base/Current.h"
+#include "platform/scene/RenderTexture.h"
+
+namespace brim {
+
+/// The guide's two dark overlays: one with windows over what the player must touch, and one that takes every touch. At
+/// most one of them is on the running scene.
+class GuideMasks : public Current<GuideMasks> {
+public:
+    /// Cuts windows where the panel has its children "Image_mask" and, if it has one, "Image_mask1".
+    void LayerMask(const Node& guidePanel);
+    void showMaskSprite(bool blockerOnly = false);
+    void hideMaskSprite();
+
+private:
+    RenderTexture& windowMask();
+    Node& touchBlocker();
+
+    Ref<RenderTexture> _windowMask;
+    Ref<Node> _touchBlocker;
+};
+
+inline GuideMasks& guideMasks() {
+    return GuideMasks::current();
+}
+
+} // namespace brim

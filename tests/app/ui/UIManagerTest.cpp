@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include "app/ui/BasicLayer.h"
+#include "platform/base/codec.h"
+#include "platform/layout/Layouts.h"
+#include "protocol/connection.h"
+#include "protocol/records/ScrollMessageInfo.h"
+#include "tests/app/support/ClientTest.h"
+#include "tests/support/ExpectedErrors.h"
+
+namespace brim {
+
+class Probe;
+
+namespace route {
+struct ProbeRoute {
+    bool isFull = false;
+    bool isCached = false;
+    bool fails = false;
+    Callback<void(Probe&)> whileOpening;
+};
+struct FirstProbe : ProbeRoute {};
+struct SecondProbe : ProbeRoute {};
+struct ThirdProbe : ProbeRoute {};
+struct UnbuiltView {};
+} // namespace route
+
+BRIM_EVENT(PROBED);
+
+/// A screen that notes what happens to it.
+class Probe : public BasicLayer {
+public:
+    std::string log;
+
+    void open(const route::ProbeRoute& route) {
+        _isFull = route.isFull;
+        _isCache = route.isCached;
+        listen(PROBED, [this] { log += "heard "; });
+        route.whileOpening(*this);
+        if (route.fails)
+            fail("no layout");
+    }
+    void show() override { log += "show "; }
+    void hide() override { log += "hide "; }
+};
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class FirstProbe : public Probe {};
+class SecondProbe : public Probe {};
+class ThirdProbe : public Probe {};
+REGISTER_VIEW(FirstProbe);
+REGISTER_VIEW(SecondProbe);
+REGISTER_VIEW(ThirdProbe);
+
+class ScreenStack : public test::ClientTest {
+protected:
+    template <class Route>
+    Handle<Probe> push(route::ProbeRoute arguments = {}) {
+        return static_cast<Probe*>(UIMgr().pushView(Route{arguments}).get());
+    }
+    void pressBack() { input().injectKey(Key::Back); }
+    std::string textOf(std::string_view name) const {
+        const auto* text = scene().find<Text>(name);
+        return text ? text->string() : "(none)";
+    }
+};
+
+TEST_F(ScreenStack, AFullScreenCoversAndItsClosingUncoversDownToTheNextFullOne) {
+    const auto base = push<route::FirstProbe>({.isFull = true});
+    const auto dialog = push<route::SecondProbe>();
+    const auto page = push<route::ThirdProbe>({.isFull = true});
+    EXPECT_FALSE(base->isVisible() || dialog->isVisible());
+    EXPECT_EQ(page->z(), 203);
+
+    pressBack();
+    EXPECT_EQ(base->log, "hide show ");
+    EXPECT_EQ(dialog->log, "hide show ");
+    advance(0.1s);
+    EXPECT_FALSE(page);
+
+    push<route::ThirdProbe>({.isFull = true});
+    EXPECT_EQ(push<route::FirstProbe>(), base);
+    EXPECT_THAT(UIMgr().viewNames(), ElementsAre("FirstProbe"));
+    EXPECT_TRUE(base->isVisible() && !base->isPaused());
+
+    pressBack();
+    EXPECT_THAT(UIMgr().viewNames(), ElementsAre("FirstProbe", "MessageBoxView"));
+    pressBack();
+    EXPECT_THAT(UIMgr().viewNames(), ElementsAre("FirstProbe"));
+}
+
+TEST_F(ScreenStack, ACachedScreenIsReusedAndListensOnlyWhileOpen) {
+    const auto cached = push<route::FirstProbe>({.isCached = true});
+    cached->close();
+    eventMgr().sendMessage(PROBED);
+    EXPECT_EQ(push<route::FirstProbe>({.isCached = true}), cached);
+    advance(0.2s);
+    eventMgr().sendMessage(PROBED);
+    EXPECT_TRUE(cached->isOnStage());
+    EXPECT_EQ(cached->log, "heard ");
+
+    UIMgr().clearView();
+    advanceFrames();
+    EXPECT_FALSE(cached);
+}
+
+TEST_F(ScreenStack, ScreensThatCloseFailOrVanishLeaveTheStackSound) {
+    const auto base = push<route::FirstProbe>({.isFull = true});
+    EXPECT_FALSE(UIMgr().pushView(route::UnbuiltView{}));
+    EXPECT_FALSE(push<route::SecondProbe>({.isFull = true, .whileOpening = [](Probe& self) { self.close(); }}));
+    {
+        const test::ExpectedErrors errors;
+        EXPECT_FALSE(push<route::SecondProbe>({.isFull = true, .fails = true}));
+        EXPECT_THAT(errors.messages(), ElementsAre("no layout"));
+    }
+    EXPECT_EQ(base->log, "");
+
+    push<route::SecondProbe>()->removeFromParent();
+    advanceFrames();
+    push<route::ThirdProbe>({.isFull = true, .whileOpening = [] { UIMgr().showMessageBox("Above"); }});
+    EXPECT_THAT(UIMgr().viewNames(), ElementsAre("FirstProbe", "ThirdProbe", "MessageBoxView"));
+    EXPECT_FALSE(base->isVisible());
+}
+
+TEST_F(ScreenStack, AMessageBoxClosesOnlyInTheWaysThatItAllows) {
+    int confirmed = 0;
+    const auto confirm = bind([&] { ++confirmed; });
+    UIMgr().showMessageBox({.content = "Wait", .ignoreBgClick = true}, confirm);
+    tap({10, 10});
+    pressBack();
+    EXPECT_THAT(UIMgr().viewNames(), ElementsAre("MessageBoxView"));
+    Node& button = scene().get("Button_confirm");
+    EXPECT_EQ(button.worldPosition().x, screenSize().width / 2);
+    tap(button);
+    tap(button);
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_THAT(UIMgr().viewNames(), IsEmpty());
+
+    advance(0.1s);
+    UIMgr().showMessageBox({.content = "Banned", .neverClose = true}, confirm);
+    tap(scene().get("Button_confirm"));
+    EXPECT_EQ(confirmed, 2);
+    EXPECT_THAT(UIMgr().viewNames(), ElementsAre("MessageBoxView"));
+}
+
+TEST_F(ScreenStack, ToastsTakeTurnsAndNeitherTheyNorABlockerStickInACoveredScene) {
+    for (const auto text : {"one", "two", "three"})
+        UIMgr().toast(text);
+    advance(1.8s);
+    EXPECT_EQ(textOf("Text_des"), "one");
+    advance(0.3s);
+    EXPECT_EQ(textOf("Text_des"), "two");
+
+    UIMgr().createLoadingLayer();
+    director().pushScene(make<BaseScene>());
+    advanceFrames(2);
+    EXPECT_EQ(textOf("Text_des"), "three");
+    UIMgr().popLoadingLayer();
+    director().popScene();
+    advanceFrames(2);
+    EXPECT_FALSE(uiManager().isBlocked());
+}
+
+TEST_F(ScreenStack, TheTickerRepeatsLinesSkipsBadOnesAndComesBackWhileFading) {
+    const auto line = [] {
+        Node* window = director().overlay().find("Panel_text");
+        return window && window->childCount() > 0 ? dynamic_cast<Text&>(*window->children().back()).string() : "";
+    };
+    const auto playOut = [&] {
+        const Handle<Node> moving = director().overlay().get("Panel_text").children().back();
+        while (moving)
+            step(0.1s);
+    };
+    UIMgr().pushScrollMessage({{.sContent = "{broken"},
+                               {.sContent = R"({"excelID": 7})"},
+                               {.nIsCustom = 1, .nPlayCnt = 2, .sContent = "Twice"}});
+    playOut();
+    EXPECT_EQ(line(), "Twice");
+    playOut();
+    EXPECT_EQ(line(), "");
+    UIMgr().pushScrollMessage({{.nIsCustom = 1, .sContent = "Late"}});
+    advance(1s);
+    EXPECT_EQ(line(), "Late");
+    playOut();
+    advance(1s);
+    EXPECT_EQ(director().overlay().childCount(), 0u);
+}
+
+TEST_F(ScreenStack, ASwitchHidesOnlyWhatIsLoadedAfterIt) {
+    const auto load = [] { return layouts().build(R"(<Panel user="@dynSwitch_mail"/>)", {}); };
+    const auto before = load();
+    networkManager().dispatchEvent(proto::SCDynamicSwitch{.nTypeHash = {codec::crc32("mail")}});
+    EXPECT_TRUE(before->isVisible());
+    EXPECT_FALSE(load()->isVisible());
+}
+
+TEST_F(ScreenStack, TwoRestartRequestsMakeOneRunWithOneFrameTick) {
+    advanceFrames();
+    gApp().restartAppOnNextFrame(0s, ServerAddress{"127.0.0.2", 7});
+    gApp().restartAppOnNextFrame();
+    advanceFrames(3);
+    EXPECT_EQ(client.runCount(), 2);
+    EXPECT_EQ(gApp().serverData(), ServerAddress("127.0.0.2", 7));
+
+    int ticks = 0;
+    eventMgr().addEventListener(event::FRAME_UPDATE, bind([&] { ++ticks; }));
+    advanceFrames(3);
+    EXPECT_EQ(ticks, 3);
+}
+
+} // namespace
+} // namespace brim

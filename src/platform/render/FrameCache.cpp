@@ -75,6 +75,12 @@ FrameRef FrameCache::find(std::string_view name) {
     return nullptr;
 }
 
+FrameRef FrameCache::findShipped(std::string_view name) {
+    readIndexOnce();
+    const auto found = _frames.find(keyOf(name));
+    return found != _frames.end() && found->second.isIndexed ? found->second.frame : nullptr;
+}
+
 FrameRef FrameCache::load(std::string_view name) {
     auto frame = find(name);
     if (!frame)

@@ -16,7 +16,9 @@ class FrameCache : public Current<FrameCache> {
 public:
     /// Null if there is no such picture.
     FrameRef find(std::string_view name);
-    /// The same, but a missing picture is reported.
+    /// Only a picture that the index lists, for a name that comes from outside.
+    FrameRef findShipped(std::string_view name);
+    /// Like `find`, but a missing picture is reported.
     FrameRef load(std::string_view name);
 
     /// Files a picture that came from elsewhere (the web, the photo album), in place of any of that name.

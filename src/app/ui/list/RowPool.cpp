@@ -1,4 +1,4 @@
-#include "app/ui/RowPool.h"
+#include "app/ui/list/RowPool.h"
 
 #include "platform/layout/Layouts.h"
 #include "platform/scene/Director.h"

@@ -1,4 +1,4 @@
-#include "app/ui/VirtualList.h"
+#include "app/ui/list/VirtualList.h"
 
 #include "platform/base/Log.h"
 #include "platform/layout/elements.h"
@@ -56,18 +56,18 @@ void VirtualList::setDirection(ScrollDirection direction) {
 }
 
 void VirtualList::setColumns(int columns) {
-    _shape.columns = std::max(columns, 1);
-    refit();
+    if (std::exchange(_shape.columns, columns) != columns)
+        refit();
 }
 
 void VirtualList::setGap(Vec2 gap) {
-    _shape.gap = gap;
-    refit();
+    if (std::exchange(_shape.gap, gap) != gap)
+        refit();
 }
 
 void VirtualList::setPadding(Insets padding) {
-    _shape.padding = padding;
-    refit();
+    if (std::exchange(_shape.padding, padding) != padding)
+        refit();
 }
 
 /// The lanes may have changed, so every row is sized and filled anew.

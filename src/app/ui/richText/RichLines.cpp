@@ -1,4 +1,4 @@
-#include "app/ui/RichLines.h"
+#include "app/ui/richText/RichLines.h"
 
 #include "platform/base/Errors.h"
 #include "platform/render/FrameCache.h"

@@ -3,7 +3,7 @@
 #include <list>
 #include <ranges>
 
-#include "app/ui/RowPool.h"
+#include "app/ui/list/RowPool.h"
 #include "platform/widget/ScrollView.h"
 
 namespace brim {

@@ -1,4 +1,4 @@
-#include "app/ui/underlinedLabel.h"
+#include "app/ui/richText/underlinedLabel.h"
 
 #include "platform/scene/ColorLayer.h"
 

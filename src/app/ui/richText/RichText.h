@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/RichLines.h"
+#include "app/ui/richText/RichLines.h"
 #include "platform/scene/Node.h"
 
 namespace brim {

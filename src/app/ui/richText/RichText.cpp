@@ -1,6 +1,6 @@
-#include "app/ui/RichText.h"
+#include "app/ui/richText/RichText.h"
 
-#include "app/ui/underlinedLabel.h"
+#include "app/ui/richText/underlinedLabel.h"
 #include "platform/base/Log.h"
 #include "platform/layout/elements.h"
 #include "platform/render/Renderer.h"
@@ -14,6 +14,11 @@ double wrapWidthFor(double width) {
     return width > 0 ? width : std::numeric_limits<double>::infinity();
 }
 
+/// The least width at which a text stays on its lines: words do only while they are narrower.
+double roomFor(double textWidth) {
+    return textWidth > 0 ? std::floor(textWidth) + 1 : 0;
+}
+
 Ref<Node> makeRichText(const Element& element) {
     const TextStyle style = readTextStyle(element);
     auto text = make<RichText>(element.text("text").value_or(""), style);
@@ -23,8 +28,7 @@ Ref<Node> makeRichText(const Element& element) {
 
 Size measureRichText(Node& node, std::optional<double> width) {
     const Size size = static_cast<RichText&>(node).measure(width.value_or(0));
-    // Words stay on a line only while they are narrower than it.
-    return {size.width > 0 ? std::floor(size.width) + 1 : 0, std::ceil(size.height)};
+    return {roomFor(size.width), std::ceil(size.height)};
 }
 
 const bool kIsRegistered = registerElement("RichText", {.make = makeRichText, .box = {.measure = measureRichText}});
@@ -49,7 +53,7 @@ void RichText::setString(std::string_view markup) {
     _settings.markup = markup;
     _elements = parseRichMarkup(_settings.markup);
     rebuild();
-    CONTENT_CHANGED;
+    notify(NodeChange::Content);
 }
 
 std::string RichText::plainText() const {
@@ -64,7 +68,7 @@ void RichText::setStyle(const TextStyle& style) {
     if (std::exchange(_settings.style, style) == style || getLineNum() == 0)
         return;
     rebuild();
-    CONTENT_CHANGED;
+    notify(NodeChange::Content);
 }
 
 void RichText::setTextAlignStyle(TextAlign align) {
@@ -91,7 +95,7 @@ void RichText::adapterRenderSize() {
 }
 
 Size RichText::measure(double width) const {
-    if (width == _settings.box.width)
+    if (width == _settings.box.width || getLineNum() == 0)
         return _lines.size();
     return RichLines(_elements, style(), wrapWidthFor(width)).size();
 }
@@ -143,8 +147,9 @@ Ref<Node> RichText::makePiece(const RichLines::Piece& piece) const {
 
 void RichText::computePos() {
     const Size box = _settings.box, text = _lines.size();
-    const double width = box.width > 0 ? box.width : text.width;
-    Node::setSize(box.height > 0 ? Size(width, box.height) : Size(std::min(width, text.width), text.height));
+    const double width = box.width > 0 ? box.width : roomFor(text.width);
+    const bool followsText = box.width > 0 && box.height <= 0;
+    Node::setSize({followsText ? std::min(width, text.width) : width, box.height > 0 ? box.height : text.height});
 
     const double share = style().align == TextAlign::Center ? 0.5 : style().align == TextAlign::Right ? 1 : 0;
     double y = _settings.startsAtTop ? height() : (height() + text.height) / 2;

@@ -1,0 +1,161 @@
+#include "app/ui/PoolManager.h"
+
+#include "app/config/language.h"
+#include "app/config/mapConfig.h"
+#include "platform/layout/Layouts.h"
+
+namespace brim {
+namespace {
+
+/// Outlined, since the map behind it may have any colour.
+TextStyle mapLabelStyle(FontKind font) {
+    return {.font = font, .bold = true, .size = mapConfig::labelSize, .outline = {.width = 1.5}};
+}
+
+} // namespace
+
+/// What the pool knows of a node. It lives on the node, and so ends with it.
+class PoolManager::Mark final : public Behaviour {
+public:
+    explicit Mark(Kind kind) : kind(kind) {}
+    bool isPassive() const override { return true; }
+
+    const Kind kind;
+    bool isInUse = true;
+};
+
+template <class T>
+T& PoolManager::take(std::string_view key, Kind kind, Node* parent, auto makeNode) {
+    auto pool = _pools.find(key);
+    if (pool == _pools.end())
+        pool = _pools.emplace(key, std::vector<Entry>()).first;
+    std::vector<Entry>& entries = pool->second;
+    std::erase_if(entries, [](const Entry& entry) { return !entry.mark || !entry.mark->node(); });
+
+    for (const Entry& entry : entries) {
+        Mark& mark = *entry.mark;
+        T* node = !mark.isInUse && mark.kind == kind ? dynamic_cast<T*>(mark.node()) : nullptr;
+        if (!node)
+            continue;
+        // Its first parent may be on its way out, and would take the node along.
+        if (parent && node->parent() != parent && !node->isOnStage())
+            parent->addChild(refOf(*node));
+        mark.isInUse = true;
+        node->setVisible(true);
+        return *node;
+    }
+
+    const Ref<T> node = makeNode();
+    if (parent)
+        parent->addChild(node);
+    entries.push_back({node->template attach<Mark>(kind), parent ? nullptr : node});
+    return *node;
+}
+
+Sprite& PoolManager::sprite(std::string_view picture, Node& parent) {
+    return take<Sprite>(picture, Kind::Sprite, &parent, [&] { return make<Sprite>(picture); });
+}
+
+Sprite& PoolManager::tiledSprite(std::string_view picture, Node& parent) {
+    Sprite& sprite = take<Sprite>(picture, Kind::Attached, &parent, [&] { return make<Sprite>(picture); });
+    sprite.setTiled(true);
+    return sprite;
+}
+
+Label& PoolManager::takeLabel(std::string_view key, Node& parent, std::string_view text, const TextStyle& style) {
+    Label& label = take<Label>(key, Kind::Attached, &parent, [&] { return make<Label>(text, style); });
+    label.setString(text);
+    return label;
+}
+
+Label& PoolManager::label(Node& parent, std::string_view text, Color color) {
+    Label& label = takeLabel("label", parent, text, mapLabelStyle(FontKind::Game));
+    label.setColor(color);
+    return label;
+}
+
+Label& PoolManager::sLabel(Node& parent, std::string_view text, Color color) {
+    Label& label =
+        takeLabel("Slabel", parent, text, mapLabelStyle(utils::usesTtfFont() ? FontKind::Game : FontKind::System));
+    label.setColor(color);
+    return label;
+}
+
+Label& PoolManager::bitmapFont(Node& parent, std::string_view text) {
+    static const TextStyle kStyle{.font = FontKind::Bitmap, .bitmapFont = "battle/font/worldmap_baselv.fnt"};
+    return takeLabel("bitmapFont", parent, text, kStyle);
+}
+
+Label& PoolManager::vipNumFont(Node& parent, std::string_view text) {
+    static const TextStyle kStyle{.font = FontKind::Bitmap, .bitmapFont = "ui/Font/vip_num.fnt"};
+    return takeLabel("vipNumFont", parent, text, kStyle);
+}
+
+Ref<Node> PoolManager::layout(std::string_view name) {
+    const auto load = [&] { return loadLayout(std::string("ui/Node/").append(name)); };
+    return refOf(take<Node>(name, Kind::Detachable, nullptr, load));
+}
+
+void PoolManager::intoPool(Node& node) {
+    Mark* mark = node.behaviour<Mark>();
+    if (!mark)
+        return;
+    mark->isInUse = false;
+    if (mark->kind != Kind::Attached) {
+        node.stopAllActions();
+        node.setOpacity(kOpaque);
+    }
+    if (mark->kind == Kind::Sprite || mark->kind == Kind::Attached)
+        return node.setVisible(false);
+
+    node.setScaleX(1);
+    node.setPosition({});
+    if (mark->kind == Kind::Detachable)
+        node.setRotation(0);
+    node.removeFromParent();
+}
+
+void PoolManager::remove2Pool(Sprite& sprite) {
+    if (Mark* mark = sprite.behaviour<Mark>()) {
+        mark->isInUse = false;
+        sprite.setOpacity(kOpaque);
+        sprite.setVisible(false);
+    }
+}
+
+bool PoolManager::isInUse(const Node& node) const {
+    const Mark* mark = node.behaviour<Mark>();
+    return mark && mark->isInUse;
+}
+
+void PoolManager::releaseWorldMapPool() {
+    // A copy, since a node that leaves the stage may ask the pool for another.
+    for (const auto& [key, entries] : StringMap<std::vector<Entry>>(_pools))
+        for (const Entry& entry : entries)
+            if (entry.mark && entry.mark->node())
+                intoPool(*entry.mark->node());
+}
+
+void PoolManager::clear() {
+    releaseWorldMapPool();
+    _pools.clear();
+}
+
+void PoolManager::clearArray(std::string_view key) {
+    const auto pool = _pools.find(key);
+    if (pool == _pools.end())
+        return;
+    for (const Entry& entry : std::exchange(pool->second, {}))
+        if (Node* node = entry.mark ? entry.mark->node() : nullptr) {
+            intoPool(*node);
+            node->removeFromParent();
+        }
+}
+
+size_t PoolManager::sizeOf(std::string_view key) const {
+    const auto pool = _pools.find(key);
+    const auto isAlive = [](const Entry& entry) { return static_cast<bool>(entry.mark); };
+    return pool == _pools.end() ? 0 : static_cast<size_t>(std::ranges::count_if(pool->second, isAlive));
+}
+
+} // namespace brim

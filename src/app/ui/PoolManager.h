@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/base/Current.h"
+#include "platform/base/strings.h"
+#include "platform/scene/Sprite.h"
+#include "platform/text/Label.h"
+
+namespace brim {
+
+/// The nodes that the battle and the world map use by the hundred, kept by resource name. Each request answers the
+/// oldest free node of its pool, shown, or makes one; `intoPool` frees it again. A node that has been destroyed is
+/// forgotten.
+class PoolManager : public Current<PoolManager> {
+public:
+    // These are made as children of `parent` and stay there, hidden, while they are free. A reused one is as its last
+    // user left it, but for a label's text and colour, and stays under its first parent while that is on stage.
+    Sprite& sprite(std::string_view picture, Node& parent);
+    Sprite& tiledSprite(std::string_view picture, Node& parent);
+    /// In the game's font; pool "label".
+    Label& label(Node& parent, std::string_view text, Color color);
+    /// In the font of the current language; pool "Slabel".
+    Label& sLabel(Node& parent, std::string_view text, Color color);
+    /// The map's level digits; pool "bitmapFont".
+    Label& bitmapFont(Node& parent, std::string_view text);
+    /// Pool "vipNumFont".
+    Label& vipNumFont(Node& parent, std::string_view text);
+
+    // These leave the scene when they are freed, and the caller adds them to a parent each time.
+    /// A layout of the folder ui/Node.
+    Ref<Node> layout(std::string_view name);
+
+    /// Frees a node, and resets what the users of its kind change. Nothing happens to one that no pool has.
+    void intoPool(Node& node);
+    /// The same for a sprite, but its actions go on.
+    void remove2Pool(Sprite& sprite);
+    bool isInUse(const Node& node) const;
+
+    /// Frees every node, and keeps them all.
+    void releaseWorldMapPool();
+    /// Frees every node, and forgets them all.
+    void clear();
+    void clearWorldMap() { clear(); }
+    /// Takes the nodes of one pool off the scene, and forgets them.
+    void clearArray(std::string_view key);
+    /// How many living nodes a pool has, free or in use.
+    size_t sizeOf(std::string_view key) const;
+
+private:
+    class Mark;
+
+    enum class Kind { Sprite, Attached, Detachable, Particles };
+
+    struct Entry {
+        Handle<Mark> mark;
+        /// Only for the kinds that leave the scene; the others belong to their parents.
+        Ref<Node> kept;
+    };
+
+    template <class T>
+    T& take(std::string_view key, Kind kind, Node* parent, auto makeNode);
+    Label& takeLabel(std::string_view key, Node& parent, std::string_view text, const TextStyle& style);
+
+    StringMap<std::vector<Entry>> _pools;
+};
+
+inline PoolManager& poolManager() {
+    return PoolManager::current();
+}
+
+} // namespace brim

@@ -1,0 +1,61 @@
+#include "app/ui/PoolManager.h"
+
+#include "platform/action/actions.h"
+#include "platform/layout/Layouts.h"
+#include "tests/support/SceneTest.h"
+
+namespace brim {
+namespace {
+
+class PoolManagerTest : public test::SceneTest {
+protected:
+    Layouts allLayouts;
+    PoolManager pool;
+};
+
+TEST_F(PoolManagerTest, ReusesTheOldestFreeNodeAsItWasLeft) {
+    Sprite& first = pool.sprite("#badge.png", scene());
+    Sprite& second = pool.sprite("#badge.png", scene());
+    first.setPosition(7, 8);
+    first.setOpacity(10);
+    first.runAction(act::fadeOut(1s));
+    pool.intoPool(second);
+    pool.intoPool(first);
+    EXPECT_FALSE(first.isVisible());
+
+    EXPECT_EQ(&pool.sprite("#badge.png", scene().add()), &first);
+    EXPECT_TRUE(first.isShown());
+    EXPECT_EQ(first.parent(), &scene());
+    EXPECT_EQ(first.position(), Vec2(7, 8));
+    EXPECT_EQ(first.opacity(), kOpaque);
+    EXPECT_EQ(first.actionCount(), 0u);
+
+    Label& label = pool.label(scene(), "old", kWhite);
+    pool.releaseWorldMapPool();
+    EXPECT_EQ(&pool.label(scene(), "new", kBlack), &label);
+    EXPECT_EQ(label.string(), "new");
+    EXPECT_EQ(label.color(), kBlack);
+    pool.clearWorldMap();
+    EXPECT_NE(&pool.label(scene(), "newer", kBlack), &label);
+}
+
+TEST_F(PoolManagerTest, NeverHandsOutANodeThatIsDeadOrDying) {
+    for (const bool isDead : {true, false}) {
+        Node& layer = scene().add();
+        pool.intoPool(pool.sprite("badge.png", layer));
+        layer.removeFromParent();
+        if (isDead)
+            advanceFrames();
+        const Handle<Sprite> next = pool.sprite("badge.png", scene());
+        advanceFrames();
+        ASSERT_TRUE(next);
+        EXPECT_EQ(pool.sizeOf("badge.png"), 1u);
+
+        pool.clearArray("badge.png");
+        advanceFrames();
+        EXPECT_FALSE(next);
+    }
+}
+
+} // namespace
+} // namespace brim

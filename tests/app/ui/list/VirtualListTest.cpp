@@ -1,0 +1,158 @@
+#include "app/ui/list/VirtualList.h"
+
+#include "app/ui/list/TechListView.h"
+#include "platform/layout/Layouts.h"
+#include "platform/widget/Button.h"
+#include "platform/widget/Text.h"
+#include "tests/support/SceneTest.h"
+
+namespace brim {
+namespace {
+
+constexpr std::string_view kLayout = R"(
+    <VirtualList size="400 300">
+      <Row name="item" height="100"><Text name="text"/><Button name="button" size="fill"/></Row>
+      <Panel name="header" height="40"/>
+      <Panel name="tile" size="80"/>
+      <Column name="note"><Text name="text" style="body"/></Column>
+    </VirtualList>)";
+
+class VirtualListTest : public test::SceneTest {
+protected:
+    VirtualListTest() : list(dynamic_cast<VirtualList&>(scene().addChild(_layouts.build(kLayout, {400, 300})->clone()))) {
+        list.setAnchor({});
+        list.setPosition({});
+    }
+
+    void showNumbers(int from, int to) {
+        list.setItems(std::views::iota(from, to), [this](Node& row, int number) {
+            ++fills;
+            row.get<Text>("text").setString(std::to_string(number));
+            row.get<Button>("button").setOnClick(bind([this, number] { clicked.push_back(number); }));
+        });
+    }
+
+    /// Notes of one to four lines.
+    void showNotes(int from, int to) {
+        list.setItems(std::views::iota(from, to), "note", [](Node& row, int number) {
+            row.get<Text>("text").setString(std::to_string(number) + std::string(static_cast<size_t>(number % 4), '\n'));
+        });
+    }
+
+    std::string shownTexts() const {
+        std::string texts;
+        for (size_t i = 0; i < list.itemCount(); ++i)
+            if (const Node* row = list.findRow(i))
+                texts += row->get<Text>("text").string() + " ";
+        return texts;
+    }
+
+    Rect boxOf(size_t index) const { return list.findRow(index) ? list.findRow(index)->worldBox() : Rect(); }
+
+private:
+    Layouts _layouts;
+
+protected:
+    VirtualList& list;
+    int fills = 0;
+    std::vector<int> clicked;
+};
+
+TEST_F(VirtualListTest, HasNodesOnlyForWhatIsInView) {
+    showNumbers(0, 10'000);
+    EXPECT_EQ(shownTexts(), "0 1 2 3 ");
+    EXPECT_EQ(boxOf(0), Rect(0, 200, 400, 100));
+    list.scrollTo({0, 150});
+    EXPECT_EQ(shownTexts(), "1 2 3 4 ");
+    EXPECT_EQ(fills, 5);
+    list.scrollToBottom();
+    EXPECT_EQ(shownTexts(), "9996 9997 9998 9999 ");
+    EXPECT_EQ(list.rowNodeCount(), 4u);
+
+    showNumbers(0, 2);
+    EXPECT_EQ(boxOf(0), Rect(0, 200, 400, 100));
+    list.removeItem(0);
+    EXPECT_EQ(shownTexts(), "1 ");
+    EXPECT_EQ(std::ranges::count_if(list.inner().children(), &Node::isVisible), 1);
+}
+
+TEST_F(VirtualListTest, AButtonSurvivesARefreshAndMayRefreshTheListItself) {
+    showNumbers(0, 50);
+    list.scrollToItem(10);
+    press({300, 150});
+    showNumbers(0, 60);
+    list.refill();
+    release({300, 150});
+    EXPECT_EQ(clicked, std::vector{11});
+
+    std::string read;
+    list.setItems(std::vector<std::string>{"a name that is too long to be kept inline"}, [&](Node& row, const auto& name) {
+        row.get<Button>("button").setOnClick(bind([&] {
+            showNumbers(0, 0);
+            read = name;
+        }));
+    });
+    tap({300, 250});
+    EXPECT_TRUE(read.starts_with("a name"));
+    EXPECT_EQ(list.itemCount(), 0u);
+}
+
+TEST_F(VirtualListTest, AFillThatChangesTheItemsIsHeardAtTheEndOfTheFrame) {
+    list.setItems(std::views::iota(0, 9), [this](Node&, int) { showNumbers(5, 7); });
+    advanceFrames();
+    EXPECT_EQ(shownTexts(), "5 6 ");
+}
+
+TEST_F(VirtualListTest, SetsOutHeadersAndGrids) {
+    list.setGap({20, 10});
+    list.setPadding({10, 5, 10, 5});
+    list.addRow("header");
+    list.addItems(std::views::iota(0, 4), "tile", [](Node&, int) {}, {.columns = 3});
+    list.addRow("header");
+    advanceFrames();
+    EXPECT_EQ(boxOf(0), Rect(10, 255, 380, 40));
+    EXPECT_EQ(boxOf(2), Rect(160, 165, 80, 80));
+    EXPECT_EQ(boxOf(4), Rect(27, 75, 80, 80));
+    EXPECT_EQ(boxOf(5).y, 25);
+
+    list.setDirection(ScrollDirection::Horizontal);
+    list.setItems(std::views::iota(0, 100), "tile", [](Node&, int) {});
+    list.scrollToItem(50);
+    EXPECT_EQ(boxOf(50), Rect(10, 110, 80, 80));
+    EXPECT_FALSE(list.findRow(48));
+}
+
+TEST_F(VirtualListTest, RowsOfUnknownHeightNeitherOverlapNorJump) {
+    showNotes(100, 300);
+    list.scrollToBottom();
+    EXPECT_EQ(boxOf(199), Rect(0, 0, 400, 4 * 27));
+    for (int step = 0; step < 40; ++step) {
+        const size_t watched = list.bookmark().index + 1;
+        const double before = boxOf(watched).top();
+        list.shiftOffset({0, -50});
+        ASSERT_EQ(boxOf(watched).top(), before - 50);
+        ASSERT_EQ(boxOf(watched - 1).y, boxOf(watched).top());
+    }
+
+    auto place = list.bookmark();
+    const Rect before = boxOf(place.index);
+    showNotes(89, 300);
+    place.index += 11;
+    list.restore(place);
+    EXPECT_EQ(boxOf(place.index), before);
+}
+
+TEST_F(VirtualListTest, TheTechnologyTreeStandsInLines) {
+    TechListView tree(list);
+    const std::pair<int, std::array<int, 3>> tiles[] = {{1, {2, 2, 1}}, {1, {2, 2, 2}}, {2, {1, 1, 1}}, {3, {3, 1, 2}}};
+    for (const auto& [line, place] : tiles)
+        tree.addTile(line, place, "tile", [](Node&) {});
+    list.refresh();
+    EXPECT_EQ(list.innerSize().height, 40 + 3 * 190);
+    EXPECT_EQ(boxOf(1).center(), Vec2(304, 200));
+    EXPECT_EQ(boxOf(2).center(), Vec2(200, 10));
+    EXPECT_FALSE(list.findRow(3));
+}
+
+} // namespace
+} // namespace brim

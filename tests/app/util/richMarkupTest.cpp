@@ -12,7 +12,8 @@ std::string described(std::string_view markup) {
     for (const RichElement& e : parseRichMarkup(markup)) {
         constexpr const char* kKinds[] = {"", "img ", "link ", "break"};
         text += fmt::format("[{}{}", kKinds[static_cast<int>(e.kind)], e.content);
-        text += e.color ? fmt::format(" #{:02x}{:02x}{:02x}{:02x}", e.color->r, e.color->g, e.color->b, e.color->a) : "";
+        text +=
+            e.color ? fmt::format(" #{:02x}{:02x}{:02x}{:02x}", e.color->r, e.color->g, e.color->b, e.color->a) : "";
         text += e.size ? fmt::format(" size{}", *e.size) : "";
         text += e.scale != 1 ? fmt::format(" x{}", e.scale) : "";
         text += e.outline ? fmt::format(" outline{}", e.outline->width) : "";

@@ -48,8 +48,8 @@ Ref<Node> RowPool::makeRow(Size lane) {
     if (auto* placement = row->behaviour<Placement>()) {
         _stretchesWidth = placement->rules().width.kind != Length::Kind::Points;
         _stretchesHeight = placement->rules().height.kind != Length::Kind::Points;
-        placement->arrangeIn({lane.width > 0 ? lane.width : screenSize().width,
-                              lane.height > 0 ? lane.height : screenSize().height});
+        placement->arrangeIn(
+            {lane.width > 0 ? lane.width : screenSize().width, lane.height > 0 ? lane.height : screenSize().height});
     }
     fit(*row, lane);
     return row;

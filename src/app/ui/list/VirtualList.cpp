@@ -148,7 +148,8 @@ void VirtualList::makeCells() {
 
     for (size_t i = 0; i < _cells.size(); ++i) {
         Cell& old = _cells[i];
-        if (i < cells.size() && cells[i].run->pool == old.run->pool && cells[i].run->how.columns == old.run->how.columns) {
+        if (i < cells.size() && cells[i].run->pool == old.run->pool &&
+            cells[i].run->how.columns == old.run->how.columns) {
             cells[i].length = old.length;
             cells[i].row = old.row;
             cells[i].hasRow = old.hasRow;
@@ -179,7 +180,7 @@ void VirtualList::refill() {
             if (cell.row && isInView(cell, viewStart))
                 hasChanged = fill(cell) || hasChanged;
         if (hasChanged)
-            arrangeInPlace();
+            arrangeAround(findAnchor());
     }
     update();
 }
@@ -188,7 +189,7 @@ void VirtualList::refill(size_t index) {
     if (_isBusy)
         return refreshLater();
     if (const Raised busy(_isBusy); findRow(index) && fill(_cells[index]))
-        arrangeInPlace();
+        arrangeAround(findAnchor());
     update();
 }
 
@@ -280,27 +281,43 @@ double VirtualList::arrangeRun(std::span<Cell> cells, double start) {
     return end;
 }
 
-/// After rows have shown their true lengths: what the player was looking at stays where it is, and so does the end.
-void VirtualList::arrangeInPlace() {
+/// The cell that is to stay where it is on the screen: one that the player has seen already, if there is any.
+const VirtualList::Cell* VirtualList::findAnchor() const {
     const double viewStart = along(offset());
-    const bool isAtEnd = !isMoving() && viewStart > 0 && viewStart >= along(maxOffset()) - 1;
-    const auto anchor = std::ranges::find_if(
-        _cells, [&](const Cell& cell) { return cell.hasRow && along(cell.box.origin()) >= viewStart; });
-    const bool isAnchored = anchor != _cells.end() && viewStart > 0;
-    const double before = isAnchored ? along(anchor->box.origin()) : 0;
+    const Cell* unseen = nullptr;
+    for (const Cell& cell : _cells) {
+        if (!isInView(cell, viewStart))
+            continue;
+        if (cell.hasRow)
+            return &cell;
+        if (!unseen || along(unseen->box.origin()) < viewStart)
+            unseen = &cell;
+    }
+    return unseen;
+}
+
+/// After rows have shown their true lengths. A list that rests at one of its ends stays there.
+void VirtualList::arrangeAround(const Cell* anchor) {
+    const double viewStart = along(offset());
+    const bool isAtEnd = !isMoving() && viewStart >= along(maxOffset()) - 1;
+    const double anchorStart = anchor ? along(anchor->box.origin()) : 0;
     arrange();
-    if (isAtEnd)
-        shiftOffset(maxOffset() - offset());
-    else if (isAnchored)
-        shiftOffset(alongBy(viewStart + along(anchor->box.origin()) - before - along(offset())));
+    if (viewStart <= 0 || !anchor)
+        return;
+    const double wanted = isAtEnd ? along(maxOffset()) : viewStart + along(anchor->box.origin()) - anchorStart;
+    shiftOffset(alongBy(wanted - along(offset())));
 }
 
 void VirtualList::update() {
     if (_isBusy)
         return;
     const Raised busy(_isBusy);
-    for (int pass = 0; pass < kMostPasses && exchangeRows(); ++pass)
-        arrangeInPlace();
+    for (int pass = 0; pass < kMostPasses; ++pass) {
+        const Cell* anchor = findAnchor();
+        if (!exchangeRows())
+            return;
+        arrangeAround(anchor);
+    }
 }
 
 /// Takes the rows of the cells that have left the view, then gives rows to those that have entered it. Answers whether

@@ -23,9 +23,10 @@ struct ListRun {
 ///         row.setOnTap("Button_open", bind([this, id = mail.id] { open(id); }));
 ///     });
 ///
-/// A row is named by a layout's path, or by the name of a model: a child of the list's element in its own layout. A fill
-/// takes the row, the item and, if it likes, the item's index in its run. It runs whenever an item gets a node, and sets
-/// everything, since that node may have shown another item. A row is as long as its layout comes out once it is filled.
+/// A row is named by a layout's path, or by the name of a model: a child of the list's element in its own layout. A
+/// fill takes the row, the item and, if it likes, the item's index in its run. It runs whenever an item gets a node,
+/// and sets everything, since that node may have shown another item. A row is as long as its layout comes out once it
+/// is filled.
 class VirtualList : public ScrollView {
 public:
     /// Where the view stands, in terms that outlast a change of the items before it.
@@ -68,12 +69,14 @@ public:
         auto kept = keep(std::forward<Items>(items));
         const size_t count = kept.size();
         auto [lifetime, function] = bound(std::move(fill));
-        addRun(row, count, how, Bound{lifetime, [kept = std::move(kept), f = std::move(function)](Node& node, size_t i) mutable {
-                   if constexpr (std::is_invocable_v<decltype(f)&, Node&, decltype(std::as_const(kept)[i]), size_t>)
-                       f(node, std::as_const(kept)[i], i);
-                   else
-                       f(node, std::as_const(kept)[i]);
-               }});
+        addRun(
+            row, count, how,
+            Bound{lifetime, [kept = std::move(kept), f = std::move(function)](Node& node, size_t i) mutable {
+                      if constexpr (std::is_invocable_v<decltype(f)&, Node&, decltype(std::as_const(kept)[i]), size_t>)
+                          f(node, std::as_const(kept)[i], i);
+                      else
+                          f(node, std::as_const(kept)[i]);
+                  }});
     }
     /// One row on a line of its own, such as a header. Its fill takes only the row.
     template <class Fill>
@@ -187,7 +190,8 @@ private:
     double arrangeRun(std::span<Cell> cells, double start);
     void update();
     bool exchangeRows();
-    void arrangeInPlace();
+    const Cell* findAnchor() const;
+    void arrangeAround(const Cell* anchor);
     bool fill(Cell& cell);
     void placeRow(const Cell& cell) const;
     void release(Cell& cell);

@@ -16,7 +16,7 @@ public:
         _element = index;
         _style = styleOf(element, base);
         if (element.kind == RichElement::Kind::LineBreak)
-            newLine();
+            feedLine();
         else if (element.kind == RichElement::Kind::Image)
             addImage(element);
         else if (element.content.find(' ') == std::string::npos)
@@ -29,6 +29,11 @@ private:
     double room() const { return _width - _lines.back().size.width; }
     double widthOf(std::string_view words) const { return measureText(words, _style).width; }
     void newLine() { _lines.emplace_back(); }
+
+    void feedLine() {
+        _lines.back().endsInLineFeed = true;
+        newLine();
+    }
 
     void place(Piece piece) {
         Line& line = _lines.back();
@@ -121,10 +126,11 @@ RichLines::RichLines(std::span<const RichElement> elements, const TextStyle& bas
     for (size_t i = 0; i < elements.size(); ++i)
         wrapper.add(i, elements[i], base);
 
-    // An empty line is as high as the first, unless nothing follows it.
+    // A line that the text leaves empty is as high as the first, if anything follows. One that wrapping left has no
+    // height.
     double depth = 0;
     for (Line& line : _lines) {
-        if (line.pieces.empty())
+        if (line.pieces.empty() && line.endsInLineFeed)
             line.size.height = _lines.front().size.height;
         depth += line.size.height;
         if (!line.pieces.empty())

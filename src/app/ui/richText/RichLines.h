@@ -22,6 +22,7 @@ public:
     struct Line {
         std::vector<Piece> pieces;
         Size size;
+        bool endsInLineFeed = false;
     };
 
     RichLines() = default;

@@ -142,7 +142,8 @@ Ref<Node> RichText::makePiece(const RichLines::Piece& piece) const {
     const TextStyle look = RichLines::styleOf(element, style());
     if (element.kind == RichElement::Kind::Text)
         return make<Label>(piece.words, look);
-    return utils::createUnderLineLabel(piece.words, look, unowned([url = element.url] { logDebug("open url is {}", url); }));
+    return utils::createUnderLineLabel(piece.words, look,
+                                       unowned([url = element.url] { logDebug("open url is {}", url); }));
 }
 
 void RichText::computePos() {
@@ -157,7 +158,8 @@ void RichText::computePos() {
     for (const RichLines::Line& line : _lines.lines()) {
         y -= line.size.height;
         double x = (width - line.size.width) * share;
-        for (auto piece = line.pieces.begin(); piece != line.pieces.end() && placed != _placed.end(); ++piece, ++placed) {
+        for (auto piece = line.pieces.begin(); piece != line.pieces.end() && placed != _placed.end();
+             ++piece, ++placed) {
             if (placed->node)
                 placed->node->setPosition(x, y);
             x += piece->size.width;

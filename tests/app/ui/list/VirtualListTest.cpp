@@ -19,7 +19,8 @@ constexpr std::string_view kLayout = R"(
 
 class VirtualListTest : public test::SceneTest {
 protected:
-    VirtualListTest() : list(dynamic_cast<VirtualList&>(scene().addChild(_layouts.build(kLayout, {400, 300})->clone()))) {
+    VirtualListTest()
+        : list(dynamic_cast<VirtualList&>(scene().addChild(_layouts.build(kLayout, {400, 300})->clone()))) {
         list.setAnchor({});
         list.setPosition({});
     }
@@ -35,7 +36,8 @@ protected:
     /// Notes of one to four lines.
     void showNotes(int from, int to) {
         list.setItems(std::views::iota(from, to), "note", [](Node& row, int number) {
-            row.get<Text>("text").setString(std::to_string(number) + std::string(static_cast<size_t>(number % 4), '\n'));
+            row.get<Text>("text").setString(std::to_string(number) +
+                                            std::string(static_cast<size_t>(number % 4), '\n'));
         });
     }
 
@@ -86,12 +88,13 @@ TEST_F(VirtualListTest, AButtonSurvivesARefreshAndMayRefreshTheListItself) {
     EXPECT_EQ(clicked, std::vector{11});
 
     std::string read;
-    list.setItems(std::vector<std::string>{"a name that is too long to be kept inline"}, [&](Node& row, const auto& name) {
-        row.get<Button>("button").setOnClick(bind([&] {
-            showNumbers(0, 0);
-            read = name;
-        }));
-    });
+    list.setItems(std::vector<std::string>{"a name that is too long to be kept inline"},
+                  [&](Node& row, const auto& name) {
+                      row.get<Button>("button").setOnClick(bind([&] {
+                          showNumbers(0, 0);
+                          read = name;
+                      }));
+                  });
     tap({300, 250});
     EXPECT_TRUE(read.starts_with("a name"));
     EXPECT_EQ(list.itemCount(), 0u);

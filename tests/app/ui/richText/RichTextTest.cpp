@@ -36,8 +36,8 @@ TEST_F(RichTextTest, WrapsAndAlwaysComesToAnEnd) {
         {"aa bb cc", widthOf("aa bb ") + 1, "aa bb |cc", 2},
         {"aa bb", widthOf("aa bb"), "aa |bb", 2},
         {"aa<tag=1>bbbb", widthOf("aabbb"), "aa|bbbb", 2},
-        {"mmmmm a", widthOf("mm") + 1, "mm|mm|m |a", 5},
-        {"aa aa aa", widthOf("aa "), "aa |aa |aa", 4},
+        {"mmmmm a", widthOf("mm") + 1, "mm|mm|m a", 4},
+        {"aa aa aa", widthOf("aa "), "aa |aa |aa", 5},
         {"舰队", 1, "舰|队", 4},
         {"a<scale=0.1><img=title_bar.png></scale><img=title_bar.png>b", 100, "a@|@|b", 3},
         {"", 100, "", 1},
@@ -47,6 +47,9 @@ TEST_F(RichTextTest, WrapsAndAlwaysComesToAnEnd) {
         text.setString(markup);
         EXPECT_EQ(linesOf(text), lines);
         EXPECT_EQ(text.getLineNum(), lineCount) << markup;
+        if (!lines.empty() && lines.find('@') == lines.npos) {
+            EXPECT_EQ(text.getTotalHeight(), kLine * (std::ranges::count(lines, '|') + 1)) << markup;
+        }
     }
 }
 
@@ -79,8 +82,8 @@ TEST_F(RichTextTest, ForgetsOpenTagsAndTakesOnlyShippedPictures) {
 
 TEST_F(RichTextTest, ALayoutMakesRoomForEachNewText) {
     Layouts all;
-    Node& column = scene().addChild(
-        all.build(R"(<Column width="100"><RichText name="rich"/><Panel name="below" height="10"/></Column>)", {400, 400}));
+    Node& column = scene().addChild(all.build(
+        R"(<Column width="100"><RichText name="rich"/><Panel name="below" height="10"/></Column>)", {400, 400}));
     RichText& text = column.get<RichText>("rich");
     text.setString("several words in several lines");
     advanceFrames();

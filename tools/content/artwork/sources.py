@@ -60,7 +60,7 @@ def frame_of(picture, origin, store):
     def refuse(reason):
         raise ArtError(f"{origin}: {picture.name} {reason}")
 
-    if not re.fullmatch(r"([\w-]+/)*[\w.@+-]+\.(png|jpg)", picture.name):
+    if not re.fullmatch(r"([\w-]+/)*\w[\w.@%+ -]*\.(png|jpg)", picture.name):
         refuse("is no frame name (a word or a path that ends in .png or .jpg)")
     attributes = root_attributes(picture.svg, origin)
     try:

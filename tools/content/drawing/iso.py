@@ -21,6 +21,8 @@ BLUE = ("#080f38", "#12297a", "#1f52c4", "#4189f5", "#bfe2ff")
 RED = ("#2b0818", "#701428", "#c42c36", "#f5654e", "#ffd6bd")
 GREEN = ("#04222a", "#0a5647", "#1aa35b", "#6fe873", "#efffd0")
 VIOLET = ("#1a0a3c", "#47188a", "#8f35d6", "#d97bff", "#ffeaff")
+ORANGE = ("#33100a", "#84300e", "#dc6418", "#ffac47", "#ffeccb")
+TEAL = ("#03202e", "#075062", "#10999e", "#4fe8d4", "#e4fff8")
 ROCK = ("#15102e", "#33245a", "#5e4078", "#a8738c", "#f0bfa6")
 
 # Emissive colours ignore the light.
@@ -66,6 +68,26 @@ def rect(x, y, width, depth, cut=0):
     corners = [(w, d - cut), (w - cut, d), (cut - w, d), (-w, d - cut),
                (-w, cut - d), (cut - w, -d), (w - cut, -d), (w, cut - d)]
     return [(x + u, y + v) for u, v in dict.fromkeys(corners)]
+
+
+def star(x, y, radius, points=5, waist=0.45):
+    """One point is straight up on the screen."""
+    return [(x + u * k, y + v * k) for (u, v), k in zip(ngon(0, 0, radius, 2 * points, -points / 2), (1, waist) * points)]
+
+
+def cog(x, y, radius, teeth=8, depth=0.24):
+    return [(x + u * k, y + v * k) for (u, v), k in zip(ngon(0, 0, radius, 4 * teeth), (1, 1, 1 - depth, 1 - depth) * teeth)]
+
+
+def turned(points, degrees, x=0, y=0):
+    """Turned about the origin, clockwise on the screen, and then moved."""
+    cos, sin = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
+    return [(x + u * cos - v * sin, y + u * sin + v * cos) for u, v in points]
+
+
+def wound(outline):
+    """The outline in the winding that solids and inset need."""
+    return list(outline) if normal_of(lift(outline, 0))[2] > 0 else list(outline)[::-1]
 
 
 def inset(outline, by):
@@ -135,6 +157,7 @@ class Scene:
     def place(self, other, x=0, y=0, scale=1, transform=""):
         self.defs.update(other.defs)
         self.add(f'<g transform="translate({x:.1f} {y:.1f}) scale({scale}) {transform}">{other.markup()}</g>')
+        return self
 
     def markup(self):
         body = list(self.body)
@@ -192,7 +215,7 @@ class Scene:
         for side in walls + [cap for cap in (top, bottom[::-1]) if dot(normal_of(cap), VIEW) > 0.01]:
             self.face(side, material)
         for wall in walls:
-            self.line(wall[2:], material[4], 0.8, round(0.25 + 0.8 * brightness(normal_of(wall)), 2))
+            self.line(wall[2:], material[-1], 0.8, round(0.25 + 0.8 * brightness(normal_of(wall)), 2))
         return walls
 
     def frustum(self, outline, z, height, material, slope):
@@ -229,7 +252,7 @@ class Scene:
     def dome(self, x, y, z, radius, material, ribs=0):
         (cx, cy), r = project(x, y, z), radius * ROUND
         self.cast(lift(ngon(x, y, radius * 0.85, 16), z + radius / 2))
-        self.add(f'<path d="M{cx - r:.1f} {cy:.1f}a{r:.1f} {r:.1f} 0 0 1 {2 * r:.1f} 0a{r:.1f} {r / 2:.1f} 0 0 1 {-2 * r:.1f} 0" fill="{self.ball_fill(material)}"/>')
+        self.polygon([(cx + u, cy + (v if v < 0 else v / 2)) for u, v in ngon(0, 0, r, 48, 0)], self.ball_fill(material))
         for i in range(ribs):
             turn = math.pi * ((i + 0.5) / ribs - 0.25)
             arc = [(radius * math.cos(k * math.pi / 16), radius * math.sin(k * math.pi / 16)) for k in range(9)]
@@ -263,8 +286,7 @@ class Scene:
 
     def relief(self, outline, material, bevel=2, shift=0):
         """A bevelled plate in screen space under the same light: ships, armour, icons."""
-        if normal_of(lift(outline, 0))[2] < 0:
-            outline = outline[::-1]
+        outline = wound(outline)
         inner = inset(outline, bevel)
         self.contact([(x + 0.7, y + 1.2) for x, y in outline], 5)
         self.polygon(outline, material[1], f'stroke="{material[0]}" stroke-linejoin="round"')

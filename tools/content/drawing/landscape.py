@@ -2,12 +2,12 @@
 import math
 import random
 
-from drawing.iso import CYAN, HULL, INK, ROCK, STEEL, Scene, inset, lerp, lift, ngon, rect
+from drawing.iso import CYAN, HULL, INK, ROCK, STEEL, Scene, inset, lerp, lift, ngon, patch, rect
 
 
-def noise(s, area, frequency, seed, effect, extra=""):
+def noise(s, area, frequency, seed, effect, extra="", octaves=5):
     """Fill an area with fractal noise passed through further filter steps."""
-    steps = f'<feTurbulence type="fractalNoise" baseFrequency="{frequency}" numOctaves="5" seed="{seed}"/>{effect}'
+    steps = f'<feTurbulence type="fractalNoise" baseFrequency="{frequency}" numOctaves="{octaves}" seed="{seed}"/>{effect}'
     texture = s.define("filter", 'x="0" y="0" width="1" height="1" color-interpolation-filters="sRGB"',
                        steps + '<feComposite in2="SourceGraphic" operator="in"/>')
     s.polygon(area, "#fff", f'filter="{texture}" {extra}')
@@ -35,7 +35,9 @@ def planet(radius):
     return s
 
 
-def sky(width, horizon, planet_radius=88):
+def sky(width, horizon, planet_radius=88, view=None):
+    """The sunset and the planet frame the view, a (left, width) that is the whole sky unless given."""
+    view_left, view_width = view or (0, width)
     s, rng, area = Scene(), random.Random(3), rect(width / 2, horizon / 2, width, horizon)
     s.polygon(area, s.gradient(["#050820", "#0b1240", "#1d1d62", "#552f84", "#e0808a"]))
     noise(s, area, "0.004 0.008", 8, stain("#b04ad0", 1.5, 0.68))
@@ -46,8 +48,8 @@ def sky(width, horizon, planet_radius=88):
             s.line([star, star], "#ffffff", rng.uniform(0.7, 1.7), round(rng.uniform(0.3, 0.9), 2))
         else:
             s.lamp(star, CYAN, 1)
-    s.place(planet(planet_radius), width - planet_radius * 1.7, horizon - planet_radius * 0.6 - 36, 1, "rotate(-18)")
-    s.glow((width * 0.16, horizon - 16), 250, "#ffc79a", 0.9, 0.42)
+    s.place(planet(planet_radius), view_left + view_width - planet_radius * 1.7, horizon - planet_radius * 0.6 - 36, 1, "rotate(-18)")
+    s.glow((view_left + view_width * 0.16, horizon - 16), 250, "#ffc79a", 0.9, 0.42)
     for height, lit, shaded in ((66, "#b070a4", "#62448e"), (38, "#7a4c88", "#392a66")):
         for x in rng.sample(range(-20, width + 60, 44), width // 52):
             rise = height * rng.uniform(0.45, 1)
@@ -59,13 +61,13 @@ def sky(width, horizon, planet_radius=88):
     return s
 
 
-def terrain(width, height, horizon):
+def terrain(width, height, horizon, roughness=1):
     s, area = Scene(), rect(width / 2, (height + horizon) / 2, width, height - horizon)
     s.polygon(area, s.gradient(["#7a5288", "#5e4278", "#4b3668", "#342852"]))
-    noise(s, area, "0.004 0.008", 4, stain("#c4867e", 2, 0.9))
-    noise(s, area, "0.006 0.012", 12, stain("#1d3a68", 2.6, 1.25))
+    noise(s, area, "0.004 0.008", 4, stain("#c4867e", 2 * roughness, 0.9 * roughness), octaves=3)
+    noise(s, area, "0.006 0.012", 12, stain("#1d3a68", 2.6 * roughness, 1.25 * roughness), octaves=3)
     bumps = '<feDiffuseLighting surfaceScale="9" lighting-color="#fff"><feDistantLight azimuth="200" elevation="30"/></feDiffuseLighting>'
-    noise(s, area, "0.012 0.024", 7, bumps, 'style="mix-blend-mode:overlay" opacity=".45"')
+    noise(s, area, "0.012 0.024", 7, bumps, f'style="mix-blend-mode:overlay" opacity="{0.45 * roughness:.2f}"')
     s.polygon(rect(width / 2, horizon + 34, width, 110), s.gradient(["#855c98" + alpha for alpha in ("00", "ff", "90", "30", "00")]))
     return s
 
@@ -78,7 +80,7 @@ def plate(size):
     s.clip(lift(inset(outline, 3), 0))
     for i in range(count * count):
         x, y = ((k + 0.5) * size / count - size / 2 for k in divmod(i, count))
-        s.face(lift(rect(x, y, size / count, size / count), 0), HULL, rng.uniform(-0.35, -0.28))
+        s.face(lift(rect(x, y, size / count, size / count), 0), HULL, rng.uniform(-0.42, -0.36))
     s.add("</g>")
     return s
 
@@ -117,4 +119,38 @@ def crater(radius):
     s.glow((0, 0, 0), radius * 3, ROCK[4], 0.35, 0.5)
     s.polygon(lift(ngon(0, 0, radius * 1.2, 14), 0), s.gradient([ROCK[3], ROCK[2], ROCK[1]], 'y2=".3"'), 'fill-opacity=".8"')
     s.polygon(lift(ngon(0, 0, radius * 0.92, 14), 2), s.gradient([ROCK[0], ROCK[1], ROCK[2], ROCK[3]], 'y2=".5"'))
+    return s
+
+
+def mesa(seed, radius):
+    """A stepped table of rock."""
+    s, rng = Scene(), random.Random(seed)
+    s.floor()
+    z = 0
+    for share in (1, 0.72, 0.42)[:rng.randint(2, 3)]:
+        height = radius * rng.uniform(0.3, 0.48)
+        outline = [(x * k, y * k) for x, y in ngon(0, 0, radius * share, 9, rng.random()) for k in [rng.uniform(0.88, 1.08)]]
+        for wall in s.frustum(outline, z, height, ROCK, radius * 0.07):
+            for low, high, colour in ((0, 0.25, ROCK[0] + "40"), (0.5, 0.6, ROCK[0] + "30"), (0.84, 1, ROCK[4] + "28")):
+                s.polygon(patch(wall, 0, 1, low, high), colour)
+            crack = rng.uniform(0.2, 0.8)
+            s.line(patch(wall, crack, 1, rng.uniform(0, 0.4), 1)[::3], ROCK[0], 1, 0.4)
+        for _ in range(5):
+            x, y = (rng.uniform(-0.5, 0.5) * radius * share for _ in "xy")
+            s.polygon(lift(ngon(x, y, rng.uniform(2, 7), 6, rng.random()), z + height), ROCK[2] + "50")
+        z += height
+    for x, y in ((1.05, 0.4), (0.3, 1.1), (0.85, 0.85)):
+        s.frustum(ngon(x * radius, y * radius, rng.uniform(6, 11), 5, rng.random()), 0, rng.uniform(6, 12), ROCK, 2.5)
+    return s
+
+
+def tree(seed, leaves):
+    """The native growth: a clump of glowing caps on thin stems."""
+    s, rng = Scene(), random.Random(seed)
+    s.glow((6, 0), 20, INK, 0.6, 0.45)
+    for x, y, height, radius in ((-2, -2, 20, 9), (7, -1, 11, 6), (-1, 7, 7, 4.5)):
+        height *= rng.uniform(0.8, 1.2)
+        s.pipe([(x * 0.5, y * 0.5, 0), (x, y, height)], radius * 0.16, ROCK[1:] + ROCK[4:])
+        s.dome(x, y, height, radius, leaves)
+        s.lamp((x - radius * 0.3, y + radius * 0.3, height + radius * 0.5), leaves[3], 0.7)
     return s

@@ -2,6 +2,8 @@
 from dataclasses import dataclass
 
 from context import ROOT
+from drawing.iso import Scene
+from drawing.measure import bounds
 
 files_read = set()
 
@@ -35,3 +37,16 @@ def read_text(path):
     """Reads a file (relative to the project, or absolute); the generator runs again whenever the file changes."""
     files_read.add(ROOT / path)
     return (ROOT / path).read_text(encoding="utf-8")
+
+
+def trimmed(name, scene, **options):
+    """A picture just large enough for the scene, with its origin in the middle."""
+    left, top, right, bottom = bounds(scene)
+    return centred(name, scene, 2 * max(-left, right), 2 * max(-top, bottom), **options)
+
+
+def fitted(scene, width, height=None):
+    """The scene moved and scaled to fill a box around the origin."""
+    left, top, right, bottom = bounds(scene, 1)
+    scale = min(width / (right - left), (height or width) / (bottom - top))
+    return Scene().place(scene, -scale * (left + right) / 2, -scale * (top + bottom) / 2, round(scale, 4))

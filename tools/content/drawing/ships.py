@@ -4,7 +4,7 @@ from drawing.iso import AMBER, BLUE, CYAN, GLASS, GOLD, GREEN, HULL, INK, LIME, 
 
 
 SHIP_CLASSES = {
-    "fighter": dict(paint=RED, light=AMBER, engines=(8,), mounts=((28, 14), (44, 26), (58, 36)),
+    "interceptor": dict(paint=RED, light=AMBER, engines=(8,), mounts=((28, 14), (44, 26), (58, 36)),
                     hull=((2, -72), (9, -42), (13, -4), (17, 34), (12, 56)),
                     wing=((10, -18), (30, 2), (66, 36), (68, 58), (40, 42), (12, 46))),
     "frigate": dict(paint=GREEN, light=LIME, engines=(0, 29), mounts=((30, 26), (30, 2), (28, -22)),
@@ -13,7 +13,7 @@ SHIP_CLASSES = {
     "cruiser": dict(paint=BLUE, light=CYAN, engines=(0, 15), mounts=((33, 34), (25, 10), (16, -16)),
                     hull=((4, -84), (13, -56), (19, -6), (24, 42), (19, 64)),
                     wing=((10, -50), (28, -16), (32, 4), (50, 26), (52, 54), (14, 56))),
-    "dreadnought": dict(paint=VIOLET, light=PINK, engines=(10, 42), mounts=((44, 34), (44, 6), (42, -22)),
+    "destroyer": dict(paint=VIOLET, light=PINK, engines=(10, 42), mounts=((44, 34), (44, 6), (42, -22)),
                         hull=((9, -62), (13, -84), (24, -74), (29, -30), (23, -16), (29, 44), (21, 66)),
                         wing=((14, -34), (36, -40), (42, -62), (56, -40), (61, 40), (52, 62), (14, 50))),
 }

@@ -1,5 +1,6 @@
 #include "platform/layout/Layouts.h"
 
+#include "platform/animation/elements.h"
 #include "platform/base/Files.h"
 #include "platform/layout/elements.h"
 #include "platform/scene/Director.h"
@@ -8,7 +9,11 @@ namespace brim {
 namespace {
 
 ElementTypes& elementTypes() {
-    static ElementTypes types = builtInElements();
+    static ElementTypes types = [] {
+        ElementTypes all = builtInElements();
+        all.merge(animationElements());
+        return all;
+    }();
     return types;
 }
 

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "platform/animation/AnimationCache.h"
 #include "platform/input/WindowEvents.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
@@ -23,7 +24,9 @@ Seconds realTime() {
 
 } // namespace
 
-Director::Director(DirectorOptions options) : _options(std::move(options)), _glyphs(std::make_unique<GlyphAtlas>()) {
+Director::Director(DirectorOptions options)
+    : _options(std::move(options)), _glyphs(std::make_unique<GlyphAtlas>()),
+      _animations(std::make_unique<AnimationCache>()) {
     if (_options.isOffscreen)
         _options.frameSize = _options.frameSize.value_or(_options.designSize);
     else

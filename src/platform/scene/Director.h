@@ -10,6 +10,7 @@
 
 namespace brim {
 
+class AnimationCache;
 class Bitmap;
 class GlyphAtlas;
 class Renderer;
@@ -97,6 +98,7 @@ private:
     std::unique_ptr<Renderer> _renderer;
     FrameCache _frames;
     std::unique_ptr<GlyphAtlas> _glyphs;
+    std::unique_ptr<AnimationCache> _animations;
     Scheduler _scheduler;
     Stage _stage;
     Input _input{_stage};

@@ -217,6 +217,8 @@ public:
     }
     Behaviour& addBehaviour(Ref<Behaviour> behaviour);
     void removeBehaviour(Behaviour& behaviour);
+    /// One that was removed in this frame leaves a null.
+    std::span<const Ref<Behaviour>> behaviours() const;
     /// The first of that type, or null.
     template <class T>
     T* behaviour() const {
@@ -292,7 +294,6 @@ private:
     static constexpr int kNotTicked = -1;
 
     Extras& extras();
-    std::span<const Ref<Behaviour>> behaviours() const;
     std::span<const Ref<TouchListener>> touchListeners() const;
     std::span<const Ref<MultiTouchListener>> multiTouchListeners() const;
 

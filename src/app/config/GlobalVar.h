@@ -24,6 +24,8 @@ public:
     std::string deviceId;
     /// The id that a mainland channel's login gave.
     std::string OpenId;
+    /// Whether the phone has Google's store, as its own layer has told the account service.
+    bool PlayStoreFound = false;
     /// The game server typed at the developer login.
     std::string innerip;
     /// From the portal: the store's page, and the address that it saw.

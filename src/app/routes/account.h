@@ -13,6 +13,12 @@ struct AccountSwitchSMSCode {
     std::string accountID;
 };
 
+/// The real-name identity check.
+struct AccountAuthentication {
+    enum class From { setting, purchase };
+    From fromType = From::setting;
+};
+
 } // namespace brim::route
 
 namespace brim::event {

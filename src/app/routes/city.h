@@ -22,6 +22,9 @@ struct UpgradeArrowChange {
 
 namespace route {
 
+/// The base itself.
+struct MainCityLayer {};
+
 /// The items that shorten a countdown.
 struct AccerateView {
     paramsConfig::accerateEnum kind = paramsConfig::accerateEnum::build_speedup;

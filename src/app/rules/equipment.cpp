@@ -2,17 +2,16 @@
 
 #include <algorithm>
 
+#include "app/util/parameters.h"
 #include "platform/base/containers.h"
 #include "tables/equipment_equip.h"
 #include "tables/equipment_material.h"
 #include "tables/equipment_set_group.h"
-#include "tables/para_client_client.h"
 
 namespace brim::rules {
 
 using table::equipment_equip;
 using table::equipment_set_group;
-using table::para_client_client;
 
 namespace {
 
@@ -27,14 +26,14 @@ constexpr int kForgeWeightsOfQuality1 = 96;
 } // namespace
 
 int lastOpenEquipSlot(int commanderLevel) {
-    const auto isReached = [&](int parameter) { return commanderLevel >= para_client_client::get(parameter).Value(); };
+    const auto isReached = [&](int parameter) { return commanderLevel >= utils::getParaValue(parameter); };
     return kChip + static_cast<int>(std::ranges::count_if(kChipSlotLevels, isReached));
 }
 
 std::array<double, kQualityCount> forgeWeights(int materialQuality) {
     std::array<double, kQualityCount> weights{};
     if (materialQuality >= 1 && materialQuality <= kQualityCount) {
-        const auto given = para_client_client::get(kForgeWeightsOfQuality1 + materialQuality - 1).Vector();
+        const auto given = utils::getParaVector(kForgeWeightsOfQuality1 + materialQuality - 1);
         std::copy_n(given.begin(), std::min(given.size(), weights.size()), weights.begin());
     }
     return weights;

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/net/Listening.h"
 #include "app/routes/territory.h"
 #include "protocol/territory.h"
 
@@ -14,7 +15,7 @@ struct TerritoryInfo {
 };
 
 /// The castles and flags of all alliances in the kingdom, and the layer of the world map that draws them.
-class TerritoryMap : public Owner {
+class TerritoryMap : public Listening<> {
 public:
     TerritoryMap();
 

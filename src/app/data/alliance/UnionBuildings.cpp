@@ -1,7 +1,6 @@
 #include "app/data/alliance/UnionBuildings.h"
 
 #include "app/data/FieldsByCode.h"
-#include "app/net/NetworkManager.h"
 #include "app/routes/territory.h"
 #include "platform/base/containers.h"
 #include "protocol/ProtocolConst.h"
@@ -35,13 +34,11 @@ constexpr FieldByCode<EliteMineItem> kMineFields[] = {
 } // namespace
 
 UnionBuildings::UnionBuildings() {
-    auto& network = networkManager();
-    network.addEventListener<SCPushGangBd>(bind([this](const auto& push) { initMyBuildingData(push.stBd); }));
-    network.addEventListener<SCAddGangBdItem>(bind([this](const auto& push) { addMyBuildingData(push.stAdd); }));
-    network.addEventListener<SCAddGangBdStatus>(bind([this](const auto& push) { updateMyBdStatus(push.stAdd); }));
-    network.addEventListener<SCAddGangBdMine>(
-        bind([this](const auto& push) { _gangSuperMine[push.stAdd.nPos] = push.stAdd; }));
-    network.addEventListener<SCUpdateGangFlagPhb>(bind([this](const auto& push) { _gangFlagdata = push.stUpdate; }));
+    listen<SCPushGangBd>([this](const auto& push) { initMyBuildingData(push.stBd); });
+    listen<SCAddGangBdItem>([this](const auto& push) { addMyBuildingData(push.stAdd); });
+    listen<SCAddGangBdStatus>([this](const auto& push) { updateMyBdStatus(push.stAdd); });
+    listen<SCAddGangBdMine>([this](const auto& push) { _gangSuperMine[push.stAdd.nPos] = push.stAdd; });
+    listen<SCUpdateGangFlagPhb>([this](const auto& push) { _gangFlagdata = push.stUpdate; });
 }
 
 void UnionBuildings::initMyBuildingData(const GangBuilding& all) {

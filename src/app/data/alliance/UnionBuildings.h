@@ -3,13 +3,13 @@
 #include <map>
 
 #include "app/data/ChangeItem.h"
-#include "platform/base/Owner.h"
+#include "app/net/Listening.h"
 #include "protocol/territory.h"
 
 namespace brim {
 
 /// What the player's own alliance has on the map: its buildings, their alarms, its flags and its super mines.
-class UnionBuildings : public Owner {
+class UnionBuildings : public Listening<> {
 public:
     /// Rows of the alliance building table.
     static constexpr int kCastleId = 10201;

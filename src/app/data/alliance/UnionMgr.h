@@ -5,6 +5,7 @@
 
 #include "app/data/alliance/TerritoryMap.h"
 #include "app/data/alliance/UnionBuildings.h"
+#include "app/net/Listening.h"
 #include "platform/base/Current.h"
 #include "protocol/alliance.h"
 #include "protocol/records/RankInfo.h"
@@ -32,7 +33,7 @@ struct TerritoryRank {
 
 /// All that the client knows of alliances ("Union" on screens, "Gang" in messages). Its requests check no rights and
 /// no prices: the screens do.
-class UnionMgr : public Owner, public Current<UnionMgr> {
+class UnionMgr : public Listening<>, public Current<UnionMgr> {
 public:
     using Summary = proto::AlianceMainInfo;
     /// Valid until the next message.
@@ -119,8 +120,6 @@ public:
     void delUnionArrowTower(int tileId) const;
 
 private:
-    template <class Message>
-    void listen(void (UnionMgr::*handler)(const Message&));
     void onCreated(const proto::SCCreateGangResp& answer);
     void onDetails(const proto::SCGetGangInfoResp& answer);
     void onHelpList(const proto::SCPushGangCDList& push);

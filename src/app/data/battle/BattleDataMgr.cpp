@@ -1,7 +1,6 @@
 #include "app/data/battle/BattleDataMgr.h"
 
 #include "app/data/FieldsByCode.h"
-#include "app/net/NetworkManager.h"
 #include "app/routes/battle.h"
 #include "framework/Audio.h"
 #include "platform/base/Log.h"
@@ -46,7 +45,7 @@ void changeSide(BattleRallySide& side, const PushRallyCellChange& push) {
 } // namespace
 
 BattleDataMgr::BattleDataMgr() {
-    networkManager().addEventListener<PushRallyCellChange>(bind([this](const auto& push) { onMemberChange(push); }));
+    listen<PushRallyCellChange>([this](const auto& push) { onMemberChange(push); });
 }
 
 void BattleDataMgr::initData(const SCBatIngListResp& list) {

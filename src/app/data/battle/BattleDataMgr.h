@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/data/ChangeItem.h"
+#include "app/net/Listening.h"
 #include "platform/base/Current.h"
-#include "platform/base/Owner.h"
 #include "protocol/battle.h"
 
 namespace brim {
@@ -30,7 +30,7 @@ struct Reinforcements {
 };
 
 /// The attacks and rallies that concern the player or the alliance, and the reinforcements at the base.
-class BattleDataMgr : public Owner, public Current<BattleDataMgr> {
+class BattleDataMgr : public Listening<>, public Current<BattleDataMgr> {
 public:
     /// Valid until the next message.
     using Battles = std::vector<const Battle*>;

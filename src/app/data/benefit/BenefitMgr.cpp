@@ -2,7 +2,6 @@
 
 #include "app/data/FieldsByCode.h"
 #include "app/data/guide/GuideManager.h"
-#include "app/net/NetworkManager.h"
 #include "app/routes/benefit.h"
 #include "platform/base/Log.h"
 #include "platform/base/containers.h"
@@ -65,8 +64,7 @@ BenefitMgr::Items inDisplayOrder(const BenefitMgr::Items& items) {
 } // namespace
 
 BenefitMgr::BenefitMgr() {
-    networkManager().addEventListener<PushAddBenefitSheet>(
-        bind([this](const auto& push) { _vSheets[push.stSheet.nID] = push.stSheet; }));
+    listen<PushAddBenefitSheet>([this](const auto& push) { _vSheets[push.stSheet.nID] = push.stSheet; });
 }
 
 void BenefitMgr::initData(const BenefitInfo& state) {

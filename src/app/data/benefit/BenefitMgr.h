@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/data/ChangeItem.h"
+#include "app/net/Listening.h"
 #include "platform/base/Current.h"
-#include "platform/base/Owner.h"
 #include "protocol/records/BenefitInfo.h"
 
 namespace brim {
@@ -22,7 +22,7 @@ struct LuckyWheel {
 
 /// The state of the benefit centre: its sheets, their rewards, and the lucky wheel. The series tasks are addressed by
 /// the leading digits of their ids: 5 is their sheet, 51 its first day, and 511 that day's first group.
-class BenefitMgr : public Owner, public Current<BenefitMgr> {
+class BenefitMgr : public Listening<>, public Current<BenefitMgr> {
 public:
     /// Claimable first, then collected, then not yet reached. Valid until the next message.
     using Items = std::vector<const proto::BeneItem*>;

@@ -5,15 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "app/net/Listening.h"
 #include "platform/base/Current.h"
-#include "platform/base/Owner.h"
 #include "protocol/chat.h"
 
 namespace brim {
 
 /// The chat messages of every channel. Those that it hands out stay valid, and take their translations, until
 /// `clearUnionChat` or the next login; whoever keeps one longer keeps its id.
-class ChatMgr : public Owner, public Current<ChatMgr> {
+class ChatMgr : public Listening<>, public Current<ChatMgr> {
 public:
     using Messages = std::vector<const proto::ChatLog*>;
 

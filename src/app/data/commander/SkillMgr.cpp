@@ -3,7 +3,6 @@
 #include "app/config/text.h"
 #include "app/data/FieldsByCode.h"
 #include "app/data/player/PlayerinfoMgr.h"
-#include "app/net/NetworkManager.h"
 #include "app/routes/ViewOpener.h"
 #include "app/routes/commander.h"
 #include "platform/base/containers.h"
@@ -36,10 +35,10 @@ constexpr FieldByCode<SkillInfo> kEffectFields[] = {
 } // namespace
 
 SkillMgr::SkillMgr() {
-    networkManager().addEventListener<SCResetSkillResp>(bind([this](const auto& answer) {
+    listen<SCResetSkillResp>([this](const auto& answer) {
         if (answer.nOK == 1)
             onReset();
-    }));
+    });
 }
 
 void SkillMgr::initSkill() {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/data/ChangeItem.h"
+#include "app/net/Listening.h"
 #include "platform/base/Current.h"
-#include "platform/base/Owner.h"
 #include "protocol/records/SkillItem.h"
 
 namespace brim {
@@ -24,7 +24,7 @@ struct Skill {
 };
 
 /// The commander's two skill trees.
-class SkillMgr : public Owner, public Current<SkillMgr> {
+class SkillMgr : public Listening<>, public Current<SkillMgr> {
 public:
     /// Sorted by id.
     using Skills = std::vector<const Skill*>;

@@ -2,7 +2,6 @@
 
 #include "app/config/text.h"
 #include "app/data/player/PlayerinfoMgr.h"
-#include "app/net/NetworkManager.h"
 #include "app/routes/ViewOpener.h"
 #include "app/routes/mail.h"
 #include "framework/Audio.h"
@@ -40,23 +39,22 @@ std::vector<int> idsWithout(const EmailMgr::Mails& mails, bool Mail::*flag) {
 
 template <class Push>
 void EmailMgr::listenForReports() {
-    networkManager().addEventListener<Push>(bind([this](const Push& push) {
+    listen<Push>([this](const Push& push) {
         Mail& mail = _container[push._id] = mailHead(push);
         mail.text.subType = push.text.subType;
         mail.details = push.text;
         announce(push._id, push.nType);
         eventMgr().sendMessage(event::REFRESH_GET_MORE);
         refresh();
-    }));
+    });
 }
 
 EmailMgr::EmailMgr() {
-    auto& network = networkManager();
-    network.addEventListener<proto::SCGetEmailListResp>(bind([this](const auto& list) { onList(list); }));
-    network.addEventListener<proto::SCCheckEmailResp>(bind([this](const auto& answer) { onChecked(answer); }));
-    network.addEventListener<proto::SCDelEmailResp>(bind([this](const auto& answer) { onDeleted(answer); }));
-    network.addEventListener<proto::SCEmailNotReadList>(bind([this](const auto& counts) { onUnreadCounts(counts); }));
-    network.addEventListener<proto::SCLockEmailResp>(bind([] { refresh(); }));
+    listen<proto::SCGetEmailListResp>([this](const auto& list) { onList(list); });
+    listen<proto::SCCheckEmailResp>([this](const auto& answer) { onChecked(answer); });
+    listen<proto::SCDelEmailResp>([this](const auto& answer) { onDeleted(answer); });
+    listen<proto::SCEmailNotReadList>([this](const auto& counts) { onUnreadCounts(counts); });
+    listen<proto::SCLockEmailResp>([] { refresh(); });
     listenForReports<proto::SCFightResultEMail>();
     listenForReports<proto::SCDetectEMail>();
     listenForReports<proto::SCDetectBuEMail>();

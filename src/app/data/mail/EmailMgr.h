@@ -5,14 +5,14 @@
 
 #include "app/data/ChangeItem.h"
 #include "app/data/mail/Mail.h"
+#include "app/net/Listening.h"
 #include "platform/base/Current.h"
-#include "platform/base/Owner.h"
 
 namespace brim {
 
 /// The client's copy of the mailbox. No request changes it by itself: that waits for the server's change items. The
 /// mails in its lists are valid until the next message.
-class EmailMgr : public Owner, public Current<EmailMgr> {
+class EmailMgr : public Listening<>, public Current<EmailMgr> {
 public:
     using Mails = std::vector<const Mail*>;
 

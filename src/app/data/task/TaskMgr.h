@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/data/ChangeItem.h"
+#include "app/net/Listening.h"
 #include "platform/base/Current.h"
-#include "platform/base/Owner.h"
 #include "protocol/records/itemData.h"
 #include "protocol/task.h"
 
@@ -79,7 +79,7 @@ struct TaskPlace {
 };
 
 /// The player's main task, side tasks and daily missions.
-class TaskMgr : public Owner, public Current<TaskMgr> {
+class TaskMgr : public Listening<>, public Current<TaskMgr> {
 public:
     TaskMgr();
 

@@ -79,7 +79,7 @@ bool addTopic(std::string_view name, void (*measure)()) {
 } // namespace brim::bench
 
 #ifndef __SANITIZE_ADDRESS__
-void* operator new(size_t size) {
+[[gnu::noinline]] void* operator new(size_t size) {
     const auto* caller = static_cast<const char*>(__builtin_return_address(0));
     if (caller >= &__executable_start && caller < &etext)
         ++brim::bench::allocations;
@@ -88,11 +88,11 @@ void* operator new(size_t size) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept {
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
     std::free(memory);
 }
 
-void operator delete(void* memory, size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept {
     std::free(memory);
 }
 #endif

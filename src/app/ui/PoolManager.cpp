@@ -2,10 +2,14 @@
 
 #include "app/config/language.h"
 #include "app/config/mapConfig.h"
+#include "platform/animation/Armature.h"
 #include "platform/layout/Layouts.h"
+#include "platform/particle/ParticleSystem.h"
 
 namespace brim {
 namespace {
+
+constexpr std::string_view kLaserMovement = "laser_bullet";
 
 /// Outlined, since the map behind it may have any colour.
 TextStyle mapLabelStyle(FontKind font) {
@@ -96,6 +100,19 @@ Ref<Node> PoolManager::layout(std::string_view name) {
     return refOf(take<Node>(name, Kind::Detachable, nullptr, load));
 }
 
+Ref<ParticleSystem> PoolManager::particles(std::string_view file) {
+    auto& system = take<ParticleSystem>(file, Kind::Particles, nullptr, [&] { return make<ParticleSystem>(file); });
+    system.restart();
+    return refOf(system);
+}
+
+Ref<Armature> PoolManager::armature(std::string_view name, std::string_view movement) {
+    const auto makeArmature = [&] { return make<Armature>(name); };
+    if (movement == kLaserMovement)
+        return refOf(take<Armature>(std::string(name).append(movement), Kind::Detachable, nullptr, makeArmature));
+    return refOf(take<Armature>(name, Kind::Detachable, nullptr, makeArmature));
+}
+
 void PoolManager::intoPool(Node& node) {
     Mark* mark = node.behaviour<Mark>();
     if (!mark)
@@ -110,7 +127,9 @@ void PoolManager::intoPool(Node& node) {
 
     node.setScaleX(1);
     node.setPosition({});
-    if (mark->kind == Kind::Detachable)
+    if (mark->kind == Kind::Particles)
+        static_cast<ParticleSystem&>(node).stop();
+    else
         node.setRotation(0);
     node.removeFromParent();
 }

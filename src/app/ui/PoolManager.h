@@ -7,6 +7,9 @@
 
 namespace brim {
 
+class Armature;
+class ParticleSystem;
+
 /// The nodes that the battle and the world map use by the hundred, kept by resource name. Each request answers the
 /// oldest free node of its pool, shown, or makes one; `intoPool` frees it again. A node that has been destroyed is
 /// forgotten.
@@ -28,6 +31,10 @@ public:
     // These leave the scene when they are freed, and the caller adds them to a parent each time.
     /// A layout of the folder ui/Node.
     Ref<Node> layout(std::string_view name);
+    /// A reused one starts again.
+    Ref<ParticleSystem> particles(std::string_view file);
+    /// It plays nothing yet. The movement matters only for "laser_bullet", whose armatures are pooled apart.
+    Ref<Armature> armature(std::string_view name, std::string_view movement = {});
 
     /// Frees a node, and resets what the users of its kind change. Nothing happens to one that no pool has.
     void intoPool(Node& node);

@@ -39,6 +39,21 @@ TEST_F(PoolManagerTest, ReusesTheOldestFreeNodeAsItWasLeft) {
     EXPECT_NE(&pool.label(scene(), "newer", kBlack), &label);
 }
 
+TEST_F(PoolManagerTest, KeepsALayoutAliveOffTheSceneUntilItIsCleared) {
+    const Handle<Node> node = scene().addChild(pool.layout("node_systemboardcast"));
+    node->setScaleX(-1);
+    node->setRotation(30);
+    pool.intoPool(*node);
+    advanceFrames();
+    EXPECT_EQ(scene().childCount(), 0u);
+    EXPECT_EQ(pool.layout("node_systemboardcast").get(), node.get());
+    EXPECT_EQ(node->scaleX(), 1);
+    EXPECT_EQ(node->rotation(), 0);
+    pool.clear();
+    advanceFrames();
+    EXPECT_FALSE(node);
+}
+
 TEST_F(PoolManagerTest, NeverHandsOutANodeThatIsDeadOrDying) {
     for (const bool isDead : {true, false}) {
         Node& layer = scene().add();

@@ -1,5 +1,6 @@
 #include "app/ui/list/RowPool.h"
 
+#include "app/ui/markUp.h"
 #include "platform/layout/Layouts.h"
 #include "platform/scene/Director.h"
 
@@ -45,6 +46,9 @@ void RowPool::silence(Node& row) {
 Ref<Node> RowPool::makeRow(Size lane) {
     const Ref<Node> row = _model ? _model->clone() : layouts().load(_name);
     row->setVisible(true);
+    // A model was off its tree when that was marked up.
+    if (_model)
+        utils::processUserData(*row);
     if (auto* placement = row->behaviour<Placement>()) {
         _stretchesWidth = placement->rules().width.kind != Length::Kind::Points;
         _stretchesHeight = placement->rules().height.kind != Length::Kind::Points;

@@ -9,6 +9,7 @@
 #include "app/routes/SharedFields.h"
 #include "app/routes/scenes.h"
 #include "app/ui/GuideMasks.h"
+#include "app/ui/PoolManager.h"
 #include "app/ui/markUp.h"
 #include "app/ui/stack/UIManager.h"
 #include "framework/Audio.h"
@@ -17,6 +18,7 @@
 #include "platform/base/Log.h"
 #include "platform/layout/Layouts.h"
 #include "platform/scene/Director.h"
+#include "platform/text/BitmapFont.h"
 #include "platform/widget/Widget.h"
 
 namespace brim {
@@ -49,6 +51,7 @@ struct MyApp::Parts {
     TableStore tables;
     SharedFields sharedFields;
     Layouts layouts;
+    PoolManager pools;
     EventMgr events;
     NetworkDelegate reporter;
     NetworkManager network{reporter};
@@ -71,6 +74,7 @@ MyApp::~MyApp() {
     _parts.reset();
     // The next run reads everything anew, so that it finds what a patch has brought.
     frameCache().clear();
+    BitmapFont::forgetAll();
     releaseTextTables();
 }
 

@@ -5,9 +5,17 @@
 #include "platform/base/strings.h"
 
 namespace brim {
+namespace {
+
+StringMap<BitmapFont> loaded;
+
+} // namespace
+
+void BitmapFont::forgetAll() {
+    loaded.clear();
+}
 
 const BitmapFont& BitmapFont::named(std::string_view path) {
-    static StringMap<BitmapFont> loaded;
     static const BitmapFont kEmpty;
     if (const auto found = loaded.find(files::stem(path)); found != loaded.end())
         return found->second;

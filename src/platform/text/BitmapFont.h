@@ -17,6 +17,8 @@ public:
 
     /// Found by path and stem, and read once. A missing font is reported and has no glyphs.
     static const BitmapFont& named(std::string_view path);
+    /// So that a patch's fonts are found.
+    static void forgetAll();
 
     BitmapFont() = default;
     /// Throws a ParseError.

@@ -52,6 +52,7 @@ TEST_F(SamplePagesTest, EveryScript) {
                    " plundered <scale=0.4><img=icon_crystal.png></scale><color=255,214,102,255>1,280</color> from your "
                    "base at <color=79,227,255,255><link=X:412,Y:087|map></color> and got away.");
     page.get<RichText>("Rich_centered").setString("Power <size=30><color=125,240,138,255>+2,400</color></size>");
+    page.get<Text>("Text_bitmap").setStyle({.font = FontKind::Bitmap, .bitmapFont = "ui/Font/vip_num.fnt"});
     shoot("text.png");
 }
 

@@ -1,0 +1,8 @@
+"""The digits of the pooled labels: levels on the world map, and VIP levels."""
+from drawing.fonts import bitmap_font
+from drawing.iso import GOLD, HULL
+
+
+def pictures():
+    yield from bitmap_font("battle/font/worldmap_baselv", "0123456789", 21, HULL)
+    yield from bitmap_font("ui/Font/vip_num", "0123456789", 24, GOLD)

@@ -20,6 +20,10 @@ struct ResMapLayer {
     public:
         /// Shows the marker for moving the base on this tile, and scrolls there.
         virtual void displayMoveMC(int tileId) = 0;
+        /// Centres the map on the tile, and with `click` opens its menu.
+        virtual void gotoTile(Tile tile, bool click) = 0;
+        /// Starts the placing of an alliance building there.
+        virtual void displayAlicanceBuilding(int tileId, int buildType) = 0;
 
     protected:
         ~Screen() = default;

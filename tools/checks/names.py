@@ -34,6 +34,10 @@ COLUMN_FORMS = {"Animation": "{}.armature", "anim_name": "{}.armature", "npc_ind
                 "img_node": "ui/Node/{}", "content_node": "ui/Node/{}"}
 
 
+def frame_name(written):
+    return re.sub(r"\.(png|jpg)$", "", written.rpartition("/")[2]) + ".png"
+
+
 def canonical(written):
     """The one spelling of a path or a frame, as this check prints it and the pending lists hold it. None for a word
     that names no resource."""
@@ -42,7 +46,7 @@ def canonical(written):
     path = Path(written.removeprefix("#").removeprefix("res/"))
     stem = path.with_suffix("") if path.suffix else path
     if path.suffix in (".png", ".jpg"):
-        return f"{stem.name}.png"
+        return frame_name(str(path))
     if path.suffix in (".armature", ".skeleton"):
         return stem.name.split(".")[0] + path.suffix
     if path.suffix in OUR_SUFFIXES:
@@ -101,7 +105,7 @@ def named_in_cell(column, cell):
         return cell
     if column.target == "picture":
         # A cell may put "#" before the name, add a second name after a "#", and leave the suffix out.
-        return canonical(cell.removeprefix("#").split("#")[0].removesuffix(".png") + ".png")
+        return frame_name(cell.removeprefix("#").split("#")[0])
     if column.name in COLUMN_FORMS:
         return canonical(COLUMN_FORMS[column.name].format(cell.removesuffix(".layout")))
     return f"{cell.split('^')[0]}.armature" if "^" in cell else None
@@ -126,10 +130,10 @@ def gather():
 
 
 def existing(res):
-    frames = re.findall(r"^frame (\S+)", (res / "art/frames.index").read_text(), re.MULTILINE)
+    frames = re.findall(r"^frame (.+?)(?: [\d.]+)+$", (res / "art/frames.index").read_text(), re.MULTILINE)
     keys = re.findall(r'"(\w+)"', (res / "app/bin/localization_hash.map").read_text())
     paths = [str(path.relative_to(res)) for path in res.rglob("*") if path.is_file() and path.parent != res / "art"]
-    return (set(map(canonical, frames + paths)) | set(keys)) - {None}
+    return {*map(frame_name, frames), *map(canonical, paths), *keys} - {None}
 
 
 def read_pending():
@@ -139,7 +143,7 @@ def read_pending():
 
 
 def matching(entry, names):
-    return {name for name in names if fnmatchcase(name, entry)} if "*" in entry else {entry} & names
+    return {name for name in names if fnmatchcase(name, entry)} if re.search(r"[*?]", entry) else {entry} & names
 
 
 def prune(stale):

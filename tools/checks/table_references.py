@@ -1,13 +1,9 @@
 """Follows every reference in the tables, and plays a new base up to its last level and its last technology."""
-import argparse
-import re
 import sys
 from pathlib import Path
 
-TOOLS = Path(__file__).resolve().parents[1]
-sys.path += [str(TOOLS), str(TOOLS / "content")]
+sys.path.append(str(Path(__file__).resolve().parents[1]))
 
-from pending import without_pending
 from tables.book import Book
 from tables.sheet import is_empty
 
@@ -113,21 +109,6 @@ def broken_rules(book):
                 for row in book["building_data_building_data"].values() if is_empty(row.upgrade_requestbuilding))
 
 
-def frame_name(cell):
-    """Cells may put a "#" before the name, a second name after a "#", and may leave the suffix out."""
-    return cell.removeprefix("#").split("#")[0].removesuffix(".png") + ".png"
-
-
-def missing_assets(book, res):
-    index = (res / "art/frames.index").read_text()
-    frames = set(re.findall(r"^frame (.+\.png) ", index, re.MULTILINE))
-    keys = set(re.findall(r'"(\w+)"', (res / "app/bin/localization_hash.map").read_text()))
-    missing = {frame_name(cell): place for place, _, cell in cells(book, lambda column: column.target == "picture")
-               if frame_name(cell) not in frames}
-    missing |= {key: place for place, _, key in cells(book, lambda column: column.kind == "text") if key not in keys}
-    return [f"{missing[name]}: {name} does not exist and is not pending" for name in without_pending(missing)]
-
-
 class Base:
     """A base with all the time in the world: it can pay in whatever it produces."""
 
@@ -191,11 +172,8 @@ def dead_ends(book):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--res", type=Path, required=True)
-    res = parser.parse_args().res
     book = Book()
-    problems = [*broken_references(book), *broken_rules(book), *dead_ends(book), *missing_assets(book, res)]
+    problems = [*broken_references(book), *broken_rules(book), *dead_ends(book)]
     sys.exit("\n".join(problems) or 0)
 
 

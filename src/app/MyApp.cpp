@@ -8,6 +8,7 @@
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/routes/SharedFields.h"
 #include "app/routes/scenes.h"
+#include "app/services/phone/PhoneService.h"
 #include "app/ui/GuideMasks.h"
 #include "app/ui/PoolManager.h"
 #include "app/ui/markUp.h"
@@ -57,6 +58,7 @@ struct MyApp::Parts {
     NetworkManager network{reporter};
     UIManager screens;
     GuideMasks guideMasks;
+    PhoneService phone;
 };
 
 MyApp::MyApp(const BuildSettings& settings, std::optional<ServerAddress> serverData, Restart restart)

@@ -10,15 +10,12 @@ namespace brim::constConfig {
 
 inline constexpr Vec2 zeroPoint;
 
-/// The textures that the login scene loads ahead, one a frame, after the tables.
+/// The sheets that the login scene loads ahead, one entry a frame, after the tables. An entry stands for every sheet
+/// whose path begins with it.
 inline constexpr std::array<std::string_view, 14> pngList{
-    "ui/Texture/world_map.png",     "ui/Texture/main_city.png",
-    "ui/Texture/citymap1.png",      "ui/Texture/citymap2.png",
-    "ui/Texture/citymap3.png",      "ui/Texture/citymap4.png",
-    "ui/Texture/citymap5.png",      "ui/Texture/citymap6.png",
-    "ui/Texture/citymap789.png",    "ui/UI_anim/zhuchengjianzhudonghua0.png",
-    "ui/Texture/national_flag.png", "ui/Texture/common2.png",
-    "ui/Texture/ship_big.png",      "ui/UI_anim/map_ship0.png",
+    "art/theme@1x",   "art/theme@2x",    "art/core",       "art/city/city_ground", "art/city@1.6x", "art/city@2x",
+    "art/city.ruins", "art/city.stage1", "art/city.works", "art/effects",          "art/portraits", "art/flags",
+    "art/items",      "art/ships",
 };
 
 enum class AccountKind { google, facebook, gamecenter, amazon, qq, wx, sms };

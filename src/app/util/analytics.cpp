@@ -11,8 +11,8 @@ namespace {
 constexpr std::string_view kDefaultServerName = "G11";
 
 void report(HostCall call, Json::Object arguments) {
-    if (!bridge().isDesktop())
-        bridge().call(call, Json::object(std::move(arguments)));
+    if (Bridge* host = Bridge::findCurrent(); host && !host->isDesktop())
+        host->call(call, Json::object(std::move(arguments)));
 }
 
 } // namespace

@@ -35,7 +35,8 @@ struct PhoneServiceTest : testing::Test {
 TEST_F(PhoneServiceTest, AChosenPictureOpensTheEditorOnlyUnderAPlainName) {
     phone.selectPicture();
     EXPECT_TRUE(ui.isBlocked);
-    for (const char* answer : {R"({"cancel": true})", R"({"picturePath": "/a.jpg", "fileName": "../hux.config"})", "{}"})
+    for (const char* answer :
+         {R"({"cancel": true})", R"({"picturePath": "/a.jpg", "fileName": "../hux.config"})", "{}"})
         hear(HostEvent::PictureSelected, answer, 1s);
     EXPECT_FALSE(ui.isBlocked);
     EXPECT_TRUE(ui.pushed.empty());
@@ -69,8 +70,9 @@ TEST_F(PhoneServiceTest, PushRegistrationIsRetriedTwice) {
     hear(HostEvent::PushRegistered, R"({"token": "a"})");
     host.editDevice().kind = DeviceKind::Ios;
     hear(HostEvent::PushRegistered, R"({"token": "b", "senderType": 5})");
-    EXPECT_EQ(net.sent<proto::CSPushNotificationRegisterReq>(),
-              (std::vector<proto::CSPushNotificationRegisterReq>{{0, "a"}, {ProtocolConst::NotificationType_IOS, "b"}}));
+    EXPECT_EQ(
+        net.sent<proto::CSPushNotificationRegisterReq>(),
+        (std::vector<proto::CSPushNotificationRegisterReq>{{0, "a"}, {ProtocolConst::NotificationType_IOS, "b"}}));
 }
 
 TEST_F(PhoneServiceTest, OnlyACompletedVideoIsRewarded) {

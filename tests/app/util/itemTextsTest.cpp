@@ -55,7 +55,8 @@ TEST_F(ItemTexts, ToastsNameWhatWasReceived) {
 TEST_F(ItemTexts, SetsNeedTwoPiecesOfASeries) {
     const auto& group = table::equipment_set_group::rows().back();
     const int known = 600000 + group.group_list().back() * 100;
-    const auto sets = rules::computeBuff(std::array{known + 11, 0, 699911, known + 21, 600111, 600121, 699921, known + 31, 699811});
+    const auto sets =
+        rules::computeBuff(std::array{known + 11, 0, 699911, known + 21, 600111, 600121, 699921, known + 31, 699811});
     ASSERT_EQ(sets.size(), 2u);
     EXPECT_EQ(sets[0].type, 999);
     EXPECT_EQ(sets[0].config, nullptr);

@@ -10,6 +10,7 @@
 #include "app/routes/city.h"
 #include "app/routes/equip.h"
 #include "app/routes/guide.h"
+#include "app/util/analytics.h"
 #include "framework/Audio.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/city.h"
@@ -128,6 +129,8 @@ void BuildingMgr::changeLevel(const BuildingRecord& building, int level) {
         eventMgr().sendMessage(event::GUIDE_END, steps);
     if (building.npos == buildingSlot::kAcademy)
         playerinfoMgr().initTechData(level);
+    if (building.npos == buildingSlot::kCommandCenter)
+        analytics::setLevel(level);
 }
 
 void BuildingMgr::refreshMaxLevel() {

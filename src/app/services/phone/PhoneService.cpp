@@ -63,7 +63,8 @@ void PhoneService::onPictureSelected(const Json& answer) {
 
 void PhoneService::uploadCustomPortrait(const std::string& picturePath, const std::string& fileName) {
     const std::string& token = playerinfoMgr().loginInfo().strUploadPicToken;
-    callBehindBlocker(HostCall::UploadPortrait, Json::object({{"picturePath", picturePath}, {"token", token}, {"key", fileName}}));
+    callBehindBlocker(HostCall::UploadPortrait,
+                      Json::object({{"picturePath", picturePath}, {"token", token}, {"key", fileName}}));
 }
 
 void PhoneService::onPortraitUploaded(const Json& answer) {

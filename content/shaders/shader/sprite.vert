@@ -1,0 +1,3 @@
+void main() {
+    place(a_position);
+}

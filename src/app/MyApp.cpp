@@ -11,9 +11,12 @@
 #include "app/services/phone/PhoneService.h"
 #include "app/ui/GuideMasks.h"
 #include "app/ui/PoolManager.h"
+#include "app/ui/ResLoaderMgr.h"
+#include "app/ui/ShaderMgr.h"
 #include "app/ui/markUp.h"
 #include "app/ui/stack/UIManager.h"
 #include "framework/Audio.h"
+#include "platform/animation/AnimationCache.h"
 #include "platform/base/Bridge.h"
 #include "platform/base/HttpClient.h"
 #include "platform/base/Log.h"
@@ -53,6 +56,8 @@ struct MyApp::Parts {
     SharedFields sharedFields;
     Layouts layouts;
     PoolManager pools;
+    ResLoaderMgr resources;
+    ShaderMgr shaders;
     EventMgr events;
     NetworkDelegate reporter;
     NetworkManager network{reporter};
@@ -77,6 +82,7 @@ MyApp::~MyApp() {
     // The next run reads everything anew, so that it finds what a patch has brought.
     frameCache().clear();
     BitmapFont::forgetAll();
+    animationCache().clear();
     releaseTextTables();
 }
 

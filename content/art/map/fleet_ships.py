@@ -37,8 +37,8 @@ def alien(light):
 
 
 def pictures():
-    models = {"lead": (ship("dreadnought", 9), 84), "gunship": (ship("fighter", 4), 56), "tropedoship": (ship("frigate", 4), 56),
-              "missileship": (ship("cruiser", 4), 56), "lasership": (ship("dreadnought", 4), 56), "scoutship": (scout(), 56),
+    models = {"lead": (ship("destroyer", 9), 84), "gunship": (ship("interceptor", 4), 56), "tropedoship": (ship("frigate", 4), 56),
+              "missileship": (ship("cruiser", 4), 56), "lasership": (ship("destroyer", 4), 56), "scoutship": (scout(), 56),
               "gathership": (hauler(), 60), "alienship": (alien(LIME), 72), "tutorial_alien": (alien(PINK), 104)}
     for name, (model, size) in models.items():
         s = Scene()

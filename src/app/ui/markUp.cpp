@@ -3,6 +3,8 @@
 #include "app/config/language.h"
 #include "app/config/text.h"
 #include "app/routes/ViewOpener.h"
+#include "platform/animation/Skeleton.h"
+#include "platform/base/Log.h"
 #include "platform/base/codec.h"
 #include "platform/layout/Layouts.h"
 #include "platform/scene/Director.h"
@@ -55,6 +57,40 @@ void applyToText(TextBlock& text, std::string_view piece) {
         text.setString(getText(replaceAll(piece, "#", "")));
 }
 
+/// "bones_FILE_ACTION": a looping skeleton takes the placeholder's place. The placeholder goes in any case.
+void replaceBySkeleton(Node& placeholder, std::string_view piece, std::string_view nodePath) {
+    constexpr size_t kPrefixLength = std::string_view("bones_").size();
+    const auto parts = split(piece.substr(std::min(kPrefixLength, piece.size())), '_');
+    const auto complain = [&](std::string_view why) {
+        logError("failed to create bones node for {}, {}", nodePath, why);
+    };
+    if (parts.size() != 2) {
+        complain("bones string pattern should be @bones_filename_actionName");
+    } else if (!Skeleton::exists(parts[0])) {
+        complain(fmt::format("bones/{0}/{0}.skeleton does not exists!", parts[0]));
+    } else if (Node* parent = placeholder.parent()) {
+        const auto skeleton = make<Skeleton>(parts[0]);
+        skeleton->loopAction(parts[1]);
+        skeleton->setPosition(placeholder.position());
+        skeleton->setScale(placeholder.scale());
+        skeleton->setRotation(placeholder.rotation());
+        skeleton->setSkew(placeholder.skew());
+        skeleton->setGlobalZ(placeholder.globalZ());
+        // The siblings that were in front of the placeholder arrive again, so as to be in front of the skeleton.
+        const auto siblings = parent->children();
+        parent->addChild(skeleton, placeholder.z());
+        for (auto later = std::ranges::find(siblings, &placeholder) + 1; later != siblings.end(); ++later)
+            if ((*later)->z() == placeholder.z())
+                parent->addChild(refOf(**later));
+    }
+    placeholder.removeFromParent();
+}
+
+/// The names from the root down to the node, each after a colon.
+std::string pathOf(const Node& node) {
+    return fmt::format("{}:{}", node.parent() ? pathOf(*node.parent()) : "", node.name());
+}
+
 void apply(Node& node, std::string_view piece) {
     auto* widget = dynamic_cast<Widget*>(&node);
     if (auto* text = dynamic_cast<TextBlock*>(&node))
@@ -84,15 +120,19 @@ void utils::installMarkUp() {
     fonts().setLanguage(languageTag());
     layouts().setHooks({.translate = [](std::string_view key) { return getText(key); },
                         .adaptText = [](TextStyle& style) { applyFontRules(style); },
-                        .loaded = [](Node& root, std::string_view) { processUserData(root); }});
+                        .loaded = [](Node& root, std::string_view path) { processUserData(root, path); }});
 }
 
-void utils::processUserData(Node& root) {
+void utils::processUserData(Node& root, std::string_view layoutPath) {
     if (root.userText().find('@') != std::string::npos)
-        for (const auto piece : split(root.userText(), '@'))
-            apply(root, piece);
-    for (const auto& child : root.childSpan())
-        processUserData(*child);
+        for (const auto piece : split(root.userText(), '@')) {
+            if (piece.starts_with("bones"))
+                replaceBySkeleton(root, piece, std::string(layoutPath) + pathOf(root));
+            else
+                apply(root, piece);
+        }
+    for (Node* child : root.children())
+        processUserData(*child, layoutPath);
 }
 
 } // namespace brim

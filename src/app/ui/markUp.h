@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace brim {
 
 class Node;
@@ -11,7 +13,7 @@ namespace utils {
 void installMarkUp();
 
 /// Applies the directives in the user text of a node and of all below it: "@o_1_2@#wall_title@dynSwitch_mail".
-void processUserData(Node& root);
+void processUserData(Node& root, std::string_view layoutPath = {});
 
 } // namespace utils
 } // namespace brim

@@ -1,4 +1,5 @@
-#include "app/util/richMarkup.h"
+// The parser needs nothing but `base`, so it is compiled here and its own room need not build with clang.
+#include "app/util/richMarkup.cpp"
 
 #include <cstdlib>
 

@@ -5,10 +5,16 @@
 #include "app/config/language.h"
 #include "app/config/tables/TableStore.h"
 #include "app/config/text.h"
-#include "app/data/player/PlayerinfoMgr.h"
+#include "app/data/DataMgr.h"
+#include "app/data/GlobalManager.h"
+#include "app/data/guide/GuideManager.h"
+#include "app/data/guide/GuideNetData.h"
+#include "app/data/store/MonthCardMgr.h"
 #include "app/routes/SharedFields.h"
 #include "app/routes/scenes.h"
 #include "app/services/phone/PhoneService.h"
+#include "app/services/purchase/IapManager.h"
+#include "app/sync/PlayerSync.h"
 #include "app/ui/GuideMasks.h"
 #include "app/ui/PoolManager.h"
 #include "app/ui/ResLoaderMgr.h"
@@ -61,6 +67,13 @@ struct MyApp::Parts {
     EventMgr events;
     NetworkDelegate reporter;
     NetworkManager network{reporter};
+    GuideManager guide;
+    GuideNetData guideMessages;
+    MonthCardMgr cards;
+    IapManager purchases;
+    GlobalManager global;
+    DataMgr managers;
+    PlayerSync sync;
     UIManager screens;
     GuideMasks guideMasks;
     PhoneService phone;
@@ -68,6 +81,7 @@ struct MyApp::Parts {
 
 MyApp::MyApp(const BuildSettings& settings, std::optional<ServerAddress> serverData, Restart restart)
     : _serverData(std::move(serverData)), _restart(std::move(restart)), _parts(std::make_unique<Parts>(settings)) {
+    _parts->screens.isGuideOver = [] { return guideManager().GuideOver(); };
     utils::installMarkUp();
     Widget::clickSounded().connect(bind([](std::string_view sound) { audio().playSound(sound); }));
 }

@@ -46,6 +46,17 @@ BRIM_EVENT(RES_BUILDING_CHANGE, int);
 BRIM_EVENT(PRO_BUILDING_CHANGE, int);
 BRIM_EVENT(REPAIR_CD_CHANGE, int);
 
+/// With the countdown of the second builder's rental; 0 when that has ended.
+BRIM_EVENT(BUILDPOS_BASECD_ID_CHANGE, int);
+
+/// With the unit whose research has begun (0 when none runs), and with the last one whose level has changed.
+BRIM_EVENT(STUDY_TECH_UNIT, int);
+BRIM_EVENT(CHANGE_TECH_STATE, int);
+
+/// A rescue mission or a counter has changed; the whole list was replaced.
+BRIM_EVENT(REFRESH_RESCUE);
+BRIM_EVENT(REFRESH_RESCUE_ALL);
+
 BRIM_EVENT(REFRESH_WALL_LAYER);
 BRIM_EVENT(SKIN_REFRESH);
 

@@ -15,6 +15,15 @@ struct CommanderOtherLayer {
     proto::SCOtherCommanderInfoResp profile;
 };
 
+struct CommanderLevelUpView {
+    int level = 0;
+};
+
+/// Shows the step from this VIP level to the next.
+struct CommanderVIPLvUpLayer {
+    int fromLevel = 0;
+};
+
 } // namespace brim::route
 
 namespace brim::event {

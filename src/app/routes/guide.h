@@ -34,6 +34,8 @@ namespace event {
 BRIM_EVENT(GUIDE_END, GuideList);
 /// The host should run this trigger list.
 BRIM_EVENT(GUIDE_START, GuideList);
+/// The server has finished a batch of ships; with the end list of the steps that wait for that.
+BRIM_EVENT(PRODUCE_END, GuideList);
 
 } // namespace event
 } // namespace brim

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/DataBindingManager.h"
 #include "framework/EventMgr.h"
 #include "protocol/records/itemData.h"
 
@@ -31,4 +32,29 @@ BRIM_EVENT(REFRESH_MONTH_CARD_INFO);
 BRIM_EVENT(REFRESH_DAILY_BUY_PRODUCT);
 BRIM_EVENT(REFRESH_WISHING);
 
+/// The credits store's packs, or its credit bundles, have changed.
+BRIM_EVENT(REFESH_PACKAGE);
+BRIM_EVENT(REFESH_ITEMS);
+/// With the product id of a pack that is no longer on sale.
+BRIM_EVENT(RMBSHOP_PKG_DEL, std::string);
+
+/// The cumulative-purchase event: the credits bought, and its boxes or its end.
+BRIM_EVENT(CHANGE_BUY_DIAMOND);
+BRIM_EVENT(CHANGE_BUY_PACKAGE);
+
+// The mystery merchant.
+BRIM_EVENT(CHANGE_SM_SUPER_ITEM);
+BRIM_EVENT(CHANGE_SM_FLUSH_COST);
+/// With the one slot that was refilled after a purchase.
+BRIM_EVENT(BUY_SM_ITEM, int);
+/// With the slots that a refresh has filled.
+BRIM_EVENT(CHANGE_SM_COMMON_ITEM, std::vector<int>);
+
 } // namespace brim::event
+
+namespace brim::store {
+
+/// When the cumulative-purchase event ends; 0 while there is none.
+BRIM_STORE_KEY(BUY_DIAMOND_REWARD, int);
+
+} // namespace brim::store

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "framework/DataBindingManager.h"
 #include "framework/EventMgr.h"
+#include "protocol/throne.h"
 
 namespace brim::event {
 
@@ -8,3 +10,11 @@ namespace brim::event {
 BRIM_EVENT(THRONE_CHANGE_KING);
 
 } // namespace brim::event
+
+namespace brim::store {
+
+/// The throne war's banner.
+BRIM_STORE_KEY(UpdateThroneWarTipInfo, proto::WangzuoTip);
+BRIM_STORE_KEY(ThroneWarOfficerDATA, proto::SCOfficerInfoResp);
+
+} // namespace brim::store

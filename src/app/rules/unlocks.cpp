@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "app/config/buildingIds.h"
 #include "tables/building_data_building_data.h"
 #include "tables/ship_ship.h"
 
 namespace brim::rules {
 namespace {
 
-constexpr std::array kShipProducers = {8, 9, 10, 11, 19};
-constexpr int kRadar = 13;
-constexpr int kTopLevel = 30;
+using namespace buildingType;
+
+constexpr std::array kShipProducers = {kInterceptorDock, kFrigateDock, kCruiserDock, kDestroyerDock, kDefenseCenter};
 constexpr int kKeysPerType = 1000;
 
 const table::building_data_building_data* findUnlockingRow(int type, int level) {
@@ -25,12 +26,12 @@ int shipOf(const table::building_data_building_data* row) {
 
 } // namespace
 
-std::optional<LevelUnlock> nextUnlock(int buildingType, int level) {
-    if (buildingType != kRadar && std::ranges::count(kShipProducers, buildingType) == 0)
+std::optional<LevelUnlock> nextUnlock(int type, int level) {
+    if (type != kRadar && !buildsShips(type))
         return std::nullopt;
-    for (level = std::max(level, 1); level <= kTopLevel; ++level) {
-        const auto* row = findUnlockingRow(buildingType, level);
-        if (row && buildingType == kRadar)
+    for (level = std::max(level, 1); level <= kTopBuildingLevel; ++level) {
+        const auto* row = findUnlockingRow(type, level);
+        if (row && type == kRadar)
             return LevelUnlock{.unLockLevel = level, .unlockDes = row->building_des1()};
         if (const int ship = shipOf(row))
             return LevelUnlock{.unLockLevel = level, .unlockShip = ship};
@@ -41,7 +42,7 @@ std::optional<LevelUnlock> nextUnlock(int buildingType, int level) {
 std::map<int, ShipUnlock> shipUnlocks() {
     std::map<int, ShipUnlock> unlocks;
     for (const int type : kShipProducers)
-        for (int level = kTopLevel; level >= 1; --level)
+        for (int level = kTopBuildingLevel; level >= 1; --level)
             if (const int ship = shipOf(findUnlockingRow(type, level)))
                 unlocks[ship] = {.unLockType = type, .unLockLevel = level};
     return unlocks;

@@ -16,7 +16,7 @@ struct LevelUnlock {
 };
 
 /// The nearest level, from `level` up, at which a building of this type unlocks something.
-std::optional<LevelUnlock> nextUnlock(int buildingType, int level);
+std::optional<LevelUnlock> nextUnlock(int type, int level);
 
 struct ShipUnlock {
     int unLockType = 0;

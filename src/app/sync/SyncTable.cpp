@@ -35,7 +35,7 @@ void SyncTable::store(int code, int proto::PlayerLoginInfo::*field, const Event<
 }
 
 bool SyncTable::apply(const ChangeItem& item) const {
-    const auto* action = findEntry(_actions, item.nType);
+    const auto* action = findValue(_actions, item.nType);
     return !action || (*action)(item);
 }
 

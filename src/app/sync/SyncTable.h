@@ -6,6 +6,7 @@
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/net/NetworkManager.h"
 #include "framework/EventMgr.h"
+#include "platform/base/containers.h"
 #include "protocol/ProtocolConst.h"
 
 namespace brim {
@@ -66,19 +67,6 @@ private:
     const Owner& _owner;
     std::map<int, Callback<bool(const ChangeItem&)>> _actions;
 };
-
-/// The entry under a key that the server named, or null.
-template <class Map, class Key>
-auto* findEntry(Map& map, const Key& key) {
-    const auto found = map.find(key);
-    return found != map.end() ? &found->second : nullptr;
-}
-
-/// The entry at a place, from 0, that the server named, or null.
-template <class Entry>
-Entry* findEntry(std::vector<Entry>& list, int64_t index) {
-    return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
-}
 
 } // namespace brim
 

@@ -1,8 +1,10 @@
 #include "app/data/player/PlayerDataMgr.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "app/config/buildingIds.h"
+#include "app/data/alliance/UnionMgr.h"
+#include "app/data/city/BuildingMgr.h"
 #include "app/data/countdown/CdMgr.h"
 #include "app/util/parameters.h"
 #include "tables/building_data_building_order.h"
@@ -15,8 +17,19 @@ constexpr int kShieldBuff = 1;
 constexpr int kRescueRunning = 1;
 constexpr int kRescueRewardWaiting = 2;
 constexpr int kRewardClaimable = 1;
-constexpr int kFullEnergyPara = 78;
 constexpr int kUpkeepScale = 1000;
+
+// Rows of para_client_client.
+/// The first of four, in the order of `resType`.
+constexpr int kResourceUnlockLevelPara = 4;
+constexpr int kTeleportUnlockLevelPara = 72;
+constexpr int kFullEnergyPara = 78;
+constexpr int kNewcomerLevelPara = 108;
+constexpr int kNewcomerMinutesPara = 109;
+
+int commandCenterLevel() {
+    return buildingMgr().getBuildingMaxLevelPos(buildingType::kCommandCenter);
+}
 
 template <class Entry>
 bool hasState(const std::vector<Entry>& entries, int state) {
@@ -39,12 +52,30 @@ std::array<int, 4> PlayerDataMgr::getResTotalNum() const {
     return amounts;
 }
 
+std::set<int> PlayerDataMgr::getResUnlockList(std::optional<int> level) const {
+    const int reached = level ? *level : commandCenterLevel();
+    std::set<int> unlocked;
+    for (int i = 0; i < std::ssize(resType); ++i)
+        if (reached >= utils::getParaValue(kResourceUnlockLevelPara + i))
+            unlocked.insert(resType[i]);
+    return unlocked;
+}
+
 int64_t PlayerDataMgr::getUpKeepNum() const {
     int64_t upkeep = 0;
     for (const auto& [type, force] : playerinfoMgr().nForceData)
         if (const auto* ship = table::ship_ship::find(type))
             upkeep += int64_t(force.nAlive) * ship->upkeep();
     return upkeep / kUpkeepScale;
+}
+
+int PlayerDataMgr::getBuildingLevelByType(int type) const {
+    return buildingMgr().getBuildingMaxLevelPos(type);
+}
+
+std::shared_ptr<Countdown> PlayerDataMgr::getBuildingCDByType(int slot) const {
+    const auto* production = buildingMgr().getProBuildingData(slot);
+    return production ? cdMgr().find(production->nPdCDID) : nullptr;
 }
 
 int PlayerDataMgr::getBuildingTypeByPos(int slot) const {
@@ -56,6 +87,16 @@ bool PlayerDataMgr::isHaveShield() const {
     const auto& buffs = playerinfoMgr().nCityBuff;
     const auto shield = buffs.find(kShieldBuff);
     return shield != buffs.end() && cdMgr().find(shield->second.nCdID);
+}
+
+bool PlayerDataMgr::isTelePortUnlock() const {
+    return commandCenterLevel() >= utils::getParaValue(kTeleportUnlockLevelPara);
+}
+
+bool PlayerDataMgr::isCanToolImmigrant() const {
+    const Seconds age(gameTime() - record().stLInfo.nCreateTimes);
+    return commandCenterLevel() <= utils::getParaValue(kNewcomerLevelPara) &&
+           age < std::chrono::minutes(utils::getParaValue(kNewcomerMinutesPara));
 }
 
 bool PlayerDataMgr::isHaveRescueAward() const {
@@ -74,6 +115,14 @@ bool PlayerDataMgr::isCanGetSevenDayReward() const {
 
 const proto::LevelupItem& PlayerDataMgr::getVipLevelData() const {
     return playerinfoMgr().getLevelInfo(ProtocolConst::LEVEUP_TYPE_VIP);
+}
+
+bool PlayerDataMgr::isKingOrThroneWinner() const {
+    if (playerinfoMgr().isKing())
+        return true;
+    const int winner = record().stLInfo.nThroneWarWinGangID;
+    const auto* alliance = unionMgr().getUnionBasicData(winner);
+    return winner > 0 && winner == getBasicInfo().nGangID && alliance && alliance->strLeader == getBasicInfo().strName;
 }
 
 } // namespace brim

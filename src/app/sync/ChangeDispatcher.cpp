@@ -86,7 +86,8 @@ void ChangeDispatcher::applyValues(const proto::SCPlayerInfoChange& message) con
     for (const auto& item : message.vOnlines)
         mayHaveChangedResources |= actionChange({.nType = item.nType, .nChangeTo = item.nChangeTo});
     for (const auto& item : message.vLevelDatas)
-        mayHaveChangedResources |= actionChange({.nType = item.nType, .nID = item.nLevelType, .nChangeTo = item.nChangeTo});
+        mayHaveChangedResources |=
+            actionChange({.nType = item.nType, .nID = item.nLevelType, .nChangeTo = item.nChangeTo});
     for (const auto& item : message.vItems) {
         if (actionChange(changeOf(item)))
             mayHaveChangedResources = true;

@@ -165,7 +165,10 @@ TEST_F(ChangesTest, OneMessageIsAnnouncedInAFixedOrderAndEachSummaryOnce) {
         .vOnlines = {{PlayInfoChange_RMB, 1}},
         .vForce = {{1, FORCE_CHANGE_INJURYED, 2}, {2, FORCE_CHANGE_INJURYED, 2}},
         .vTroop = {{1, TROOP_CHANGE_AllTime, 0, 9}, {1, TROOP_CHANGE_STATE, 0, TROOP_STATE_BACK}},
-        .vItems = {{TECH_LEVEL_CHANGE, 101, 1}, {BUILDING_CGN_LEVEL, 1, 2}, {TECH_LEVEL_CHANGE, 102, 3}, {BUILDING_CGN_LEVEL, 6, 2}},
+        .vItems = {{TECH_LEVEL_CHANGE, 101, 1},
+                   {BUILDING_CGN_LEVEL, 1, 2},
+                   {TECH_LEVEL_CHANGE, 102, 3},
+                   {BUILDING_CGN_LEVEL, 6, 2}},
     });
     EXPECT_THAT(heard, ElementsAre("REFRESH_DIAMOND", "REFRESH_MAINCITY_INFO", "UPDATE_RES", "UP_LEVEL_CHANGE",
                                    "UP_LEVEL_CHANGE", "CHANGE_TECH_STATE", "BUILDING_LEVEL_CHANGE", "REFRESH_FLEET_NUM",
@@ -187,8 +190,9 @@ TEST_F(ChangesTest, OnlySomeItemsCountAsAChangeOfResources) {
 
 TEST_F(ChangesTest, ShipsTrapsAndCityBuffsAreCreatedWhenFirstNamed) {
     logIn();
-    net.receive(SCPlayerInfoChange{.vForce = {{5, FORCE_CHANGE_ALIVE, 40}, {5, FORCE_CHANGE_INJURYED, 2}, {6, TRAP_CNT_CHANGE, 7}},
-                                   .vItems = {{CITYBUF_ADD, 1, 11}, {CITYBUF_ADD, 2, 12}, {CITYBUF_DEL, 1, 0}}});
+    net.receive(SCPlayerInfoChange{
+        .vForce = {{5, FORCE_CHANGE_ALIVE, 40}, {5, FORCE_CHANGE_INJURYED, 2}, {6, TRAP_CNT_CHANGE, 7}},
+        .vItems = {{CITYBUF_ADD, 1, 11}, {CITYBUF_ADD, 2, 12}, {CITYBUF_DEL, 1, 0}}});
     EXPECT_EQ(player.nForceData.at(5), (proto::ForceUnit{.nExlID = 5, .nAlive = 40, .nInjured = 2}));
     EXPECT_EQ(player.getMineCount(6), 7);
     EXPECT_FALSE(player.nForceData.contains(6));
@@ -208,8 +212,9 @@ TEST_F(ChangesTest, ATroopArrivesAndComesHome) {
                                               {2, TROOP_CHANGE_STATE, 0, TROOP_STATE_FIGHT}}});
     const OwnTroop& troop = player.nTroopdata.at(1);
     EXPECT_EQ(troop.stFM, (proto::Formation{{{4, 10}, {5, 15}}}));
-    EXPECT_THAT((std::array<double, 4>{1.0 * troop.nState, troop.nCurTime, 1.0 * troop.nLineID, 1.0 * troop.nTargetPos}),
-                ElementsAre(TROOP_STATE_MINE, 3, 8, 500));
+    EXPECT_THAT(
+        (std::array<double, 4>{1.0 * troop.nState, troop.nCurTime, 1.0 * troop.nLineID, 1.0 * troop.nTargetPos}),
+        ElementsAre(TROOP_STATE_MINE, 3, 8, 500));
 
     net.receive(SCPlayerInfoChange{.vTroop = {{1, TROOP_CHANGE_DEL}}});
     EXPECT_THAT(player.nTroopdata, IsEmpty());

@@ -45,7 +45,9 @@ struct PushesTest : testing::Test, test::PlayerRun {
 };
 
 TEST_F(PushesTest, EachOpensItsScreenOrRaisesItsEvent) {
-    const auto items = [](int kind, std::string_view list) { return fmt::format(R"({{"nType": {}, "vItems": [{}]}})", kind, list); };
+    const auto items = [](int kind, std::string_view list) {
+        return fmt::format(R"({{"nType": {}, "vItems": [{}]}})", kind, list);
+    };
     const std::string one = R"({"nItemID": 11101, "nCnt": 2})", two = one + "," + one;
     const std::array<std::string, 3> cases[] = {
         {"SCOtherCommanderInfoResp", R"({"pid": 7})", "CommanderInfoLayer"},
@@ -75,12 +77,14 @@ TEST_F(PushesTest, EachOpensItsScreenOrRaisesItsEvent) {
         {"SCThirdPartyAccountBindRes", "{}", "THIRD_PARTY_ACCOUNT_BIND_RES"},
         {"SCThirdPartyAccountUnbindRes", "{}", "THIRD_PARTY_ACCOUNT_UNBIND_RES"},
         {"SCThirdPartyAccountSwitchRes", "{}", "THIRD_PARTY_ACCOUNT_SWITCH_RES"},
-        {"SCThirdPartyAccountSwitchRes", fmt::format(R"({{"nResult": {}}})", THIRD_PARTY_ACCOUNT_SWITCH_SMSCODE_NEEDCODE),
+        {"SCThirdPartyAccountSwitchRes",
+         fmt::format(R"({{"nResult": {}}})", THIRD_PARTY_ACCOUNT_SWITCH_SMSCODE_NEEDCODE),
          "THIRD_PARTY_ACCOUNT_SWITCH_RES AccountSwitchSMSCode"},
     };
     logIn();
     watch(event::REFRESH_NICKNAME, event::REFRESH_RESCUE_ALL, event::REFRESH_DAILY_REWARD,
-          event::THIRD_PARTY_ACCOUNT_BIND_RES, event::THIRD_PARTY_ACCOUNT_UNBIND_RES, event::THIRD_PARTY_ACCOUNT_SWITCH_RES);
+          event::THIRD_PARTY_ACCOUNT_BIND_RES, event::THIRD_PARTY_ACCOUNT_UNBIND_RES,
+          event::THIRD_PARTY_ACCOUNT_SWITCH_RES);
     for (const auto& [name, json, reactions] : cases) {
         receive(name, json);
         EXPECT_EQ(takeReactions(), reactions) << name << json;
@@ -165,7 +169,8 @@ TEST_F(PushesTest, BookmarksAreMergedAndRemoved) {
 TEST_F(PushesTest, TheMerchantTellsAPurchaseFromARefresh) {
     logIn();
     watch(event::CHANGE_SM_SUPER_ITEM, event::CHANGE_SM_FLUSH_COST, event::BUY_SM_ITEM, event::CHANGE_SM_COMMON_ITEM);
-    net.receive(proto::SCFlushSMShop{{.vSupverItem = {{.nItemID = 5}}, .nFlushCost = 10, .vItem = {{.nID = 1}, {.nID = 2}}}});
+    net.receive(
+        proto::SCFlushSMShop{{.vSupverItem = {{.nItemID = 5}}, .nFlushCost = 10, .vItem = {{.nID = 1}, {.nID = 2}}}});
     EXPECT_EQ(takeReactions(), "CHANGE_SM_SUPER_ITEM CHANGE_SM_FLUSH_COST CHANGE_SM_COMMON_ITEM");
     net.receive(proto::SCFlushSMShop{{.nFlushTime = 60, .nFlushCost = 10, .vItem = {{.nID = 2, .nItemID = 8}}}});
     EXPECT_EQ(takeReactions(), "BUY_SM_ITEM");
@@ -202,10 +207,14 @@ TEST_F(PushesTest, StorePacksAndBundlesFollowTheServer) {
 TEST_F(PushesTest, AnAllysHelpNamesWhatWasHelped) {
     logIn();
     const auto& ship = table::ship_ship::rows()[0];
-    const std::pair<int, int> helps[] = {{CDFUN_TYPE_BLDLVUP, 6017}, {CDFUN_TYPE_TECH, 10413},  {CDFUN_TYPE_TRAIN, ship.id()},
-                                         {CDFUN_TYPE_REPAIR, 0},     {CDFUN_TYPE_BLDLVUP, -1}};
+    const std::pair<int, int> helps[] = {{CDFUN_TYPE_BLDLVUP, 6017},
+                                         {CDFUN_TYPE_TECH, 10413},
+                                         {CDFUN_TYPE_TRAIN, ship.id()},
+                                         {CDFUN_TYPE_REPAIR, 0},
+                                         {CDFUN_TYPE_BLDLVUP, -1}};
     for (const auto& [kind, what] : helps)
-        receive("CSGangCDNotify", fmt::format(R"({{"info": {{"nCDType": {}, "nPos": {}, "strName": "Ada"}}}})", kind, what));
+        receive("CSGangCDNotify",
+                fmt::format(R"({{"info": {{"nCDType": {}, "nPos": {}, "strName": "Ada"}}}})", kind, what));
     EXPECT_THAT(toasts(), ElementsAre(HasSubstr("17"), HasSubstr("13"), HasSubstr(ship.ship_name()), HasSubstr("Ada")));
 }
 

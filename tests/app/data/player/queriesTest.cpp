@@ -24,8 +24,9 @@ struct QueriesTest : testing::Test, test::PlayerRun {
 TEST_F(QueriesTest, ShipsThatAreOutAreNotAtHome) {
     data.stForce.vForce = {{.nExlID = 1, .nAlive = 100}, {.nExlID = 2, .nAlive = 5, .nInjured = 3}};
     data.stTrap.vTrap = {{.nID = 8, .nCnt = 4}, {.nID = 9, .nCnt = 6}};
-    data.stTroop.vTroop = {{.nID = 1, .nState = TROOP_STATE_BACK, .nTargetPos = 50, .stFM = {{{1, 30}, {2, 5}}}},
-                           {.nID = 2, .nState = TROOP_STATE_MINE, .nTargetPos = 60, .stFM = {{{1, 20}, {3, 9}}}, .nLineID = 4}};
+    data.stTroop.vTroop = {
+        {.nID = 1, .nState = TROOP_STATE_BACK, .nTargetPos = 50, .stFM = {{{1, 30}, {2, 5}}}},
+        {.nID = 2, .nState = TROOP_STATE_MINE, .nTargetPos = 60, .stFM = {{{1, 20}, {3, 9}}}, .nLineID = 4}};
     logIn(login);
     const PlayerinfoMgr& player = playerinfoMgr();
     EXPECT_THAT(player.getForceData(), ElementsAre(Pair(1, 50), Pair(2, 0)));
@@ -52,7 +53,8 @@ TEST_F(QueriesTest, UpkeepIsSummedBeforeItIsRoundedAndDoesNotOverflow) {
 TEST_F(QueriesTest, TheCommandCenterOpensResourcesAndEndsTheNewcomersMove) {
     data.stLInfo.nCreateTimes = data.stBasic.nTimeStamp - 60;
     logIn(login);
-    EXPECT_THAT(playerDataMgr().getResUnlockList(9), UnorderedElementsAre(GAME_RESOURCE_TYPE_CRYSTAL, GAME_RESOURCE_TYPE_ELEC));
+    EXPECT_THAT(playerDataMgr().getResUnlockList(9),
+                UnorderedElementsAre(GAME_RESOURCE_TYPE_CRYSTAL, GAME_RESOURCE_TYPE_ELEC));
     EXPECT_TRUE(playerDataMgr().getResUnlockList(10).contains(GAME_RESOURCE_TYPE_GAS));
     EXPECT_TRUE(playerDataMgr().isCanToolImmigrant());
     EXPECT_FALSE(playerDataMgr().isTelePortUnlock());

@@ -27,7 +27,8 @@ TEST_F(TimersTest, ThePreloadTakesOneStepACallAndThenStartsTheClockOnce) {
     EXPECT_EQ(gameTime(), start);
 
     int calls = 2;
-    for (; !global.appPreload().isDone(); ++calls) {}
+    for (; !global.appPreload().isDone(); ++calls) {
+    }
     EXPECT_EQ(calls, first.total);
     EXPECT_TRUE(tables.isLoaded("vip_vip_score"));
     EXPECT_EQ(global.appPreload().count, first.total + 1);
@@ -119,7 +120,10 @@ TEST(OwnTroop, AsksToBeRedrawnOnceASecondAndWaitsAtItsTotal) {
 TEST_F(TimersTest, ATroopIsPlacedByItsStateAndProgress) {
     logIn();
     playerinfoMgr().setBasePos(Tile{10, 0}.id());
-    const MapProjection map = {.getPositionAt = [](Tile tile) { return Vec2{tile.x * 100.0, tile.y * 100.0}; },
+    const MapProjection map = {.getPositionAt =
+                                   [](Tile tile) {
+                                       return Vec2{tile.x * 100.0, tile.y * 100.0};
+                                   },
                                .screenCenter = {320, 568},
                                .mapScale = 2};
     const auto pointOf = [&](int state, int total) {

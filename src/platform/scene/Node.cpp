@@ -42,6 +42,15 @@ struct Node::Extras {
 
 namespace {
 
+/// A crowd of siblings costs more in waiting for memory than in arithmetic, so each is asked for this many turns early.
+constexpr size_t kLookAhead = 4;
+
+void prefetch(const Node& node) {
+    constexpr size_t kCacheLine = 64;
+    for (size_t offset = 0; offset < sizeof(Node) + kCacheLine; offset += kCacheLine)
+        __builtin_prefetch(reinterpret_cast<const char*>(&node) + offset);
+}
+
 uint64_t currentFrame() {
     const Stage* stage = Stage::findCurrent();
     return stage ? stage->frameNumber() : 0;
@@ -604,9 +613,12 @@ void Node::render(Renderer& renderer, const DrawState& inherited) {
         const DrawState handedDown = stateForChildren(own);
         size_t next = 0;
         const auto renderChildrenWhile = [&](auto isTheirTurn) {
-            for (; next < _children.size() && isTheirTurn(*_children[next]); ++next)
+            for (; next < _children.size() && isTheirTurn(*_children[next]); ++next) {
+                if (next + kLookAhead < _children.size())
+                    prefetch(*_children[next + kLookAhead]);
                 if (!_children[next]->isLifted())
                     _children[next]->render(renderer, handedDown);
+            }
         };
         renderChildrenWhile([](const Node& child) { return child._z < 0; });
         drawOwn(renderer, own);

@@ -2,7 +2,7 @@
 from art.city.parts import drone
 from art.city.plan import DENSITY, SCALE
 from art.city.site import Site
-from drawing.iso import (ALERT, AMBER, BLUE, CYAN, GLASS, GOLD, GREEN, HULL, INK, LIME, ORANGE, STEEL, Scene, inset, lerp, lift, ngon, project, rect,
+from drawing.iso import (ALERT, AMBER, BLUE, CYAN, GLASS, GOLD, GREEN, HULL, INK, LIME, ORANGE, STEEL, Scene, lerp, lift, ngon, rect,
                          turned, wound)
 from drawing.models import DOWN_LEFT, DOWN_RIGHT, UP_LEFT, UP_RIGHT, ship_model
 from drawing.picture import centred, trimmed

@@ -5,8 +5,8 @@ import random
 from art.city import plan
 from art.city.plan import CELL, HORIZON, SCALE, WIDTH, on_ground
 from art.city.site import Site
-from drawing.iso import (ALERT, AMBER, BLUE, CYAN, GLASS, GOLD, GREEN, HULL, INK, LIME, ORANGE, PINK, RED, ROCK, STEEL, TEAL, VIOLET, Scene, inset,
-                         lerp, lift, ngon, rect)
+from drawing.iso import (AMBER, BLUE, CYAN, GLASS, GOLD, GREEN, HULL, ORANGE, RED, ROCK, STEEL, TEAL, VIOLET, Scene, inset, lerp, lift,
+                         ngon, rect)
 from drawing.landscape import crater, mesa, outcrop, plate, roads, sky, terrain, tree
 from drawing.picture import Picture
 from drawing.structures import crate

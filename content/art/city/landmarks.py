@@ -1,9 +1,8 @@
 """What stands in the city without ever being built or raised."""
 from art.city.site import Site, facing
-from drawing.iso import (AMBER, BLUE, CYAN, GLASS, GOLD, GREEN, HULL, INK, LIME, ORANGE, PINK, RED, STEEL, TEAL, VIOLET, Scene, flipped, lift,
-                         mirrored, ngon, patch, project, rect, star, turned)
-from drawing.ships import ship
-from drawing.structures import DECK, cabin, crate, vent
+from drawing.iso import (AMBER, BLUE, CYAN, GLASS, GOLD, GREEN, HULL, ORANGE, PINK, RED, STEEL, TEAL, VIOLET, Scene, flipped, lift, ngon,
+                         patch, project, rect, star, turned)
+from drawing.structures import DECK, crate
 
 
 def stargate(stage):

@@ -1,7 +1,7 @@
 """The buildings that make, mend and command ships, and those that defend the base."""
 from art.city.site import Site, facing
-from drawing.iso import (ALERT, AMBER, BLUE, CYAN, GLASS, GOLD, GREEN, HULL, INK, LIME, ORANGE, PINK, RED, STEEL, TEAL, VIOLET, Scene,
-                         lerp, lift, ngon, patch, project, rect, turned)
+from drawing.iso import (ALERT, AMBER, BLUE, CYAN, GLASS, GOLD, GREEN, HULL, INK, IRON, LIME, ORANGE, PINK, RED, STEEL, TEAL, VIOLET, Scene,
+                         lerp, lift, ngon, project, rect, turned)
 from drawing.models import DOWN_LEFT, DOWN_RIGHT, ship_model
 from drawing.ships import ship
 from drawing.structures import DECK, cabin, crate, vent
@@ -282,7 +282,7 @@ def prison(stage):
     fence((-32, -38), (38, -38))
     fence((-38, -32), (-38, 38))
     watchtower(38, -38)
-    walls = s.frustum(ngon(0, 0, 30, 6), DECK, 46, STEEL[1:] + HULL[3:4], 5)
+    walls = s.frustum(ngon(0, 0, 30, 6), DECK, 46, IRON, 5)
     for low in (0.25, 0.5, 0.75):
         s.windows(walls, low, low + 0.07, AMBER, 4)
     s.prism(ngon(0, 0, 28, 6), 51, 5, HULL)

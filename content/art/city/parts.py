@@ -1,6 +1,7 @@
 """The small pictures that move over the buildings. Each has its pivot at the origin."""
+from drawing import objects
 from drawing.currencies import antimatter_icon, credits_icon
-from drawing.iso import ALERT, AMBER, CYAN, GLASS, GOLD, HULL, LIME, PINK, RED, STEEL, Scene, mirrored, ngon, rect, star, turned
+from drawing.iso import ALERT, AMBER, CYAN, GLASS, GOLD, HULL, IRON, LIME, PINK, RED, Scene, mirrored, ngon, rect, star, turned
 
 
 def glow(colour, radius=32, strength=0.9):
@@ -66,24 +67,13 @@ def swords():
 def hammer():
     s = Scene()
     s.relief(rect(-22, 0, 46, 5, 1), HULL, 1.2)
-    s.relief(rect(-46, 0, 15, 24, 2), STEEL[1:] + HULL[3:4], 2)
+    s.relief(rect(-46, 0, 15, 24, 2), IRON, 2)
     s.relief(ngon(0, 0, 6, 12), GOLD, 1.5)
     return s
 
 
 def drone(paint=GOLD):
-    s = Scene()
-    for side in (-1, 1):
-        s.glow((side * 15, 13), 9, CYAN, 0.9, 1.4)
-        s.relief(rect(side * 15, 2, 7, 15, 2.5), HULL, 1.4)
-        s.line([(side * 5, 9), (side * 7, 15), (side * 4, 19)], HULL[2], 1.8)
-    s.line([(2, -10), (4, -18)], HULL[2], 1.2)
-    s.lamp((4, -18), ALERT, 1.3)
-    s.polygon(ngon(0, 0, 12.5, 32), s.ball_fill(paint), f'stroke="{paint[0]}" stroke-width=".8"')
-    s.polygon(rect(0, 0, 17, 8, 3), STEEL[0])
-    for x in (-3.6, 3.6):
-        s.lamp((x, 0), CYAN, 1.5)
-    return s
+    return Scene().place(objects.drone(paint), scale=0.5)
 
 
 COLOURS = {"cyan": CYAN, "amber": AMBER, "lime": LIME, "pink": PINK, "red": ALERT}

@@ -1,8 +1,8 @@
 """The buildings that gather, store and make things."""
 from art.city.site import Site, facing
-from drawing.iso import (ALERT, AMBER, BLUE, CYAN, GLASS, GOLD, GREEN, HULL, INK, LIME, ORANGE, PINK, RED, STEEL, TEAL, VIOLET, Scene, cog,
-                         lift, ngon, patch, project, rect, tone)
-from drawing.structures import DECK, cabin, crate, vent
+from drawing.iso import (ALERT, AMBER, BLUE, CYAN, GLASS, GOLD, GREEN, HULL, INK, IRON, LIME, ORANGE, PINK, RED, STEEL, TEAL, VIOLET, Scene,
+                         cog, lift, ngon, patch, rect, tone)
+from drawing.structures import DECK, cabin, crate
 
 
 def crystal_mine(stage):
@@ -179,7 +179,7 @@ def armory(stage):
     s.door(facing(walls, "left"), "#ff9a2e", 0.5, 0.62)
     anvil = [(-16, 29), (20, 29), (20, 33), (10, 37), (10, 44), (26, 49), (26, 57), (-20, 57), (-38, 54), (-22, 47), (-6, 44), (-6, 37), (-16, 33)]
     for part in (anvil[:4] + anvil[11:], anvil[3:5] + anvil[10:12], anvil[4:11]):
-        s.extrude([(u + 6, z) for u, z in part], "y", -8, 12, GOLD if stage == 3 else STEEL[1:] + HULL[3:4])
+        s.extrude([(u + 6, z) for u, z in part], "y", -8, 12, GOLD if stage == 3 else IRON)
     s.glow((10, 2, 59), 22, AMBER, 0.9, 0.6)
     s.prism(rect(10, 2, 22, 7, 1), 57, 3, ORANGE[2:] + ("#ffffff",), 0.8)
     s.pipe([(28, -20, 29), (34, -22, 58)], 2.6, STEEL)

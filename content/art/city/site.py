@@ -22,7 +22,7 @@ class Life:
 class Site(Scene):
     """A building at stage 1, 2 or 3 on its pad. Later stages add height, modules, and at last gold."""
 
-    def __init__(self, size, light, stage=1):
+    def __init__(self, size, light, stage=1, grounded=True):
         super().__init__()
         self.stage, self.life = stage, []
         self.trim = GOLD if stage == 3 else HULL
@@ -31,7 +31,8 @@ class Site(Scene):
             rim = lift(inset(rect(0, 0, size, size, size * 0.14), 3.4), DECK)
             if stage > 1:
                 self.line(rim + rim[:1], self.trim[3 if stage == 3 else 2], 1.6)
-        self.floor()
+        if grounded:    # in space, nothing catches a shadow
+            self.floor()
 
     def by_stage(self, *values):
         return values[self.stage - 1]

@@ -3,7 +3,7 @@ import random
 
 from art.city import plan
 from art.city.site import Site, facing
-from drawing.iso import ALERT, AMBER, BLUE, CYAN, GLASS, GOLD, HULL, INK, ORANGE, STEEL, Scene, lerp, lift, ngon, patch, project, rect
+from drawing.iso import ALERT, AMBER, BLUE, CYAN, GLASS, GOLD, HULL, INK, ORANGE, STEEL, Scene, lift, ngon, patch, project, rect
 
 PARAPET, FIELD = 24, 44     # heights
 GATE_SPAN = 122             # from the gate's middle to a tower's

@@ -14,8 +14,8 @@ inline constexpr Vec2 zeroPoint;
 /// whose path begins with it.
 inline constexpr std::array<std::string_view, 14> pngList{
     "art/theme@1x",   "art/theme@2x",    "art/core",       "art/city/city_ground", "art/city@1.6x", "art/city@2x",
-    "art/city.ruins", "art/city.stage1", "art/city.works", "art/effects",          "art/portraits", "art/flags",
-    "art/items",      "art/ships",
+    "art/symbols.work", "art/city.stage1", "art/city.works", "art/effects",          "art/portraits@", "art/flags",
+    "art/items",      "art/ships@",
 };
 
 enum class AccountKind { google, facebook, gamecenter, amazon, qq, wx, sms };

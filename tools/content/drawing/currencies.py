@@ -1,6 +1,6 @@
 """The five currencies, 64 x 64 around the origin, each with its own outline and hue."""
 
-from drawing.iso import AMBER, CYAN, GLASS, GOLD, GREEN, INK, LIME, PINK, Scene, VIOLET, ngon
+from drawing.iso import AMBER, CYAN, GLASS, GOLD, GREEN, INK, LIME, PINK, VIOLET, Scene, ngon
 
 
 def crystal_icon():

@@ -15,6 +15,7 @@ INK = "#060919"
 # A material is a ramp from deep shadow to highlight.
 HULL = ("#1a2246", "#47598a", "#92a6cb", "#dae5f4", "#ffffff")
 STEEL = ("#090d20", "#18213d", "#2f3f65", "#516692", "#a5bbe0")
+IRON = STEEL[1:] + HULL[3:4]    # dark, yet light enough to show on a panel
 GOLD = ("#3d1a0c", "#8f4812", "#e08e1f", "#ffcb52", "#fff8d6")
 GLASS = ("#04163a", "#083f80", "#1289d2", "#5fdfff", "#f0ffff")
 BLUE = ("#080f38", "#12297a", "#1f52c4", "#4189f5", "#bfe2ff")

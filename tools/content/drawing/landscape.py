@@ -154,3 +154,12 @@ def tree(seed, leaves):
         s.dome(x, y, height, radius, leaves)
         s.lamp((x - radius * 0.3, y + radius * 0.3, height + radius * 0.5), leaves[3], 0.7)
     return s
+
+
+def asteroid(seed, radius=28):
+    """A flat-topped rock adrift, its top at the origin."""
+    s, rng = Scene(), random.Random(seed)
+    outline = [(x * k, y * k) for x, y in ngon(0, 0, radius, 8, rng.random()) for k in [rng.uniform(0.88, 1.1)]]
+    s.loft([(x * 0.3, y * 0.3, -radius * 0.9) for x, y in outline], lift(outline, -5), ROCK[1:] + ROCK[4:])
+    s.loft(lift(outline, -5), lift(inset(outline, 3), 0), ROCK)
+    return s

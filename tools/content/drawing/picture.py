@@ -45,8 +45,8 @@ def trimmed(name, scene, **options):
     return centred(name, scene, 2 * max(-left, right), 2 * max(-top, bottom), **options)
 
 
-def fitted(scene, width, height=None):
-    """The scene moved and scaled to fill a box around the origin."""
-    left, top, right, bottom = bounds(scene, 1)
+def fitted(scene, width, height=None, glow_reach=0.62):
+    """The scene moved and scaled to fill a box around the origin. The faint rim of a glow may lie outside."""
+    left, top, right, bottom = bounds(scene, 1, glow_reach)
     scale = min(width / (right - left), (height or width) / (bottom - top))
     return Scene().place(scene, -scale * (left + right) / 2, -scale * (top + bottom) / 2, round(scale, 4))

@@ -1,6 +1,7 @@
 """Ships seen from above, nose up, within 200 x 200. Outlines list only the right half."""
 
-from drawing.iso import AMBER, BLUE, CYAN, GLASS, GOLD, GREEN, HULL, INK, LIME, PINK, RED, STEEL, Scene, VIOLET, flipped, mirrored, ngon, rect, tone
+from drawing.iso import (AMBER, BLUE, CYAN, GLASS, GOLD, GREEN, HULL, INK, LIME, PINK, RED, STEEL, VIOLET, Scene, flipped, mirrored, ngon,
+                         rect, tone)
 
 
 SHIP_CLASSES = {
@@ -25,6 +26,8 @@ def ship(ship_class, tier):
     paint, light, hull, wing = (design[key] for key in ("paint", "light", "hull", "wing"))
     armour, trim = (HULL, STEEL) if tier < 5 else (HULL, GOLD) if tier < 9 else (GOLD, HULL)
     stern = hull[-1][1]
+    skin = (HULL, paint, STEEL)[(tier - 1) % 3] if tier < 9 else GOLD    # neighbouring tiers differ at a glance
+    stripe = HULL if skin is paint else paint
 
     def pair(outline, material, bevel=1.5):
         s.relief(flipped(outline), material, bevel, 0.04)
@@ -43,19 +46,26 @@ def ship(ship_class, tier):
         pair([(span - 12, tail + 2), (span - 5, tail + 2), (span - 4, tail - 30), (span - 8.5, tail - 58), (span - 13, tail - 30)], paint, 1.2)
     if tier >= 3:
         pair([(6, -56), (20, -42), (30, -22), (8, -26)], paint)
-    pair(wing, armour, 2.5)
+    pair(wing, skin, 2.5)
     for side in (-1, 1):
         s.clip(flipped(wing, side))
-        s.line([(0, 4), (side * 80, 56)], tone(paint, 0.58 - side * 0.1), 13)
-        s.line([(0, -9), (side * 80, 43)], tone(paint, 0.58 - side * 0.1), 3)
+        s.line([(0, 4), (side * 80, 56)], tone(stripe, 0.58 - side * 0.1), 13)
+        s.line([(0, -9), (side * 80, 43)], tone(stripe, 0.58 - side * 0.1), 3)
         for y in range(-70, 60, 13):
             s.line([(0, y + 10), (side * 80, y - 14)], INK, 0.6, 0.35)
+        for x, y in ((span * 0.42, tail - 12), (span * 0.72, tail - 9)):
+            s.polygon(rect(side * x, y, 6, 7, 1), STEEL[1])
+            for slat in (-2, 0, 2):
+                s.line([(side * x - 2, y + slat), (side * x + 2, y + slat)], HULL[2], 0.6)
         s.add("</g>")
         s.lamp((side * (span - 2), tail), light, 1.2)
     s.relief(mirrored([(x + 2.5, y * 0.9) for x, y in hull]), STEEL, 1.5)
     s.relief(mirrored(hull), armour, 4.5)
     for y in range(-26, stern - 6, 11):
         s.line([(-11, y), (11, y)], INK, 0.6, 0.4)
+    for y in range(-4, stern - 16, 5):
+        for side in (-1, 1):
+            s.line([(side * 12.4, y), (side * 12.4, y + 1.6)], light if y > 14 else STEEL[2], 1)
     pair([(x * 0.62, y * 0.8) for x, y in hull if y < 0] + [(1, -14), (1, hull[0][1] * 0.8 + 3)], paint, 0.8)
     s.relief(mirrored([(4, -12), (9, 2), (11, 36), (6, stern - 8)]), trim, 2)
     s.relief(mirrored([(2, -4), (5.5, 6), (5, 22)]), GLASS, 1.6, 0.1)
@@ -69,3 +79,20 @@ def ship(ship_class, tier):
     scaled = Scene()
     scaled.place(s, scale=round(0.76 + tier * 0.024, 3))
     return scaled
+
+
+def emblem(ship_class, paint=None):
+    """The class's outline in one colour, about 88 high: it still reads at 24."""
+    design, s = SHIP_CLASSES[ship_class], Scene()
+    for side in (-1, 1):
+        s.relief(flipped(design["wing"], side), paint or design["paint"], 4, -0.06 * side)
+    s.relief(mirrored([(x + 2, y) for x, y in design["hull"]]), paint or HULL, 6)
+    s.relief(mirrored([(3, -10), (7, 4), (6, 28)]), GLASS, 2)
+    return Scene().place(s, 0, 5, 0.6)
+
+
+def formation(ship_class):
+    s = Scene()
+    for x, y in ((-30, 16), (30, 16), (0, -10)):
+        s.place(emblem(ship_class), x, y, 0.72 if x else 0.86)
+    return s

@@ -36,8 +36,8 @@ std::optional<IndexLine> parseIndexLine(std::string_view text) {
     if (parts.size() < 2)
         return std::nullopt;
     // A name may hold spaces: it runs up to the first number.
-    const auto numbers =
-        std::find_if(parts.begin() + 2, parts.end(), [](std::string_view part) { return parseNumber(part).has_value(); });
+    const auto numbers = std::find_if(parts.begin() + 2, parts.end(),
+                                      [](std::string_view part) { return parseNumber(part).has_value(); });
     IndexLine line{parts[0], std::string_view(parts[1].begin(), std::prev(numbers)->end())};
     for (const std::string_view part : std::span(numbers, parts.end())) {
         const auto number = parseNumber(part);

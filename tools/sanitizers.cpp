@@ -2,3 +2,8 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// With DISPLAY set, SDL looks for the desktop's message bus even offscreen, and a failed search leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}

@@ -4,6 +4,7 @@
 
 #include "app/config/BuildSettings.h"
 #include "app/config/ServerAddress.h"
+#include "app/ui/developer/HotKeys.h"
 #include "framework/DataBindingManager.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/HttpClient.h"
@@ -35,6 +36,7 @@ private:
     BuildSettings _settings;
     HttpClient _http;
     DataBindingManager _store;
+    HotKeys _hotKeys;
     std::unique_ptr<MyApp> _app;
     int _runCount = 0;
 };

@@ -94,6 +94,7 @@ MyApp::~MyApp() {
     httpClient().cancelAll();
     _parts.reset();
     // The next run reads everything anew, so that it finds what a patch has brought.
+    animationCache().clear();
     frameCache().clear();
     BitmapFont::forgetAll();
     animationCache().clear();

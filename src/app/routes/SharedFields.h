@@ -49,6 +49,8 @@ struct SharedFields : Current<SharedFields> {
     };
     std::optional<RunningActivity> ActivityTempData;
     bool isCanOpenActivityNotice = true;
+    /// The `nPFNextTime` for which the rating prompt has been shown.
+    int offeredRatingTime = 0;
     /// The title of the next screen that lists an item's rewards.
     std::string rewardTipsText;
     /// The commander's level that is still to be celebrated, and the levels gained.

@@ -19,6 +19,9 @@ struct AccountAuthentication {
     From fromType = From::setting;
 };
 
+/// Asks the player to rate the game in its store.
+struct RatingView {};
+
 } // namespace brim::route
 
 namespace brim::event {

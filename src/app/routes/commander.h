@@ -24,6 +24,9 @@ struct CommanderVIPLvUpLayer {
     int fromLevel = 0;
 };
 
+/// The day's VIP benefits, shown once a day.
+struct DailyShowVIPInfo {};
+
 } // namespace brim::route
 
 namespace brim::event {

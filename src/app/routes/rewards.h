@@ -16,6 +16,9 @@ struct AwardView {
     int addFP = 0;
 };
 
+/// The seven-day sign-in.
+struct DailyRewardLayer {};
+
 } // namespace brim::route
 
 namespace brim::event {

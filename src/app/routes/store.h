@@ -24,6 +24,9 @@ struct PayCreditSuccessView {
     std::vector<proto::itemData> vItems;
 };
 
+/// Offers the recommended pack.
+struct ProductPopupView {};
+
 } // namespace brim::route
 
 namespace brim::event {

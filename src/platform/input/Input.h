@@ -15,8 +15,27 @@ namespace brim {
 class Node;
 class Stage;
 
-/// Back is the phone's back key, and Escape on a desktop. The others edit text.
-enum class Key { Back, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, SelectAll, Copy, Cut, Paste };
+/// Back is the phone's back key, and Escape on a desktop. F1 to F3 are the developer's, and the rest edit text.
+enum class Key {
+    Back,
+    Enter,
+    Tab,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    SelectAll,
+    Copy,
+    Cut,
+    Paste,
+    F1,
+    F2,
+    F3
+};
 
 /// In units of gravity.
 struct Acceleration {

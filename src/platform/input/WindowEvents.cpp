@@ -15,12 +15,16 @@ struct KeyBinding {
 };
 
 constexpr KeyBinding kKeys[] = {
-    {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back},      {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},           {SDLK_BACKSPACE, Key::Backspace},
-    {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},         {SDLK_RIGHT, Key::Right},
-    {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},         {SDLK_HOME, Key::Home},
-    {SDLK_END, Key::End},        {SDLK_a, Key::SelectAll, true}, {SDLK_c, Key::Copy, true},
-    {SDLK_x, Key::Cut, true},    {SDLK_v, Key::Paste, true},
+    {SDLK_ESCAPE, Key::Back},   {SDLK_AC_BACK, Key::Back},
+    {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_TAB, Key::Tab},       {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},     {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},       {SDLK_a, Key::SelectAll, true},
+    {SDLK_c, Key::Copy, true},  {SDLK_x, Key::Cut, true},
+    {SDLK_v, Key::Paste, true}, {SDLK_F1, Key::F1},
+    {SDLK_F2, Key::F2},         {SDLK_F3, Key::F3},
 };
 
 } // namespace
@@ -70,7 +74,7 @@ void WindowEvents::handle(const SDL_Event& event) {
 
 void WindowEvents::handleKey(const SDL_Event& event) {
     const SDL_Keysym& pressed = event.key.keysym;
-    if (pressed.sym == SDLK_F2 && !event.key.repeat)
+    if (pressed.sym == SDLK_F4 && !event.key.repeat)
         return _input.injectShake();
     const auto binding = std::ranges::find(kKeys, pressed.sym, &KeyBinding::code);
     if (binding == std::end(kKeys) || (binding->needsControl && !(pressed.mod & (KMOD_CTRL | KMOD_GUI))))

@@ -12,7 +12,7 @@ class Director;
 class Input;
 class Window;
 
-/// Turns what the system tells a window into input: the mouse is a finger, Escape is the back key, F2 shakes the phone.
+/// Turns what the system tells a window into input: the mouse is a finger, Escape is the back key, F4 shakes the phone.
 class WindowEvents {
 public:
     WindowEvents(Director& director, Window& window, Input& input)

@@ -10,6 +10,8 @@
 
 namespace brim {
 
+Texture::Usage Texture::_usage;
+
 Texture::Texture(int width, int height, Format format) : _width(width), _height(height), _format(format) {}
 
 Texture::Texture(const Bitmap& pixels) : Texture(pixels.width(), pixels.height()) {
@@ -64,7 +66,9 @@ void Texture::bind() {
 }
 
 void Texture::create() {
+    release();
     glGenTextures(1, &_name);
+    _usage = {_usage.count + 1, _usage.bytes + bytesPerPixel() * _width * _height};
     _context = liveGlContext();
     _isWrapSent = false;
     glBindTexture(GL_TEXTURE_2D, _name);
@@ -91,6 +95,8 @@ void Texture::create() {
 }
 
 void Texture::release() {
+    if (isLoaded())
+        _usage = {_usage.count - 1, _usage.bytes - bytesPerPixel() * _width * _height};
     if (_name != 0 && _context == liveGlContext())
         glDeleteTextures(1, &_name);
     _name = 0;

@@ -39,6 +39,13 @@ public:
     /// Frees the card's copy of a resource, which is read again if it is drawn again. Other textures stay.
     void unload();
 
+    struct Usage {
+        size_t count = 0;
+        size_t bytes = 0;
+    };
+    /// All that lies on the card.
+    static Usage usage() { return _usage; }
+
 private:
     friend class Material;
     friend class Renderer;
@@ -56,6 +63,8 @@ private:
     void create();
     void release();
     size_t bytesPerPixel() const { return _format == Format::Color ? sizeof(Color) : 1; }
+
+    static Usage _usage;
 
     std::string _path;
     int _width;

@@ -1,4 +1,5 @@
 #include "app/ui/BasicLayer.h"
+#include "app/util/host.h"
 #include "platform/action/actions.h"
 #include "platform/base/Random.h"
 
@@ -11,6 +12,7 @@ public:
         _onClosed = route.callback;
         setMaskOpacity(0);
         initUI("ui/Layer/main_loading");
+        setShown("Image_title_en", utils::isMainOrJPChannel());
         setText("Text_tips", getText(fmt::format("loadingtips_{}", rng().between(1, kTipCount))));
         if (route.isGotoLayer)
             listen(event::VIEW_INIT_FINISH, [this] { runAction(act::sequence(act::fadeOut(1s), act::removeSelf())); });

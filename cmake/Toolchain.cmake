@@ -12,13 +12,20 @@ set(GENERATED ${PROJECT_BINARY_DIR}/generated)
 find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pthread)
-add_compile_definitions(FMT_SHARED)
+add_compile_definitions(FMT_SHARED $<$<BOOL:${BRIMWOLD_PROFILE}>:BRIMWOLD_PROFILE>)
 add_link_options(-pthread -rdynamic)
 include_directories(src ${PROJECT_SOURCE_DIR} ${GENERATED})
 
+# Checks of every pointer at every use would double the time to compile, and ASan finds most of what they find. Its own
+# checks are calls rather than inlined, for the same reason.
+if(BRIMWOLD_SANITIZE)
+    add_compile_options(--param=asan-instrumentation-with-call-threshold=0
+        -fno-sanitize=null,alignment,vptr,pointer-overflow,object-size,nonnull-attribute,returns-nonnull-attribute)
+endif()
+
 set(STANDARD_HEADERS
     <algorithm> <array> <chrono> <cmath> <cstdint> <deque> <filesystem> <functional> <map> <memory> <numeric>
-    <optional> <ranges> <set> <span> <string> <string_view> <unordered_map> <unordered_set> <variant> <vector>
+    <optional> <ranges> <set> <span> <string> <string_view> <unordered_map> <unordered_set> <utility> <variant> <vector>
     <fmt/format.h>)
 
 set(EMPTY_SOURCE ${PROJECT_BINARY_DIR}/empty.cpp)

@@ -123,13 +123,17 @@ void LocalSaveData::initGameData() {
     save();
 }
 
-void LocalSaveData::save() const {
+Json LocalSaveData::toJson() const {
     Json settings;
     forEachField(*this, [&](std::string_view name, const auto& field) {
         if (Json value = Encode()(field); !value.isNull())
             settings.set(name, std::move(value));
     });
-    if (!files::writeAtomically(settingsFile(), seal(settings, _key, _salt)))
+    return settings;
+}
+
+void LocalSaveData::save() const {
+    if (!files::writeAtomically(settingsFile(), seal(toJson(), _key, _salt)))
         logWarn("the settings could not be saved");
 }
 

@@ -10,6 +10,8 @@
 
 namespace brim {
 
+class Json;
+
 /// What is kept on the device, under the names that the file uses. An empty field is left out of the file.
 struct LocalSettings {
     /// The guide sequence reached, the highest step reported within it, and the sequence at which it was skipped.
@@ -59,6 +61,8 @@ public:
 
     /// Reads the file, if there is one, and writes it back. A file that can't be read gives the defaults.
     void initGameData();
+    /// As the file has them.
+    Json toJson() const;
     /// A failure is only logged.
     void save() const;
     void removeAccountCacheFile() const;

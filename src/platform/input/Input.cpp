@@ -84,6 +84,15 @@ void Input::cancelTouches() {
         injectTouches(TouchPhase::Cancelled, fingers);
 }
 
+std::vector<Node*> Input::claimantsOf(int id) const {
+    std::vector<Node*> nodes;
+    for (const ActiveTouch& active : _touches)
+        for (const auto& claimant : active.claimants)
+            if (active.touch.id == id && claimant.node)
+                nodes.push_back(claimant.node.get());
+    return nodes;
+}
+
 void Input::setEnabled(bool isEnabled) {
     if (std::exchange(_isEnabled, isEnabled) && !isEnabled)
         cancelTouches();

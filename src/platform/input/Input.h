@@ -70,6 +70,8 @@ public:
     /// hand is over. Of two that ask during one event, the first gets it.
     void captureTouch(int id, const Ref<TouchListener>& captor);
     void cancelTouches();
+    /// The nodes that have claimed a finger that is down, frontmost first.
+    std::vector<Node*> claimantsOf(int id) const;
     size_t touchCount() const { return _touches.size(); }
     /// While it is off (a scene fades), no touch begins and no key is heard.
     void setEnabled(bool isEnabled);

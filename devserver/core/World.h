@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "devserver/core/Player.h"
+#include "platform/base/Signal.h"
+
+namespace brim::server {
+
+struct Options {
+    /// 0 takes any free port.
+    int portalPort = 0;
+    int gamePort = 0;
+    std::filesystem::path dataDir;
+    /// What new accounts start with.
+    std::string preset = "veteran";
+    /// Countdowns are this many times shorter.
+    double speed = 1;
+};
+
+/// The accounts and their time. It knows no socket: what a player is to be told comes out of `sending`.
+class World {
+public:
+    using Action = std::function<void(Player&)>;
+
+    /// Reads the accounts of the data folder. It needs a TableStore.
+    explicit World(Options options);
+
+    const Options& options() const { return _options; }
+    void setPreset(const std::string& name);
+
+    Signal<const Account&, proto::MessageView> sending;
+
+    Account* findByToken(std::string_view token);
+    Account* findByDevice(std::string_view deviceId);
+    std::map<int, Account>& accounts() { return _accounts; }
+    Account& createAccount(const std::string& deviceId);
+    /// The account that was made or logged into last, or null.
+    Account* current();
+    /// Runs on the current account, or if there is none on the first that is made.
+    void actOnCurrent(Action action);
+
+    /// Sends the login message, and what the features have to say at a login.
+    void logIn(Account& account);
+    /// Answers with `SCErrorMsg` if the handler refuses or fails, or if there is none.
+    void handle(Account& account, proto::MessageView request);
+    /// Changes an account, tells its player and saves it. If the action throws, nothing has happened.
+    void act(Account& account, const Action& action);
+    /// Ends the countdowns whose time has come.
+    void tick();
+
+private:
+    void change(Player& player, const Action& action);
+    void endDueCountdowns(Player& player);
+    void derive(Player& player);
+    void announce(const Account& before, const Player& player);
+    void save(const Account& account) const;
+
+    Options _options;
+    std::map<int, Account> _accounts;
+    int _currentPid = 0;
+    std::vector<Action> _waitingActions;
+};
+
+int64_t serverTime();
+proto::Message errorMessage(const Refusal& refusal);
+
+} // namespace brim::server

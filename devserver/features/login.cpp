@@ -1,0 +1,58 @@
+// What the client sends around its login, and the settings that the server keeps.
+
+#include "devserver/core/Feature.h"
+#include "protocol/account.h"
+#include "protocol/connection.h"
+#include "protocol/map.h"
+
+namespace brim::server {
+namespace {
+
+using namespace proto;
+using namespace ProtocolConst;
+
+constexpr int kHomeKingdom = 1;
+constexpr const char* kKingdoms[] = {"Brimwold", "Cinder Reach", "Halcyon Drift"};
+
+void listKingdoms(Player& player, const CSServerListReq&) {
+    ServerList list{.nMyID = kHomeKingdom};
+    for (const char* name : kKingdoms)
+        list.vItem.push_back({.ID = static_cast<int>(list.vItem.size()) + 1, .sName = name});
+    player.send(SCServerListResp{list});
+}
+
+void takeNotice(Player& player, const CSNotifySometing& notice) {
+    if (notice.nOper == NotifySometing_ClosePF || notice.nOper == NotifySometing_Pingfen)
+        player.basic().nPFNextTime = 0;
+    if (notice.nOper == NotifySometing_BuildShip)
+        player.data().stLInfo.nCrashed = 0;
+    if (notice.nOper == NotifySometing_FlushAllItem)
+        for (itemData& stack : player.user().stItem.vItems)
+            stack.bNew = 0;
+}
+
+void login(Features& features) {
+    features.ignore<CSQQLoginRet, CSIpoInfoReport, CSSaveSeqReq, CSPushNotificationRegisterReq>();
+    features.onRequest(listKingdoms);
+    features.onRequest(takeNotice);
+    features.onRequest<CSPlayerLoginEndReq>([](Player& player, auto&) { player.send(SCPlayerLoginEndResp{1}); });
+    features.onRequest<CSSetGuideReq1>([](Player& player, const CSSetGuideReq1& request) {
+        player.send(SCSetGuideResp1{player.basic().nGuideID1 = request.nGuideID});
+    });
+    features.onRequest<CSSetGuideReq2>([](Player& player, const CSSetGuideReq2& request) {
+        player.send(SCSetGuideResp2{player.basic().nGuideID2 = request.nGuideID});
+    });
+    features.onRequest<CSSetLanguageReq>([](Player& player, const CSSetLanguageReq& request) {
+        require(std::ssize(request.language) <= LANGUANGESTRLEN);
+        player.send(SCSetLanguageResp{player.basic().language = request.language});
+    });
+    features.onRequest<CSSetCountryReq>([](Player& player, const CSSetCountryReq& request) {
+        require(std::ssize(request.country) <= NAMESTRLENMAX);
+        player.send(SCSetCountryResp{player.basic().country = request.country});
+    });
+}
+
+REGISTER_FEATURE(login);
+
+} // namespace
+} // namespace brim::server

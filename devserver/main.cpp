@@ -1,0 +1,53 @@
+#include <csignal>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+
+#include "app/config/GlobalVar.h"
+#include "app/config/tables/TableStore.h"
+#include "devserver/DevServer.h"
+#include "platform/base/Files.h"
+
+namespace brim::server {
+namespace {
+
+constexpr auto kPollInterval = 5ms;
+
+volatile std::sig_atomic_t isStopping = false;
+
+int serve(int argc, char** argv) {
+    Options options{.portalPort = 30020, .gamePort = 30021, .dataDir = files::defaultWritableFolder() / "devserver"};
+    CLI::App line("Stands in for Brimwold's portal and game server, on this machine only.", "brimwold-devserver");
+    line.option_defaults()->always_capture_default()->take_last();
+    line.add_option("--portal-port", options.portalPort, "0 takes any free port")->check(CLI::Range(0, 65535));
+    line.add_option("--game-port", options.gamePort, "0 takes any free port")->check(CLI::Range(0, 65535));
+    line.add_option("--data-dir", options.dataDir, "Where the accounts are kept")->type_name("DIR");
+    line.add_option("--preset", options.preset, "What a new account starts with: new, veteran or max");
+    line.add_option("--speed", options.speed, "Makes countdowns this many times shorter")->check(CLI::Range(0.01, 1e6));
+    CLI11_PARSE(line, argc, argv);
+
+    const FileSystem fileSystem(files::defaultResourceFolder(), options.dataDir);
+    const GlobalVar language;
+    TableStore tables;
+    DevServer server(options);
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { isStopping = true; });
+    // ./run waits for this line.
+    fmt::print("portal {}\n", server.portalEntry());
+    std::fflush(stdout);
+    for (; !isStopping; std::this_thread::sleep_for(kPollInterval))
+        server.poll();
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace brim::server
+
+int main(int argc, char** argv) {
+    try {
+        return brim::server::serve(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "brimwold-devserver: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,125 @@
+#include "devserver/core/World.h"
+
+#include <gmock/gmock.h>
+
+#include "app/config/GlobalVar.h"
+#include "app/config/tables/TableStore.h"
+#include "app/rules/buildings.h"
+#include "devserver/core/Feature.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
+#include "protocol/change.h"
+#include "protocol/city.h"
+#include "protocol/connection.h"
+#include "protocol/json.h"
+#include "protocol/randomMessage.h"
+
+namespace brim::server {
+namespace {
+
+using namespace proto;
+using namespace ProtocolConst;
+using testing::ElementsAre;
+
+constexpr int kMine = 1;
+
+class WorldTest : public testing::Test, public Owner {
+protected:
+    WorldTest() { restart(); }
+
+    void restart() {
+        world.emplace(Options{.dataDir = files::writableFolder() / "accounts"});
+        world->sending.connect(bind([this](const Account&, MessageView message) {
+            sent.push_back(messageFromJson(message.name(), toJson(message)));
+        }));
+    }
+
+    Account& account() { return world->findByDevice("phone") ? *world->findByDevice("phone") : world->createAccount("phone"); }
+    PlayerData& data() { return account().user.stData; }
+
+    std::vector<std::string_view> takeSentNames() {
+        std::vector<std::string_view> names;
+        for (const Message& message : std::exchange(sent, {}))
+            names.push_back(message.name());
+        return names;
+    }
+
+    ManualClock clock{1'700'000'000s};
+    GlobalVar language;
+    TableStore tables;
+    std::optional<World> world;
+    std::vector<Message> sent;
+};
+
+TEST_F(WorldTest, AnUpgradeIsPaidAnnouncedInOrderAndEndsOnTime) {
+    const int level = data().stBuilding.vItem[kMine].nLevel;
+    const auto& next = *rules::nextLevelRow(buildingType::kCrystalMine, level);
+    const Resources left = Resources::of(data().stResouce) - rules::buildCost(next);
+
+    world->handle(account(), CSBudLevelUpReq{kMine});
+    ASSERT_EQ(sent.size(), 3u);
+    const CDItem countdown = sent[0].get<SCCDData>().stCD.vCDs.at(0);
+    const auto changes = sent[1].get<SCPlayerInfoChange>();
+    EXPECT_THAT(takeSentNames(), ElementsAre("SCCDData", "SCPlayerInfoChange", "SCBudLevelUpResp"));
+    EXPECT_EQ(countdown.nFunPos, CDFUN_TYPE_BLDLVUP * 10'000 + kMine);
+    EXPECT_EQ(required(findBy(changes.vOnlines, &OnlineChangeItem::nType, Online_ResItem_ELEC)).nChangeTo, left.electricity);
+    EXPECT_EQ(int(required(findBy(changes.vItems, &ItemChangeItem::nType, BUILDING_CGN_CDID)).nChangeTo), countdown._id);
+
+    clock.advance(Seconds(countdown.nAllTime - 1));
+    world->tick();
+    EXPECT_EQ(data().stBuilding.vItem[kMine].nLevel, level);
+    clock.advance(1s);
+    world->tick();
+    EXPECT_EQ(data().stBuilding.vItem[kMine].nLevel, level + 1);
+    EXPECT_EQ(sent.at(0).get<SCPlayerInfoChange>().vCDs.at(0).nType, CD_CHANGE_DEL);
+}
+
+TEST_F(WorldTest, ARefusalUndoesWhatWasAlreadyPaid) {
+    data().stResouce.vRes[GAME_RESOURCE_TYPE_ELEC].nValue = 0;
+    const Json before = account().toJson();
+    world->handle(account(), CSBudLevelUpReq{buildingSlot::kDepot});
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].get<SCErrorMsg>().nErrorCode, static_cast<int>(ErrorCode::NotEnoughResources));
+    EXPECT_TRUE(account().toJson() == before);
+}
+
+TEST_F(WorldTest, TimersRunOnWhileTheServerIsDown) {
+    const int level = data().stBuilding.vItem[kMine].nLevel;
+    const std::string token = account().token;
+    world->handle(account(), CSBudLevelUpReq{kMine});
+    clock.advance(72h);
+    restart();
+    sent.clear();
+    world->logIn(required(world->findByToken(token)));
+
+    const auto& login = sent.at(0).get<SCUserData>();
+    EXPECT_EQ(login.stData.stBuilding.vItem[kMine].nLevel, level + 1);
+    EXPECT_EQ(login.stData.stBasic.stBuildPos1.nFunCD, 0);
+    const ResBuItem& mine = login.stData.stBuInfo.stRes.vItem.at(0);
+    const CDItem& full = required(findBy(login.stCD.vCDs, &CDItem::_id, mine.nPdCDID));
+    EXPECT_EQ(full.nCurFinTime, full.nAllTime);
+}
+
+TEST_F(WorldTest, ThePresetsHaveTheirCommandCenters) {
+    for (const auto& [name, level] : {std::pair("new", 2), {"veteran", 15}, {"max", 30}}) {
+        world->setPreset(name);
+        const PlayerData& made = world->createAccount(name).user.stData;
+        EXPECT_EQ(made.stBuilding.vItem[buildingSlot::kCommandCenter].nLevel, level);
+        EXPECT_FALSE(made.stForce.vForce.empty()) << name;
+    }
+}
+
+/// A handler that trusts a request reports an error, or trips a sanitizer.
+TEST_F(WorldTest, NoRequestBreaksAHandler) {
+    setLogLevel(LogLevel::Error);
+    Random random(7);
+    for (const Type* type : Protocol::messages())
+        for (int attempt = 0; attempt < 3 && std::string_view(type->name).starts_with("CS"); ++attempt)
+            world->handle(account(), attempt == 0 ? Message(*type) : randomMessage(*type, random));
+    for (const ResItem& resource : data().stResouce.vRes)
+        EXPECT_GE(resource.nValue, 0);
+}
+
+} // namespace
+} // namespace brim::server

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Json.h"
+
+namespace brim::drive {
+
+/// Things of one kind that the client did, such as requests. Each can meet one expectation, and is then used up.
+class Happenings {
+public:
+    void add(std::string_view name, Json details = Json::object());
+    /// Uses up the oldest that matches. Answers a complaint if there is none.
+    std::string take(std::string_view name, const Json& expected = Json::object());
+    /// Fails if one that is not used up matches.
+    void expectNone(std::string_view name, const Json& expected = Json::object()) const;
+    void clear() { _entries.clear(); }
+
+    /// One to a line.
+    std::string describe() const;
+
+private:
+    struct Entry {
+        std::string name;
+        Json details;
+    };
+
+    std::vector<Entry>::const_iterator find(std::string_view name, const Json& expected) const;
+
+    std::vector<Entry> _entries;
+};
+
+} // namespace brim::drive

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <span>
+
+#include "app/routes/ViewOpener.h"
+#include "platform/base/strings.h"
+#include "protocol/json.h"
+#include "tools/drive/Catalogue.h"
+
+namespace brim::drive {
+
+/// A route that the command `open` can fill in and push.
+struct Openable {
+    static constexpr std::string_view kKind = "OPENABLE (tools/drive/routes/) for the route";
+
+    AnyRoute (*make)(std::span<const Json> fields);
+};
+
+template <class T>
+T fromValue(const Json& json);
+
+/// Becomes whichever type the field has that it initialises.
+struct FieldValue {
+    const Json& json;
+
+    template <class T>
+    operator T() const {
+        return fromValue<T>(json);
+    }
+};
+
+/// Fills an aggregate's first fields in order, and leaves the others at their defaults.
+template <class T, class... Taken>
+T fromFields(std::span<const Json> fields, const Taken&... taken) {
+    if (fields.empty())
+        return T{taken...};
+    if constexpr (requires(const FieldValue& next) { T{taken..., next}; })
+        return fromFields<T>(fields.subspan(1), taken..., FieldValue{fields.front()});
+    else
+        failWith("{} has only {} fields", typeName(typeid(T)), sizeof...(taken));
+}
+
+template <class T>
+T fromValue(const Json& json) {
+    if constexpr (std::is_same_v<T, Json>) {
+        return json;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return json.asBool(json.asInt() != 0);
+    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+        return static_cast<T>(json.asInt64());
+    } else if constexpr (std::is_floating_point_v<T> || std::is_same_v<T, Seconds>) {
+        return T(json.asNumber());
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return json.asString();
+    } else if constexpr (proto::Described<T>) {
+        return proto::fromJson<T>(json);
+    } else if constexpr (requires(T optional) { optional.has_value(); }) {
+        return json.isNull() ? T() : T(fromValue<typename T::value_type>(json));
+    } else if constexpr (requires(T list) { list.push_back(list.front()); }) {
+        T list;
+        for (const Json& item : json.items())
+            list.push_back(fromValue<typename T::value_type>(item));
+        return list;
+    } else if constexpr (std::is_aggregate_v<T>) {
+        return fromFields<T>(json.items());
+    } else if constexpr (std::is_default_constructible_v<T>) {
+        if (!json.isNull())
+            failWith("a journey can give only null for a {}", typeName(typeid(T)));
+        return T();
+    } else {
+        failWith("a journey can't make a {}", typeName(typeid(T)));
+    }
+}
+
+} // namespace brim::drive
+
+/// `OPENABLE(BuildingInfoView);` lets a journey say `open BuildingInfoView 26`.
+#define OPENABLE(ROUTE) \
+    static const bool DRIVE_LOCAL(isAdded) = Catalogue<Openable>::add( \
+        #ROUTE, {[](std::span<const Json> fields) { return AnyRoute(fromFields<route::ROUTE>(fields)); }})

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace brim::drive {
+
+/// What a player could not read or reach on the screen as it stands: texts that overflow their boxes, and buttons that
+/// lie off the screen or are clipped away with nothing to scroll. The nodes at the given paths are left out.
+std::vector<std::string> findLayoutFaults(const std::vector<std::string>& overlookedPaths);
+
+} // namespace brim::drive

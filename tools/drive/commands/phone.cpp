@@ -1,0 +1,101 @@
+#include "framework/Audio.h"
+#include "platform/base/Files.h"
+#include "platform/base/ScriptedBridge.h"
+#include "platform/scene/Director.h"
+#include "tools/drive/Command.h"
+
+namespace brim::drive {
+namespace {
+
+template <class T>
+T known(std::optional<T> (*find)(std::string_view), const std::string& name) {
+    const auto found = find(name);
+    if (!found)
+        failWith("{} is not in platform/base/hostContract.h", name);
+    return *found;
+}
+
+DeviceKind kindNamed(const std::string& name) {
+    if (name != "android" && name != "ios" && name != "desktop")
+        failWith("a phone is android, ios or desktop");
+    return name == "android" ? DeviceKind::Android : name == "ios" ? DeviceKind::Ios : DeviceKind::Desktop;
+}
+
+} // namespace
+
+COMMAND("phone", "android|ios|desktop [CHANNEL]") {
+    journey.expectNotStarted();
+    Device& device = journey.phone().editDevice();
+    device.kind = kindNamed(args.word());
+    device.systemVersion = device.kind == DeviceKind::Desktop ? "" : "12.0";
+    device.channelId = args.isEmpty() ? 0 : args.integer();
+}
+
+COMMAND("language", "LANGUAGE [COUNTRY]") {
+    journey.expectNotStarted();
+    Device& device = journey.phone().editDevice();
+    device.language = args.word();
+    if (!args.isEmpty())
+        device.country = args.word();
+}
+
+COMMAND("device-id", "TEXT") {
+    journey.phone().editDevice().id = args.text();
+}
+
+COMMAND("host-answers", "CALL CALLBACK [JSON]") {
+    const HostCall call = known(findHostCall, args.word());
+    const HostEvent event = known(findHostEvent, args.word());
+    journey.phone().answer(call, event, args.object());
+}
+
+COMMAND("host-lacks", "CALL") {
+    journey.phone().withdraw(known(findHostCall, args.word()));
+}
+
+COMMAND("host-says", "CALLBACK [JSON]") {
+    const HostEvent event = known(findHostEvent, args.word());
+    journey.start();
+    journey.phone().post(event, args.object().dump());
+    journey.letGameAnswer();
+}
+
+COMMAND("expect-host-call", "CALL [JSON]") {
+    const std::string name(nameOf(known(findHostCall, args.word())));
+    const Json arguments = args.object();
+    journey.expect([&] { return journey.hostCalls.take(name, arguments); });
+}
+
+COMMAND("expect-no-host-call", "CALL [JSON]") {
+    const std::string name(nameOf(known(findHostCall, args.word())));
+    journey.letGameAnswer();
+    journey.hostCalls.expectNone(name, args.object());
+}
+
+COMMAND("background", "") {
+    journey.start();
+    director().setInBackground(true);
+}
+
+COMMAND("foreground", "") {
+    director().setInBackground(false);
+    journey.letGameAnswer();
+}
+
+COMMAND("expect-sound", "NAME") {
+    const std::string name(files::stem(args.word()));
+    journey.expect([&] { return journey.sounds.take(name); });
+}
+
+COMMAND("expect-no-sound", "NAME") {
+    journey.letGameAnswer();
+    journey.sounds.expectNone(files::stem(args.word()));
+}
+
+STATE("audio") {
+    return Json::object({{"music", audio().isMusicPlaying() ? files::stem(audio().musicFileName()) : ""},
+                         {"musicFlag", audio().musicFlag},
+                         {"sfxFlag", audio().sfxFlag}});
+}
+
+} // namespace brim::drive

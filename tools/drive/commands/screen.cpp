@@ -1,0 +1,208 @@
+#include "platform/base/strings.h"
+#include "platform/scene/Director.h"
+#include "platform/widget/Bar.h"
+#include "platform/widget/Button.h"
+#include "platform/widget/CheckBox.h"
+#include "platform/widget/Image.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/Openable.h"
+#include "tools/drive/audit.h"
+#include "tools/drive/nodes.h"
+
+namespace brim::drive {
+namespace {
+
+/// Lets the animations with which a screen opens come to their end.
+constexpr Seconds kPoseTime = 0.4s;
+/// The toasts before it must first have their turn.
+constexpr Seconds kToastPatience = 8s;
+
+bool isSceneNamed(std::string_view name) {
+    const Scene* scene = director().runningScene();
+    return scene && typeName(typeid(*scene)) == name;
+}
+
+void awaitView(Journey& journey, Seconds patience, const std::string& name) {
+    journey.await(patience, [&] {
+        const auto names = UIMgr().viewNames();
+        const bool isOnTop = (!names.empty() && names.back() == name) || isSceneNamed(name);
+        return unless(isOnTop && !director().isFading(), "{} is not on top", name);
+    });
+}
+
+void awaitShown(Journey& journey, Seconds patience, const std::string& path) {
+    journey.await(patience, [&] { return findShown(path).empty() ? explainAbsence(path) : ""; });
+}
+
+void awaitHidden(Journey& journey, Seconds patience, const std::string& path) {
+    journey.await(patience, [&] { return unless(findShown(path).empty(), "{} is shown", path); });
+}
+
+/// Waits until `complain` has nothing to say of the node at the path that comes next.
+template <class T = Node>
+void expectOfNode(Journey& journey, const std::string& path, auto complain) {
+    journey.expect([&]() -> std::string {
+        if (findShown(path).empty())
+            return explainAbsence(path);
+        const std::string complaint = complain(journey.node<T>(path));
+        return unless(complaint.empty(), "{} {}", path, complaint);
+    });
+}
+
+bool takesTaps(const Widget& widget) {
+    for (const Node* node = &widget; node; node = node->parent())
+        if (const auto* above = dynamic_cast<const Widget*>(node); above && !above->isEnabled())
+            return false;
+    return widget.isTouchEnabled();
+}
+
+bool looksGrey(const Node& node) {
+    const auto* button = dynamic_cast<const Button*>(&node);
+    return node.isGrey() || (button && !(button->isEnabled() && button->isBright())) ||
+           (node.parent() && looksGrey(*node.parent()));
+}
+
+bool isChosen(const Widget& widget) {
+    const auto* box = dynamic_cast<const CheckBox*>(&widget);
+    const auto* button = dynamic_cast<const Button*>(&widget);
+    return (box && box->isChecked()) || (button && button->isSelected());
+}
+
+} // namespace
+
+COMMAND("open", "ROUTE [FIELD...]") {
+    const Openable& openable = Catalogue<Openable>::get(args.word());
+    std::vector<Json> fields;
+    while (!args.isEmpty())
+        fields.push_back(args.value());
+    journey.start();
+    UIMgr().push(openable.make(fields));
+    journey.letGameAnswer();
+}
+
+COMMAND("shot", "NAME [now]") {
+    const std::string name = args.word();
+    journey.start();
+    if (!args.take("now"))
+        journey.advance(kPoseTime);
+    journey.takePicture(name);
+    if (const auto faults = findLayoutFaults(journey.overlookedPaths); !faults.empty())
+        failWith("{}", fmt::join(faults, "\n  and "));
+}
+
+COMMAND("overlook", "PATH") {
+    journey.overlookedPaths.push_back(args.word());
+}
+
+COMMAND("wait-view", "SCREEN") {
+    awaitView(journey, Journey::kLongPatience, args.word());
+}
+
+COMMAND("wait-for", "PATH") {
+    awaitShown(journey, Journey::kLongPatience, args.word());
+}
+
+COMMAND("wait-gone", "PATH") {
+    awaitHidden(journey, Journey::kLongPatience, args.word());
+}
+
+COMMAND("expect-view", "SCREEN") {
+    awaitView(journey, journey.patience, args.word());
+}
+
+COMMAND("expect-no-view", "SCREEN") {
+    const std::string name = args.word();
+    const auto routes = registeredRoutes();
+    if (std::ranges::find(routes, name) == routes.end())
+        failWith("there is no route {}.{}", name, suggestion(name, {routes.begin(), routes.end()}));
+    journey.expect([&] { return unless(!UIMgr().findView(name), "{} is open", name); });
+}
+
+COMMAND("expect-stack", "[SCREEN...]") {
+    const auto names = args.words();
+    journey.expect([&] { return unless(std::ranges::equal(names, UIMgr().viewNames()), "other screens are open"); });
+}
+
+COMMAND("expect-shown", "PATH") {
+    awaitShown(journey, journey.patience, args.word());
+}
+
+COMMAND("expect-hidden", "PATH") {
+    awaitHidden(journey, journey.patience, args.word());
+}
+
+COMMAND("expect-count", "PATH COUNT") {
+    const std::string path = args.word();
+    const Json count = args.value();
+    journey.expect([&] {
+        const size_t shown = findShown(path).size();
+        return unless(matchesJson(count, shown), "{} is shown {} times", path, shown);
+    });
+}
+
+COMMAND("expect-text", "PATH TEXT") {
+    const std::string path = args.word(), pattern = args.text();
+    expectOfNode(journey, path, [&](const Node& node) {
+        return unless(matchesText(pattern, textOf(node)), "reads \"{}\"", textOf(node));
+    });
+}
+
+COMMAND("expect-toast", "TEXT") {
+    const std::string path = fmt::format("NoticeLayer*/{{{}}}", args.text());
+    std::set<std::string> seen;
+    journey.await(kToastPatience, [&] {
+        for (const Node* toast : findShown("NoticeLayer*"))
+            seen.insert(textOf(*toast));
+        return unless(!findShown(path).empty(), "the toasts were: [{}]", fmt::join(seen, " | "));
+    });
+}
+
+COMMAND("expect-frame", "PATH FRAME") {
+    const std::string path = args.word(), pattern = args.word();
+    expectOfNode(journey, path, [&](const Node& node) {
+        const auto* image = dynamic_cast<const Image*>(&node);
+        const auto* button = dynamic_cast<const Button*>(&node);
+        const std::string_view frame = image ? image->frameName() : button ? button->frameName() : "no frame";
+        return unless(matchesText(pattern, frame), "shows {}", frame);
+    });
+}
+
+COMMAND("expect-percent", "PATH PERCENT") {
+    const std::string path = args.word();
+    const Json percent = args.value();
+    expectOfNode<Bar>(journey, path, [&](const Bar& bar) {
+        return unless(matchesJson(percent, std::round(bar.percent())), "stands at {:.0f}%", bar.percent());
+    });
+}
+
+COMMAND("expect-enabled", "PATH") {
+    expectOfNode<Widget>(journey, args.word(), [](auto& widget) { return unless(takesTaps(widget), "takes no taps"); });
+}
+
+COMMAND("expect-disabled", "PATH") {
+    expectOfNode<Widget>(journey, args.word(), [](auto& widget) { return unless(!takesTaps(widget), "takes taps"); });
+}
+
+COMMAND("expect-grey", "PATH") {
+    expectOfNode(journey, args.word(), [](auto& node) { return unless(looksGrey(node), "is not grey"); });
+}
+
+COMMAND("expect-bright", "PATH") {
+    expectOfNode(journey, args.word(), [](auto& node) { return unless(!looksGrey(node), "is grey"); });
+}
+
+COMMAND("expect-checked", "PATH") {
+    expectOfNode<Widget>(journey, args.word(), [](auto& widget) { return unless(isChosen(widget), "is not checked"); });
+}
+
+COMMAND("expect-unchecked", "PATH") {
+    expectOfNode<Widget>(journey, args.word(), [](auto& widget) { return unless(!isChosen(widget), "is checked"); });
+}
+
+COMMAND("tree", "[all] [PATH]") {
+    const bool withHidden = args.take("all");
+    journey.start();
+    fmt::print("{}", args.isEmpty() ? describeStage(withHidden) : describeTree(journey.node(args.word()), withHidden));
+}
+
+} // namespace brim::drive

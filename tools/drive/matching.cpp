@@ -1,0 +1,106 @@
+#include "tools/drive/matching.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "app/config/text.h"
+#include "platform/base/strings.h"
+
+namespace brim::drive {
+namespace {
+
+constexpr size_t kMostSuggestions = 4;
+
+bool matchesWildcards(std::string_view pattern, std::string_view text) {
+    const auto pieces = split(pattern, '*');
+    if (pieces.size() == 1)
+        return pattern == text;
+    if (!text.starts_with(pieces.front()))
+        return false;
+    text.remove_prefix(pieces.front().size());
+    for (size_t i = 1; i + 1 < pieces.size(); ++i) {
+        const size_t found = text.find(pieces[i]);
+        if (found == std::string_view::npos)
+            return false;
+        text.remove_prefix(found + pieces[i].size());
+    }
+    return text.ends_with(pieces.back());
+}
+
+std::string holesToWildcards(std::string_view text) {
+    std::string pattern;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t end = text[i] == '%' ? text.find_first_not_of("0123456789.-+", i + 1) : std::string_view::npos;
+        if (end == std::string_view::npos) {
+            pattern += text[i];
+        } else {
+            pattern += text[end] == '%' ? '%' : '*';
+            i = end;
+        }
+    }
+    return pattern;
+}
+
+bool satisfies(std::string_view comparison, double value) {
+    const bool orEqual = comparison.size() > 1 && comparison[1] == '=';
+    const auto bound = comparison.empty() ? std::nullopt : parseNumber(comparison.substr(orEqual ? 2 : 1));
+    if (!bound || !(comparison[0] == '<' || comparison[0] == '>'))
+        return false;
+    return value == *bound ? orEqual : (value < *bound) == (comparison[0] == '<');
+}
+
+std::string lowered(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+size_t editDistance(std::string_view a, std::string_view b) {
+    std::vector<size_t> row(b.size() + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (const char letter : a) {
+        size_t diagonal = row[0]++;
+        for (size_t j = 0; j < b.size(); ++j)
+            diagonal = std::exchange(row[j + 1], std::min({row[j] + 1, row[j + 1] + 1, diagonal + (letter != b[j])}));
+    }
+    return row.back();
+}
+
+} // namespace
+
+bool matchesText(std::string_view pattern, std::string_view text) {
+    if (pattern.starts_with('$') && hasText(pattern.substr(1)))
+        return matchesWildcards(holesToWildcards(getText(pattern.substr(1))), text);
+    return matchesWildcards(pattern, text);
+}
+
+bool matchesJson(const Json& expected, const Json& actual) {
+    if (expected.isObject()) {
+        const auto isMet = [&](const auto& member) { return matchesJson(member.second, actual[member.first]); };
+        return actual.isObject() && std::ranges::all_of(expected.members(), isMet);
+    }
+    if (expected.isArray())
+        return actual.isArray() && std::ranges::equal(expected.items(), actual.items(), matchesJson);
+    if (expected.isString() && actual.isNumber())
+        return satisfies(expected.asString(), actual.asNumber());
+    if (actual.isString() && (expected.isString() || expected.isNumber()))
+        return matchesText(expected.asString(), actual.asString());
+    return expected == actual;
+}
+
+std::string suggestion(std::string_view name, std::vector<std::string> known) {
+    const std::string wanted = lowered(name);
+    std::set<std::pair<size_t, std::string>> close;
+    for (std::string& candidate : known) {
+        const std::string lower = lowered(candidate);
+        const size_t distance = editDistance(wanted, lower);
+        if (!candidate.empty() && (distance <= 1 + wanted.size() / 3 || lower.find(wanted) != std::string::npos))
+            close.emplace(distance, std::move(candidate));
+    }
+    std::vector<std::string> best;
+    for (const auto& each : close | std::views::take(kMostSuggestions))
+        best.push_back(each.second);
+    return best.empty() ? "" : fmt::format(" Did you mean {}?", fmt::join(best, " or "));
+}
+
+} // namespace brim::drive

@@ -1,0 +1,66 @@
+#include "tools/drive/play.h"
+
+#include "platform/base/Files.h"
+#include "tools/drive/nodes.h"
+
+namespace brim::drive {
+namespace {
+
+struct Outcome {
+    bool hasPassed;
+    std::vector<Size> furtherSizes;
+};
+
+/// Empty, or where and why the journey failed.
+std::string runLines(Journey& journey, const std::filesystem::path& file, bool isVerbose) {
+    std::string place = file.string();
+    try {
+        const auto script = files::readFile(file);
+        if (!script)
+            failWith("it can't be read");
+        int number = 0;
+        for (std::string_view line : split(*script, '\n')) {
+            ++number;
+            if (line = trim(line); line.empty() || line.starts_with('#'))
+                continue;
+            place = fmt::format("{}:{}: {}", file.string(), number, line);
+            if (isVerbose)
+                fmt::print("{}\n", place);
+            journey.run(line);
+        }
+        place = fmt::format("{}:{}: at the end", file.string(), number);
+        journey.finish();
+        return {};
+    } catch (const std::exception& error) {
+        return fmt::format("{}\n  {}\n  on stage: {}", place, error.what(),
+                           journey.isStarted() ? describeStack() : "no client");
+    }
+}
+
+Outcome playOnce(const std::filesystem::path& file, JourneyOptions options, bool isVerbose) {
+    const auto began = std::chrono::steady_clock::now();
+    const std::string size = options.frameSize ? fmt::format("@{}x{}", options.frameSize->width, options.frameSize->height) : "";
+    options.out /= std::filesystem::absolute(file).parent_path().filename() / (file.stem().string() + size);
+
+    Journey journey(options);
+    const std::string failure = runLines(journey, file, isVerbose);
+    if (failure.empty())
+        fmt::print("passed {}{} in {:.1f} s; pictures in {}\n", file.string(), size,
+                   Seconds(std::chrono::steady_clock::now() - began).count(), options.out.string());
+    else
+        fmt::print("{}\n  see {}/failure.png and failure.txt\n", failure, options.out.string());
+    journey.writeReport(failure);
+    return {failure.empty(), journey.furtherSizes};
+}
+
+} // namespace
+
+bool play(const std::filesystem::path& file, const JourneyOptions& options, bool isVerbose) {
+    const Outcome first = playOnce(file, options, isVerbose);
+    const auto passesAt = [&](Size size) {
+        return playOnce(file, {options.out, options.portals, size}, isVerbose).hasPassed;
+    };
+    return first.hasPassed && (options.frameSize || std::ranges::all_of(first.furtherSizes, passesAt));
+}
+
+} // namespace brim::drive

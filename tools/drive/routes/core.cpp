@@ -1,0 +1,16 @@
+#include "app/routes/core.h"
+
+#include "tools/drive/Openable.h"
+
+namespace brim::drive {
+
+OPENABLE(AnnounceView);
+OPENABLE(MessageBoxView);
+OPENABLE(NoticeLayer);
+OPENABLE(NoticeLayerShip);
+OPENABLE(ServerErrorView);
+OPENABLE(SetNetWork);
+OPENABLE(SimpleLayer);
+OPENABLE(WarningView);
+
+} // namespace brim::drive

@@ -39,7 +39,8 @@ void GameServer::poll() {
             receive(connection, request);
     for (Connection& connection : _connections | std::views::filter(isLive))
         flush(connection);
-    _connections.remove_if([](const auto& each) { return !each.link->isOpen() || each.unsent.size() > kMostUnsentBytes; });
+    _connections.remove_if(
+        [](const auto& each) { return !each.link->isOpen() || each.unsent.size() > kMostUnsentBytes; });
 }
 
 std::vector<ServerAddress> GameServer::addresses() const {
@@ -104,7 +105,8 @@ void GameServer::send(Connection& connection, MessageView message) const {
     // A message that is too long for a plain frame may still fit into a compressed one.
     const bool isLarge = encode(message.type(), message.object()).size() >= faults.compressFrom;
     try {
-        connection.unsent += isLarge ? PacketBuffer::createCompressedPacket(message) : PacketBuffer::createPacket(message);
+        connection.unsent +=
+            isLarge ? PacketBuffer::createCompressedPacket(message) : PacketBuffer::createPacket(message);
     } catch (const EncodeError& error) {
         logWarn("{} can't be sent: {}", message.name(), error.what());
     }

@@ -93,7 +93,8 @@ double Arguments::number() {
 }
 
 Seconds Arguments::duration() {
-    constexpr std::pair<std::string_view, Seconds> kUnits[] = {{"ms", 1ms}, {"s", 1s}, {"m", 1min}, {"h", 1h}, {"d", 24h}};
+    constexpr std::pair<std::string_view, Seconds> kUnits[] = {
+        {"ms", 1ms}, {"s", 1s}, {"m", 1min}, {"h", 1h}, {"d", 24h}};
     const std::string_view raw = takeRaw();
     for (const auto& [suffix, unit] : kUnits)
         if (raw.ends_with(suffix))

@@ -13,7 +13,8 @@ void Changes::item(int code, int id, std::pair<int, int> value) {
 }
 
 void Changes::addItem(int code, int id, int value) {
-    message.vItems.push_back({.nType = code, .nID = static_cast<uint32_t>(id), .nChangeTo = static_cast<uint32_t>(value)});
+    message.vItems.push_back(
+        {.nType = code, .nID = static_cast<uint32_t>(id), .nChangeTo = static_cast<uint32_t>(value)});
 }
 
 bool Changes::isEmpty() const {

@@ -35,9 +35,8 @@ public:
     /// Without a handler, a request is refused.
     template <class Request>
     void onRequest(void (*handle)(Player&, const Request&)) {
-        addHandler(Request::kType, [handle](Player& player, proto::MessageView request) {
-            handle(player, request.get<Request>());
-        });
+        addHandler(Request::kType,
+                   [handle](Player& player, proto::MessageView request) { handle(player, request.get<Request>()); });
     }
     /// For requests that have no answer and change nothing here.
     template <class... Requests>

@@ -1,7 +1,7 @@
 #include "devserver/core/Player.h"
 
-#include "devserver/core/World.h"
 #include "app/rules/buildings.h"
+#include "devserver/core/World.h"
 #include "tables/commander_lv_Sheet1.h"
 #include "tables/items_Item.h"
 #include "tables/vip_vip_score.h"

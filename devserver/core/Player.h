@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/rules/Resources.h"
 #include "devserver/core/Account.h"
 #include "devserver/core/Refusal.h"
-#include "app/rules/Resources.h"
 #include "platform/base/containers.h"
 #include "protocol/Message.h"
 #include "protocol/ProtocolConst.h"

@@ -131,7 +131,8 @@ void fillResearch(Player& player) {
 void fillBag(Player& player, const Preset& preset) {
     for (const auto& item : table::items_Item::rows())
         if (item.id() >= kFirstItem && preset.items > 0)
-            player.user().stItem.vItems.push_back({.nItemID = item.id(), .nCnt = preset.items, .nUpdateTime = player.now()});
+            player.user().stItem.vItems.push_back(
+                {.nItemID = item.id(), .nCnt = preset.items, .nUpdateTime = player.now()});
 }
 
 } // namespace

@@ -132,7 +132,8 @@ void trackBuildings(Changes& changes) {
 
     int builder = 0;
     for (const auto field : {&PlayerBasicInfo::stBuildPos1, &PlayerBasicInfo::stBuildPos2}) {
-        changes.item(BUILDPOS_BASECD_ID, ++builder, both(before.stBasic.*field, after.stBasic.*field, &BuildPos::nBaseCD));
+        changes.item(BUILDPOS_BASECD_ID, ++builder,
+                     both(before.stBasic.*field, after.stBasic.*field, &BuildPos::nBaseCD));
         changes.item(BUILDPOS_FUNCD_ID, builder, both(before.stBasic.*field, after.stBasic.*field, &BuildPos::nFunCD));
     }
     for (const auto& slot : SlotRow::rows()) {

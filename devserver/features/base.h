@@ -1,7 +1,7 @@
 #pragma once
 
-#include "devserver/core/Player.h"
 #include "app/rules/buildings.h"
+#include "devserver/core/Player.h"
 
 namespace brim::server {
 

@@ -1,5 +1,6 @@
 #include "app/MyApp.h"
 
+#include "app/NetworkReporter.h"
 #include "app/config/GlobalVar.h"
 #include "app/config/LocalSaveData.h"
 #include "app/config/language.h"
@@ -65,7 +66,7 @@ struct MyApp::Parts {
     ResLoaderMgr resources;
     ShaderMgr shaders;
     EventMgr events;
-    NetworkDelegate reporter;
+    NetworkReporter reporter;
     NetworkManager network{reporter};
     GuideManager guide;
     GuideNetData guideMessages;

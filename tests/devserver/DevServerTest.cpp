@@ -79,7 +79,8 @@ TEST_F(DevServerTest, SurvivesAnyBytes) {
     for (int attempt = 0; attempt < 10; ++attempt) {
         std::string noise(3000, '\0');
         // Small bytes make short frames with known ids.
-        std::ranges::generate(noise, [&] { return static_cast<char>(random.chance(0.6) ? 0 : random.between(0, 120)); });
+        std::ranges::generate(noise,
+                              [&] { return static_cast<char>(random.chance(0.6) ? 0 : random.between(0, 120)); });
         exchange(noise, false);
     }
     EXPECT_EQ(exchange(PacketBuffer::createPacket(CSEchoReq{.i32 = 7})).get<SCEchoResp>().i32, 7);

@@ -35,7 +35,9 @@ protected:
         }));
     }
 
-    Account& account() { return world->findByDevice("phone") ? *world->findByDevice("phone") : world->createAccount("phone"); }
+    Account& account() {
+        return world->findByDevice("phone") ? *world->findByDevice("phone") : world->createAccount("phone");
+    }
     PlayerData& data() { return account().user.stData; }
 
     std::vector<std::string_view> takeSentNames() {
@@ -63,8 +65,10 @@ TEST_F(WorldTest, AnUpgradeIsPaidAnnouncedInOrderAndEndsOnTime) {
     const auto changes = sent[1].get<SCPlayerInfoChange>();
     EXPECT_THAT(takeSentNames(), ElementsAre("SCCDData", "SCPlayerInfoChange", "SCBudLevelUpResp"));
     EXPECT_EQ(countdown.nFunPos, CDFUN_TYPE_BLDLVUP * 10'000 + kMine);
-    EXPECT_EQ(required(findBy(changes.vOnlines, &OnlineChangeItem::nType, Online_ResItem_ELEC)).nChangeTo, left.electricity);
-    EXPECT_EQ(int(required(findBy(changes.vItems, &ItemChangeItem::nType, BUILDING_CGN_CDID)).nChangeTo), countdown._id);
+    EXPECT_EQ(required(findBy(changes.vOnlines, &OnlineChangeItem::nType, Online_ResItem_ELEC)).nChangeTo,
+              left.electricity);
+    EXPECT_EQ(int(required(findBy(changes.vItems, &ItemChangeItem::nType, BUILDING_CGN_CDID)).nChangeTo),
+              countdown._id);
 
     clock.advance(Seconds(countdown.nAllTime - 1));
     world->tick();

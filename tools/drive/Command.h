@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/drive/Journey.h"
 #include "tools/drive/Catalogue.h"
+#include "tools/drive/Journey.h"
 
 namespace brim::drive {
 
@@ -23,13 +23,13 @@ struct State {
 } // namespace brim::drive
 
 /// `COMMAND("advance", "DURATION") { journey.advance(args.duration()); }`
-#define COMMAND(NAME, USAGE) \
-    static void DRIVE_LOCAL(command)(Journey&, Arguments&); \
-    static const bool DRIVE_LOCAL(isAdded) = Catalogue<Command>::add(NAME, {USAGE, DRIVE_LOCAL(command)}); \
-    static void DRIVE_LOCAL(command)([[maybe_unused]] Journey& journey, [[maybe_unused]] Arguments& args)
+#define COMMAND(NAME, USAGE)                                                                                           \
+    static void DRIVE_LOCAL(command)(Journey&, Arguments&);                                                            \
+    static const bool DRIVE_LOCAL(isAdded) = Catalogue<Command>::add(NAME, {USAGE, DRIVE_LOCAL(command)});             \
+    static void DRIVE_LOCAL(command)([[maybe_unused]] Journey & journey, [[maybe_unused]] Arguments & args)
 
 /// `STATE("music") { return audio().musicFileName(); }`
-#define STATE(NAME) \
-    static Json DRIVE_LOCAL(state)(); \
-    static const bool DRIVE_LOCAL(isAdded) = Catalogue<State>::add(NAME, {DRIVE_LOCAL(state)}); \
+#define STATE(NAME)                                                                                                    \
+    static Json DRIVE_LOCAL(state)();                                                                                  \
+    static const bool DRIVE_LOCAL(isAdded) = Catalogue<State>::add(NAME, {DRIVE_LOCAL(state)});                        \
     static Json DRIVE_LOCAL(state)()

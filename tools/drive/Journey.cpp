@@ -68,6 +68,8 @@ struct Journey::Program {
     Director director;
     Audio audio{Mixer::Output::Silent};
     Client client;
+    bool isInBackground = false;
+    Seconds lastFrame = monotonicTime();
 };
 
 Journey::Journey(JourneyOptions options) : _options(std::move(options)) {
@@ -115,9 +117,8 @@ void Journey::start() {
     if (isStarted())
         return;
     _program = std::make_unique<Program>(_options.frameSize ? _options.frameSize : frameSize, settings);
-    _program->client.runCreated.connect(bind([this] {
-        uiManager().opened.connect(bind([this](std::string_view name) { _openedViews.emplace(name); }));
-    }));
+    _program->client.runCreated.connect(bind(
+        [this] { uiManager().opened.connect(bind([this](std::string_view name) { _openedViews.emplace(name); })); }));
     _program->client.start();
     step();
 }
@@ -133,6 +134,12 @@ int Journey::runCount() const {
 void Journey::expectNotStarted() const {
     if (isStarted())
         failWith("this must come before the client starts, or after `quit`");
+}
+
+void Journey::setInBackground(bool isInBackground) {
+    start();
+    _program->isInBackground = isInBackground;
+    director().setInBackground(isInBackground);
 }
 
 ScriptedBridge& Journey::phone() {
@@ -151,8 +158,8 @@ void Journey::step(Seconds elapsed) {
         std::this_thread::sleep_for(elapsed);
     // The server has the first look at the new time, as it would have had all along.
     waitForTraffic();
-    if (isStarted()) {
-        director().update(elapsed);
+    if (isStarted() && !_program->isInBackground) {
+        director().update(monotonicTime() - std::exchange(_program->lastFrame, monotonicTime()));
         waitForTraffic();
         takeNotes();
     }

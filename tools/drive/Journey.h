@@ -68,6 +68,9 @@ public:
     int runCount() const;
     void expectNotStarted() const;
 
+    /// In the background no frame runs; the first one after it covers all that time.
+    void setInBackground(bool isInBackground);
+
     ScriptedBridge& phone();
     /// Throws if the journey runs against an outside portal.
     server::DevServer& server();

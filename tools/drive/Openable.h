@@ -75,6 +75,6 @@ T fromValue(const Json& json) {
 } // namespace brim::drive
 
 /// `OPENABLE(BuildingInfoView);` lets a journey say `open BuildingInfoView 26`.
-#define OPENABLE(ROUTE) \
-    static const bool DRIVE_LOCAL(isAdded) = Catalogue<Openable>::add( \
+#define OPENABLE(ROUTE)                                                                                                \
+    static const bool DRIVE_LOCAL(isAdded) = Catalogue<Openable>::add(                                                 \
         #ROUTE, {[](std::span<const Json> fields) { return AnyRoute(fromFields<route::ROUTE>(fields)); }})

@@ -4,10 +4,10 @@
 
 #include "app/ui/stack/BaseScene.h"
 #include "app/ui/stack/View.h"
+#include "devserver/DevServer.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "tools/drive/Command.h"
-#include "devserver/DevServer.h"
 #include "tools/drive/play.h"
 
 namespace brim::drive {

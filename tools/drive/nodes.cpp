@@ -77,7 +77,8 @@ void collect(const Node& parent, bool withHidden, std::vector<Node*>& nodes) {
 std::vector<Node*> below(const std::vector<Node*>& roots, bool withHidden) {
     std::vector<Node*> nodes;
     for (const Node* root : roots)
-        if (std::ranges::none_of(roots, [&](const Node* other) { return other != root && root->isDescendantOf(*other); }))
+        if (std::ranges::none_of(roots,
+                                 [&](const Node* other) { return other != root && root->isDescendantOf(*other); }))
             collect(*root, withHidden, nodes);
     return nodes;
 }
@@ -129,8 +130,9 @@ std::string explainStep(const std::vector<Node*>& roots, const Step& step) {
 
 std::string describe(const Node& node) {
     const Rect box = node.worldBox();
-    std::string line = fmt::format("{}{}({}) at {:.0f},{:.0f} {:.0f}x{:.0f}", node.name(), node.name().empty() ? "" : " ",
-                                   typeName(typeid(node)), box.center().x, box.center().y, box.width, box.height);
+    std::string line =
+        fmt::format("{}{}({}) at {:.0f},{:.0f} {:.0f}x{:.0f}", node.name(), node.name().empty() ? "" : " ",
+                    typeName(typeid(node)), box.center().x, box.center().y, box.width, box.height);
     if (const std::string* text = ownText(node); text && !text->empty())
         line += ' ' + Json(*text).dump();
     if (const auto* image = dynamic_cast<const Image*>(&node))

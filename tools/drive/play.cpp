@@ -39,7 +39,8 @@ std::string runLines(Journey& journey, const std::filesystem::path& file, bool i
 
 Outcome playOnce(const std::filesystem::path& file, JourneyOptions options, bool isVerbose) {
     const auto began = std::chrono::steady_clock::now();
-    const std::string size = options.frameSize ? fmt::format("@{}x{}", options.frameSize->width, options.frameSize->height) : "";
+    const std::string size =
+        options.frameSize ? fmt::format("@{}x{}", options.frameSize->width, options.frameSize->height) : "";
     options.out /= std::filesystem::absolute(file).parent_path().filename() / (file.stem().string() + size);
 
     Journey journey(options);

@@ -1,7 +1,6 @@
 #include "framework/Audio.h"
 #include "platform/base/Files.h"
 #include "platform/base/ScriptedBridge.h"
-#include "platform/scene/Director.h"
 #include "tools/drive/Command.h"
 
 namespace brim::drive {
@@ -73,12 +72,11 @@ COMMAND("expect-no-host-call", "CALL [JSON]") {
 }
 
 COMMAND("background", "") {
-    journey.start();
-    director().setInBackground(true);
+    journey.setInBackground(true);
 }
 
 COMMAND("foreground", "") {
-    director().setInBackground(false);
+    journey.setInBackground(false);
     journey.letGameAnswer();
 }
 

@@ -13,6 +13,7 @@
 #include "app/data/store/MonthCardMgr.h"
 #include "app/routes/SharedFields.h"
 #include "app/routes/scenes.h"
+#include "app/services/account/PortraitCache.h"
 #include "app/services/phone/PhoneService.h"
 #include "app/services/purchase/IapManager.h"
 #include "app/sync/PlayerSync.h"
@@ -78,6 +79,7 @@ struct MyApp::Parts {
     UIManager screens;
     GuideMasks guideMasks;
     PhoneService phone;
+    PortraitCache portraits;
 };
 
 MyApp::MyApp(const BuildSettings& settings, std::optional<ServerAddress> serverData, Restart restart)

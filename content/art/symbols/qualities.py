@@ -1,10 +1,10 @@
 """The frames, strips and marks that show one of the six qualities."""
 from drawing import objects as o
 from drawing.iso import BLUE, GOLD, GREEN, HULL, INK, IRON, ORANGE, RED, VIOLET, Scene, inset, ngon, rect
-from drawing.picture import Picture, centred, read_text
+from drawing.picture import centred
 
-QUALITIES = (("common", HULL), ("uncommon", GREEN), ("rare", BLUE), ("epic", VIOLET), ("legendary", ORANGE), ("mythic", RED))
-ITEM_LETTERS, MATERIAL_LETTERS = "abcdfe", "abcdef"
+QUALITIES = (HULL, GREEN, BLUE, VIOLET, ORANGE, RED)
+MATERIAL_LETTERS = "abcdef"
 
 
 def socket(paint, pips):
@@ -26,8 +26,7 @@ def title_strip(paint):
 
 
 def pictures():
-    for level, (word, paint) in enumerate(QUALITIES):
-        yield Picture(f"items_bjk06{ITEM_LETTERS[level]}.png", read_text(f"content/art/theme/quality_{level + 1}_{word}.svg"))
+    for level, paint in enumerate(QUALITIES):
         yield centred(f"jzhc_zbjk01{MATERIAL_LETTERS[level]}.png", socket(paint, level + 1), 96)
         yield centred(f"Rescuecenter_bjt{level:02}.png", title_strip(paint), 120, 44, insets=(16, 0, 20, 0))
         ball = o.plate(ngon(0, 0, 22, 24), GOLD if level > 3 else IRON, 2)

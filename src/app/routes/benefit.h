@@ -2,6 +2,13 @@
 
 #include "framework/EventMgr.h"
 
+namespace brim::route {
+
+/// The benefit centre.
+struct MainBenefit {};
+
+} // namespace brim::route
+
 namespace brim::event {
 
 /// With the sheet that has changed.

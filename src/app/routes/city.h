@@ -31,6 +31,15 @@ struct AccerateView {
     int cdID = 0;
 };
 
+/// The items that hold resources, to use or to buy.
+struct ResStationLayer {};
+
+/// A notice of something that is not open yet, or the rules of the throne war.
+struct MerchantLock {
+    enum Kind { Merchant, ComingSoon, ThroneWar, ThroneCannon };
+    int kind = Merchant;
+};
+
 } // namespace route
 
 namespace event {

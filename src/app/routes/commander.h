@@ -27,6 +27,9 @@ struct CommanderVIPLvUpLayer {
 /// The day's VIP benefits, shown once a day.
 struct DailyShowVIPInfo {};
 
+/// The player's own commander.
+struct CommanderLayer {};
+
 } // namespace brim::route
 
 namespace brim::event {

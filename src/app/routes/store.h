@@ -27,6 +27,9 @@ struct PayCreditSuccessView {
 /// Offers the recommended pack.
 struct ProductPopupView {};
 
+/// The boxes of the cumulative-purchase event.
+struct CMulativePurchaseLayer {};
+
 } // namespace brim::route
 
 namespace brim::event {

@@ -4,6 +4,12 @@
 #include "framework/EventMgr.h"
 #include "protocol/throne.h"
 
+namespace brim::route {
+
+struct ThroneWarRank {};
+
+} // namespace brim::route
+
 namespace brim::event {
 
 /// The player's post, or the alliance that won the throne, has changed.

@@ -57,6 +57,15 @@ std::string buffValueText(int buffId, double value) {
     return buff && (buff->Type() == PerMille || buff->Type() == PerMilleToo) ? perMille(value) : std::string();
 }
 
+std::optional<Goods> findGoods(int id) {
+    if (const auto* item = table::items_Item::find(id))
+        return Goods{item->name(), item->Desc(), fmt::format("{}.png", item->item_icon()), item->quality_color(),
+                     item->para_changenum() > 1 ? itemBadgeText(*item) : ""};
+    if (const auto* material = id > kMaterialsAbove ? table::equipment_material::find(id / 10) : nullptr)
+        return Goods{material->name(), material->Desc(), fmt::format("{}.png", material->icon_name()), id % 10, ""};
+    return std::nullopt;
+}
+
 ItemNotice getUseItemNoticeConfig(int itemId, int count) {
     std::string icon(uiConfig::noticeBarResIcon[itemId]), name;
     if (itemId <= GAME_RESOURCE_TYPE_NUM) {

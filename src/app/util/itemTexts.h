@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace brim {
@@ -19,6 +20,18 @@ std::string itemRowBadgeText(const table::items_Item& item);
 
 /// A buff's value as its row of Enhance_data has it shown: "12.5%" or "300". Empty for an unknown buff.
 std::string buffValueText(int buffId, double value);
+
+/// How a reward is shown, be it an item, a resource, a currency or a material.
+struct Goods {
+    std::string name;
+    std::string description;
+    std::string icon;
+    int quality = 0;
+    /// What one of it holds, if that is more than 1.
+    std::string badge;
+};
+
+std::optional<Goods> findGoods(int id);
 
 struct ItemNotice {
     /// Empty for none.

@@ -50,8 +50,8 @@ std::optional<int> resourceGivenBy(int kind) {
 
 std::string_view ItemMgr::qualityFrame(int quality) {
     static constexpr auto kFrames =
-        std::to_array<std::string_view>({"", "items_bjk06a.png", "items_bjk06b.png", "items_bjk06c.png",
-                                         "items_bjk06d.png", "items_bjk06f.png", "items_bjk06e.png"});
+        std::to_array<std::string_view>({"", "quality_1_common.png", "quality_2_uncommon.png", "quality_3_rare.png",
+                                         "quality_4_epic.png", "quality_5_legendary.png", "quality_6_mythic.png"});
     const auto* frame = findAt(kFrames, quality);
     return frame ? *frame : "";
 }

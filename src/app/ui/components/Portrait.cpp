@@ -1,0 +1,7 @@
+#include "app/ui/components/Portrait.h"
+
+namespace brim {
+
+REGISTER_COMPONENT(Portrait);
+
+} // namespace brim

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/ui/Component.h"
+
+namespace brim {
+
+/// Picks a whole number with a slider, a minus and a plus button, and a field to type in.
+class QuantityPicker final : public ComponentOf<QuantityPicker> {
+public:
+    struct Limits {
+        int64_t least = 1;
+        /// Below `least`, the quantity stays at `least`.
+        int64_t most = 0;
+        /// Where the minus button stops, if that is not at `least`.
+        std::optional<int64_t> minusFloor;
+    };
+
+    /// Keeps the quantity as far as the limits allow.
+    void setLimits(Limits limits);
+    int64_t most() const { return _limits.most; }
+
+    int64_t value() const { return _value; }
+    /// Within the limits. Like `setLimits`, it fires nothing.
+    void setValue(int64_t value);
+    /// Each new quantity that the player picks.
+    void setOnChange(Callback<void(int64_t)> callback) { _slots.onChange = std::move(callback); }
+
+private:
+    struct Slots {
+        Callback<void(int64_t)> onChange;
+    };
+
+    void wire() override;
+    void pick(int64_t value);
+
+    NotCloned<Slots> _slots;
+    Limits _limits;
+    int64_t _value = 1;
+};
+
+} // namespace brim

@@ -53,6 +53,9 @@ public:
     /// Leaves the report for the gallery, and for a failure a picture and the node tree.
     void writeReport(const std::string& failure);
 
+    /// Where the journey's file lies.
+    std::filesystem::path folder;
+
     // To be set before the client starts.
     BuildSettings settings;
     std::optional<Size> frameSize;

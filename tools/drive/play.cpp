@@ -44,6 +44,7 @@ Outcome playOnce(const std::filesystem::path& file, JourneyOptions options, bool
     options.out /= std::filesystem::absolute(file).parent_path().filename() / (file.stem().string() + size);
 
     Journey journey(options);
+    journey.folder = file.parent_path();
     const std::string failure = runLines(journey, file, isVerbose);
     if (failure.empty())
         fmt::print("passed {}{} in {:.1f} s; pictures in {}\n", file.string(), size,

@@ -1,7 +1,6 @@
 #include "app/routes/Application.h"
-#include "platform/scene/Director.h"
+#include "platform/base/Files.h"
 #include "tools/drive/Command.h"
-#include "tools/drive/nodes.h"
 
 namespace brim::drive {
 
@@ -24,6 +23,13 @@ COMMAND("portal-first", "ENTRY") {
     const std::string entry = args.word();
     for (auto& entries : journey.settings.GateServerList)
         entries.insert(entries.begin(), entry);
+}
+
+COMMAND("patch", "RESOURCE FILE") {
+    const std::string resource = args.word(), file = args.word();
+    const auto bytes = files::readFile(journey.folder / file);
+    if (!bytes || !files::writeAtomically(files::patchFolder() / resource, *bytes))
+        failWith("{} can't be copied from {}", file, journey.folder.string());
 }
 
 COMMAND("start", "") {
@@ -50,7 +56,6 @@ COMMAND("advance", "DURATION") {
 }
 
 COMMAND("skip", "DURATION") {
-    // The last frame lets the game hear what the server had to say of the time that passed.
     journey.step(args.duration());
     journey.letGameAnswer();
 }

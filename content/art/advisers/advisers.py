@@ -34,7 +34,7 @@ ADVISERS = (
     (Look("angular", "wide", "aerial", HULL, GREEN, GREEN), lambda: emblem("frigate")),
     (Look("angular", "slit", "fin", SLATE, VIOLET, VIOLET, 2), lambda: emblem("destroyer")),
     (Look("angular", "cross", "horns", HULL, RED, RED, 3), o.swords),
-    (Look("bubble", "wide", "aerial", HULL, GREEN, GOLD), lambda: o.box(GOLD)[0]),
+    (Look("bubble", "wide", "aerial", HULL, GREEN, GOLD), lambda: o.cargo(GOLD)),
     (Look("bubble", "full", "halo", HULL, VIOLET, VIOLET, 2), lambda: o.flask(TEAL)),
     (Look("box", "slit", "horns", SLATE, ORANGE, ORANGE), o.anvil),
     (Look("round", "lens", "lamp", HULL, TEAL, GOLD), o.gear),

@@ -34,7 +34,7 @@ def plot(state):
     mark = Scene()
     if state == "buildable":
         mark.glow((0, 0), 44, LIME, 0.7)
-        mark.relief([p for turn in range(0, 360, 90) for p in turned([(-6, -19), (6, -19), (6, -6)], turn)], GREEN, 1.6)
+        mark.relief([p for turn in range(45, 360, 90) for p in turned([(-6, -19), (6, -19), (6, -6)], turn)], GREEN, 1.6)
     if state == "locked":
         mark.place(padlock(), 0, 0, 0.95, "rotate(-45)")
         mark.polygon(socket, STEEL[1], 'fill-opacity=".45"')

@@ -30,7 +30,7 @@ def solar_sail():
 
 
 def compression():
-    s = Scene().place(o.box(ORANGE)[0], scale=0.6)
+    s = Scene().place(o.cargo(), scale=0.6)
     for turn in range(45, 360, 90):
         s.place(o.arrow(HULL), *turned([(0, 42)], turn)[0], 0.36, f"rotate({turn})")
     return s
@@ -40,7 +40,7 @@ def transfer_beam():
     s = Scene()
     s.polygon([(-10, -26), (10, -26), (32, 44), (-32, 44)], s.gradient([CYAN + "f0", CYAN + "20"]))
     s.relief([(-34, -30), (-18, -44), (18, -44), (34, -30), (16, -22), (-16, -22)], HULL, 3)
-    return s.place(o.box(GOLD)[0], 0, 18, 0.42)
+    return s.place(o.cargo(GOLD), 0, 18, 0.42)
 
 
 def probe():
@@ -69,7 +69,7 @@ def branches():
     yield GREEN, {
         "Crystal_Refine_I": o.badged(crystal, o.gear()), "Solar_Sail_I": solar_sail(), "Space_Compression_I": compression(), "Hyper_Drill_I": o.drill(),
         "Transfer_Beams_I": transfer_beam(), "Gas_Purification_I": o.badged(o.flask(GREEN), gas), "Deep_Exploitation_I": o.badged(o.world(ORANGE), o.drill()),
-        "Antimatter_Generator_I": o.badged(antimatter, o.gear(HULL)), "Anti-Field_Probe_II": probe(), "Bit_Drone_I": o.badged(o.drone(), o.box(ORANGE)[0])}
+        "Antimatter_Generator_I": o.badged(antimatter, o.gear(HULL)), "Anti-Field_Probe_II": probe(), "Bit_Drone_I": o.badged(o.drone(), o.cargo())}
     yield BLUE, {
         "tech_construction": o.badged(at_rest("embassy"), o.hammer()), "tech_research": o.chip(VIOLET), "tech_repair_bay": at_rest("repair_station", 2),
         "tech_repair_speed": o.badged(o.wrench(), o.clock()), "tech_energy": o.badged(o.battery(GLASS), o.cross()), "tech_forging": o.anvil(),

@@ -2,7 +2,7 @@
 from art.city.catalogue import at_rest
 from drawing import objects as o
 from drawing.currencies import CURRENCIES
-from drawing.iso import BLUE, GREEN, ORANGE, TEAL, VIOLET
+from drawing.iso import BLUE, GREEN, TEAL, VIOLET
 from drawing.landscape import asteroid
 from drawing.picture import centred, fitted
 from drawing.ships import emblem
@@ -25,7 +25,7 @@ def daily_tasks():
     for mark in (emblem("cruiser"), o.cross(), o.flask()):
         yield o.badged(o.crest(), mark)
     yield at_rest("merchant_ship")
-    yield o.badged(o.crest(), o.box(ORANGE)[0])
+    yield o.badged(o.crest(), o.cargo())
     yield o.flask(TEAL)
     yield o.parachute()
     yield o.badged(o.tilted(o.rocket(), 35), o.hammer())

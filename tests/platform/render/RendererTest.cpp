@@ -143,8 +143,8 @@ TEST_F(RendererTest, AHoleIsCutIntoARenderTextureWhichIsSavedUpright) {
 
 TEST_F(RendererTest, ASheetLoadsWhenDrawnAndAgainAfterBeingDropped) {
     ASSERT_TRUE(Bitmap(8, 8, kBlue.withAlpha(128)).save(files::patchFolder() / "sheet.png"));
-    frameCache().addIndex("sheet sheet.png 8 8 2\nframe blue_dot.png 2 2 4 4\n", "index");
-    Sprite& sprite = scene().add<Sprite>("res/some/folder/blue_dot");
+    frameCache().addIndex("sheet sheet.png 8 8 2\nframe blue dot.png 2 2 4 4\n", "index");
+    Sprite& sprite = scene().add<Sprite>("res/some/folder/blue dot");
     const Ref<Texture> sheet = sprite.frame()->texture;
     EXPECT_EQ(sprite.size(), Size(2, 2));
     EXPECT_FALSE(sheet->isLoaded());
@@ -152,7 +152,7 @@ TEST_F(RendererTest, ASheetLoadsWhenDrawnAndAgainAfterBeingDropped) {
         EXPECT_THAT(pixelAt({0, 0}), IsAbout(0x000080u));
         frameCache().dropUnused();
         EXPECT_TRUE(sheet->isLoaded());
-        frameCache().drop("#blue_dot.png");
+        frameCache().drop("#blue dot.png");
         EXPECT_FALSE(sheet->isLoaded());
     }
 }

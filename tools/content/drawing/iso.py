@@ -188,8 +188,11 @@ class Scene:
 
     def glow(self, point, radius, colour, strength=0.8, squash=1):
         x, y = project(*point) if len(point) == 3 else point
-        fill = self.gradient([colour + a for a in ("ff", "b0", "68", "34", "14", "05", "00")], "", "radial")
-        self.add(f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{radius}" ry="{radius * squash}" fill="{fill}" fill-opacity="{strength}"/>')
+        # In user space, because the renderer overestimates the bounding box of a turned shape, which would give the glow a rim.
+        fill = self.gradient([colour + a for a in ("ff", "b0", "68", "34", "14", "05", "00")],
+                             'gradientUnits="userSpaceOnUse" cx="0" cy="0" r="100"', "radial")
+        self.add(f'<ellipse rx="100" ry="100" transform="translate({x:.1f} {y:.1f}) scale({radius / 100:.4f} {radius * squash / 100:.4f})" '
+                 f'fill="{fill}" fill-opacity="{strength}"/>')
 
     def lamp(self, point, colour, size=1.5):
         self.glow(point, size * 6, colour)

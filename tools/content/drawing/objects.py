@@ -308,6 +308,16 @@ def box(material, width=44, depth=44, height=30):
     return s, *sorted(walls, key=lambda wall: wall[0][0] + wall[1][0])
 
 
+def cargo(paint=ORANGE):
+    s, left, right = box(paint)
+    for wall in (left, right):
+        s.line(patch(wall, 0.1, 0.9, 0, 1)[::2], paint[0], 4, 0.45, "butt")
+        for share in ((0, 0.14, 0, 1), (0.86, 1, 0, 1), (0, 1, 0, 0.16), (0, 1, 0.88, 1.04)):
+            s.face(patch(wall, *share), IRON, 0.1)
+    s.line(lift(rect(0, 0, 38, 38) + rect(0, 0, 38, 38)[:1], 15), IRON[3], 4)
+    return s
+
+
 def chest(paint=GOLD, trim=IRON, light=CYAN):
     s, left, right = box(paint, 54, 38, 24)
     for wall in (left, right):
@@ -464,7 +474,7 @@ def parachute():
         left, right = ([(x * math.cos(k * math.pi / 12), y - (46 + y) * math.sin(k * math.pi / 12)) for k in range(7)] for x, y in (a, b))
         cloth = HULL if n % 2 else RED
         s.polygon(left + right[::-1], s.gradient([cloth[4], cloth[3], cloth[2]]), f'stroke="{INK}"')
-    return s.place(box(ORANGE)[0], 0, 30, 0.4)
+    return s.place(cargo(), 0, 30, 0.4)
 
 
 def alien(hide=VIOLET):

@@ -35,6 +35,8 @@ def ship(ship_class, tier):
 
     if tier >= 10:
         s.glow((0, 0), 100, light, 1)
+        for radius, width in ((84, 1.8), (76, 0.7)):
+            s.strip(ngon(0, 0, radius, 64) + ngon(0, 0, radius, 64)[:1], light, width)
     for x in sorted({side * x for x in design["engines"] for side in (-1, 1)}):
         s.glow((x, stern + 12), 15, light, 0.9, 1.5)
         s.polygon([(x - 4, stern), (x + 4, stern), (x, stern + 22 + tier)], s.gradient(["#ffffff", light, light + "00"]))

@@ -9,6 +9,9 @@ namespace brim::test {
 /// an `EventMgr` made before it.
 class RecordingNetwork final : public NetworkDelegate {
 public:
+    /// While it is set, only scripted messages are delivered.
+    bool isGuideRunning = false;
+
     RecordingNetwork() {
         _network.requested.connect(_network.bind([this](proto::MessageView request) {
             _sent.push_back(proto::messageFromJson(request.name(), proto::toJson(request)));
@@ -33,6 +36,8 @@ public:
     }
 
 private:
+    bool isGuideOver() const override { return !isGuideRunning; }
+
     std::vector<proto::Message> _sent;
     NetworkManager _network{*this};
 };

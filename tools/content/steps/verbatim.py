@@ -1,7 +1,7 @@
 """Copies the content that the game reads as it was written. These folders share the root of the resource folder."""
 from context import ROOT, ContentError
 
-INPUTS = [f"content/{kind}" for kind in ("layouts", "animations", "particles", "shaders", "maps")]
+INPUTS = [f"content/{kind}" for kind in ("layouts", "animations", "particles", "shaders", "maps", "scripted")]
 
 
 def build(context):

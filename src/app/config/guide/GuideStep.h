@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/config/ui/buildingMenus.h"
 #include "platform/base/Clock.h"
 
 namespace brim {
@@ -23,7 +24,7 @@ struct GuideStep {
     /// Ending this step already saves the next sequence as reached.
     bool endflag = false;
     /// The highlighted buttons of the building menu that the city opens at `posMenu`, else at `pos`.
-    std::vector<std::string_view> openMenu;
+    std::vector<uiConfig::MenuButton> openMenu;
     std::optional<int> posMenu;
 
     // The highlight overlay.

@@ -15,7 +15,7 @@ struct GuideHost {
     /// The step's overlay has closed.
     Callback<void()> onEnd;
     /// The overlay is up, and the step wants the building menu of a slot with these buttons highlighted.
-    Callback<void(std::span<const std::string_view> openMenu, int slot)> openMenu;
+    Callback<void(std::span<const uiConfig::MenuButton> openMenu, int slot)> openMenu;
     /// Shortly after the overlay has opened: the host may take touches again.
     Callback<void()> release;
 };

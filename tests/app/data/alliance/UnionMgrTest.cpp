@@ -1,0 +1,248 @@
+#include "app/data/alliance/UnionMgr.h"
+
+#include <gtest/gtest.h>
+
+#include "app/config/text.h"
+#include "app/data/battle/BattleDataMgr.h"
+#include "app/data/chat/ChatMgr.h"
+#include "app/routes/alliance.h"
+#include "app/routes/city.h"
+#include "protocol/ProtocolConst.h"
+#include "tests/app/support/PlayerRun.h"
+
+namespace brim {
+namespace {
+
+using namespace ProtocolConst;
+using namespace proto;
+
+/// Above 16 bits.
+constexpr int kMine = 70'000;
+constexpr int kCastleTile = 5000600;
+
+class UnionMgrTest : public testing::Test, public test::PlayerRun {
+protected:
+    UnionMgrTest() {
+        auto login = test::plainLogin();
+        login.stData.stBasic.nGangID = kMine;
+        logIn(login);
+        net.receive(SCGAlianInfoResp{{{
+            {._id = kMine,
+             .nMemMax = 30,
+             .nMemNum = 12,
+             .nFP = 10,
+             .stGangName = {{{"R1"}, {"R2"}}},
+             .strName = "Lanterns",
+             .careerInfos = {{{.nCareerType = 2}}},
+             .nTileNum = 5},
+            {._id = 2, .nMemMax = 30, .nMemNum = 30, .nFP = 99, .strName = "Full", .nTileNum = 9},
+            {._id = 3, .nMemMax = 30, .nMemNum = 1, .nFP = 20, .strName = "Lancers"},
+        }}});
+    }
+
+    void changeText(int code, int id, std::string text) {
+        net.receive(SCPlayerInfoChange{.vStrs = {{.nId = id, .nType = code, .sChangeTo = std::move(text)}}});
+    }
+
+    void pushTerritory() {
+        net.receive(SCPushGangMapObj{{{{.nGangID = kMine, .nCastlePos = kCastleTile}, {2, -1, {10010}}}}});
+    }
+};
+
+struct RecordingLayer : Owner, TerritoryObserver {
+    TileOwners castles, flags;
+    int myGangID = 0;
+
+    void WriteGangData(const TileOwners& newCastles, const TileOwners& newFlags) override {
+        castles = newCastles, flags = newFlags;
+    }
+    void setGangID(int gangID) override { myGangID = gangID; }
+    void AddGangDataBaoLei(int gangID, int tile) override { castles[tile] = gangID; }
+    void AddGangDataArrowTower(int gangID, int tile) override { flags[tile] = gangID; }
+    void DelGangDataBaolei(int tile) override { castles.erase(tile); }
+    void DelGangDataArrowTower(int tile) override { flags.erase(tile); }
+};
+
+TEST_F(UnionMgrTest, SummariesFollowTheirCodes) {
+    const auto& mine = *unionMgr().getMyUnionData();
+    const std::pair<int, const int*> numbers[] = {
+        {GALIANCE_ICON_CHANGE, &mine.nIcon},
+        {GALIANCE_MAX_MEMBER_CHANGE, &mine.nMemMax},
+        {GALIANCE_CURRENT_MEMBER_CHANGE, &mine.nMemNum},
+        {GALIANCE_POWER_CHANGE, &mine.nFP},
+        {GALIANCE_JION_COND_OPEN_CHANGE, &mine.bTurnOnJoinCond},
+        {GALIANCE_JOIN_NEED_FP_CHANGE, &mine.nJoinFP},
+        {GALIANCE_JOIN_NEED_LEVEL_CHANGE, &mine.nJoinLevel},
+        {GALIANCE_nLeardPid, &mine.nLeardPid},
+        {GALIANCE_nMobaiToday, &mine.nMobaiToday},
+        {GALIANCE_nMobaiSum, &mine.nMobaiSum},
+        {GALIANCE_nTileNum, &mine.nTileNum},
+    };
+    for (const auto& [code, field] : numbers) {
+        change(code, kMine, code);
+        EXPECT_EQ(*field, code);
+    }
+    const std::pair<int, const std::string*> texts[] = {
+        {GALIANCE_LANGUAGE_CHANGE, &mine.sLanguage},
+        {GALIANCE_GANG_NAME_CHANGE, &mine.strName},
+        {GALIANCE_LEADER_NAME_CHANGE, &mine.strLeader},
+        {GALIANCE_SHORT_NAME_CHANGE, &mine.sShortName},
+        {GALIANCE_Country_CHANGE, &mine.country},
+        {GALIANCE_DECLARE_CHANGE, &mine.strDeclare},
+        {GALIANCE_CAREER_2_CHANGE, &mine.careerInfos.vCareers[0].strName},
+        {GALIANCE_RNAME_2_CHANGE, &mine.stGangName.vRame[1].strName},
+    };
+    for (const auto& [code, field] : texts) {
+        changeText(code, kMine, std::to_string(code));
+        EXPECT_EQ(*field, std::to_string(code));
+    }
+    changeText(GALIANCE_RNAME_5_CHANGE, kMine, "no such title");
+    changeText(GALIANCE_DECLARE_CHANGE, 2, "not ours");
+    EXPECT_EQ(toasts(), std::vector{getText("alliance_notice_updated")});
+
+    change(GALIANCE_MEMEBER_DEL_CHANGE, 2, 0);
+    EXPECT_FALSE(unionMgr().getUnionBasicData(2));
+}
+
+TEST_F(UnionMgrTest, DetailsAndTechnologiesFollowTheirCodes) {
+    change(GANGTECH_GangPoint, 0, 5);
+    change(GANGTEDCH_LEVELUP, 101, 3);
+    net.receive(SCGetGangInfoResp{{.stTech = {{{.UnitID = 4711, .nLevel = 1}}}}});
+    const GangGroupInfo& details = *unionMgr().ganginfo();
+    const GangTechItem& technology = unionMgr().technologies().at(101).netdata;
+    EXPECT_EQ(details.nGangPoint + technology.nLevel, 0) << "the answer replaces both";
+
+    const std::pair<int, const int*> cases[] = {
+        {GANGTEDCH_LEVELUP, &technology.nLevel},
+        {GANGTECH_STAR, &technology.nStar},
+        {GANGTECH_CURPOINT, &technology.nCurGongxian},
+        {GANGTECHLEVUP_CDID, &details.nTechLeveupCDID},
+        {GANGTECHLEVUP_DATAID, &details.nTechLeveupDataID},
+        {GANGTECHGONGXIAN_CDID, &details.nTechGongxianCDID},
+        {GANGTECHGONGXIAN_RED, &details.nTechGongxianCDRed},
+        {GANGTECH_GangPoint, &details.nGangPoint},
+        {GANG_Honor, &playerinfoMgr().basic().nGangHonor},
+        {GANG_RLEVEL, &playerinfoMgr().basic().nGangRLevel},
+        {CHANGE_nNeedGangHelp, &playerinfoMgr().basic().nNeedGangHelp},
+        {THRONEWAR_CHANGE_OFFICER, &playerinfoMgr().loginInfo().nOfficer},
+    };
+    for (const auto& [code, field] : cases) {
+        change(code, 101, code);
+        EXPECT_EQ(*field, code);
+    }
+}
+
+TEST_F(UnionMgrTest, BuildingsAlarmsAndMinesFollowTheirCodes) {
+    constexpr int kId = UnionBuildings::kCastleId;
+    net.receive(
+        SCPushGangBd{{.stList = {{{.nExlID = kId}}}, .stStatus = {{{.nPos = kId}}}, .stMine = {{{.nPos = kId}}}}});
+    const UnionBuildings& ours = unionMgr().buildings();
+    const auto& castle = ours.buildings().at(kId).stBasic;
+    const auto& alarm = ours.alarms().at(kId);
+    const auto& mine = ours.superMines().at(kId);
+    const std::pair<int, const int*> cases[] = {
+        {GB_ChangeBD_nCurDur, &castle.nCurDur},   {GB_ChangeBD_nMaxDur, &castle.nMaxDur},
+        {GB_ChangeBD_nState, &castle.nState},     {GB_ChangeBD_nWFBTime, &castle.nWFBTime},
+        {GB_ChangeSt_nState, &alarm.nState},      {GB_ChangeSt_nFireLfTime, &alarm.nFireLfTime},
+        {GB_GangMine_CurRes, &mine.nCurRes},      {GB_GangMine_PlayerCnt, &mine.nPlayerCnt},
+        {GB_GangMine_nSyncTime, &mine.nSyncTime}, {GB_GangMine_nState, &mine.nState},
+    };
+    for (const auto& [code, field] : cases) {
+        change(code, kId, code);
+        EXPECT_EQ(*field, code);
+    }
+    EXPECT_FALSE(ours.canbuildAllicanceBuilding());
+
+    watch(event::REFESH_STATUS_BUILDING, event::CHANGE_SUPER_MINE);
+    for (const int code : {GB_ChangeSt_Del, GB_ChangeSt_Del, GB_GangMine_Del, GB_GangMine_CurRes})
+        change(code, kId, 0);
+    EXPECT_EQ(heard, (std::vector<std::string>{"REFESH_STATUS_BUILDING", "CHANGE_SUPER_MINE"}));
+}
+
+TEST_F(UnionMgrTest, HelpRequestsAreRemovedThenAddedThenCounted) {
+    watch(event::DEL_UNION_CD, event::ADD_UNION_CD, event::CHANGE_UNION_COUNT);
+    net.receive(SCPushGangCDList{{{{.cdid = 1}, {.cdid = 2}}}});
+    net.receive(SCGangCDListChange{.vDels = {1, 2}, .vAdds = {{.cdid = 2}}, .vChange = {{2, 4}, {1, 9}}});
+    ASSERT_EQ(unionMgr().getHelpList().size(), 1u);
+    EXPECT_EQ(unionMgr().getHelpList().at(2).nHelpNum, 4);
+    EXPECT_EQ(heard, (std::vector<std::string>{"DEL_UNION_CD", "ADD_UNION_CD", "CHANGE_UNION_COUNT"}));
+}
+
+TEST_F(UnionMgrTest, LeavingForgetsTheAllianceAndJoiningOpensItsPage) {
+    net.receive(SCGetChatLogsResp{{{._id = 1, .nType = CHAT_TYPE_UNION}}});
+    net.receive(SCBatIngListResp{.stInfo = {{{._id = 1, .stBasic = {.nType = BATTLE_TYPE_Rally}},
+                                             {._id = 2, .stBasic = {.nType = BATTLE_TYPE_PLAYER}}}}});
+    net.receive(SCAddGangBdStatus{{.nPos = 1}});
+    EXPECT_EQ(unionMgr().getTotalNoticeNum(), 3);
+
+    change(GANGID_CHANGE, 0, 0);
+    EXPECT_FALSE(chatMgr().find(1) || battleDataMgr().find(1));
+    EXPECT_TRUE(battleDataMgr().find(2));
+    EXPECT_EQ(unionMgr().getTotalNoticeNum(), 0);
+    EXPECT_EQ(saved.chatType, CHAT_TYPE_WORLD);
+    EXPECT_EQ(ui.all<route::MainCityLayer>().size(), 1u);
+
+    net.receive(SCJoinGangResp{});
+    change(GANGID_CHANGE, 0, 3);
+    change(GANGID_CHANGE, 0, 2);
+    EXPECT_EQ(ui.all<route::UnionLayer>().size(), 1u);
+    EXPECT_EQ(toasts().back(), getText("joinUnionSuccessText", "Lancers"));
+    EXPECT_EQ(saved.chatType, CHAT_TYPE_UNION);
+}
+
+TEST_F(UnionMgrTest, RightsAndListsGoByRankPowerAndTerritory) {
+    change(GANG_RLEVEL, 0, 3);
+    EXPECT_TRUE(unionMgr().isCanInvite());
+    EXPECT_FALSE(unionMgr().isCanKickOut(8));
+    change(GANG_RLEVEL, 0, 5);
+    EXPECT_TRUE(unionMgr().isCanKickOut(8));
+    EXPECT_FALSE(unionMgr().isCanKickOut(playerinfoMgr().basic().pid));
+    change(GANG_RLEVEL, 0, 6);
+    EXPECT_FALSE(unionMgr().isCanInvite());
+    EXPECT_FALSE(unionMgr().isCanAttackThrone());
+    EXPECT_EQ(toasts(), std::vector{getText("thronebuilding_cannotattack2")});
+
+    EXPECT_EQ(unionMgr().getRecommndUnionList(1, 5), UnionMgr::Summaries{unionMgr().getMyUnionData()});
+    EXPECT_EQ(unionMgr().searchUnion("Lan").size(), 2u);
+    EXPECT_EQ(unionMgr().getTerritoryRank().gangIDs, (std::vector{2, kMine, 3}));
+    EXPECT_EQ(unionMgr().getTerritoryRank().board.nMyRankIndex, 2);
+}
+
+TEST_F(UnionMgrTest, AnOverfullBaseTakesNoReinforcements) {
+    for (const auto& [held, most] : {std::pair{0, 0}, {10, 10}, {11, 10}, {9, 10}})
+        net.receive(SCYuanJunInfoResp{.nCur = held, .nMax = most});
+    ASSERT_EQ(ui.all<route::UnionReinforceLayer>().size(), 1u);
+    EXPECT_EQ(ui.all<route::UnionReinforceLayer>()[0].nCur, 9);
+    EXPECT_EQ(toasts().at(0), getText("noEmbassyTips"));
+}
+
+TEST_F(UnionMgrTest, AMapThatOpensBeforeTheFirstPushGetsItsTerritory) {
+    auto layer = std::make_unique<RecordingLayer>();
+    unionMgr().territory().getGangDataBoby({*layer, *layer});
+    pushTerritory();
+    EXPECT_EQ(layer->castles, (TileOwners{{kCastleTile, kMine}}));
+    EXPECT_EQ(layer->myGangID, kMine);
+
+    net.receive(SCUpdateGangMapObj{DATA_OPER_ADD, kMine, 20020, RMAP_ITEM_TYPE_Flag});
+    net.receive(SCUpdateGangMapObj{DATA_OPER_DEL, 2, 10010, RMAP_ITEM_TYPE_Flag});
+    EXPECT_EQ(layer->flags, (TileOwners{{20020, kMine}}));
+
+    layer.reset();
+    net.receive(SCUpdateGangMapObj{DATA_OPER_DEL, kMine, kCastleTile, RMAP_ITEM_TYPE_Castle});
+    EXPECT_FALSE(unionMgr().territory().isHaveCastle());
+}
+
+TEST_F(UnionMgrTest, TheBaseIsInsideOnlyWithAllFourOfItsTiles) {
+    pushTerritory();
+    EXPECT_EQ(unionMgr().territory().getTerrioyInfo().tiles.size(), 144u);
+    for (const auto& [tile, isInside] :
+         {std::pair{4950595, true}, {4940600, false}, {5050605, true}, {5050606, false}}) {
+        playerinfoMgr().setBasePos(tile);
+        EXPECT_EQ(unionMgr().territory().getTerrioyInfo().isBaseInside, isInside) << tile;
+    }
+    net.receive(SCUpdateGangMapObj{DATA_OPER_ADD, kMine, 5050600, RMAP_ITEM_TYPE_Flag});
+    EXPECT_EQ(unionMgr().territory().getTerrioyInfo().tiles.size(), 154u);
+}
+
+} // namespace
+} // namespace brim

@@ -23,7 +23,22 @@ struct UpgradeArrowChange {
 namespace route {
 
 /// The base itself.
-struct MainCityLayer {};
+struct MainCityLayer {
+    /// For the screens of a building: `if (auto* city = UIMgr().find<route::MainCityLayer>()) ...`. From anywhere else,
+    /// set `shared().mainCityBuildingPos` and push the route.
+    class Screen {
+    public:
+        /// Hides the HUD and zooms in, until the slot's building stands at `uiConfig::cityPos`.
+        virtual void closeMainCityUI(int slot) = 0;
+        /// Shows the HUD and zooms back.
+        virtual void openMainCityUI() = 0;
+        /// In place of that: shows the HUD, and goes to another building and points at it.
+        virtual void gotoMainCityPos(int slot) = 0;
+
+    protected:
+        ~Screen() = default;
+    };
+};
 
 /// The items that shorten a countdown.
 struct AccerateView {
@@ -68,6 +83,10 @@ BRIM_EVENT(REFRESH_RESCUE_ALL);
 
 BRIM_EVENT(REFRESH_WALL_LAYER);
 BRIM_EVENT(SKIN_REFRESH);
+
+/// The player has chosen another flag; the guide has them raise it on the command centre.
+BRIM_EVENT(REFRESH_NATION);
+BRIM_EVENT(RAISE_NATION_FLAG);
 
 } // namespace event
 } // namespace brim

@@ -1,9 +1,23 @@
 #pragma once
 
 #include "framework/EventMgr.h"
+#include "platform/base/Geometry.h"
+
+namespace brim {
+
+struct TaskRewardShown {
+    int itemID = 0;
+    /// Where its icon stands on the screen.
+    Vec2 scrPos;
+    int count = 0;
+};
+
+} // namespace brim
 
 namespace brim::event {
 
+/// A resource from a task is to fly to the city's top bar.
+BRIM_EVENT(ADD_TASK_REWARD, TaskRewardShown);
 BRIM_EVENT(REFRESH_TASK);
 /// The city's task bar should redraw.
 BRIM_EVENT(REFRESH_TASK_TIPS);

@@ -1,0 +1,87 @@
+#include "app/data/guide/GuideManager.h"
+#include "app/data/player/PlayerDataMgr.h"
+#include "app/modules/city/City.h"
+#include "app/routes/Application.h"
+#include "app/routes/buildings.h"
+#include "app/routes/city.h"
+#include "app/ui/BasicLayer.h"
+#include "app/ui/recommendations.h"
+#include "framework/Audio.h"
+
+namespace brim {
+namespace {
+
+constexpr std::string_view kMusic = "sound/main_city.mp3";
+constexpr Seconds kTickInterval = 0.05s;
+constexpr Seconds kRebuildOfferDelay = 0.5s;
+constexpr Seconds kPopUpDelay = 1s;
+
+} // namespace
+
+/// The home base. It only makes the city's components and hands its life cycle on to them (see docs/city.md).
+class MainCityLayer final : public BasicLayer, public route::MainCityLayer::Screen {
+public:
+    void open(const route::MainCityLayer&) {
+        swallowTouch = false;
+        _city.emplace(*this, initFullUI("ui/Layer/main"));
+
+        every(kTickInterval, [this] { tell(&CityComponent::tick); });
+    }
+
+    void onEnter() override {
+        _city->fadeIn();
+        audio().playMusic(kMusic);
+        tell(&CityComponent::enter);
+        if (_city->hud.isVisible())
+            tell(&CityComponent::runLayerAction);
+        tell(&CityComponent::tick);
+        _visit.listen(event::FRAME_UPDATE, [this] { tell(&CityComponent::update, gApp().getDeltaTime()); });
+        after(kPopUpDelay, _visit.bind([] { utils::pushRecommedView(); }));
+    }
+
+    void onEnterTransitionFinish() override {
+        if (guideManager().GuideOver())
+            after(kRebuildOfferDelay, _visit.bind([] {
+                if (playerDataMgr().isBaseCrashed())
+                    UIMgr().pushView(route::CityRebuildConfirmView{});
+            }));
+        eventMgr().sendMessage(event::VIEW_INIT_FINISH);
+    }
+
+    void onExit() override {
+        _visit.cancelCallbacks();
+        _city->forEachComponent([](CityComponent& each) { each.visit.cancelCallbacks(); });
+        tell(&CityComponent::stopLayerAction);
+        tell(&CityComponent::exit);
+        _city->pools.recall();
+    }
+
+    void show() override {
+        audio().playMusicUnlessCurrent(kMusic);
+        tell(&CityComponent::show);
+    }
+
+    void hide() override { tell(&CityComponent::hide); }
+
+    void closeMainCityUI(int slot) override { _city->closeMainCityUI(slot); }
+    void openMainCityUI() override { _city->openMainCityUI(); }
+    void gotoMainCityPos(int slot) override { _city->gotoMainCityPos(slot); }
+
+private:
+    /// A component that fails keeps no other from its turn.
+    void tell(auto hook, auto... arguments) {
+        _city->forEachComponent([&](CityComponent& component) {
+            try {
+                (component.*hook)(arguments...);
+            } catch (...) {
+                reportCurrentException();
+            }
+        });
+    }
+
+    std::optional<City> _city;
+    Listening<> _visit;
+};
+REGISTER_VIEW(MainCityLayer);
+
+} // namespace brim

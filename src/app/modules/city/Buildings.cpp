@@ -65,7 +65,8 @@ void Buildings::refreshLooks() {
 
 void Buildings::refreshArrow(const BuildingWidget& building) {
     Pooled<Sprite>& arrow = _arrows[building.slot];
-    if (!building.record.canLevelUp || building.state() == BUILIDSTATE_UPING || building.state() == BUILIDSTATE_REPAIR) {
+    if (!building.record.canLevelUp || building.state() == BUILIDSTATE_UPING ||
+        building.state() == BUILIDSTATE_REPAIR) {
         arrow.reset();
     } else if (!arrow) {
         arrow = city.pools.getSprite("bulup_upgrade_tip.png", city.map.lvUpLayer, building.templatePos);
@@ -74,8 +75,7 @@ void Buildings::refreshArrow(const BuildingWidget& building) {
     }
 }
 
-void Buildings::refreshFlag() {
-}
+void Buildings::refreshFlag() {}
 
 void Buildings::raiseFlag() {
     _flag.setVisible(true);
@@ -85,7 +85,9 @@ void Buildings::raiseFlag() {
     if (BuildingWidget* centre = find(buildingSlot::kCommandCenter)) {
         centre->setWorking(true);
         Armature& armature = *centre->armature();
-        armature.play("zhihuizhongxin_02").onComplete(armature.bind([&armature] { armature.play("zhihuizhongxin_01"); }));
+        armature.play("zhihuizhongxin_02").onComplete(armature.bind([&armature] {
+            armature.play("zhihuizhongxin_01");
+        }));
     }
 }
 

@@ -3,16 +3,16 @@
 #include "app/modules/city/CityComponent.h"
 #include "app/modules/city/framing.h"
 #include "platform/action/Ease.h"
-#include "platform/input/Touch.h"
 #include "platform/base/Ref.h"
+#include "platform/input/Touch.h"
 
 namespace brim {
 
 class ZoomView;
 
 /// The player's drag and pinch, and every move that the game makes. It keeps `shared().scale`. A new move ends the one
-/// under way, whose callback is dropped. A drag or a pinch cancels the touch of whatever it began on, so a widget of the
-/// map needs nothing but `setOnClick`; one that does not swallow its touch also closes the building menu.
+/// under way, whose callback is dropped. A drag or a pinch cancels the touch of whatever it began on, so a widget of
+/// the map needs nothing but `setOnClick`; one that does not swallow its touch also closes the building menu.
 class CityCamera final : public CityComponent {
 public:
     explicit CityCamera(City& city);

@@ -46,8 +46,8 @@ Pooled<T> CityPools::take(std::string_view kind, Node& layer, Vec2 position, aut
 }
 
 Pooled<Armature> CityPools::getAnim(std::string_view movement, Node& layer, Vec2 position) {
-    auto armature =
-        take<Armature>(uiConfig::res_anim_name, layer, position, [] { return make<Armature>(uiConfig::res_anim_name); });
+    auto armature = take<Armature>(uiConfig::res_anim_name, layer, position,
+                                   [] { return make<Armature>(uiConfig::res_anim_name); });
     armature->play(movement);
     return armature;
 }

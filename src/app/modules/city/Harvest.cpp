@@ -86,7 +86,8 @@ void Harvest::refreshMine(int slot) {
 
 void Harvest::showBubble(Mine& mine, const BuildingWidget& building) {
     if (!mine.bubble)
-        mine.bubble = city.pools.getLayout("ui/Node/city_build_res_status", city.map.resStatusLayer, building.templatePos);
+        mine.bubble =
+            city.pools.getLayout("ui/Node/city_build_res_status", city.map.resStatusLayer, building.templatePos);
     mine.bubble->setName(fmt::format("Bubble_{}", building.slot));
 
     const WidgetsOf bubble(*mine.bubble);

@@ -43,7 +43,19 @@ enum class TapAction {
 
 TapAction routeTap(const BuildingFacts& building);
 
-enum class HeadButton { none, free, canHelp, produce, forge, workShop, wish, rescue, dailyTask, dailyReward, canHelpAll };
+enum class HeadButton {
+    none,
+    free,
+    canHelp,
+    produce,
+    forge,
+    workShop,
+    wish,
+    rescue,
+    dailyTask,
+    dailyReward,
+    canHelpAll
+};
 
 HeadButton headButtonOf(const BuildingFacts& building);
 

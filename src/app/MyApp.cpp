@@ -14,6 +14,7 @@
 #include "app/routes/SharedFields.h"
 #include "app/routes/scenes.h"
 #include "app/services/account/PortraitCache.h"
+#include "app/services/account/AccountManager.h"
 #include "app/services/phone/PhoneService.h"
 #include "app/services/purchase/IapManager.h"
 #include "app/sync/PlayerSync.h"
@@ -80,6 +81,7 @@ struct MyApp::Parts {
     GuideMasks guideMasks;
     PhoneService phone;
     PortraitCache portraits;
+    AccountManager accounts;
 };
 
 MyApp::MyApp(const BuildSettings& settings, std::optional<ServerAddress> serverData, Restart restart)

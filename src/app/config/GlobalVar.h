@@ -28,6 +28,8 @@ public:
     bool PlayStoreFound = false;
     /// The game server typed at the developer login.
     std::string innerip;
+    /// The portal has sent this account to the whitelist portal, which the next login scene is to ask.
+    bool isWhitelistPending = false;
     /// From the portal: the store's page, and the address that it saw.
     std::string StoreUrl;
     std::string RemoteAddr;

@@ -17,8 +17,12 @@ void report(HostCall call, Json::Object arguments) {
 
 } // namespace
 
+void setCrashReportUser(std::string_view userToken) {
+    report(HostCall::SetCrashReportUser, {{"id", codec::sha256(userToken)}});
+}
+
 void onStart(std::string_view userToken, std::string_view serverName) {
-    const std::string account = codec::toHex(codec::sha256(userToken));
+    const std::string account = codec::sha256(userToken);
     const std::string_view server = serverName.empty() ? kDefaultServerName : serverName;
     report(HostCall::TrackerSetUser, {{"id", account}});
     report(HostCall::AnalyticsSetAccount, {{"id", account}});

@@ -8,7 +8,8 @@
 // What the client tells the analytics service and the install and payment tracker. On the desktop, nothing.
 namespace brim::analytics {
 
-/// Names the account by a digest of its token, which is a credential.
+/// Both name the account by a digest of its token, which is a credential.
+void setCrashReportUser(std::string_view userToken);
 void onStart(std::string_view userToken, std::string_view serverName);
 void setLevel(int level);
 void onEvent(std::string_view key, std::initializer_list<std::pair<std::string, std::string>> values);

@@ -15,6 +15,14 @@ constexpr int kDay = 24 * kHour;
 /// Beyond any real time, and well within 64 bits.
 constexpr double kMostSeconds = 1e15;
 
+std::optional<std::tm> localFields(double stamp) {
+    if (!(std::abs(stamp) < kMostSeconds))
+        return std::nullopt;
+    const auto time = static_cast<std::time_t>(stamp);
+    std::tm fields{};
+    return localtime_r(&time, &fields) ? std::optional(fields) : std::nullopt;
+}
+
 } // namespace
 
 std::string durationText(double seconds) {
@@ -40,14 +48,17 @@ std::string CalendarTime::timeText() const {
 }
 
 std::optional<CalendarTime> localTime(double stamp) {
-    if (!(std::abs(stamp) < kMostSeconds))
+    const auto fields = localFields(stamp);
+    if (!fields)
         return std::nullopt;
-    const auto time = static_cast<std::time_t>(stamp);
-    std::tm fields{};
-    if (!localtime_r(&time, &fields))
-        return std::nullopt;
-    return CalendarTime{fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday,
-                        fields.tm_hour,        fields.tm_min,     fields.tm_sec};
+    return CalendarTime{fields->tm_year + 1900, fields->tm_mon + 1, fields->tm_mday,
+                        fields->tm_hour,        fields->tm_min,     fields->tm_sec};
+}
+
+std::string dateAndTimeText(double stamp) {
+    const auto fields = localFields(stamp);
+    char text[64];
+    return {text, fields ? std::strftime(text, sizeof text, "%c", &*fields) : 0};
 }
 
 int dayOfMonth(double stamp) {

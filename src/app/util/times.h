@@ -35,6 +35,8 @@ struct CalendarTime {
 
 /// Nothing for a stamp that no calendar holds.
 std::optional<CalendarTime> localTime(double stamp);
+/// "Mon Mar  2 10:00:00 2026"; empty for such a stamp.
+std::string dateAndTimeText(double stamp);
 /// From 1; 0 for such a stamp.
 int dayOfMonth(double stamp);
 

@@ -11,6 +11,7 @@
 namespace brim {
 
 enum class DeviceKind { Desktop, Android, Ios };
+enum class NetworkState { None, Wifi, Mobile };
 
 struct Device {
     DeviceKind kind = DeviceKind::Desktop;
@@ -22,6 +23,9 @@ struct Device {
     std::string language;
     /// The store channel that this build was made for.
     int channelId = 0;
+    NetworkState network = NetworkState::Wifi;
+    /// What the install and payment tracker calls this phone.
+    std::string trackerId;
 };
 
 /// The way to the phone's own layer: what the device is, calls into the host app, and its callbacks.

@@ -18,7 +18,8 @@
     X(UploadPortrait) /* picturePath, token, key */                                                                    \
     X(RegisterPush)                                                                                                    \
     X(ShowRewardedVideo)                                                                                               \
-    X(ReportException) /* message, stackTrace */                                                                       \
+    X(ReportException)    /* message, stackTrace */                                                                    \
+    X(SetCrashReportUser) /* id */                                                                                     \
     X(CrashTest)                                                                                                       \
     X(SetHelpDeskUser) /* name */                                                                                      \
     X(ShowHelpDeskFaq) /* name, if there is a player */                                                                \
@@ -30,7 +31,8 @@
     X(GameCenterLogin)                                                                                                 \
     X(NativeAccountLogin)                                                                                              \
     X(ChannelLogin)                                                                                                    \
-    X(TencentLogin) /* platform: "QQ" or "WX" */                                                                       \
+    X(TencentLogin)     /* platform: "QQ" or "WX" */                                                                   \
+    X(QueryTencentUser) /* platform */                                                                                 \
     X(CheckTencentLogin)                                                                                               \
     X(InitBilling)              /* on iOS products: {store product id: product key} */                                 \
     X(Buy)                      /* storeProductId, orderId; on the mainland channels also price, title */              \
@@ -62,6 +64,7 @@
     X(GameCenterLogin)        /* id, name; fails with error */                                                         \
     X(NativeAccountLogin)     /* id, name */                                                                           \
     X(ChannelLogin)           /* OpenId */                                                                             \
+    X(TencentLogin)           /* platform */                                                                           \
     X(TencentUserInfo)        /* platform, id, name */                                                                 \
     X(TencentLoginStatus)     /* ret, openid, openkey, pay_token, pf, pfkey */                                         \
     X(GooglePlayPurchase)     /* signature, originalJson; fails or cancels with errorCode */                           \

@@ -66,7 +66,8 @@ void logInDirectly(Journey& journey) {
 COMMAND("login", "[new|veteran|max]") {
     choosePreset(journey, args);
     journey.await(Journey::kLongPatience, [] {
-        const bool isThere = UIMgr().findView("MainCityLayer") && findShown("LoadingLayer").empty();
+        const BaseScene* scene = uiManager().curScene();
+        const bool isThere = scene && scene->name() == "MainScene" && findShown("LoadingLayer").empty();
         return unless(isThere && !director().isFading(), "the login does not reach the city");
     });
     journey.letGameAnswer();

@@ -78,7 +78,8 @@
     X(SCPushAddTroop2) \
     X(SCTaskGet1) \
     X(SCTaskGet1InfoChange) \
-    X(SCTaskGet1ReWard)
+    X(SCTaskGet1ReWard) \
+    X(initdata)
 // clang-format on
 
 namespace brim {

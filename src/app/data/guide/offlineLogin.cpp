@@ -1,0 +1,63 @@
+#include "app/data/guide/offlineLogin.h"
+
+#include "app/config/LocalSaveData.h"
+#include "app/data/guide/GuideManager.h"
+#include "app/data/guide/GuideNetData.h"
+#include "protocol/map.h"
+#include "protocol/task.h"
+
+namespace brim {
+namespace {
+
+using enum GuideMessage;
+
+std::optional<GuideMessage> taskStatusAt(int sequence) {
+    struct Span {
+        int lastSequence;
+        GuideMessage tasks;
+    };
+    constexpr Span kSpans[] = {{2, SCPlayerTaskStatusResp},        {8, SCPlayerTaskStatusRespStep4},
+                               {9, SCPlayerTaskStatusRespStep9},   {10, SCPlayerTaskStatusRespStep10},
+                               {20, SCPlayerTaskStatusRespStep11}, {21, SCPlayerTaskStatusRespStep20}};
+    for (const auto& [lastSequence, tasks] : kSpans)
+        if (sequence <= lastSequence)
+            return tasks;
+    return std::nullopt;
+}
+
+} // namespace
+
+void nameGuidePlayer(const std::string& name) {
+    using MapView = proto::SCLoadRMapResp;
+    GuideNetData& script = guideNetData();
+    script.edit<proto::SCUserData>(initdata, [&](auto& login) { login.stData.stBasic.strName = name; });
+    script.edit<proto::PushGuideKillMos>(PushGuideKillMos, [&](auto& push) { push.line_Troop.sName = name; });
+    script.edit<MapView>(SCLoadRMapResp1, [&](auto& map) { map.stInfo.vShip.at(0).sName = name; });
+    script.edit<MapView>(SCLoadRMapRespCaiKuang2, [&](auto& map) { map.stInfo.vLine.at(0).sName = name; });
+    script.edit<MapView>(ChangeMapStateResLine, [&](auto& map) { map.stInfo.vRes.at(0).sName = name; });
+}
+
+void feedGuideOpening() {
+    guideNetData().feed({PushGuideKillMos, SCNearMapItemResp});
+
+    constexpr int kSequenceOfOpenTask = 11;
+    const int sequence = guideManager().sequence();
+    const auto tasks = taskStatusAt(sequence);
+    if (tasks == SCPlayerTaskStatusRespStep11)
+        guideNetData().edit<proto::SCPlayerTaskStatusResp>(*tasks, [sequence](auto& status) {
+            status.taskStatusLst.vPlayerTask.at(0).nTaskStatus = sequence > kSequenceOfOpenTask;
+        });
+    if (tasks)
+        guideNetData().feed({*tasks});
+}
+
+std::optional<proto::SCUserData> utils::getUserData() {
+    // The last sequence can't be resumed.
+    if (int& step = gLocalSaveData().nGuideID; step >= guideConfig::kSequenceCount)
+        step = guideConfig::kSequenceCount + 1;
+    if (guideManager().GuideOver())
+        return std::nullopt;
+    return guideNetData().get(initdata).get<proto::SCUserData>();
+}
+
+} // namespace brim

@@ -1,15 +1,12 @@
 #include "app/config/buildingIds.h"
 #include "app/data/city/BuildingMgr.h"
 #include "app/data/countdown/CdMgr.h"
-#include "app/routes/city.h"
 #include "app/routes/player.h"
 #include "app/routes/store.h"
-#include "protocol/Protocol.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/randomMessage.h"
 #include "tables/productid_data.h"
 #include "tests/app/support/PlayerRun.h"
-#include "tests/support/ExpectedErrors.h"
 
 namespace brim {
 namespace {
@@ -93,9 +90,8 @@ TEST_F(LoginTest, EventsArePublishedOnlyOnceTheGuideIsOver) {
     EXPECT_EQ(*bindings.find(store::BUY_DIAMOND_REWARD), 55);
 }
 
-/// The sanitizers are the judge here. Errors that are caught and reported are a sound answer to nonsense.
+/// The sanitizers are the judge here, and any exception that a handler lets out fails the test too.
 TEST_F(LoginTest, SurvivesWhateverTheServerSends) {
-    const test::ExpectedErrors tolerated;
     std::vector<int> likelyNumbers(ProtocolConst::GB_GangMine_nSyncTime + 1);
     std::iota(likelyNumbers.begin(), likelyNumbers.end(), 0);
     Random random(4);

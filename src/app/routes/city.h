@@ -55,6 +55,9 @@ struct MerchantLock {
     int kind = Merchant;
 };
 
+/// The wall's defence, repair and fire.
+struct WallLayer {};
+
 } // namespace route
 
 namespace event {

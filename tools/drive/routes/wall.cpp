@@ -1,0 +1,8 @@
+#include "app/routes/city.h"
+#include "tools/drive/Openable.h"
+
+namespace brim::drive {
+
+OPENABLE(WallLayer);
+
+} // namespace brim::drive

@@ -1,0 +1,107 @@
+#include "app/ui/components/RequirementList.h"
+
+#include "app/config/text.h"
+#include "app/config/ui/resources.h"
+#include "app/data/countdown/CdMgr.h"
+#include "app/data/item/ItemMgr.h"
+#include "app/data/player/PlayerDataMgr.h"
+#include "app/data/player/credits.h"
+#include "app/routes/ViewOpener.h"
+#include "app/routes/city.h"
+#include "app/routes/common.h"
+#include "app/ui/list/VirtualList.h"
+#include "app/util/itemTexts.h"
+#include "app/util/numbers.h"
+#include "app/util/times.h"
+
+namespace brim {
+namespace {
+
+/// Fills one row, whichever kind of requirement it showed before.
+class RequirementRow : WidgetsOf {
+public:
+    explicit RequirementRow(Node& row) : WidgetsOf(row), _row(static_cast<Panel&>(row)) {}
+
+    void operator()(const need::Wait& wait) const {
+        showSubject(wait.icon, "");
+        showFigures("", "", false, 0);
+        showHelp("requirement_speed_up",
+                 _row.bind([id = wait.cdID] { UIMgr().pushView(route::BuyConfirmCDCreditLayer{.cdID = id}); }));
+        auto countDown = [row = WidgetsOf(*this), wait, shown = -1.0]() mutable {
+            const auto work = cdMgr().find(wait.cdID);
+            const double seconds = work ? std::ceil(work->nLeftTime) : 0;
+            if (std::exchange(shown, seconds) == seconds)
+                return;
+            row.setText("Text_name", getText("ResearchDataLayerTips", wait.name, utils::durationText(seconds)));
+            row.bar("Bar_short").setFraction(work ? work->fraction() : 1);
+        };
+        countDown();
+        _row.everyFrame(countDown);
+    }
+
+    void operator()(const need::Level& level) const {
+        showSubject(level.icon, level.name);
+        showAmounts(level.level, level.needed, [](double number) { return getText("requirement_level", number); });
+        showHelp("requirement_go", level.onGo);
+    }
+
+    void operator()(const need::Resource& resource) const {
+        showSubject(uiConfig::noticeBarResIcon[resource.type], getText(uiConfig::ResTextArray[resource.type]));
+        showAmounts(utils::resourcesHeld()[resource.type], resource.cost, utils::abbreviate);
+        showHelp("requirement_get_more", _row.bind([] { UIMgr().pushView(route::ResStationLayer{}); }));
+    }
+
+    void operator()(const need::Item& item) const {
+        const auto goods = utils::findGoods(item.itemId).value_or(utils::Goods{});
+        showSubject(goods.icon, goods.name);
+        showAmounts(itemMgr().getItemCountByID(item.itemId), item.count, utils::thousands);
+        showHelp("requirement_buy", item.onBuy);
+    }
+
+private:
+    void showSubject(std::string_view icon, std::string_view name) const {
+        setImage("Image_icon", icon);
+        setText("Text_name", name);
+    }
+
+    void showAmounts(int64_t heldCount, int64_t neededCount, std::string (*format)(double)) const {
+        const auto held = static_cast<double>(heldCount), needed = static_cast<double>(neededCount);
+        showFigures(format(held), "/ " + format(needed), held >= needed, held < needed ? held / needed : 1);
+    }
+
+    void showFigures(std::string_view held, std::string_view needed, bool isMet, double fraction) const {
+        _row.setFrame(isMet ? "row.png" : "row_short.png");
+        setText("Text_held", held, isMet ? "text" : "short");
+        setText("Text_needed", needed);
+        setShown("Image_tick", isMet);
+        setShown("Bar_met", isMet);
+        setShown("Bar_short", !isMet);
+        bar("Bar_short").setFraction(fraction);
+    }
+
+    void showHelp(std::string_view textKey, Callback<void()> help) const {
+        setShown("Button_help", help && !node("Image_tick").isVisible());
+        setText("Button_help", getText(textKey));
+        setOnTap("Button_help", std::move(help));
+    }
+
+    Panel& _row;
+};
+
+} // namespace
+
+void addResourceNeeds(std::vector<Requirement>& requirements, const Resources& cost) {
+    for (const int type : PlayerDataMgr::resType)
+        if (cost[type] > 0)
+            requirements.emplace_back(need::Resource{type, cost[type]});
+}
+
+void RequirementList::show(std::vector<Requirement> requirements) {
+    get<VirtualList>("List_requirements").setItems(std::move(requirements), [](Node& row, const Requirement& shown) {
+        std::visit(RequirementRow(row), shown);
+    });
+}
+
+REGISTER_COMPONENT(RequirementList);
+
+} // namespace brim

@@ -36,7 +36,7 @@ public:
             row.bar("Bar_short").setFraction(work ? work->fraction() : 1);
         };
         countDown();
-        _row.everyFrame(countDown);
+        _row.everyFrame(_row.bind(countDown));
     }
 
     void operator()(const need::Level& level) const {

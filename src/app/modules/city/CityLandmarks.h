@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "app/modules/city/CityComponent.h"
+
+namespace brim {
+
+class Node;
+
+/// What three places of the map announce: the running event over the activity centre, the monthly card over the cargo
+/// ship, and the rescue missions in the teleport station's portal.
+class CityLandmarks final : public CityComponent {
+public:
+    explicit CityLandmarks(City& city);
+
+    void enter() override;
+    void tick() override;
+
+private:
+    void refreshActivityState();
+    void refreshMonthCardState();
+    void refreshTeleport();
+
+    Node& _activityNotice;
+    Node& _activityTitle;
+    Node& _monthCard;
+    int _shownActivity = -1;
+};
+
+} // namespace brim

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/modules/city/CityComponent.h"
+#include "app/modules/city/traffic.h"
+
+namespace brim {
+
+class Armature;
+
+/// The fleet as the base shows it: models on the airfield for the ships at home, and the flight of each new batch from
+/// its dock. The one in flight is `shared().moveship`, which the guide's camera follows.
+class CityShips final : public CityComponent {
+public:
+    explicit CityShips(City& city);
+
+    void enter() override;
+    void show() override { refreshMapShip(); }
+    void exit() override;
+
+private:
+    void refreshMapShip();
+    Vec2 prduceShip(int shipClass);
+
+    Node& _parking;
+    Node& _flights;
+    std::vector<Vec2> _bays;
+    /// One for each bay that has ever been in use.
+    std::vector<Armature*> _models;
+    /// By class.
+    std::array<std::vector<Vec2>, kShipClasses> _paths;
+};
+
+} // namespace brim

@@ -14,6 +14,7 @@ LEVEL_SIGNS = {"command_centre": (-84, -30), "gate": (-134, -54)}
 LEVEL_SIGN = (-62, -24)
 FLIGHTS = {"navGun": "interceptor_dock", "navFrigate": "frigate_dock", "navCruiser": "cruiser_dock", "navDestroyer": "destroyer_dock"}
 FLYING_HEIGHT, HOVERING_HEIGHT = 24, 4
+FLAGSHIP_TAG = 974
 GUIDE_MARKERS = {"Node_pos1": (2, -2), "Node_pos1_1": (2, -1), "Node_pos2": (2.5, 1.5), "Node_pos3": (1, 1)}
 
 
@@ -98,6 +99,37 @@ def add_traffic(root):
     add_points(traffic, "stopPoint", "stop", [on_map(bay, z=HOVERING_HEIGHT) for bay in plan.PARKING])
 
 
+def add_clip(parent, head, tracks):
+    SubElement(parent, "Timeline").text = f"\nclip {head}\n" + "".join(f"  {track}\n" for track in tracks)
+
+
+def add_story(root):
+    """The guide's markers, and the flagship that its camera follows to the command centre."""
+    story = add(root, "Node", "Node_tutorial")
+    for name, cell in GUIDE_MARKERS.items():
+        add(story, "Node", name, on_map(cell))
+    (x, y), (end_x, end_y) = (on_map(GUIDE_MARKERS[name], z=FLYING_HEIGHT * 3) for name in ("Node_pos2", "Node_pos3"))
+    add(story, "Armature", "Ship_flag", (x + 360, y - 180), file="city_ship", play="cityship_laser_4", tag=str(FLAGSHIP_TAG), scale="1.8")
+    add_clip(story, "tutorial_enter2 540", [f"Ship_flag move 0: 0 0  480: {end_x - x - 360:.0f} {end_y - y + 180:.0f} sineOut",
+                                            "Ship_flag opacity 0: 0  40: 255  480: 255  540: 0"])
+
+
+def fly_past():
+    """A wing of interceptors crosses the first view of the guide."""
+    root = Element("Node")
+    x, y = on_map(GUIDE_MARKERS["Node_pos1"])
+    wing = add(root, "Node", "Node_wing", (x - 420, y + 330))
+    for number, place in enumerate(((0, 0), (-90, 0), (0, 46), (-180, 0), (0, 92)), 1):
+        add(wing, "Armature", f"Ship_{number}", place, file="city_ship", play="cityship_gun_2", scale="1.3")
+    add_clip(root, "tutorial_enter1 300", ["Node_wing move 0: 0 0  300: 1000 -500", "Node_wing opacity 0: 0  30: 255  260: 255  300: 0"])
+    return root
+
+
+def document(name, root):
+    indent(root)
+    return Document(f"ui/Scene/{name}.layout", tostring(root, encoding="unicode") + "\n")
+
+
 def pictures():
     if clashes := plan.overlapping_taps():
         raise ValueError(f"these would take each other's taps: {clashes}")
@@ -106,8 +138,6 @@ def pictures():
     add_plots(root)
     add_wall(root)
     add_traffic(root)
-    guide = add(root, "Node", "Node_tutorial")
-    for name, cell in GUIDE_MARKERS.items():
-        add(guide, "Node", name, on_map(cell))
-    indent(root)
-    yield Document("ui/Scene/citymap.layout", tostring(root, encoding="unicode") + "\n")
+    add_story(root)
+    yield document("citymap", root)
+    yield document("main_anim1", fly_past())

@@ -25,6 +25,20 @@ LIGHTS = ("glow", "ring", "spark", "glint", "wave", "whirl")    # parts that add
 ON_LEFT_WALL = "skew 0 -26.6 scale 1 1.15"
 
 
+def portal(colour, *motion):
+    return [f"bone portal fx_glow.png at 0 70 size 130 170 color {colour} add", *(f"  {track}" for track in motion),
+            "  bone sparks effects/sparkle.particle"]
+
+
+# The teleport station with no rescue under way, as one sets out, while it is away, and when it is back.
+PORTALS = {
+    f"cuansongmen_01 {LOOP} loop": [],
+    "cuansongmen_go 45": portal("#4fe3ff", "scale 0: 0  25: 1.6 quadOut  45: 1 sineInOut"),
+    f"cuansongmen_02 {LOOP} loop": portal("#4fe3ff", "pulse 0.8 90"),
+    f"cuansongmen_back {LOOP} loop": portal("#ffc247", "pulse 1.3 48"),
+}
+
+
 def tracks(life):
     period = min(PERIODS, key=lambda frames: abs(frames - life.period * 60))
     phase = f" phase {round(life.phase % 1 * period)}" if life.phase % 1 else ""
@@ -49,6 +63,8 @@ def armature(name, variant, site):
     lines += [line for number, life in enumerate(site.life, 1) for line in bones(number, life)]
     movements = ["idle"] + (["zhihuizhongxin_01"] if name == "command_centre" else [])
     text = "".join(f"movement {movement} {LOOP} loop\n" + "".join(f"  {line}\n" for line in lines) for movement in movements)
+    if name == "teleport_station":
+        text += "".join(f"movement {head}\n" + "".join(f"  {line}\n" for line in lines + portal) for head, portal in PORTALS.items())
     return Document(f"city/city_{name}_{variant}.armature", text)
 
 

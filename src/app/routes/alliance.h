@@ -39,6 +39,9 @@ struct UnionReinforceLayer {
     int nPos = 0;
 };
 
+/// The members' requests for help.
+struct UnionCDList {};
+
 } // namespace route
 
 namespace event {

@@ -4,6 +4,13 @@
 
 #include "framework/EventMgr.h"
 
+namespace brim::route {
+
+/// The marches that are coming at the player.
+struct BeAttackingListLayer {};
+
+} // namespace brim::route
+
 namespace brim::event {
 
 BRIM_EVENT(REFRESH_ATTACKLIST);

@@ -7,6 +7,9 @@ namespace brim::route {
 /// The benefit centre.
 struct MainBenefit {};
 
+/// The events that run and those to come.
+struct ActivityCenterLayer {};
+
 } // namespace brim::route
 
 namespace brim::event {

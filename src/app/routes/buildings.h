@@ -22,4 +22,37 @@ struct FleetInfoLayer {};
 /// Offers to rebuild a destroyed base.
 struct CityRebuildConfirmView {};
 
+/// What a building does, level by level.
+struct BuildingInfoMenuView {
+    int slot = 0;
+};
+
+/// The buffs that the base can have.
+struct CityBuffLayer {};
+
+/// The base's figures at a glance.
+struct CommandcenterBaseinfo {};
+
+/// The ships that a dock builds.
+struct BuildTraining {
+    int slot = 0;
+};
+
+/// The defence centre's traps.
+struct TrapProduceLayer {};
+
+/// The damaged ships, at one repair station.
+struct BuildingRepairLayer {
+    int slot = 0;
+};
+
+/// The academy's technologies.
+struct ResearchInstituteLayer {};
+
+/// The workshop's materials.
+struct WorkShopLayer {};
+
+/// The wall's defence.
+struct WallLayer {};
+
 } // namespace brim::route

@@ -10,6 +10,13 @@ struct NewChat {
     int chatType = 0;
 };
 
+namespace route {
+
+/// The world's and the alliance's channels.
+struct ChatMainLayer {};
+
+} // namespace route
+
 namespace event {
 
 inline constexpr Event<NewChat> NEW_CHAT{"ADD_CHAT"};

@@ -30,6 +30,12 @@ struct DailyShowVIPInfo {};
 /// The player's own commander.
 struct CommanderLayer {};
 
+/// The commander's active skills.
+struct skillUsedInfoView {};
+
+/// The VIP level and its privileges.
+struct CommanderVipMainLayer {};
+
 } // namespace brim::route
 
 namespace brim::event {

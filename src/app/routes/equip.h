@@ -2,6 +2,16 @@
 
 #include "framework/EventMgr.h"
 
+namespace brim::route {
+
+/// The armory's forge.
+struct EquipMain {};
+
+/// The equipment and materials in stock.
+struct EquipStorageLayer {};
+
+} // namespace brim::route
+
 namespace brim::event {
 
 BRIM_EVENT(REFRESH_EQUIP_INFO);

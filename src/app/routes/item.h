@@ -20,6 +20,9 @@ struct UseSuccessLayer {
     std::vector<proto::itemData> vItems;
 };
 
+/// The bag.
+struct PackageLayer {};
+
 } // namespace route
 
 namespace event {

@@ -9,6 +9,13 @@ struct NewMail {
     int emailType = 0;
 };
 
+namespace route {
+
+/// The mailbox.
+struct EmailLayer {};
+
+} // namespace route
+
 namespace event {
 
 BRIM_EVENT(EMAIL_ADD, NewMail);

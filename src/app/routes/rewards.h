@@ -48,6 +48,9 @@ struct AwardView {
 /// The seven-day sign-in.
 struct DailyRewardLayer {};
 
+/// Invites friends to the game.
+struct InviteMain {};
+
 } // namespace brim::route
 
 namespace brim {

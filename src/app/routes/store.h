@@ -30,6 +30,12 @@ struct ProductPopupView {};
 /// The boxes of the cumulative-purchase event.
 struct CMulativePurchaseLayer {};
 
+/// Rents the second builder.
+struct BuyRobotTimeView {};
+
+/// The monthly card.
+struct ProductMonthCardView {};
+
 } // namespace brim::route
 
 namespace brim::event {

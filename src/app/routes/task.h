@@ -14,6 +14,16 @@ struct TaskRewardShown {
 
 } // namespace brim
 
+namespace brim::route {
+
+/// The main task and the side tasks.
+struct TaskLayer {};
+
+/// The day's missions.
+struct DailyTaskLayer {};
+
+} // namespace brim::route
+
 namespace brim::event {
 
 /// A resource from a task is to fly to the city's top bar.
@@ -24,5 +34,7 @@ BRIM_EVENT(REFRESH_TASK_TIPS);
 /// With the task's id.
 BRIM_EVENT(TASK_COMPELETE, int);
 BRIM_EVENT(REFRESH_DAILY_TASK);
+/// A task's experience or energy has flown to the commander's portrait.
+BRIM_EVENT(TASK_FLY_ITEM);
 
 } // namespace brim::event

@@ -1,6 +1,15 @@
 #include "app/data/guide/GuideManager.h"
 #include "app/data/player/PlayerDataMgr.h"
+#include "app/modules/city/Builders.h"
 #include "app/modules/city/City.h"
+#include "app/modules/city/CityGuide.h"
+#include "app/modules/city/CityHud.h"
+#include "app/modules/city/CityLandmarks.h"
+#include "app/modules/city/CityShips.h"
+#include "app/modules/city/CityWall.h"
+#include "app/modules/city/MainCityMenu.h"
+#include "app/modules/city/MiningRobots.h"
+#include "app/modules/city/TaskStrip.h"
 #include "app/routes/Application.h"
 #include "app/routes/buildings.h"
 #include "app/routes/city.h"
@@ -24,6 +33,14 @@ public:
     void open(const route::MainCityLayer&) {
         swallowTouch = false;
         _city.emplace(*this, initFullUI("ui/Layer/main"));
+        _city->add<MainCityMenu>();
+        _city->add<CityWall>();
+        _city->add<CityShips>();
+        _city->add<MiningRobots>();
+        _city->add<CityLandmarks>();
+        _city->add<CityHud>();
+        _city->add<Builders>();
+        _city->add<TaskStrip>(_city->add<CityGuide>());
 
         every(kTickInterval, [this] { tell(&CityComponent::tick); });
     }

@@ -7,7 +7,7 @@
 #include "app/modules/city/City.h"
 #include "app/routes/ViewOpener.h"
 #include "app/routes/store.h"
-#include "app/ui/indicators.h"
+#include "app/data/player/indicators.h"
 #include "app/util/times.h"
 #include "framework/Audio.h"
 #include "platform/action/actions.h"
@@ -34,7 +34,7 @@ ActionPtr swell(Seconds time, double rest, double factor) {
 void playBuildingSound() {
     const auto& basic = playerinfoMgr().basic();
     if (basic.stBuildPos1.nFunCD != 0 || basic.stBuildPos2.nFunCD != 0)
-        audio().playSound(fmt::format("sound/city_building_sfx{}.wav", random().between(1, kBuildingSounds)));
+        audio().playSound(fmt::format("sound/city_building_sfx{}.wav", rng().between(1, kBuildingSounds)));
 }
 
 } // namespace

@@ -55,8 +55,8 @@ public:
 
     /// Adds a component that the others need not know.
     template <class T>
-    T& add() {
-        return static_cast<T&>(*_added.emplace_back(std::make_unique<T>(*this)));
+    T& add(auto&... others) {
+        return static_cast<T&>(*_added.emplace_back(std::make_unique<T>(*this, others...)));
     }
     void forEachComponent(auto call) const {
         for (CityComponent* component : _components)

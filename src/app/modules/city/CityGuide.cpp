@@ -9,7 +9,7 @@
 #include "app/ui/GuideMasks.h"
 #include "platform/action/Ease.h"
 #include "platform/animation/Timeline.h"
-#include "platform/layout/layouts.h"
+#include "platform/layout/Layouts.h"
 
 namespace brim {
 namespace {

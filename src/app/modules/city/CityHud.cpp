@@ -1,6 +1,7 @@
 #include "app/modules/city/CityHud.h"
 
 #include "app/config/text.h"
+#include "app/data/countdown/CdMgr.h"
 #include "app/data/alliance/UnionMgr.h"
 #include "app/data/battle/BattleDataMgr.h"
 #include "app/data/guide/GuideManager.h"
@@ -18,7 +19,7 @@
 #include "app/routes/store.h"
 #include "app/ui/components/Badge.h"
 #include "app/ui/components/Portrait.h"
-#include "app/ui/effects.h"
+#include "platform/action/actions.h"
 #include "app/ui/hud/PlayerBar.h"
 #include "app/util/parameters.h"
 #include "app/util/times.h"
@@ -120,7 +121,7 @@ void CityHud::refreshBeAttackingState() {
         return stopAlarm();
     _alarm.setVisible(true);
     _alarmMask.setVisible(true);
-    utils::doAlarmAction(_alarmMask);
+    _alarmMask.runAction(act::forever(act::sequence(act::fadeIn(0.5s), act::fadeOut(0.5s))));
     Timeline::of(_alarm).play("ani");
 }
 

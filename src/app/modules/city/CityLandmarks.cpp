@@ -13,7 +13,7 @@
 #include "app/ui/WidgetsOf.h"
 #include "app/util/parameters.h"
 #include "platform/animation/Armature.h"
-#include "platform/layout/layouts.h"
+#include "platform/layout/Layouts.h"
 #include "tables/activity_config_time_config.h"
 
 namespace brim {

@@ -38,7 +38,6 @@ void CityWall::setMaterial(City& city, const Ref<Material>& material) {
         for (const auto picture : kPictures)
             segment(city, i).get(picture).setMaterial(material);
     }
-    city.map.root.get("building_broken").setMaterial(material);
 }
 
 void CityWall::enter() {

@@ -10,7 +10,7 @@ class CityWall final : public CityComponent {
 public:
     explicit CityWall(City& city);
 
-    /// For all its pictures; null takes it off.
+    /// For the segments' pictures; null takes it off.
     static void setMaterial(City& city, const Ref<Material>& material);
 
     void enter() override;

@@ -17,9 +17,11 @@
 #include "app/util/numbers.h"
 #include "app/util/times.h"
 #include "framework/Audio.h"
+#include "protocol/ProtocolConst.h"
 #include "platform/action/actions.h"
 #include "platform/animation/Timeline.h"
-#include "platform/layout/layouts.h"
+#include "platform/layout/Layouts.h"
+#include "platform/layout/Placement.h"
 #include "protocol/records/MonthlyItem.h"
 
 namespace brim {
@@ -36,7 +38,7 @@ const Ref<Material>& selectionTint() {
 bool hasMaterialsToCollect(const BuildingWidget& building) {
     const int state = building.state();
     return building.slot == buildingSlot::kWorkshop && state != ProtocolConst::BUILIDSTATE_UPING &&
-           state != ProtocolConst::BUILIDSTATE_PRODUCE && state != ProtocolConst::BUILIDSTATE_REPAIR &&
+           state != ProtocolConst::BUILIDSTATE_PROD && state != ProtocolConst::BUILIDSTATE_REPAIR &&
            equipMgr().isHaveWorkMaterial();
 }
 

@@ -3,6 +3,7 @@
 #include "app/modules/city/City.h"
 #include "app/modules/city/traffic.h"
 #include "app/routes/city.h"
+#include "protocol/ProtocolConst.h"
 #include "platform/action/actions.h"
 #include "platform/animation/Armature.h"
 #include "platform/particle/ParticleSystem.h"

@@ -15,7 +15,7 @@
 #include "app/util/numbers.h"
 #include "platform/action/actions.h"
 #include "platform/animation/Timeline.h"
-#include "platform/layout/layouts.h"
+#include "platform/layout/Placement.h"
 #include "tables/task_task.h"
 
 namespace brim {

@@ -6,7 +6,7 @@
 #include "app/data/player/credits.h"
 #include "app/modules/city/City.h"
 #include "app/routes/ViewOpener.h"
-#include "app/routes/city.h"
+#include "app/routes/buildings.h"
 #include "app/routes/common.h"
 #include "app/routes/equip.h"
 #include "app/routes/rewards.h"
@@ -49,7 +49,7 @@ void offerSpeedUps(const BuildingRecord& building, MenuAction action) {
         return utils::createAccerateView(teleport_speedUp, production);
     case MenuAction::SpeedUpRepair:
         if (const auto* repairs = buildingMgr().getRepairBuildingData(building.npos))
-            utils::createAccerateView(repair_speedup, repairs->nRepairCDID);
+            utils::createAccerateView(repair_speedup, repairs->nRepCDID);
         return;
     default:
         return;

@@ -5,9 +5,10 @@
 #include "app/ui/components/Portrait.h"
 #include "app/ui/hud/HudComponent.h"
 #include "app/util/tiles.h"
+#include "protocol/ProtocolConst.h"
 #include "platform/action/actions.h"
 #include "platform/base/Json.h"
-#include "platform/layout/layouts.h"
+#include "platform/layout/Placement.h"
 
 namespace brim {
 namespace {

@@ -16,7 +16,7 @@
 #include "app/ui/hud/PlayerBar.h"
 #include "platform/action/actions.h"
 #include "platform/animation/Timeline.h"
-#include "platform/layout/layouts.h"
+#include "platform/layout/Placement.h"
 
 namespace brim {
 

@@ -3,6 +3,7 @@
 #include "app/config/ui/commander.h"
 #include "app/config/ui/resources.h"
 #include "app/config/ui/rewards.h"
+#include "app/data/countdown/CdMgr.h"
 #include "app/data/commander/SkillMgr.h"
 #include "app/data/guide/GuideManager.h"
 #include "app/data/player/PlayerDataMgr.h"
@@ -16,12 +17,12 @@
 #include "app/routes/task.h"
 #include "app/ui/components/Badge.h"
 #include "app/ui/components/TopBar.h"
-#include "app/ui/indicators.h"
+#include "app/data/player/indicators.h"
 #include "app/ui/portraits.h"
 #include "app/util/numbers.h"
 #include "framework/Audio.h"
 #include "platform/action/actions.h"
-#include "platform/layout/layouts.h"
+#include "platform/layout/Placement.h"
 #include "platform/particle/ParticleSystem.h"
 #include "platform/text/Label.h"
 
@@ -141,7 +142,7 @@ void PlayerBar::refreshAmounts() {
 
 void PlayerBar::floatChange(const Node& counter, int64_t change) {
     TextStyle style = text("Text_lv").style();
-    style.fontSize = uiConfig::fontSize;
+    style.size = uiConfig::fontSize;
     style.color = change > 0 ? uiConfig::fontColorPlus : uiConfig::fontColorSub;
     auto& label = node("Node_effects").add<Label>(fmt::format("{:+}", change), style);
     label.setName("Text_change");

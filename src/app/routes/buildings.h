@@ -52,7 +52,6 @@ struct ResearchInstituteLayer {};
 /// The workshop's materials.
 struct WorkShopLayer {};
 
-/// The wall's defence.
-struct WallLayer {};
+
 
 } // namespace brim::route

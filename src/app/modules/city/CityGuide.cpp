@@ -2,7 +2,6 @@
 
 #include "app/data/guide/GuideNetData.h"
 #include "app/modules/city/City.h"
-#include "app/modules/city/menuActions.h"
 #include "app/routes/SharedFields.h"
 #include "app/routes/ViewOpener.h"
 #include "app/routes/guide.h"
@@ -142,7 +141,10 @@ GuideHost CityGuide::host() {
             if (--guideCounter <= 0)
                 setPlayerFree(true);
         }),
-        .openMenu = bind([this](std::span<const std::string_view> names, int slot) { openMenu(names, slot); }),
+        .openMenu = bind([this](std::span<const uiConfig::MenuButton> tips, int slot) {
+            if (BuildingWidget* building = city.buildings.find(slot))
+                city.popMenu(*building, tips);
+        }),
         .release = bind([this] { city.NotTouch = false; }),
     };
 }
@@ -150,18 +152,6 @@ GuideHost CityGuide::host() {
 void CityGuide::setPlayerFree(bool isFree) {
     city.finger.noNeedFinger = !isFree;
     city.camera.setCanTouch(isFree);
-}
-
-void CityGuide::openMenu(std::span<const std::string_view> buttonNames, int slot) {
-    BuildingWidget* building = city.buildings.find(slot);
-    if (!building)
-        return;
-    std::vector<uiConfig::MenuButton> tips;
-    for (const auto button : menuButtonsOf(building->record)) {
-        if (std::ranges::count(buttonNames, uiConfig::mapCityMenuButtonTemplate(button).name) > 0)
-            tips.push_back(button);
-    }
-    city.popMenu(*building, tips);
 }
 
 Vec2 CityGuide::placeOf(int slot) const {

@@ -22,7 +22,6 @@ public:
 private:
     GuideHost host();
     void setPlayerFree(bool isFree);
-    void openMenu(std::span<const std::string_view> buttonNames, int slot);
     Vec2 placeOf(int slot) const;
 
     void runScript(DueGuideStep due);

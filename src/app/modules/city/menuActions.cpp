@@ -7,6 +7,7 @@
 #include "app/modules/city/City.h"
 #include "app/routes/ViewOpener.h"
 #include "app/routes/buildings.h"
+#include "app/routes/city.h"
 #include "app/routes/common.h"
 #include "app/routes/equip.h"
 #include "app/routes/rewards.h"

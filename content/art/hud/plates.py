@@ -115,7 +115,7 @@ def pictures():
     yield from (top_bar(), light(), portrait_plate(), portrait_rim(), home_tab(), name_plate(), tail(), alarm_mask())
     yield pill("hud_pill", NIGHT, "#4f6ca8")
     yield pill("hud_pill_gold", ["#4a2a0cf4", "#1e1006f4"], AMBER)
-    yield strip("hud_strip", ["#1d3466f0", "#0e1a3df0"], "#6c8cc8")
+    yield strip("hud_strip", ["#1d3466fa", "#0e1a3dfa"], "#6c8cc8")
     yield strip("hud_strip_done", ["#14604af4", "#0a2c30f4"], LIME)
     yield ring("wm_map_jdt01c", LIME, 4.5)
     yield ring("wm_map_jdt01d", AMBER, 4.5)

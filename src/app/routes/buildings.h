@@ -52,6 +52,4 @@ struct ResearchInstituteLayer {};
 /// The workshop's materials.
 struct WorkShopLayer {};
 
-
-
 } // namespace brim::route

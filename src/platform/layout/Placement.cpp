@@ -314,9 +314,11 @@ void Placement::setRules(const BoxRules& rules) {
 }
 
 void Placement::onChange(NodeChange change) {
-    if (!_givenSize || _isResizing)
-        return;
     Placement* parent = change == NodeChange::Content ? nullptr : parentPlacement();
+    // A child that has been hidden from the start has no size yet, although its flow has been arranged.
+    const bool isArranged = _givenSize || (change == NodeChange::Visibility && parent && parent->_givenSize);
+    if (!isArranged || _isResizing)
+        return;
     if (change == NodeChange::Content) {
         invalidate().arrangeLater();
     } else if (parent && (change == NodeChange::Parent || parent->_rules.flow != Flow::Free)) {

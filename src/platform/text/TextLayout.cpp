@@ -173,7 +173,7 @@ private:
         layout._textSize = text;
         layout._size = {side(_box.width, text.width), side(_box.height, text.height)};
         // One line may be a little higher than its box: the air above and below its letters is part of it.
-        const double needed = _spans.size() == 1 ? _fontSize : text.height;
+        const double needed = text.width == 0 ? 0 : _spans.size() == 1 ? _fontSize : text.height;
         layout._overflows =
             (_box.width > 0 && text.width > _box.width + kSlack) || (_box.height > 0 && needed > _box.height + kSlack);
     }

@@ -4,10 +4,10 @@
 #include "app/config/ui/city.h"
 #include "app/data/countdown/CdMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
+#include "app/data/player/indicators.h"
 #include "app/modules/city/City.h"
 #include "app/routes/ViewOpener.h"
 #include "app/routes/store.h"
-#include "app/data/player/indicators.h"
 #include "app/util/times.h"
 #include "framework/Audio.h"
 #include "platform/action/actions.h"
@@ -87,8 +87,8 @@ void BuilderButton::take(Look look) {
     case Look::Working:
         node("Image_bg").runAction(act::forever(act::rotateBy(kDialTurnTime, -360)));
         return node("action_build_icon")
-            .runAction(act::forever(
-                act::sequence(act::delay(robot_scale_Wait_Time), swell(robot_scale_Time, kIconScale, robot_scale_size))));
+            .runAction(act::forever(act::sequence(act::delay(robot_scale_Wait_Time),
+                                                  swell(robot_scale_Time, kIconScale, robot_scale_size))));
     case Look::Free:
         node("Text_free").runAction(act::forever(swell(free_scale_Time, 1, free_scale_size)));
         return emit("Particle_free");
@@ -110,7 +110,8 @@ void BuilderButton::displayLeftTime() {
     refresh();
     panel.setOpacity(0);
     panel.runAction(act::forever(act::sequence(act::delay(kRentalRefresh), act::call(refresh))));
-    panel.runAction(act::sequence(act::fadeIn(uiConfig::secondBuildFadeinTime), act::delay(uiConfig::secondBuildWaitTimeTime),
+    panel.runAction(act::sequence(act::fadeIn(uiConfig::secondBuildFadeinTime),
+                                  act::delay(uiConfig::secondBuildWaitTimeTime),
                                   act::fadeOut(uiConfig::secondBuildFadeinTime), act::call(hide)));
 }
 
@@ -162,9 +163,9 @@ void Builders::updateBuildTool(BuilderButton& builder, int cdID, bool canUse) {
 
 void Builders::goToWork(int slot) {
     city.scrollTo(slot, bind([this, slot] {
-        if (BuildingWidget* site = city.buildings.find(slot); site->canFreeSpeed)
-            city.actions.speedBuilding(*site);
-    }));
+                      if (BuildingWidget* site = city.buildings.find(slot); site->canFreeSpeed)
+                          city.actions.speedBuilding(*site);
+                  }));
 }
 
 } // namespace brim

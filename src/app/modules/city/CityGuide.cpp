@@ -34,7 +34,8 @@ struct ScriptedAnswer {
         if (entry > ends.size())
             return false;
         const GuideEntry& step = ends[entry - 1];
-        return lasts ? guideManager().isPastStep(step.id, step.seq) : guideManager().isUndergoindGuide(step.id, step.seq + 1);
+        return lasts ? guideManager().isPastStep(step.id, step.seq)
+                     : guideManager().isUndergoindGuide(step.id, step.seq + 1);
     }
 };
 
@@ -42,9 +43,15 @@ const ScriptedAnswer* dueAnswer() {
     using enum GuideMessage;
     using namespace guideConfig;
     static const ScriptedAnswer kAnswers[] = {
-        {clickBuildMenuEnd, 1, {SCCDDataBuildCrstalEnd, SCOnBuildingLeveupCrstalEnd, SCPlayerInfoChangeCrstalEnd}, 2s, true},
+        {clickBuildMenuEnd,
+         1,
+         {SCCDDataBuildCrstalEnd, SCOnBuildingLeveupCrstalEnd, SCPlayerInfoChangeCrstalEnd},
+         2s,
+         true},
         {clickBuildMenuEnd, 2, {SCOnBuildingLeveupFactoryEnd, PlayerInfoChangeFactoryEnd}, 2s, true},
-        {clickBuildMenuEnd, 3, {SCCDDataSloarEnd, SCOnBuildingLeveupSloarEnd, SCPlayerInfoChangeSloarEnd, SCPlayerInfoChangeSloarLevelUp}},
+        {clickBuildMenuEnd,
+         3,
+         {SCCDDataSloarEnd, SCOnBuildingLeveupSloarEnd, SCPlayerInfoChangeSloarEnd, SCPlayerInfoChangeSloarLevelUp}},
         {clickGetShipEnd, 1, {SCProduceShipGet, SCProduceShipGetInfoChange}},
         {clickGetShipEnd, 2, {SCBdRejoinRespDef, SCProduceDefInfoChange3}},
         {clickBuildMenuEnd, 5, {SCOnBuildingLeveupSupplyEnd, SCPlayerInfoChangeSupplyEnd}},
@@ -88,9 +95,8 @@ void CityGuide::enter() {
     guideCounter = 0;
     guideMasks().hideMaskSprite();
     runAfter(city.screen, kFirstStepDelay, visit.bind([this] { gudieStep(); }));
-    visit.listen(event::GUIDE_END, [this](const GuideList& ends) {
-        whenDue(ends, bind([this, ends] { onGuideEnd(ends); }));
-    });
+    visit.listen(event::GUIDE_END,
+                 [this](const GuideList& ends) { whenDue(ends, bind([this, ends] { onGuideEnd(ends); })); });
     visit.listen(event::GUIDE_START, [this](const GuideList& triggers) {
         whenDue(triggers, bind([this, triggers] { gudieStep(triggers); }));
     });
@@ -110,9 +116,9 @@ void CityGuide::onGuideEnd(const GuideList& ends) {
         gudieStep();
     if (const ScriptedAnswer* answer = dueAnswer()) {
         runAfter(city.screen, answer->delay, bind([answer] {
-            for (const GuideMessage message : answer->messages)
-                guideNetData().feed({message});
-        }));
+                     for (const GuideMessage message : answer->messages)
+                         guideNetData().feed({message});
+                 }));
     }
 }
 
@@ -125,7 +131,8 @@ bool CityGuide::gudieStep(const GuideList& triggers) {
         return false;
     }
     runScript(*due);
-    if (Node& gate = city.map.root.get("ProjectNode_stargate"); due->step->needStarGateWaning && !gate.findChild(kStarGateWarning))
+    if (Node& gate = city.map.root.get("ProjectNode_stargate");
+        due->step->needStarGateWaning && !gate.findChild(kStarGateWarning))
         gate.addChild(loadLayout("ui/Node/city_building_stargate")).setName(kStarGateWarning);
     return due->step->pos.has_value();
 }
@@ -177,7 +184,8 @@ void CityGuide::runScript(DueGuideStep due) {
     if (step.pos) {
         city.NotTouch = true;
         const bool isGate = *step.pos == GuideStep::kStarGate;
-        const bool moves = isGate ? city.camera.scroll2Pos(placeOf(*step.pos), arrive) : city.scrollTo(*step.pos, arrive);
+        const bool moves =
+            isGate ? city.camera.scroll2Pos(placeOf(*step.pos), arrive) : city.scrollTo(*step.pos, arrive);
         if (isGate || moves)
             guideMasks().hideMaskSprite();
     } else if (step.scaleTime > 0s && step.srcollNode.empty() && !step.cameraBindByTag) {
@@ -207,7 +215,8 @@ void CityGuide::followActor(DueGuideStep due) {
     const GuideStep& step = *due.step;
     city.NotTouch = true;
     guideMasks().hideMaskSprite();
-    const Handle<Node> actor = *step.cameraBindByTag == kNewShipTag ? shared().moveship : Handle(_story->findChild(*step.cameraBindByTag));
+    const Handle<Node> actor =
+        *step.cameraBindByTag == kNewShipTag ? shared().moveship : Handle(_story->findChild(*step.cameraBindByTag));
     if (!actor)
         return due.popCb();
 

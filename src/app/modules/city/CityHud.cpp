@@ -1,9 +1,9 @@
 #include "app/modules/city/CityHud.h"
 
 #include "app/config/text.h"
-#include "app/data/countdown/CdMgr.h"
 #include "app/data/alliance/UnionMgr.h"
 #include "app/data/battle/BattleDataMgr.h"
+#include "app/data/countdown/CdMgr.h"
 #include "app/data/guide/GuideManager.h"
 #include "app/data/item/ItemMgr.h"
 #include "app/data/player/PlayerDataMgr.h"
@@ -19,10 +19,10 @@
 #include "app/routes/store.h"
 #include "app/ui/components/Badge.h"
 #include "app/ui/components/Portrait.h"
-#include "platform/action/actions.h"
 #include "app/ui/hud/PlayerBar.h"
 #include "app/util/parameters.h"
 #include "app/util/times.h"
+#include "platform/action/actions.h"
 #include "platform/animation/Timeline.h"
 #include "platform/input/Input.h"
 #include "protocol/alliance.h"
@@ -99,14 +99,16 @@ void CityHud::tick() {
 void CityHud::openWorldMap() {
     eventMgr().sendMessage(event::GUIDE_END, guideConfig::ClickGotoBigMapEnd);
     city.fadeOut([] {
-        UIMgr().pushView(route::ResMapLayer{.mainPos = Tile{playerinfoMgr().maincityPosx, playerinfoMgr().maincityPosy}});
+        UIMgr().pushView(
+            route::ResMapLayer{.mainPos = Tile{playerinfoMgr().maincityPosx, playerinfoMgr().maincityPosy}});
     });
 }
 
 void CityHud::listenForShakes() {
     input().accelerated.connect(visit.bind([this, lastHarvest = 0.0](const Acceleration& reading) mutable {
         const double strength = std::max({std::abs(reading.x), std::abs(reading.y), std::abs(reading.z)});
-        if (guideManager().GuideOver() && strength > kShakeStrength && gameTime() - lastHarvest > kSecondsBetweenShakes) {
+        if (guideManager().GuideOver() && strength > kShakeStrength &&
+            gameTime() - lastHarvest > kSecondsBetweenShakes) {
             lastHarvest = gameTime();
             city.harvest.greedAllRes();
         }
@@ -155,7 +157,8 @@ void CityHud::refreshSaleTime() {
 }
 
 void CityHud::refreshShareButtonState(int cooldownId) {
-    if (playerDataMgr().getBuildingLevelByType(buildingType::kCommandCenter) >= utils::getParaValue(kRecruitLevelParameter))
+    if (playerDataMgr().getBuildingLevelByType(buildingType::kCommandCenter) >=
+        utils::getParaValue(kRecruitLevelParameter))
         city.hud.get("Panel_recruit").setVisible(!cdMgr().find(cooldownId));
 }
 

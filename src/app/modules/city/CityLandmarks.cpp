@@ -39,7 +39,9 @@ CityLandmarks::CityLandmarks(City& city)
       _monthCard(hang(city, "ui/Node/city_build_monthlygift_button", "ProjectNode_cargoship", kAbovePlot)) {
     WidgetsOf(_activityNotice).setOnTap("Panel_activityhint", [] { UIMgr().pushView(route::ActivityCenterLayer{}); });
     WidgetsOf(_monthCard).setOnTap("Panel_freebutton", [] { UIMgr().pushView(route::ProductMonthCardView{}); });
-    WidgetsOf(city.map.root.get("ProjectNode_friend")).setOnTap("Panel_select", [] { UIMgr().pushView(route::InviteMain{}); });
+    WidgetsOf(city.map.root.get("ProjectNode_friend")).setOnTap("Panel_select", [] {
+        UIMgr().pushView(route::InviteMain{});
+    });
 }
 
 void CityLandmarks::enter() {

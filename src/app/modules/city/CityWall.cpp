@@ -30,7 +30,8 @@ CityWall::CityWall(City& city) : CityComponent(city) {
     city.map.root.get("Panel_actor_above").setZ(CityMap::panelActorAboveLayerOrder);
     const auto openGateMenu = [&city] { city.popMenu(*city.buildings.find(buildingSlot::kWall)); };
     for (size_t i = 0; i < kSegments; ++i)
-        segment(city, i).setOnClick(bind([this, &city, openGateMenu] { city.scrollTo(buildingSlot::kWall, bind(openGateMenu)); }));
+        segment(city, i).setOnClick(
+            bind([this, &city, openGateMenu] { city.scrollTo(buildingSlot::kWall, bind(openGateMenu)); }));
 }
 
 void CityWall::setMaterial(City& city, const Ref<Material>& material) {

@@ -17,11 +17,11 @@
 #include "app/util/numbers.h"
 #include "app/util/times.h"
 #include "framework/Audio.h"
-#include "protocol/ProtocolConst.h"
 #include "platform/action/actions.h"
 #include "platform/animation/Timeline.h"
 #include "platform/layout/Layouts.h"
 #include "platform/layout/Placement.h"
+#include "protocol/ProtocolConst.h"
 #include "protocol/records/MonthlyItem.h"
 
 namespace brim {
@@ -155,7 +155,8 @@ void MainCityMenu::addButton(const uiConfig::MenuButtonTemplate& data, Vec2 plac
     }
     if (countdown)
         showCountdown(button, data.action, *countdown);
-    button.setOnClick(bind([this, action = data.action, cdID = countdown ? countdown->_id : 0] { onTap(action, cdID); }));
+    button.setOnClick(
+        bind([this, action = data.action, cdID = countdown ? countdown->_id : 0] { onTap(action, cdID); }));
     _entries.push_back({data, button, std::move(countdown)});
 }
 
@@ -176,7 +177,8 @@ void MainCityMenu::highlight(std::span<const uiConfig::MenuButton> tips) {
     };
     for (const Entry& entry : _entries) {
         if (std::ranges::count(tips, entry.data.button) > 0)
-            entry.button.runAction(act::forever(act::sequence(swing(taskMenuScaleSize, taskMenuColor), swing(1, kWhite))));
+            entry.button.runAction(
+                act::forever(act::sequence(swing(taskMenuScaleSize, taskMenuColor), swing(1, kWhite))));
     }
 }
 

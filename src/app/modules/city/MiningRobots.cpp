@@ -3,10 +3,10 @@
 #include "app/modules/city/City.h"
 #include "app/modules/city/traffic.h"
 #include "app/routes/city.h"
-#include "protocol/ProtocolConst.h"
 #include "platform/action/actions.h"
 #include "platform/animation/Armature.h"
 #include "platform/particle/ParticleSystem.h"
+#include "protocol/ProtocolConst.h"
 
 namespace brim {
 namespace {
@@ -65,7 +65,8 @@ void MiningRobots::refreshRobotBuilding() {
     for (auto& [slot, mine] : _mines) {
         if (mine.robot || !isWorking(slot))
             continue;
-        mine.robot = city.pools.getAnim(movementOf(mine.way[0], mine.way[1], false), city.map.moveRobotLayer, mine.way[0]);
+        mine.robot =
+            city.pools.getAnim(movementOf(mine.way[0], mine.way[1], false), city.map.moveRobotLayer, mine.way[0]);
         mine.robot->setScale(kRobotScale);
         startRound(slot);
     }

@@ -81,8 +81,8 @@ void TaskStrip::refreshTask() {
     strip.setText("Text_task", task ? taskMgr().getRecommondTitle() : getText("hud_task_none"), task ? "text" : "dim");
     if (isUnderWay && task->nEndValue > 0) {
         strip.bar("Bar_task").setFraction(static_cast<double>(task->nCurrentValue) / task->nEndValue);
-        strip.setText("Text_progress",
-                      fmt::format("{} / {}", utils::abbreviate(task->nCurrentValue), utils::abbreviate(task->nEndValue)));
+        strip.setText("Text_progress", fmt::format("{} / {}", utils::abbreviate(task->nCurrentValue),
+                                                   utils::abbreviate(task->nEndValue)));
     }
     _strip.get<Badge>("Badge_tasks").setCount(taskMgr().getTotalFinishNum());
 
@@ -124,11 +124,11 @@ void TaskStrip::doTaskCompleteAnimation(int taskID) {
 
     constexpr Seconds kIn = taskCompeleteAnimationFadeInTime, kOut = taskCompeleteAnimationFadeOutTime;
     const size_t ahead = std::max<size_t>(taskMgr().mainCompleteListAnimation().size(), 1) - 1;
-    banner.runAction(act::sequence(act::delay((kIn + taskCompeleteAnimationDelayTime + kOut) * ahead),
-                                   act::spawn(act::moveBy(kIn, slide), act::fadeIn(kIn)),
-                                   act::delay(taskCompeleteAnimationDelayTime),
-                                   act::spawn(act::moveBy(kOut, {0, taskCompeleteAnimationOffsetY}), act::fadeOut(kOut)),
-                                   act::call(leaveQueue), act::removeSelf()));
+    banner.runAction(act::sequence(
+        act::delay((kIn + taskCompeleteAnimationDelayTime + kOut) * ahead),
+        act::spawn(act::moveBy(kIn, slide), act::fadeIn(kIn)), act::delay(taskCompeleteAnimationDelayTime),
+        act::spawn(act::moveBy(kOut, {0, taskCompeleteAnimationOffsetY}), act::fadeOut(kOut)), act::call(leaveQueue),
+        act::removeSelf()));
 }
 
 } // namespace brim

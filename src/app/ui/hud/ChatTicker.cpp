@@ -5,10 +5,10 @@
 #include "app/ui/components/Portrait.h"
 #include "app/ui/hud/HudComponent.h"
 #include "app/util/tiles.h"
-#include "protocol/ProtocolConst.h"
 #include "platform/action/actions.h"
 #include "platform/base/Json.h"
 #include "platform/layout/Placement.h"
+#include "protocol/ProtocolConst.h"
 
 namespace brim {
 namespace {
@@ -70,7 +70,8 @@ class ChatTicker final : public HudComponent<ChatTicker> {
         line.setVisible(true);
         WidgetsOf(line).setText("Text_ID", message.sender + ":");
         WidgetsOf(line).setText("Text_message", tickerText(message.text));
-        line.get<Portrait>("Portrait").showWithoutTap(message.pid == utils::getPid() ? utils::myPortrait() : message.stIcon);
+        line.get<Portrait>("Portrait")
+            .showWithoutTap(message.pid == utils::getPid() ? utils::myPortrait() : message.stIcon);
         doLayout(*this);
         line.setPosition(model.position() - rise);
 

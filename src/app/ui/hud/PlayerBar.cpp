@@ -3,10 +3,11 @@
 #include "app/config/ui/commander.h"
 #include "app/config/ui/resources.h"
 #include "app/config/ui/rewards.h"
-#include "app/data/countdown/CdMgr.h"
 #include "app/data/commander/SkillMgr.h"
+#include "app/data/countdown/CdMgr.h"
 #include "app/data/guide/GuideManager.h"
 #include "app/data/player/PlayerDataMgr.h"
+#include "app/data/player/indicators.h"
 #include "app/data/store/MonthCardMgr.h"
 #include "app/routes/SharedFields.h"
 #include "app/routes/ViewOpener.h"
@@ -17,7 +18,6 @@
 #include "app/routes/task.h"
 #include "app/ui/components/Badge.h"
 #include "app/ui/components/TopBar.h"
-#include "app/data/player/indicators.h"
 #include "app/ui/portraits.h"
 #include "app/util/numbers.h"
 #include "framework/Audio.h"
@@ -193,7 +193,8 @@ void PlayerBar::flyIn(const GainParticle& gain) {
         countPowerUp(gain.num);
     };
     const Vec2 target = node(isPower ? "power_num" : "Panel_face").worldBox().center();
-    comet.runAction(act::sequence(act::moveTo(uiConfig::powerMoveTime, effects.toLocal(target)), act::call(bind(land))));
+    comet.runAction(
+        act::sequence(act::moveTo(uiConfig::powerMoveTime, effects.toLocal(target)), act::call(bind(land))));
 }
 
 void PlayerBar::onPowerGain(int gain) {

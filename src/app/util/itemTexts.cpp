@@ -6,7 +6,9 @@
 #include "protocol/ProtocolConst.h"
 #include "tables/Enhance_data.h"
 #include "tables/equipment_material.h"
+#include "tables/equipment_equip.h"
 #include "tables/items_Item.h"
+#include "tables/throne_position_position.h"
 
 namespace brim::utils {
 namespace {
@@ -29,6 +31,17 @@ std::string largestTimeUnit(int seconds) {
         if (seconds >= unit)
             return std::to_string(seconds / unit) + letter;
     return std::to_string(seconds);
+}
+
+/// The buffs of the columns buff1, buff2 and so on, whose values stand in the columns that `valueColumn` names.
+std::vector<BuffLine> buffLinesOf(const auto* row, int slots, std::string_view sign, auto valueColumn) {
+    std::vector<BuffLine> lines;
+    for (int slot = 1; row && slot <= slots; ++slot) {
+        const int buffId = getCellValue(row, fmt::format("buff{}", slot)).integer();
+        if (const auto* buff = table::Enhance_data::find(buffId))
+            lines.push_back({buff->Name(), std::string(sign) + buffValueText(buffId, getCellValue(row, valueColumn(slot)).integer())});
+    }
+    return lines;
 }
 
 } // namespace
@@ -55,6 +68,16 @@ std::string buffValueText(int buffId, double value) {
     if (buff && buff->Type() == Plain)
         return numberText(value);
     return buff && (buff->Type() == PerMille || buff->Type() == PerMilleToo) ? perMille(value) : std::string();
+}
+
+std::vector<BuffLine> equipmentBuffLines(int equipRowId, int quality) {
+    return buffLinesOf(table::equipment_equip::find(equipRowId), 5, "+ ",
+                       [quality](int slot) { return fmt::format("b{}_value{}", slot, quality); });
+}
+
+std::vector<BuffLine> officerBuffLines(int postId) {
+    return buffLinesOf(table::throne_position_position::find(postId), 3, "",
+                       [](int slot) { return fmt::format("value{}", slot); });
 }
 
 std::optional<Goods> findGoods(int id) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brim {
 
@@ -20,6 +21,16 @@ std::string itemRowBadgeText(const table::items_Item& item);
 
 /// A buff's value as its row of Enhance_data has it shown: "12.5%" or "300". Empty for an unknown buff.
 std::string buffValueText(int buffId, double value);
+
+struct BuffLine {
+    std::string name;
+    std::string value;
+};
+
+/// Of a piece at one of its qualities, with values such as "+ 12.5%". Both are empty for an id without a row.
+std::vector<BuffLine> equipmentBuffLines(int equipRowId, int quality);
+/// Of an officer's post, without the sign.
+std::vector<BuffLine> officerBuffLines(int postId);
 
 /// How a reward is shown, be it an item, a resource, a currency or a material.
 struct Goods {

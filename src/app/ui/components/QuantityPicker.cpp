@@ -10,7 +10,7 @@ void QuantityPicker::wire() {
     onTap("Button_plus", [this] { pick(_value + 1); });
     get<Slider>("Slider_quantity").setOnChange(bind([this](int64_t value) { pick(value); }));
     get<EditBox>("TextField_quantity").setOnEnded(bind([this](const std::string& typed) {
-        pick(static_cast<int64_t>(parseNumber(typed).value_or(static_cast<double>(_value))));
+        pick(parseInteger(typed).value_or(_value));
     }));
     setLimits(_limits);
 }

@@ -1,0 +1,134 @@
+// Buying and using items. Other features add the effects of their own kinds with `onItemUse`.
+
+#include "devserver/features/items.h"
+
+#include <numeric>
+
+#include "app/rules/rewardGroups.h"
+#include "devserver/core/Feature.h"
+#include "platform/base/Random.h"
+#include "protocol/item.h"
+#include "tables/drop_data.h"
+#include "tables/purchase_advanced_purchase_advanced.h"
+
+namespace brim::server {
+namespace {
+
+using namespace proto;
+using namespace ProtocolConst;
+using Item = table::items_Item;
+using PurchaseLimit = table::purchase_advanced_purchase_advanced;
+
+constexpr int kMostAtOnce = 99'999;
+constexpr int kMaterialBox = 10, kEventMaterialBox = 11, kChest = 12;
+
+/// What the kinds that hold a plain amount hold.
+const std::map<int, int> kContents = {{1, GAME_RESOURCE_TYPE_ELEC},    {3, GAME_RESOURCE_TYPE_GAS},
+                                      {4, GAME_RESOURCE_TYPE_CRYSTAL}, {5, GAME_RESOURCE_TYPE_ANTIMASTER},
+                                      {6, rewardId::kCredits},         {7, rewardId::kExperience},
+                                      {8, rewardId::kVipPoints},       {9, rewardId::kEnergy}};
+
+auto& effects() {
+    static std::map<int, void (*)(Player&, ItemUse&)> byKind;
+    return byKind;
+}
+
+const Item& requestedItem(int id, int count) {
+    require(count > 0 && count <= kMostAtOnce);
+    return required(Item::find(id));
+}
+
+SCUseItemResp use(Player& player, const Item& item, int count) {
+    ItemUse use{item, count};
+    required(findValue(effects(), item.item_paratype()), ErrorCode::NotPossibleNow)(player, use);
+    return {.nOk = 1, .nItemID = item.id(), .nUseCnt = count, .nType = use.rewardType, .vItems = use.granted};
+}
+
+void payFor(Player& player, const Item& item, int count) {
+    require(item.item_baseprice() > 0);
+    if (const auto* limit = PurchaseLimit::findBy(&PurchaseLimit::item_id, item.id())) {
+        ItemAdvance& cooldown = entryFor(player.data().stLInfo.stPurAdv.vItems, &ItemAdvance::nItemID, item.id());
+        require(count <= limit->item_num() && cooldown.nCD <= player.now(), ErrorCode::NotPossibleNow);
+        cooldown = {.nItemID = item.id(), .nType = limit->type(), .nCD = player.now() + limit->buy_cooldown()};
+    }
+    player.payCredits(int64_t{item.item_baseprice()} * count);
+}
+
+void useFromBag(Player& player, const CSUseItemReq& request) {
+    const Item& item = requestedItem(request.nItemID, request.nCnt);
+    player.pay(item.id(), request.nCnt);
+    player.send(use(player, item, request.nCnt));
+}
+
+void buy(Player& player, const CSShoppingReq& request) {
+    payFor(player, requestedItem(request.nExcelId, request.nCount), request.nCount);
+    player.grant(request.nExcelId, request.nCount);
+    player.send(SCShoppingResp{.nOk = 1, .nItemId = request.nExcelId, .nCnt = request.nCount});
+}
+
+void buyAndUse(Player& player, const CSShoppingItemReq& request) {
+    const Item& item = requestedItem(request.nItemId, request.nCount);
+    payFor(player, item, request.nCount);
+    player.send(SCShoppingItemResp{.nItemId = item.id(), .nOk = 1, .stPurAdv = player.data().stLInfo.stPurAdv});
+    player.send(use(player, item, request.nCount));
+}
+
+void unpackAmount(Player& player, ItemUse& use) {
+    const int content = kContents.at(use.item.item_paratype());
+    grantInto(use.granted, player, content, use.amount());
+    if (content == rewardId::kVipPoints)
+        use.rewardType = REWARD_TYPE_VIP_ITEMS;
+}
+
+void openBoxes(Player& player, ItemUse& use) {
+    for (int box = 0; box < use.count; ++box)
+        grantDrop(use.granted, player, use.item.para_att());
+}
+
+void openChests(Player& player, ItemUse& use) {
+    grantRewardGroup(use.granted, player, use.item.para_att(), use.count);
+}
+
+void items(Features& features) {
+    features.onRequest(useFromBag);
+    features.onRequest(buy);
+    features.onRequest(buyAndUse);
+
+    for (const auto& [kind, content] : kContents)
+        onItemUse({kind}, unpackAmount);
+    onItemUse({kMaterialBox, kEventMaterialBox}, openBoxes);
+    onItemUse({kChest}, openChests);
+}
+
+REGISTER_FEATURE(items);
+
+} // namespace
+
+void onItemUse(std::initializer_list<int> kinds, void (*effect)(Player&, ItemUse&)) {
+    for (const int kind : kinds)
+        if (!effects().emplace(kind, effect).second)
+            failWith("items of kind {} have two effects in devserver/features", kind);
+}
+
+void grantInto(Goods& goods, Player& player, int id, int64_t count) {
+    player.grant(id, count);
+    int& listed = entryFor(goods, &itemData::nItemID, id).nCnt;
+    listed = static_cast<int>(std::min<int64_t>(listed + count, std::numeric_limits<int>::max()));
+}
+
+void grantRewardGroup(Goods& goods, Player& player, int group, int times) {
+    for (const auto& reward : rules::rewardGroupItems(group))
+        grantInto(goods, player, reward.id, int64_t{reward.count} * times);
+}
+
+void grantDrop(Goods& goods, Player& player, int dropId) {
+    const auto& drop = required(table::drop_data::find(dropId));
+    const auto weights = drop.freq();
+    int roll = rng().between(1, std::reduce(weights.begin(), weights.end()));
+    size_t drawn = 0;
+    while ((roll -= weights[drawn]) > 0)
+        ++drawn;
+    grantInto(goods, player, drop.items()[drawn], drop.num()[drawn]);
+}
+
+} // namespace brim::server

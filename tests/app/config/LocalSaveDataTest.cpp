@@ -1,6 +1,11 @@
 #include "app/config/LocalSaveData.h"
 
+#include <csignal>
+#include <thread>
+
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
@@ -69,6 +74,26 @@ TEST(LocalSaveData, ADamagedFileGivesTheDefaultsAndIsReplaced) {
 
     ASSERT_TRUE(files::writeAtomically(file(), Json::parse(good.substr(4)).value()["s"].asString()));
     EXPECT_EQ(restart().userToken, "secret") << "a file without the signature has no digest to check";
+}
+
+TEST(LocalSaveData, BeingKilledDuringASaveLeavesTheOldFileOrTheNew) {
+    LocalSaveData saved;
+    saved.initGameData();
+    saved.nGuideID = 7;
+    saved.save();
+    for (int round = 1; round <= 20; ++round) {
+        const pid_t saver = fork();
+        ASSERT_NE(saver, -1);
+        while (saver == 0) {
+            saved.nGuideID = saved.nGuideID == 7 ? 8 : 7;
+            saved.save();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 500));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        saved.initGameData();
+        EXPECT_TRUE(saved.nGuideID == 7 || saved.nGuideID == 8) << saved.nGuideID;
+    }
 }
 
 TEST(BuildSettings, TakesAssignmentsAndPortals) {

@@ -3,6 +3,8 @@
 #include "app/config/LocalSaveData.h"
 #include "app/data/guide/GuideManager.h"
 #include "app/data/guide/GuideNetData.h"
+#include "app/data/guide/scriptedBase.h"
+#include "protocol/change.h"
 #include "protocol/map.h"
 #include "protocol/task.h"
 
@@ -57,7 +59,14 @@ std::optional<proto::SCUserData> utils::getUserData() {
         step = guideConfig::kSequenceCount + 1;
     if (guideManager().GuideOver())
         return std::nullopt;
-    return guideNetData().get(initdata).get<proto::SCUserData>();
+
+    GuideNetData& script = guideNetData();
+    const auto firstCountdownOf = [&](GuideMessage name) { return script.get(name).get<proto::SCCDData>().stCD.vCDs.at(0); };
+    auto login = script.get(initdata).get<proto::SCUserData>();
+    MineCountdowns mines{firstCountdownOf(SCCDDataBuildCrstalEnd), firstCountdownOf(SCCDDataSloarEnd), firstCountdownOf(SCCDData2SloarEnd)};
+    advanceScriptedBase(login, mines, gLocalSaveData().nGuideID);
+    script.edit<proto::SCCDData>(SCCDDataSloarEnd, [&](auto& data) { data.stCD.vCDs.at(0) = mines.firstPlant; });
+    return login;
 }
 
 } // namespace brim

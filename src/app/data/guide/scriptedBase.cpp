@@ -1,0 +1,107 @@
+#include "app/data/guide/scriptedBase.h"
+
+#include "app/config/buildingIds.h"
+#include "protocol/ProtocolConst.h"
+
+namespace brim {
+namespace {
+
+constexpr int kMineStorage = 2400;
+constexpr int kMineOutput = 240;
+
+/// The parts of the record that the guide's steps change.
+struct Base {
+    proto::SCUserData& login;
+    MineCountdowns& mines;
+    proto::PlayerData& data = login.stData;
+    proto::PlayerBasicInfo& basic = data.stBasic;
+    proto::ResItem& crystal = data.stResouce.vRes.at(ProtocolConst::GAME_RESOURCE_TYPE_CRYSTAL);
+    proto::ResItem& electricity = data.stResouce.vRes.at(ProtocolConst::GAME_RESOURCE_TYPE_ELEC);
+
+    void build(size_t slot) { data.stBuilding.vItem.at(slot).nLevel = 1; }
+    void setBatchSize(size_t producer, int size) { data.stBuInfo.stProd.vItem.at(producer).nPdMax = size; }
+
+    void setCountdown(size_t place, const proto::CDItem& countdown) {
+        auto& countdowns = login.stCD.vCDs;
+        countdowns.resize(std::max(countdowns.size(), place + 1));
+        countdowns[place] = countdown;
+    }
+
+    void buildMine(size_t slot, size_t place, const proto::CDItem& filling) {
+        build(slot);
+        setCountdown(place, filling);
+        auto& mine = data.stBuInfo.stRes.vItem.at(slot - 1);
+        mine.nPdCDID = filling._id;
+        mine.nResMax = kMineStorage;
+        mine.nResSpeed = kMineOutput;
+    }
+};
+
+/// What holds from a step on. A later one overwrites an earlier.
+struct Progress {
+    int fromStep;
+    std::optional<int> power, crystal, electricity;
+    void (*apply)(Base&) = nullptr;
+};
+
+// clang-format off
+constexpr Progress kProgress[] = {
+    {3, 1085, 19900, {}, [](Base& base) {
+        base.buildMine(1, 1, base.mines.crystalMine);
+        base.crystal.nBasePdu = kMineOutput;
+        base.data.stDaily.taskRewardInfo.vRewardState.at(0).nState = 1;
+    }},
+    {4, 1097, 19700, 19750, [](Base& base) {
+        base.build(buildingSlot::kInterceptorDock);
+        base.setBatchSize(0, 10);
+    }},
+    {5, {}, 19390, 19360, [](Base& base) {
+        base.buildMine(6, 2, base.mines.firstPlant);
+        base.electricity.nBasePdu = kMineOutput;
+        base.basic.nSkillPoints = 3;
+    }},
+    {6, 1147, 20160, 20590},
+    {9, {}, 20360, 21040, [](Base& base) {
+        base.basic.nTili = 95;
+        base.data.stDun.nCurDunID = 110102;
+    }},
+    {10, 1152, {}, {}, [](Base& base) {
+        base.build(buildingSlot::kSupplyCenter);
+        base.basic.nFMUnitLimit = 2000;
+    }},
+    {11, {}, 22760, 23440, [](Base& base) { base.basic.nTili = 96; }},
+    {12, 1154, 22660, {}, [](Base& base) {
+        base.buildMine(7, 3, base.mines.secondPlant);
+        base.mines.firstPlant.nCurFinTime = 2400;
+        base.setCountdown(2, base.mines.firstPlant);
+    }},
+    {13, {}, 22760, 23440},
+    {14, {}, {}, {}, [](Base& base) {
+        base.build(buildingSlot::kRadar);
+        base.electricity.nBasePdu = 2 * kMineOutput;
+    }},
+    {15, {}, 22335, {}},
+    {17, 1181, {}, {}, [](Base& base) {
+        base.build(buildingSlot::kDefenseCenter);
+        base.setBatchSize(4, 200);
+    }},
+    {18, {}, 16255, 17535},
+};
+// clang-format on
+
+} // namespace
+
+void advanceScriptedBase(proto::SCUserData& login, MineCountdowns& mines, int step) {
+    Base base{login, mines};
+    for (const Progress& progress : kProgress) {
+        if (progress.fromStep > step)
+            break;
+        base.basic.nFP = progress.power.value_or(base.basic.nFP);
+        base.crystal.nValue = progress.crystal.value_or(base.crystal.nValue);
+        base.electricity.nValue = progress.electricity.value_or(base.electricity.nValue);
+        if (progress.apply)
+            progress.apply(base);
+    }
+}
+
+} // namespace brim

@@ -1,0 +1,50 @@
+#include "app/data/guide/scriptedBase.h"
+
+#include <gtest/gtest.h>
+
+namespace brim {
+namespace {
+
+proto::SCUserData baseAt(int step) {
+    proto::SCUserData login;
+    login.stCD.vCDs = {{._id = 1}};
+    login.stData.stResouce.vRes.resize(4);
+    login.stData.stBuilding.vItem.resize(52);
+    login.stData.stBuInfo.stRes.vItem.resize(20);
+    login.stData.stBuInfo.stProd.vItem.resize(5);
+    login.stData.stDaily.taskRewardInfo.vRewardState.resize(5);
+    MineCountdowns mines{{._id = 11}, {._id = 12}, {._id = 13}};
+    advanceScriptedBase(login, mines, step);
+    return login;
+}
+
+TEST(ScriptedBase, HoldsWhatTheStepsUpToTheSavedOneHaveDone) {
+    const struct {
+        int step, power, crystal, electricity, buildings;
+    } cases[] = {{2, 0, 0, 0, 0},
+                 {3, 1085, 19900, 0, 1},
+                 {8, 1147, 20160, 20590, 3},
+                 {12, 1154, 22660, 23440, 5},
+                 {16, 1154, 22335, 23440, 6},
+                 {17, 1181, 22335, 23440, 7},
+                 {21, 1181, 16255, 17535, 7}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.step);
+        const proto::PlayerData data = baseAt(expected.step).stData;
+        EXPECT_EQ(data.stBasic.nFP, expected.power);
+        EXPECT_EQ(data.stResouce.vRes[1].nValue, expected.crystal);
+        EXPECT_EQ(data.stResouce.vRes[2].nValue, expected.electricity);
+        EXPECT_EQ(std::ranges::count(data.stBuilding.vItem, 1, &proto::BuildingItem::nLevel), expected.buildings);
+    }
+}
+
+TEST(ScriptedBase, EachMineHasItsCountdown) {
+    const proto::SCUserData login = baseAt(12);
+    ASSERT_EQ(login.stCD.vCDs.size(), 4u);
+    EXPECT_EQ(login.stCD.vCDs[2]._id, login.stData.stBuInfo.stRes.vItem[5].nPdCDID);
+    EXPECT_EQ(login.stCD.vCDs[2].nCurFinTime, 2400);
+    EXPECT_EQ(login.stCD.vCDs[3]._id, login.stData.stBuInfo.stRes.vItem[6].nPdCDID);
+}
+
+} // namespace
+} // namespace brim

@@ -15,8 +15,11 @@ using namespace ProtocolConst;
 constexpr int kClockSlack = 5;
 constexpr int kGeneralSpeedUp = 21;
 /// The kind of countdown that each of the other speed-ups is for.
-const std::map<int, int> kSpecialSpeedUps = {{22, CDFUN_TYPE_BLDLVUP}, {23, CDFUN_TYPE_REPAIR}, {24, CDFUN_TYPE_TECH},
-                                             {25, CDFUN_TYPE_TRAIN},   {26, CDFUN_TYPE_TRAIN}};
+const std::map<int, int> kSpecialSpeedUps = {{22, CDFUN_TYPE_BLDLVUP},
+                                             {23, CDFUN_TYPE_REPAIR},
+                                             {24, CDFUN_TYPE_TECH},
+                                             {25, CDFUN_TYPE_TRAIN},
+                                             {26, CDFUN_TYPE_TRAIN}};
 
 bool shortens(const table::items_Item& item, const Countdown& countdown) {
     const int* kind = findValue(kSpecialSpeedUps, item.item_paratype());

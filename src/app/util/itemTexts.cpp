@@ -5,8 +5,8 @@
 #include "app/util/numbers.h"
 #include "protocol/ProtocolConst.h"
 #include "tables/Enhance_data.h"
-#include "tables/equipment_material.h"
 #include "tables/equipment_equip.h"
+#include "tables/equipment_material.h"
 #include "tables/items_Item.h"
 #include "tables/throne_position_position.h"
 
@@ -39,7 +39,8 @@ std::vector<BuffLine> buffLinesOf(const auto* row, int slots, std::string_view s
     for (int slot = 1; row && slot <= slots; ++slot) {
         const int buffId = getCellValue(row, fmt::format("buff{}", slot)).integer();
         if (const auto* buff = table::Enhance_data::find(buffId))
-            lines.push_back({buff->Name(), std::string(sign) + buffValueText(buffId, getCellValue(row, valueColumn(slot)).integer())});
+            lines.push_back({buff->Name(), std::string(sign) +
+                                               buffValueText(buffId, getCellValue(row, valueColumn(slot)).integer())});
     }
     return lines;
 }

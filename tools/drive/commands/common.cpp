@@ -1,13 +1,13 @@
 // Works the shared components in a journey's own layout, as a screen would.
 
+#include "app/routes/common.h"
 #include "app/data/countdown/CdMgr.h"
+#include "app/routes/ViewOpener.h"
 #include "app/ui/components/BuffLines.h"
 #include "app/ui/components/ItemTile.h"
 #include "app/ui/components/Portrait.h"
 #include "app/ui/components/Tabs.h"
 #include "app/ui/skipTutorial.h"
-#include "app/routes/ViewOpener.h"
-#include "app/routes/common.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/json.h"
 #include "tools/drive/Command.h"

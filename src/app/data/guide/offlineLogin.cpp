@@ -61,9 +61,12 @@ std::optional<proto::SCUserData> utils::getUserData() {
         return std::nullopt;
 
     GuideNetData& script = guideNetData();
-    const auto firstCountdownOf = [&](GuideMessage name) { return script.get(name).get<proto::SCCDData>().stCD.vCDs.at(0); };
+    const auto firstCountdownOf = [&](GuideMessage name) {
+        return script.get(name).get<proto::SCCDData>().stCD.vCDs.at(0);
+    };
     auto login = script.get(initdata).get<proto::SCUserData>();
-    MineCountdowns mines{firstCountdownOf(SCCDDataBuildCrstalEnd), firstCountdownOf(SCCDDataSloarEnd), firstCountdownOf(SCCDData2SloarEnd)};
+    MineCountdowns mines{firstCountdownOf(SCCDDataBuildCrstalEnd), firstCountdownOf(SCCDDataSloarEnd),
+                         firstCountdownOf(SCCDData2SloarEnd)};
     advanceScriptedBase(login, mines, gLocalSaveData().nGuideID);
     script.edit<proto::SCCDData>(SCCDDataSloarEnd, [&](auto& data) { data.stCD.vCDs.at(0) = mines.firstPlant; });
     return login;

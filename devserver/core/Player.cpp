@@ -88,6 +88,12 @@ void Player::pay(const Resources& cost) {
         pay(type, cost[type]);
 }
 
+void Player::payWithCredits(const Resources& cost, double price) {
+    payCredits(static_cast<int64_t>(std::ceil(price)));
+    for (int type = 0; type < Resources::kTypes; ++type)
+        pay(type, std::min<int64_t>(cost[type], countOf(type)));
+}
+
 void Player::addLevelPoints(int track, int64_t points) {
     proto::LevelupItem& level = data().stLevelup.vItem.at(track);
     level.nSumValue = saturated(level.nSumValue + points);

@@ -47,6 +47,8 @@ public:
     void pay(int id, int64_t count);
     void pay(const Resources& cost);
     void payCredits(int64_t credits) { pay(rewardId::kCredits, credits); }
+    /// For work done at once: as much of the cost as he holds, and the price that makes up for the rest.
+    void payWithCredits(const Resources& cost, double price);
 
     /// Refuses a slot that the base lacks.
     proto::BuildingItem& building(int slot) const;

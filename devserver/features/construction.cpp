@@ -1,4 +1,4 @@
-// Raising buildings, and harvesting mines.
+// Raising buildings.
 
 #include "devserver/core/Feature.h"
 #include "devserver/features/base.h"
@@ -67,19 +67,9 @@ void finishUpgrade(Player& player, const Countdown& work) {
     raiseLevel(player, work.position);
 }
 
-void harvest(Player& player, const CSHavestResReq& request) {
-    ResBuItem& mine = required(findBy(player.data().stBuInfo.stRes.vItem, &ResBuItem::nPos, request.nPos));
-    const Countdown& filling = required(player.findCountdown(mine.nPdCDID));
-    const auto amount = static_cast<int>(int64_t{mine.nResMax} * filling.elapsedAt(player.now()) / filling.seconds);
-    player.grant(resourceOfMine(mine.nPos), amount);
-    player.removeCountdown(mine.nPdCDID);
-    player.send(SCHavestResResp{.nPos = mine.nPos, .nResType = resourceOfMine(mine.nPos), .nResValue = amount});
-}
-
 void construction(Features& features) {
     features.onRequest(startUpgrade);
     features.onCountdownEnd(kUpgrade, finishUpgrade);
-    features.onRequest(harvest);
 
     features.command("upgrade SLOT", [](Player& player, Arguments& args) { startUpgrade(player, {args.integer()}); });
 }

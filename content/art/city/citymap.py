@@ -10,8 +10,8 @@ from drawing.picture import Document
 
 NEVER_RAISED = ("bar", "teleport_station", "cargo_ship")
 PRODUCERS = ("crystal_mine", "solar_plant", "gas_refinery", "antimatter_collector")
-LEVEL_SIGNS = {"command_centre": (-84, -30), "gate": (-134, -54)}
-LEVEL_SIGN = (-62, -24)
+LEVEL_SIGNS = {"command_centre": (96, -14), "gate": (-134, -54)}
+LEVEL_SIGN = (66, -14)
 FLIGHTS = {"navGun": "interceptor_dock", "navFrigate": "frigate_dock", "navCruiser": "cruiser_dock", "navDestroyer": "destroyer_dock"}
 FLYING_HEIGHT, HOVERING_HEIGHT = 24, 4
 FLAGSHIP_TAG = 974
@@ -49,7 +49,6 @@ def add_slot(node, structure):
     if structure in ("armory", "workshop"):
         add(node, "Image", "Image_lock", (0, 44), frame="city_lock.png", visible="false")
     if structure == "workshop":
-        add(node, "Armature", "building_idle", file="city_workshop_1", user="idle", visible="false")
         add(node, "Image", "Image_icon", (0, 104), size="56", visible="false")
     if structure == "command_centre":
         x, y = project(*FLAGPOLE)

@@ -98,11 +98,10 @@ def robot(heading, loaded):
 
 
 def level_sign():
-    """It leans as the figure on it does."""
-    s, plate = Scene(), Scene()
-    plate.relief(ngon(0, 0, 21, 6), GOLD, 2)
-    plate.polygon(ngon(0, 0, 17, 6), plate.gradient([STEEL[2], STEEL[0]]))
-    return s.place(plate, transform="matrix(1 .55 0 1 0 0)")
+    s = Scene()
+    s.relief(ngon(0, 0, 20, 6), GOLD, 2.4)
+    s.polygon(ngon(0, 0, 16.5, 6), s.gradient(["#1e3468", "#0a1230"]))
+    return s
 
 
 def field_spark():
@@ -129,5 +128,5 @@ def pictures():
         for name, (ship_class, size) in CITY_SHIPS.items():
             yield on_map(f"cityship_{name}_{direction}", ship_model(ship_class, heading, size))
     yield on_map("city_lock", padlock())
-    yield centred("city_level_sign.png", level_sign(), 52, 70, density=DENSITY)
+    yield centred("city_level_sign.png", level_sign(), 48)
     yield trimmed("city_field_spark.png", field_spark(), density=DENSITY)

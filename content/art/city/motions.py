@@ -24,6 +24,10 @@ MOTIONS = {
 LIGHTS = ("glow", "ring", "spark", "glint", "wave", "whirl")    # parts that add their light
 ON_LEFT_WALL = "skew 0 -26.6 scale 1 1.15"
 
+# The command centre lights up as its flag is raised.
+AWAKENING = ["bone dawn city_part_glow_cyan.png at 0 90 add scale 7", "  opacity 0: 0  20: 255  90: 0 quadOut",
+             "bone halo city_part_ring_cyan.png add scale 3", "  y 0: 0  80: 200 quadOut", "  opacity 0: 0  10: 255  80: 0 quadIn"]
+
 
 def portal(colour, *motion):
     return [f"bone portal fx_glow.png at 0 70 size 130 170 color {colour} add", *(f"  {track}" for track in motion),
@@ -65,6 +69,8 @@ def armature(name, variant, site):
     text = "".join(f"movement {movement} {LOOP} loop\n" + "".join(f"  {line}\n" for line in lines) for movement in movements)
     if name == "teleport_station":
         text += "".join(f"movement {head}\n" + "".join(f"  {line}\n" for line in lines + portal) for head, portal in PORTALS.items())
+    if name == "command_centre":
+        text += "movement zhihuizhongxin_02 90\n" + "".join(f"  {line}\n" for line in lines + AWAKENING)
     return Document(f"city/city_{name}_{variant}.armature", text)
 
 

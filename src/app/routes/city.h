@@ -86,6 +86,8 @@ BRIM_EVENT(REFRESH_RESCUE_ALL);
 
 BRIM_EVENT(REFRESH_WALL_LAYER);
 BRIM_EVENT(SKIN_REFRESH);
+/// The harvest skill has been used.
+BRIM_EVENT(GREED_ALL_RES);
 
 /// The player has chosen another flag; the guide has them raise it on the command centre.
 BRIM_EVENT(REFRESH_NATION);

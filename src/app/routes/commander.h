@@ -36,6 +36,9 @@ struct skillUsedInfoView {};
 /// The VIP level and its privileges.
 struct CommanderVipMainLayer {};
 
+/// What the harvest skill has brought in.
+struct CommanderSkillHarvest {};
+
 } // namespace brim::route
 
 namespace brim::event {

@@ -10,6 +10,11 @@ struct EquipMain {};
 /// The equipment and materials in stock.
 struct EquipStorageLayer {};
 
+/// Presents a piece that has just been collected from the armory.
+struct EquipGetView {
+    int id = 0;
+};
+
 } // namespace brim::route
 
 namespace brim::event {

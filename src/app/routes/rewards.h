@@ -51,6 +51,9 @@ struct DailyRewardLayer {};
 /// Invites friends to the game.
 struct InviteMain {};
 
+/// The supply dock's delivery.
+struct DailyRewardConfirmLayer {};
+
 } // namespace brim::route
 
 namespace brim {

@@ -36,6 +36,9 @@ struct BuyRobotTimeView {};
 /// The monthly card.
 struct ProductMonthCardView {};
 
+/// The mystery merchant.
+struct SmShopLayer {};
+
 } // namespace brim::route
 
 namespace brim::event {

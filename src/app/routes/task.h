@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/EventMgr.h"
+#include "protocol/records/itemData.h"
 #include "platform/base/Geometry.h"
 
 namespace brim {
@@ -21,6 +22,11 @@ struct TaskLayer {};
 
 /// The day's missions.
 struct DailyTaskLayer {};
+
+/// Shows a task's rewards one by one.
+struct TaskResult {
+    std::vector<proto::itemData> vItems;
+};
 
 } // namespace brim::route
 

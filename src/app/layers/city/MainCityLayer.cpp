@@ -1,7 +1,6 @@
 #include "app/data/guide/GuideManager.h"
 #include "app/data/player/PlayerDataMgr.h"
 #include "app/modules/city/Builders.h"
-#include "app/modules/city/City.h"
 #include "app/modules/city/CityGuide.h"
 #include "app/modules/city/CityHud.h"
 #include "app/modules/city/CityLandmarks.h"
@@ -10,6 +9,12 @@
 #include "app/modules/city/MainCityMenu.h"
 #include "app/modules/city/MiningRobots.h"
 #include "app/modules/city/TaskStrip.h"
+#include "app/modules/city/Announcements.h"
+#include "app/modules/city/BuildingEffects.h"
+#include "app/modules/city/BuildingTimers.h"
+#include "app/modules/city/City.h"
+#include "app/modules/city/HeadButtons.h"
+#include "app/modules/city/Scenery.h"
 #include "app/routes/Application.h"
 #include "app/routes/buildings.h"
 #include "app/routes/city.h"
@@ -33,6 +38,11 @@ public:
     void open(const route::MainCityLayer&) {
         swallowTouch = false;
         _city.emplace(*this, initFullUI("ui/Layer/main"));
+        _city->add<BuildingTimers>();
+        _city->add<BuildingEffects>();
+        _city->add<HeadButtons>();
+        _city->add<Scenery>();
+        _city->add<Announcements>();
         _city->add<MainCityMenu>();
         _city->add<CityWall>();
         _city->add<CityShips>();

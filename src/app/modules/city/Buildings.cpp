@@ -7,6 +7,7 @@
 #include "app/modules/city/City.h"
 #include "app/routes/city.h"
 #include "app/ui/ShaderMgr.h"
+#include "app/ui/portraits.h"
 #include "framework/Audio.h"
 #include "platform/action/actions.h"
 #include "platform/base/containers.h"
@@ -27,7 +28,7 @@ Buildings::Buildings(City& city) : CityComponent(city), _flag(city.map.root.get<
         _widgets.try_emplace(slot, record, plots.get(record.Node_mark()), city.map.LvLayer);
 
     const bool isFlagRaised = guideManager().sequence() > guideViewConst::back2CityGuide1;
-    _flag.setVisible(isFlagRaised);
+    _flag.parent()->setVisible(isFlagRaised);
     if (BuildingWidget* centre = find(buildingSlot::kCommandCenter))
         centre->setWorking(isFlagRaised);
 }
@@ -40,6 +41,7 @@ void Buildings::enter() {
     refreshLooks();
     refreshFlag();
     visit.listen(event::BUILDING_LEVEL_CHANGE, [this] { refreshLooks(); });
+    visit.listen(event::REFRESH_NATION, [this] { refreshFlag(); });
     visit.listen(event::RAISE_NATION_FLAG, [this] { raiseFlag(); });
 }
 
@@ -75,10 +77,12 @@ void Buildings::refreshArrow(const BuildingWidget& building) {
     }
 }
 
-void Buildings::refreshFlag() {}
+void Buildings::refreshFlag() {
+    utils::loadCountryFlag(_flag, playerinfoMgr().basic().country);
+}
 
 void Buildings::raiseFlag() {
-    _flag.setVisible(true);
+    _flag.parent()->setVisible(true);
     _flag.setOpacity(0);
     _flag.runAction(act::fadeIn(kFlagFadeTime));
     audio().playSound("sound/city_raise_flag.wav");

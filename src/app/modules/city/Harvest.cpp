@@ -55,6 +55,11 @@ void Harvest::enter() {
             refreshMine(slot);
 
     visit.listen(event::RES_BUILDING_CHANGE, [this](int slot) { refreshMine(slot); });
+    visit.listen(event::BUILDING_STATE_CHANGE, [this](int slot) {
+        // One that was being upgraded at entry.
+        if (!_mines.contains(slot))
+            refreshMine(slot);
+    });
     visit.listen<proto::SCHavestResResp>([this](const auto& answer) { showAmount(answer.nPos, answer.nResValue); });
     visit.listen(event::ADD_TASK_REWARD, [this](const TaskRewardShown& reward) {
         if (reward.itemID <= kLastResourceReward)

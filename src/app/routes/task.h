@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/EventMgr.h"
-#include "protocol/records/itemData.h"
 #include "platform/base/Geometry.h"
+#include "protocol/records/itemData.h"
 
 namespace brim {
 

@@ -14,9 +14,9 @@
 #include "framework/Audio.h"
 #include "platform/action/actions.h"
 #include "protocol/ProtocolConst.h"
+#include "protocol/change.h"
 #include "protocol/city.h"
 #include "protocol/item.h"
-#include "protocol/change.h"
 #include "tables/technology_index.h"
 
 namespace brim {

@@ -96,7 +96,7 @@ void Harvest::showBubble(Mine& mine, const BuildingWidget& building) {
     mine.bubble->setName(fmt::format("Bubble_{}", building.slot));
 
     const WidgetsOf bubble(*mine.bubble);
-    bubble.setImage("Image_resicon", fmt::format("{}.png", building.record.icon()));
+    bubble.setImage("Image_resicon", building.record.icon());
     bubble.node("Image_bg_alpha").setOpacity(mine.fill->fraction() * kOpaque);
     bubble.setShown("Image_bg_full", mine.fill->fraction() >= 1);
 

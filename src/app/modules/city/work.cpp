@@ -76,7 +76,8 @@ std::string productLabel(const BuildingRecord& building) {
     }
     default: {
         const auto* ship = table::ship_ship::find(product);
-        return ship ? fmt::format("{} {}", ship->ship_name(), buildingMgr().getProStateByPos(building.npos).nPdNum) : "";
+        return ship ? fmt::format("{} {}", ship->ship_name(), buildingMgr().getProStateByPos(building.npos).nPdNum)
+                    : "";
     }
     }
 }

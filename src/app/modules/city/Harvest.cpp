@@ -23,6 +23,9 @@ namespace {
 
 using namespace uiConfig;
 
+/// By building type.
+constexpr auto kBubbleIcons =
+    listFrom(1, {"icon_crystal.png", "icon_electricity.png", "icon_gas.png", "icon_antimatter.png"});
 constexpr int kCreditsKind = 7;
 /// Task rewards with higher ids are no resources, and fly by themselves.
 constexpr int kLastResourceReward = 100;
@@ -96,7 +99,7 @@ void Harvest::showBubble(Mine& mine, const BuildingWidget& building) {
     mine.bubble->setName(fmt::format("Bubble_{}", building.slot));
 
     const WidgetsOf bubble(*mine.bubble);
-    bubble.setImage("Image_resicon", building.record.icon());
+    bubble.setImage("Image_resicon", kBubbleIcons[building.record.bType]);
     bubble.node("Image_bg_alpha").setOpacity(mine.fill->fraction() * kOpaque);
     bubble.setShown("Image_bg_full", mine.fill->fraction() >= 1);
 

@@ -64,6 +64,8 @@ WebAnswer DevServer::answer(const WebRequest& request) {
         return {portalFaults.status};
     if (const auto file = portalFaults.files.find(request.path); file != portalFaults.files.end())
         return {.body = file->second};
+    if (const auto* patch = _patches.find(name))
+        return {.body = patch->archive, .isCutOff = patch->isCutOff};
     if (name != "getpatch" && name != "getserip")
         return {kNotFound};
 
@@ -72,7 +74,7 @@ WebAnswer DevServer::answer(const WebRequest& request) {
                                                    {"StoreUrl", webAddress() + "/store"},
                                                    {"NeedUpdateFromStore", false},
                                                    {"PatchServerUrl", webAddress() + "/patch"},
-                                                   {"PatchManifestArray", Json::array()}});
+                                                   {"PatchManifestArray", _patches.manifestAfter(query["Revision"].asInt64())}});
     for (const auto& [key, value] : portalFaults.overrides[name].members())
         value.isNull() ? body.erase(key) : void(body.set(key, value));
     return {.body = body.dump()};

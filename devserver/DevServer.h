@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/GameServer.h"
+#include "devserver/core/PatchStore.h"
 #include "devserver/net/Portal.h"
 
 namespace brim::server {
@@ -25,6 +26,7 @@ public:
 
     World& world() { return _world; }
     GameServer& game() { return _game; }
+    PatchStore& patches() { return _patches; }
     PortalFaults portalFaults;
     /// The last word of each web request's path, and its query.
     Signal<std::string_view, const Json&> visited;
@@ -46,6 +48,7 @@ private:
 
     World _world;
     GameServer _game{_world};
+    PatchStore _patches{_world.options().dataDir / "patches"};
     Portal _portal{_world.options().portalPort};
 };
 

@@ -32,8 +32,8 @@ int serve(int argc, char** argv) {
     DevServer server(options);
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { isStopping = true; });
-    // ./run waits for this line.
-    fmt::print("portal {}\n", server.portalEntry());
+    // ./run waits for these lines.
+    fmt::print("portal {}\npatch-key {}\n", server.portalEntry(), server.patches().publicKey());
     std::fflush(stdout);
     for (; !isStopping; std::this_thread::sleep_for(kPollInterval))
         server.poll();

@@ -11,6 +11,7 @@ namespace brim::server {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
+constexpr const char* kContentType = "application/octet-stream";
 constexpr size_t kThreads = 4;
 constexpr int kFailed = 500;
 constexpr int kUnavailable = 503;
@@ -54,7 +55,12 @@ Portal::Portal(int port) : _workings(std::make_unique<Workings>()), _port(port) 
     server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         const WebAnswer answer = _workings->awaitAnswer(request);
         response.status = answer.status;
-        response.set_content(answer.body, "application/octet-stream");
+        if (!answer.isCutOff)
+            return response.set_content(answer.body, kContentType);
+        response.set_content_provider(answer.body.size(), kContentType, [answer](size_t, size_t size, auto& sink) {
+            sink.write(answer.body.data(), size / 2);
+            return false;
+        });
     });
     if (port == 0 ? (_port = server.bind_to_any_port(kLoopback)) < 0 : !server.bind_to_port(kLoopback, port))
         failWith("the portal can't listen on port {}", port);

@@ -15,6 +15,8 @@ struct WebRequest {
 struct WebAnswer {
     int status = 200;
     std::string body;
+    /// The whole body is announced, and half of it is sent.
+    bool isCutOff = false;
 };
 
 /// An HTTP server on loopback. Its threads only carry requests: `poll` answers them, on the thread that calls it.

@@ -15,6 +15,7 @@
 #include "app/routes/scenes.h"
 #include "app/services/account/AccountManager.h"
 #include "app/services/account/PortraitCache.h"
+#include "app/services/patch/patchFolder.h"
 #include "app/services/phone/PhoneService.h"
 #include "app/services/purchase/IapManager.h"
 #include "app/sync/PlayerSync.h"
@@ -22,6 +23,7 @@
 #include "app/ui/PoolManager.h"
 #include "app/ui/ResLoaderMgr.h"
 #include "app/ui/ShaderMgr.h"
+#include "app/ui/developer/DebugConsole.h"
 #include "app/ui/markUp.h"
 #include "app/ui/stack/UIManager.h"
 #include "framework/Audio.h"
@@ -41,6 +43,7 @@ namespace {
 struct Settings {
     explicit Settings(const BuildSettings& build) : globals(build), saved(build) {
         const Device& device = bridge().device();
+        globals.Revision = patchFolder::settleRevision(build.Revision);
         globals.ChannelID = device.channelId;
         globals.CountryCode = device.country;
         globals.LanguageCode = utils::getLanguageCode(device.language, device.country);
@@ -82,6 +85,7 @@ struct MyApp::Parts {
     PhoneService phone;
     PortraitCache portraits;
     AccountManager accounts;
+    DebugConsole console;
 };
 
 MyApp::MyApp(const BuildSettings& settings, std::optional<ServerAddress> serverData, Restart restart)

@@ -80,6 +80,8 @@ Journey::Journey(JourneyOptions options) : _options(std::move(options)) {
     if (!isOutside)
         _machine->server.emplace(_machine->folder.path / "server", requests);
     settings.usePortals(isOutside ? _options.portals : std::vector{server().portalEntry()});
+    if (!isOutside)
+        settings.patchPublicKey = server().patches().publicKey();
 }
 
 Journey::~Journey() = default;

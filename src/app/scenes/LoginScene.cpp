@@ -11,7 +11,10 @@
 #include "app/services/account/AccountManager.h"
 #include "app/services/account/outsidePages.h"
 #include "app/services/account/portal.h"
+#include "app/services/patch/PatchManager.h"
+#include "app/services/patch/patchFolder.h"
 #include "app/ui/WidgetsOf.h"
+#include "app/ui/developer/DebugConsole.h"
 #include "app/ui/stack/BaseScene.h"
 #include "app/util/analytics.h"
 #include "app/util/host.h"
@@ -47,6 +50,7 @@ public:
 
     void open(const route::LoginScene&) {
         GlobalVar& run = globalVar();
+        releaseWithScene("login_scene.png");
         addChild(loadLayout("ui/Scene/LoginScene"));
         setText("Text_version", fmt::format("{}.{}", run.Version, run.Revision));
         setShown("Image_title", utils::isMainOrJPChannel());
@@ -141,8 +145,19 @@ private:
         if (answer.NeedUpdateFromStore)
             return UIMgr().showMessageBox({.content = getText("download_app_from_store_hint"), .neverClose = true},
                                           bind(openStorePage));
+        if (!answer.patches.entries.empty())
+            return offerPatches(answer.patches);
+
+        if (bridge().isIos())
+            patchFolder::writeVersionFile(globalVar().Revision);
         _isAccountDue = true;
         askAccountWhenReady();
+    }
+
+    void offerPatches(const PatchManifest& patches) {
+        dataBinding().set(store::LoginTips, "");
+        UIMgr().showMessageBox({.content = getText("download_patch_hint", patches.totalMegabytes()), .ignoreBgClick = true},
+                               bind([this, patches] { _patchManager.startDownloading(patches); }));
     }
 
     void askAccountWhenReady() {
@@ -155,6 +170,8 @@ private:
     }
 
     void onAccountAnswer(const AccountAnswer& answer) {
+        if (answer.ClientListenToPort)
+            debugConsole().open(*answer.ClientListenToPort);
         if (answer.Ret == AccountAnswer::EMaintenance)
             return stopWith(getText("server_maintenance_msg", utils::dateAndTimeText(answer.MaintenanceEndTime)));
         if (answer.bWhitelist) {
@@ -174,6 +191,7 @@ private:
 
     /// The version has been accepted, and the account has not been asked for yet.
     bool _isAccountDue = false;
+    PatchManager _patchManager;
     std::optional<GameLogin> _gameLogin;
 };
 REGISTER_SCENE(LoginScene);

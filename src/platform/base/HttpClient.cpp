@@ -74,7 +74,10 @@ struct HttpClient::Call {
 
     void checkTime() {
         const Seconds now = monotonicTime();
-        if (now - started >= request.timeout || now - lastHeard >= request.stallTimeout)
+        curl_off_t connectedAfter = 0;
+        curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connectedAfter);
+        const bool isUnreached = connectedAfter == 0 && now - started >= request.connectTimeout;
+        if (isUnreached || now - started >= request.timeout || now - lastHeard >= request.stallTimeout)
             failWith("timed out");
     }
 

@@ -13,6 +13,7 @@ struct HttpRequest {
     std::string url;
     /// For the whole call.
     Seconds timeout = 8s;
+    Seconds connectTimeout = 30s;
     /// The call also fails when no byte has come for this long. A long download sets this and a generous `timeout`.
     Seconds stallTimeout = 30s;
     size_t maxBytes = 4 * 1024 * 1024;

@@ -174,18 +174,19 @@ std::optional<std::string> percentDecode(std::string_view text) {
     return bytes;
 }
 
-std::string deflate(std::string_view bytes) {
+std::string deflate(std::string_view bytes, Framing framing) {
     uLongf size = compressBound(bytes.size());
     std::string stream(size, '\0');
     if (compress(bytesOf(stream), &size, bytesOf(bytes), bytes.size()) != Z_OK)
         fail("zlib could not compress");
     stream.resize(size);
-    return stream;
+    constexpr size_t kHeader = 2, kChecksum = 4;
+    return framing == Framing::Bare ? stream.substr(kHeader, stream.size() - kHeader - kChecksum) : stream;
 }
 
-std::optional<std::string> inflate(std::string_view stream, size_t limit) {
+std::optional<std::string> inflate(std::string_view stream, size_t limit, Framing framing) {
     z_stream state{.next_in = bytesOf(stream), .avail_in = static_cast<uInt>(stream.size())};
-    if (inflateInit(&state) != Z_OK)
+    if (inflateInit2(&state, framing == Framing::Bare ? -MAX_WBITS : MAX_WBITS) != Z_OK)
         return std::nullopt;
     std::string bytes;
     std::array<char, 16 * 1024> chunk;

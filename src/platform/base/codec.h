@@ -28,9 +28,11 @@ std::optional<std::string> fromBase64(std::string_view text);
 std::string percentEncode(std::string_view bytes);
 std::optional<std::string> percentDecode(std::string_view text);
 
-/// Makes a zlib stream.
-std::string deflate(std::string_view bytes);
+/// With zlib's header and checksum, or without them as in a zip archive.
+enum class Framing { Zlib, Bare };
+
+std::string deflate(std::string_view bytes, Framing framing = Framing::Zlib);
 /// Refuses a stream that holds more than `limit` bytes.
-std::optional<std::string> inflate(std::string_view stream, size_t limit);
+std::optional<std::string> inflate(std::string_view stream, size_t limit, Framing framing = Framing::Zlib);
 
 } // namespace brim::codec

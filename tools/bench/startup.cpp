@@ -4,7 +4,6 @@
 #include "app/data/GlobalManager.h"
 #include "framework/Audio.h"
 #include "platform/base/ScriptedBridge.h"
-#include "platform/render/Bitmap.h"
 #include "platform/scene/Director.h"
 #include "tools/bench/Figures.h"
 
@@ -26,7 +25,7 @@ FIGURES(startup) {
     Client client({});
     client.start();
     director.update(0s);
-    director.screenshot();
+    director.draw();
     atMost("from the start to the first frame", timeSince(start).count(), 1, "s");
 
     start = std::chrono::steady_clock::now();

@@ -69,12 +69,13 @@ WebAnswer DevServer::answer(const WebRequest& request) {
     if (name != "getpatch" && name != "getserip")
         return {kNotFound};
 
-    Json body = name == "getserip" ? accountAnswer(query)
-                                   : Json::object({{"IsFromChina", false},
-                                                   {"StoreUrl", webAddress() + "/store"},
-                                                   {"NeedUpdateFromStore", false},
-                                                   {"PatchServerUrl", webAddress() + "/patch"},
-                                                   {"PatchManifestArray", _patches.manifestAfter(query["Revision"].asInt64())}});
+    Json body = name == "getserip"
+                    ? accountAnswer(query)
+                    : Json::object({{"IsFromChina", false},
+                                    {"StoreUrl", webAddress() + "/store"},
+                                    {"NeedUpdateFromStore", false},
+                                    {"PatchServerUrl", webAddress() + "/patch"},
+                                    {"PatchManifestArray", _patches.manifestAfter(query["Revision"].asInt64())}});
     for (const auto& [key, value] : portalFaults.overrides[name].members())
         value.isNull() ? body.erase(key) : void(body.set(key, value));
     return {.body = body.dump()};

@@ -53,9 +53,12 @@ int run(int argc, char** argv) {
 
     CLI::App& make = *line.add_subcommand("make", "Writes REVISION.zip, and prints its entry for the manifest");
     make.add_option("revision", options.revision)->required()->check(CLI::PositiveNumber);
-    make.add_option("resources", options.resources, "A built resource folder")->required()->check(CLI::ExistingDirectory);
+    make.add_option("resources", options.resources, "A built resource folder")
+        ->required()
+        ->check(CLI::ExistingDirectory);
     make.add_option("--key", options.keyFile, "The private key")->required()->check(CLI::ExistingFile);
-    make.add_option("--since", options.since, "Leaves out what this older folder has too")->check(CLI::ExistingDirectory);
+    make.add_option("--since", options.since, "Leaves out what this older folder has too")
+        ->check(CLI::ExistingDirectory);
     make.add_option("--out", options.out, "The folder to write to");
     make.callback([&] { makeArchive(options); });
 

@@ -156,8 +156,9 @@ private:
 
     void offerPatches(const PatchManifest& patches) {
         dataBinding().set(store::LoginTips, "");
-        UIMgr().showMessageBox({.content = getText("download_patch_hint", patches.totalMegabytes()), .ignoreBgClick = true},
-                               bind([this, patches] { _patchManager.startDownloading(patches); }));
+        UIMgr().showMessageBox(
+            {.content = getText("download_patch_hint", patches.totalMegabytes()), .ignoreBgClick = true},
+            bind([this, patches] { _patchManager.startDownloading(patches); }));
     }
 
     void askAccountWhenReady() {

@@ -89,8 +89,12 @@ std::string write(const Files& files, std::string_view comment) {
         directory.append(littleEndian({{0, 6}, {0, 4}, {archive.size(), 4}})).append(name);
         archive.append(kFileMark).append(header).append(name).append(packed);
     }
-    const std::string end = littleEndian(
-        {{0, 4}, {files.size(), 2}, {files.size(), 2}, {directory.size(), 4}, {archive.size(), 4}, {comment.size(), 2}});
+    const std::string end = littleEndian({{0, 4},
+                                          {files.size(), 2},
+                                          {files.size(), 2},
+                                          {directory.size(), 4},
+                                          {archive.size(), 4},
+                                          {comment.size(), 2}});
     return archive.append(directory).append(kEndMark).append(end).append(comment);
 }
 

@@ -43,12 +43,13 @@ void PatchManager::startNextArchive() {
                                           fmt::format("PatchUpdateError: {}", static_cast<int>(*error)));
         startNextArchive();
     };
-    httpClient().get({.url = fmt::format("{}/{}.zip", _manifest.PatchServerUrl, currentPatch().Revision),
-                      .timeout = kLongestDownload,
-                      .connectTimeout = ConnectionTimeOut,
-                      .maxBytes = kLargestArchive,
-                      .onProgress = bind([this](int64_t received, int64_t expected) { onProgress(received, expected); })},
-                     bind(onDone));
+    httpClient().get(
+        {.url = fmt::format("{}/{}.zip", _manifest.PatchServerUrl, currentPatch().Revision),
+         .timeout = kLongestDownload,
+         .connectTimeout = ConnectionTimeOut,
+         .maxBytes = kLargestArchive,
+         .onProgress = bind([this](int64_t received, int64_t expected) { onProgress(received, expected); })},
+        bind(onDone));
     _downloadedBytes = 0;
     _gauge = {};
     onProgress(0, 0);

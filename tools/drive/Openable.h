@@ -29,6 +29,16 @@ struct FieldValue {
     }
 };
 
+/// The same for an optional, which could be made from a FieldValue in two ways.
+struct OptionalValue {
+    const Json& json;
+
+    template <class T>
+    operator std::optional<T>() const {
+        return fromValue<std::optional<T>>(json);
+    }
+};
+
 /// Fills an aggregate's first fields in order, and leaves the others at their defaults.
 template <class T, class... Taken>
 T fromFields(std::span<const Json> fields, const Taken&... taken) {
@@ -36,6 +46,8 @@ T fromFields(std::span<const Json> fields, const Taken&... taken) {
         return T{taken...};
     if constexpr (requires(const FieldValue& next) { T{taken..., next}; })
         return fromFields<T>(fields.subspan(1), taken..., FieldValue{fields.front()});
+    else if constexpr (requires(const OptionalValue& next) { T{taken..., next}; })
+        return fromFields<T>(fields.subspan(1), taken..., OptionalValue{fields.front()});
     else
         failWith("{} has only {} fields", typeName(typeid(T)), sizeof...(taken));
 }
@@ -52,6 +64,8 @@ T fromValue(const Json& json) {
         return T(json.asNumber());
     } else if constexpr (std::is_same_v<T, std::string>) {
         return json.asString();
+    } else if constexpr (std::is_same_v<T, Vec2>) {
+        return Vec2(json[size_t{0}].asNumber(), json[size_t{1}].asNumber());
     } else if constexpr (proto::Described<T>) {
         return proto::fromJson<T>(json);
     } else if constexpr (requires(T optional) { optional.has_value(); }) {

@@ -13,6 +13,5 @@ def pictures():
         ("picture_skip", o.badged(o.crest(), o.chevrons(GOLD, HULL)), 112),
         ("icon_purchase_event", o.badged(o.chest(VIOLET, GOLD), credits_icon()), 64),
         ("icon_benefits", o.gift(), 64),
-        ("icon_power_gain", o.swords(), 56),
     ):
         yield centred(f"{name}.png", fitted(scene, side - 6), side)

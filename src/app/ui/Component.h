@@ -28,6 +28,9 @@ protected:
     static Ref<Node> wiredCopy(const T& original) {
         Ref<Component> copy = make<T>(original);
         copy->wire();
+        // It has no parent yet, whose row or column would make room for it.
+        if (copy->isVisible() != original.isVisible())
+            copy->onEvent(NodeEvent::Enter, copy->bind([self = copy.get()] { self->notify(NodeChange::Visibility); }));
         return copy;
     }
 };

@@ -22,9 +22,9 @@ TOKEN = re.compile(r"""//[^\n]*|/\*.*?\*/|^\#include[^\n]*|R"\(.*?\)"|(?<!\w)'(?
 PATH = re.compile(r"#?[\w/.-]+", re.ASCII)
 # What precedes a literal that names something without a suffix. A text key may also be a branch of a condition.
 TAKERS = [(re.compile(r"\bgetText\(\s*(?:(?:[^(),;]|\([^()]*\))*[?:]\s*)?$"), ""),
-          (re.compile(r"<Armature>\(\s*$"), ".armature"),
-          (re.compile(r"<Skeleton>\(\s*$"), ".skeleton"),
-          (re.compile(r"<ParticleSystem>\(\s*$"), ".particle")]
+          (re.compile(r"(?<!get)(?<!find)<Armature>\(\s*$"), ".armature"),
+          (re.compile(r"(?<!get)(?<!find)<Skeleton>\(\s*$"), ".skeleton"),
+          (re.compile(r"(?<!get)(?<!find)<ParticleSystem>\(\s*$"), ".particle")]
 FILE_ELEMENTS = {"Armature": ".armature", "Skeleton": ".skeleton", "Particles": ".particle"}
 TEXT_ATTRIBUTES = {"text", "placeholder"}
 OUR_SUFFIXES = {".fnt": ".font", ".font": ".font", ".plist": ".particle", ".particle": ".particle", ".frag": ".frag",

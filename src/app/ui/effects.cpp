@@ -2,7 +2,9 @@
 
 #include "app/config/battleConfig.h"
 #include "app/config/paramsConfig.h"
+#include "app/data/player/PlayerinfoMgr.h"
 #include "app/ui/Fireworks.h"
+#include "app/util/numbers.h"
 #include "platform/action/actions.h"
 
 namespace brim::utils {
@@ -34,6 +36,18 @@ void shakeShipHurt(Node& node, Callback<void()> callback) {
 void doArrowAnim(Node& arrow, bool isOpen) {
     arrow.stopAllActions();
     arrow.runAction(act::rotateTo(0.1s, isOpen ? 0 : 90));
+}
+
+void upatePowerLabelAnimation(Text& label, int shown, int added) {
+    const double step = std::max(std::ceil(added / 100.0), 1.0);
+    const auto count = [&label, step, figure = std::make_shared<double>(shown)] {
+        const double power = playerinfoMgr().basic().nFP;
+        *figure = std::min(*figure + step, power);
+        label.setString(thousands(*figure));
+        if (*figure == power)
+            label.stopEveryFrame();
+    };
+    label.everyFrame(label.bind(count));
 }
 
 void addParticleCommanderCenter(Node& building) {

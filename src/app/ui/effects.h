@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Node.h"
+#include "platform/widget/Text.h"
 
 // Small movements that screens, the city and the battle share.
 namespace brim::utils {
@@ -13,6 +13,8 @@ void shakeShipHurt(Node& node, Callback<void()> callback = {});
 /// Turns the arrow of a folding row.
 void doArrowAnim(Node& arrow, bool isOpen);
 
+/// Counts a label up from `shown` to the player's power, a hundredth of `added` in each frame.
+void upatePowerLabelAnimation(Text& label, int shown, int added);
 /// One show of fireworks over a building.
 void addParticleCommanderCenter(Node& building);
 

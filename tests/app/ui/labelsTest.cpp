@@ -1,5 +1,7 @@
 #include "app/ui/labels.h"
 
+#include "app/data/player/PlayerinfoMgr.h"
+#include "app/ui/effects.h"
 #include "tests/app/support/ClientTest.h"
 
 namespace brim {
@@ -24,6 +26,17 @@ TEST_F(Labels, TheSecondsRunOutUnlessTheLabelIsHidden) {
     label.setVisible(true);
     advance(2s);
     EXPECT_EQ(label.string(), ":09:");
+}
+
+TEST_F(Labels, ThePowerCountsUpAndStopsAtThePlayersOwn) {
+    playerinfoMgr().basic().nFP = 1250;
+    utils::upatePowerLabelAnimation(label, 1000, 250);
+    advanceFrames(2);
+    EXPECT_EQ(label.string(), "1,006");
+    advance(2s);
+    playerinfoMgr().basic().nFP = 2000;
+    advanceFrames(2);
+    EXPECT_EQ(label.string(), "1,250");
 }
 
 } // namespace

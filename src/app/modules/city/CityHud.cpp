@@ -22,7 +22,7 @@
 #include "app/ui/hud/PlayerBar.h"
 #include "app/util/parameters.h"
 #include "app/util/times.h"
-#include "platform/action/actions.h"
+#include "app/ui/effects.h"
 #include "platform/animation/Timeline.h"
 #include "platform/input/Input.h"
 #include "protocol/alliance.h"
@@ -123,7 +123,7 @@ void CityHud::refreshBeAttackingState() {
         return stopAlarm();
     _alarm.setVisible(true);
     _alarmMask.setVisible(true);
-    _alarmMask.runAction(act::forever(act::sequence(act::fadeIn(0.5s), act::fadeOut(0.5s))));
+    utils::doAlarmAction(_alarmMask);
     Timeline::of(_alarm).play("ani");
 }
 

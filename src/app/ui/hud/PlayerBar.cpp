@@ -18,6 +18,7 @@
 #include "app/routes/task.h"
 #include "app/ui/components/Badge.h"
 #include "app/ui/components/TopBar.h"
+#include "app/ui/effects.h"
 #include "app/ui/portraits.h"
 #include "app/util/numbers.h"
 #include "framework/Audio.h"
@@ -30,8 +31,6 @@ namespace brim {
 namespace {
 
 constexpr Color kLapsedVipTint{150, 150, 150};
-/// A count-up takes this many frames.
-constexpr int kPowerSteps = 100;
 
 const proto::LevelupItem& commanderLevel() {
     return playerinfoMgr().getLevelInfo(ProtocolConst::LEVEUP_TYPE_LEVEL);
@@ -98,7 +97,6 @@ void PlayerBar::leave() {
     }
     node("Image_sp").setPosition(_pointerRest);
     node("Node_effects").removeAllChildren();
-    _isCountingPower = false;
 }
 
 void PlayerBar::poll() {
@@ -162,7 +160,9 @@ void PlayerBar::freshPower() {
     bar("Image_expbar").stopAllActions();
     bar("Image_expbar").setFraction(share(level.nValue, level.nMax));
     showLevel(level.nLevel);
-    showPower(playerinfoMgr().basic().nFP);
+    _power = playerinfoMgr().basic().nFP;
+    text("power_num").stopEveryFrame();
+    setText("power_num", utils::thousands(_power));
 }
 
 void PlayerBar::setResPos() {
@@ -199,8 +199,6 @@ void PlayerBar::flyIn(const GainParticle& gain) {
 
 void PlayerBar::onPowerGain(int gain) {
     pulsePower();
-    if (_isCountingPower)
-        return;
     const auto& [time, scale] = uiConfig::powerNumStartScale;
     Node& label = node("power_num");
     label.stopAllActions();
@@ -213,20 +211,9 @@ void PlayerBar::pulsePower() {
 }
 
 void PlayerBar::countPowerUp(int gain) {
-    const int64_t step = std::max<int64_t>(1, (int64_t{gain} + kPowerSteps - 1) / kPowerSteps);
-    _isCountingPower = true;
-    everyFrame([this, step] {
-        const int64_t power = playerinfoMgr().basic().nFP;
-        showPower(std::min(_power + step, power));
-        _isCountingPower = _power < power;
-        if (!_isCountingPower)
-            stopEveryFrame();
-    });
-}
-
-void PlayerBar::showPower(int64_t power) {
-    _power = power;
-    setText("power_num", utils::thousands(static_cast<double>(power)));
+    const int power = playerinfoMgr().basic().nFP;
+    if (power != _power)
+        utils::upatePowerLabelAnimation(text("power_num"), std::exchange(_power, power), gain);
 }
 
 void PlayerBar::onExperienceLanded(int level, int experience, int needed) {

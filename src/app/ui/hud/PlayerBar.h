@@ -31,16 +31,14 @@ private:
     void onPowerGain(int gain);
     void pulsePower();
     void countPowerUp(int gain);
-    void showPower(int64_t power);
     void onExperienceLanded(int level, int experience, int needed);
     void showLevel(int level);
 
     // What is shown, which lags behind the record until a gain has landed.
     std::array<int, Resources::kTypes> _amounts{};
-    int64_t _power = 0;
+    int _power = 0;
     int _experience = 0;
     int _level = 0;
-    bool _isCountingPower = false;
 
     Vec2 _pointerRest;
 };

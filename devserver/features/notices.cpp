@@ -1,0 +1,68 @@
+// Commands that only tell the client of something, for looking at its display. None changes the account.
+#include "devserver/core/Arguments.h"
+#include "devserver/core/Feature.h"
+#include "protocol/ProtocolConst.h"
+#include "protocol/battle.h"
+#include "protocol/change.h"
+#include "protocol/chat.h"
+#include "protocol/store.h"
+#include "protocol/task.h"
+#include "tables/task_task.h"
+
+namespace brim::server {
+namespace {
+
+using namespace proto;
+using namespace ProtocolConst;
+
+/// Far above the ids of anything real.
+constexpr int kStagedId = 900'000'000;
+
+void sendChange(Player& player, int code, int id, int value) {
+    player.send(SCPlayerInfoChange{.vItems = {{code, static_cast<uint32_t>(id), static_cast<uint32_t>(value)}}});
+}
+
+void pushAttack(Player& player, Arguments& args) {
+    if (args.take("over"))
+        return sendChange(player, BattleIngInfo_DEL, kStagedId, 0);
+    const BattleListBasic march{.nType = BATTLE_TYPE_PLAYER, .nStartTime = player.now(), .nEndTime = player.now() + 300, .bRedAlert = 1};
+    player.send(SCBatIngListResp{.bPlayer = 1, .stInfo = {{{._id = kStagedId, .stBasic = march}}}});
+}
+
+void pushChat(Player& player, Arguments& args) {
+    const int number = args.integer();
+    ChatLog line{._id = kStagedId + number, .gangID = -1, .sender = args.word(), .stIcon = {.nIconID = 1 + number}};
+    line.text = args.text();
+    line.nCreateTime = player.now();
+    line.nType = CHAT_TYPE_WORLD;
+    line.pid = kStagedId;
+    player.send(SCGetChatLogsResp{.vChatLogs = {line}});
+}
+
+void pushTask(Player& player, Arguments& args) {
+    const auto& row = table::task_task::get(args.integer());
+    if (args.take("done"))
+        return sendChange(player, STATE_TASK_STATUS_CHANGED, row.id(), 1);
+    const PlayerOnlineTaskStatus task{
+        .nCurrentTaskId = row.id(), .nCurrentValue = args.integer(), .nEndValue = row.Y(), .nTaskType = row.TypeMain()};
+    player.send(SCPlayerTaskStatusResp{.taskStatusLst = {{task}}});
+}
+
+void notices(Features& features) {
+    features.command("push-attack [over]", pushAttack);
+    features.command("push-chat NUMBER SENDER TEXT", pushChat);
+    features.command("push-task TASK (PROGRESS|done)", pushTask);
+    features.command("push-unread COUNT", [](Player& player, Arguments& args) {
+        sendChange(player, EmailNotReadNofity, EMAIL_TYPE_SYSTEM, args.integer());
+    });
+    features.command("push-help-requests COUNT", [](Player& player, Arguments& args) {
+        player.send(SCPlayerInfoChange{.vOnlines = {{CHANGE_nNeedGangHelp, args.integer()}}});
+    });
+    features.command("push-pack PRODUCT SECONDS", [](Player& player, Arguments& args) {
+        player.send(NotifyShoppingItemChanged{.sNewExlID = args.word(), .nLeftTime = args.integer(), .nCanBuyCnt = 1});
+    });
+}
+REGISTER_FEATURE(notices);
+
+} // namespace
+} // namespace brim::server

@@ -1,10 +1,12 @@
 // Commands that only tell the client of something, for looking at its display. None changes the account.
+
 #include "devserver/core/Arguments.h"
 #include "devserver/core/Feature.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/battle.h"
 #include "protocol/change.h"
 #include "protocol/chat.h"
+#include "protocol/mail.h"
 #include "protocol/store.h"
 #include "protocol/task.h"
 #include "tables/task_task.h"
@@ -53,7 +55,7 @@ void notices(Features& features) {
     features.command("push-chat NUMBER SENDER TEXT", pushChat);
     features.command("push-task TASK (PROGRESS|done)", pushTask);
     features.command("push-unread COUNT", [](Player& player, Arguments& args) {
-        sendChange(player, EmailNotReadNofity, EMAIL_TYPE_SYSTEM, args.integer());
+        player.send(SCEmailNotReadList{.emailType = {{.type = EMAIL_TYPE_SYSTEM, .number = args.integer()}}});
     });
     features.command("push-help-requests COUNT", [](Player& player, Arguments& args) {
         player.send(SCPlayerInfoChange{.vOnlines = {{CHANGE_nNeedGangHelp, args.integer()}}});

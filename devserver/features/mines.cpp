@@ -44,7 +44,7 @@ void boost(Player& player, const CSResBoostReq& request) {
         player.pay(itemId, 1);
     else
         player.payCredits(item.item_baseprice());
-    mine.nBoostCDID = player.startCountdown(kBoost, item.para_att(), 0, mine.nPos);
+    mine.nBoostCDID = player.startCountdown(kBoost, item.para_changenum(), 0, mine.nPos);
     mine.nResBnsSpeed = static_cast<int>(int64_t{mine.nResSpeed} * item.enhance_value() / kPerMille);
     player.send(SCResBoostResp{.nPos = mine.nPos, .bGold = !ownsItem});
 }

@@ -47,6 +47,8 @@ public:
         _city->add<CityWall>();
         _city->add<CityShips>();
         _city->add<MiningRobots>();
+        // Both have read their ways from it.
+        _city->map.root.removeChild("Panel_ship");
         _city->add<CityLandmarks>();
         _city->add<CityHud>();
         _city->add<Builders>();

@@ -7,7 +7,7 @@
 namespace brim {
 namespace {
 
-constexpr double kShakeStrength = 3;
+constexpr double kShakeStrength = 6;
 constexpr int kShakeSwings = 6;
 
 bool isListening(const Node* node) {

@@ -83,6 +83,7 @@ CityGuide::CityGuide(City& city) : CityComponent(city) {
         return;
     }
     _story = story;
+    story.setZ(CityMap::panelActorAboveLayerOrder);
     Timeline::of(story).play(kMapClip).pause();
     story.setVisible(!guideManager().guideIsStart());
     if (story.isVisible()) {

@@ -212,8 +212,9 @@ void PlayerBar::pulsePower() {
 
 void PlayerBar::countPowerUp(int gain) {
     const int power = playerinfoMgr().basic().nFP;
-    if (power != _power)
-        utils::upatePowerLabelAnimation(text("power_num"), std::exchange(_power, power), gain);
+    // Rises that came without a gain of their own are made up for in the same time.
+    if (const int shown = std::exchange(_power, power); shown != power)
+        utils::upatePowerLabelAnimation(text("power_num"), shown, std::max(gain, power - shown));
 }
 
 void PlayerBar::onExperienceLanded(int level, int experience, int needed) {

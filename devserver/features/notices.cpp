@@ -27,7 +27,8 @@ void sendChange(Player& player, int code, int id, int value) {
 void pushAttack(Player& player, Arguments& args) {
     if (args.take("over"))
         return sendChange(player, BattleIngInfo_DEL, kStagedId, 0);
-    const BattleListBasic march{.nType = BATTLE_TYPE_PLAYER, .nStartTime = player.now(), .nEndTime = player.now() + 300, .bRedAlert = 1};
+    const BattleListBasic march{
+        .nType = BATTLE_TYPE_PLAYER, .nStartTime = player.now(), .nEndTime = player.now() + 300, .bRedAlert = 1};
     player.send(SCBatIngListResp{.bPlayer = 1, .stInfo = {{{._id = kStagedId, .stBasic = march}}}});
 }
 

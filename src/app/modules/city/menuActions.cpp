@@ -1,6 +1,7 @@
 #include "app/modules/city/menuActions.h"
 
 #include "app/config/buildingIds.h"
+#include "app/config/text.h"
 #include "app/data/city/BuildingMgr.h"
 #include "app/data/item/ItemMgr.h"
 #include "app/data/player/credits.h"
@@ -29,7 +30,8 @@ void buyBoost(const BuildingRecord& mine) {
         if (utils::costDiamond(price))
             itemMgr().buyAndUseBuffItem(slot);
     };
-    UIMgr().pushView(route::BuyConfirmCDCreditLayer{.callback = unowned(boost), .price = price});
+    UIMgr().pushView(route::BuyConfirmCommonView{.message = getText("hud_boost_question", mine.buildName()),
+ .caption = getText("mapCityMenuButtonTemplate_item_acc"), .price = static_cast<double>(price), .callback = unowned(boost)});
 }
 
 void offerSpeedUps(const BuildingRecord& building, MenuAction action) {

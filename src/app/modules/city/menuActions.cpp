@@ -31,7 +31,9 @@ void buyBoost(const BuildingRecord& mine) {
             itemMgr().buyAndUseBuffItem(slot);
     };
     UIMgr().pushView(route::BuyConfirmCommonView{.message = getText("hud_boost_question", mine.buildName()),
- .caption = getText("mapCityMenuButtonTemplate_item_acc"), .price = static_cast<double>(price), .callback = unowned(boost)});
+                                                 .caption = getText("mapCityMenuButtonTemplate_item_acc"),
+                                                 .price = static_cast<double>(price),
+                                                 .callback = unowned(boost)});
 }
 
 void offerSpeedUps(const BuildingRecord& building, MenuAction action) {

@@ -44,6 +44,8 @@ struct MainCityLayer {
 struct AccerateView {
     paramsConfig::accerateEnum kind = paramsConfig::accerateEnum::build_speedup;
     int cdID = 0;
+    /// Runs if the player confirms using more than the countdown needs.
+    Callback<void()> callback;
 };
 
 /// The items that hold resources, to use or to buy.

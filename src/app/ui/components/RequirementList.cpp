@@ -13,9 +13,13 @@
 #include "app/util/itemTexts.h"
 #include "app/util/numbers.h"
 #include "app/util/times.h"
+#include "platform/scene/Director.h"
 
 namespace brim {
 namespace {
+
+constexpr auto kResourceIcons =
+    listFrom(0, {"icon_antimatter.png", "icon_crystal.png", "icon_electricity.png", "icon_gas.png"});
 
 /// Fills one row, whichever kind of requirement it showed before.
 class RequirementRow : WidgetsOf {
@@ -46,7 +50,7 @@ public:
     }
 
     void operator()(const need::Resource& resource) const {
-        showSubject(uiConfig::noticeBarResIcon[resource.type], getText(uiConfig::ResTextArray[resource.type]));
+        showSubject(kResourceIcons[resource.type], getText(uiConfig::ResTextArray[resource.type]));
         showAmounts(utils::resourcesHeld()[resource.type], resource.cost, utils::abbreviate);
         showHelp("requirement_get_more", _row.bind([] { UIMgr().pushView(route::ResStationLayer{}); }));
     }
@@ -97,9 +101,20 @@ void addResourceNeeds(std::vector<Requirement>& requirements, const Resources& c
 }
 
 void RequirementList::show(std::vector<Requirement> requirements) {
+    if (_screenShare)
+        fitRows(requirements.size());
     get<VirtualList>("List_requirements").setItems(std::move(requirements), [](Node& row, const Requirement& shown) {
         std::visit(RequirementRow(row), shown);
     });
+}
+
+void RequirementList::fitRows(size_t count) {
+    constexpr double kRowPitch = 78;
+    Placement& placement = *behaviour<Placement>();
+    BoxRules box = placement.rules();
+    box.height = {Length::Kind::Points,
+                  std::min(static_cast<double>(count) * kRowPitch, std::round(screenSize().height * *_screenShare))};
+    placement.setRules(box);
 }
 
 REGISTER_COMPONENT(RequirementList);

@@ -48,8 +48,16 @@ void addResourceNeeds(std::vector<Requirement>& requirements, const Resources& c
 /// A row for each requirement: what the player has against what it takes, and a tick or the way out of the shortage.
 class RequirementList final : public ComponentOf<RequirementList> {
 public:
+    /// With `screenShare="0.3"` it is as tall as its rows, up to that share of the screen's height.
+    void read(const Element& element) { _screenShare = element.number("screenShare"); }
+
     /// Call it again whenever something may have changed. A button under the finger still clicks.
     void show(std::vector<Requirement> requirements);
+
+private:
+    void fitRows(size_t count);
+
+    std::optional<double> _screenShare;
 };
 
 } // namespace brim

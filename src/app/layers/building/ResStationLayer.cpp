@@ -1,0 +1,63 @@
+#include "app/data/item/ItemMgr.h"
+#include "app/data/player/PlayerDataMgr.h"
+#include "app/routes/city.h"
+#include "app/routes/common.h"
+#include "app/routes/item.h"
+#include "app/routes/player.h"
+#include "app/ui/BasicLayer.h"
+#include "app/ui/components/ItemTile.h"
+#include "app/ui/components/Tabs.h"
+#include "app/ui/list/VirtualList.h"
+#include "app/util/numbers.h"
+#include "tables/items_Item.h"
+
+namespace brim {
+
+/// The items that hold resources, a tab for each resource: those in the bag to use, the others to buy and use at once.
+class ResStationLayer final : public BasicLayer {
+public:
+    void open(const route::ResStationLayer&) {
+        initFullUI("ui/Layer/item_resource_property");
+        for (int tab = 0; tab < tabs().count(); ++tab)
+            tabs().tab(tab).setVisible(tab < playerDataMgr().getResUnlockNum());
+        tabs().setOnSelect(bind([this] { showItems(); }));
+        listen(event::CHECK_BAG_INFO, [this] { list().refill(); });
+        listenToAny([this] { showAmounts(); }, event::REFRESH_DIAMOND, event::UPDATE_RES);
+        showAmounts();
+        showItems();
+    }
+
+private:
+    using Item = table::items_Item;
+
+    Tabs& tabs() const { return get<Tabs>("Tabs_resources"); }
+    VirtualList& list() const { return get<VirtualList>("List_items"); }
+
+    void showAmounts() {
+        for (int tab = 0; const int amount : playerDataMgr().getResTotalNum())
+            WidgetsOf(tabs().tab(tab++)).setText("Text_amount", utils::abbreviate(amount));
+    }
+
+    void showItems() {
+        const int resource = PlayerDataMgr::resType.at(static_cast<size_t>(tabs().selected()));
+        list().setItems(ItemMgr::getUseResList()[resource], [this](Node& row, const Item* item) { fill(row, *item); });
+        list().scrollToItem(0);
+    }
+
+    void fill(Node& cell, const Item& item) {
+        const int id = item.id(), owned = itemMgr().getItemCountByID(id);
+        cell.get<ItemTile>("Panel_tile").showItem(id, owned > 0 ? ItemTile::Count(owned) : std::nullopt);
+        const WidgetsOf row(cell);
+        row.setText("Text_name", item.name());
+        row.text("Text_name").setTextColor(qualityColor(item.quality_color()));
+        row.setText("Text_description", item.Desc());
+        row.setText("Text_price", utils::thousands(item.item_baseprice()));
+        row.setShown("Button_use", owned > 0);
+        row.setShown("Button_buy", owned <= 0);
+        row.setOnTap("Button_use", bind([id] { UIMgr().pushView(route::UseItemLayer{id}); }));
+        row.setOnTap("Button_buy", bind([id] { UIMgr().pushView(route::BuyConfirmLayer{id}); }));
+    }
+};
+REGISTER_VIEW(ResStationLayer);
+
+} // namespace brim

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/Message.h"
+
 namespace brim::server {
 
 /// Rows of the table error_error. The text of each is under "error_english_" and its number.
@@ -34,6 +36,8 @@ struct Refusal : std::runtime_error {
 
     ErrorCode code = ErrorCode::Failed;
     std::vector<std::string> parameters;
+    /// Sent after the error, to put right what the client has changed ahead of the answer.
+    std::vector<proto::Message> corrections;
 };
 
 inline void require(bool isMet, ErrorCode otherwise = ErrorCode::InvalidRequest) {

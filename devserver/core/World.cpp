@@ -157,6 +157,8 @@ void World::handle(Account& account, proto::MessageView request) {
     } catch (const Refusal& refusal) {
         logWarn("The stand-in server refused {}: {}", request.name(), refusal.what());
         sending.emit(account, errorMessage(refusal));
+        for (const proto::Message& correction : refusal.corrections)
+            sending.emit(account, correction);
     } catch (const std::exception& error) {
         reportError(fmt::format("the handler of {} failed: {}", request.name(), error.what()));
         sending.emit(account, errorMessage(Refusal(ErrorCode::Failed)));

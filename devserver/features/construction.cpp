@@ -1,7 +1,9 @@
-// Raising buildings.
+// Raising buildings, and renting the second builder.
 
+#include "app/rules/prices.h"
 #include "devserver/core/Feature.h"
 #include "devserver/features/base.h"
+#include "devserver/features/items.h"
 #include "protocol/city.h"
 
 namespace brim::server {
@@ -11,6 +13,21 @@ using namespace proto;
 using namespace ProtocolConst;
 
 constexpr const char* kUpgrade = "upgrade";
+constexpr const char* kRental = "builder-rental";
+constexpr int kShortRentalItem = 60, kLongRentalItem = 61;
+
+int64_t rentalLeft(const Player& player) {
+    const Countdown* rental = player.findCountdown(player.basic().stBuildPos2.nBaseCD);
+    return rental ? rental->end() - player.now() : 0;
+}
+
+/// A rental that is running is extended.
+void rentBuilder(Player& player, int64_t seconds) {
+    const int64_t total = rentalLeft(player) + seconds;
+    int& rental = player.basic().stBuildPos2.nBaseCD;
+    player.removeCountdown(rental);
+    rental = player.startCountdown(kRental, total);
+}
 
 /// Refuses unless the slot is idle and its next level is open.
 const rules::LevelRow& nextLevelOf(const Player& player, int slot) {
@@ -23,24 +40,27 @@ const rules::LevelRow& nextLevelOf(const Player& player, int slot) {
     return next;
 }
 
-BuildPos& freeBuilder(Player& player) {
-    for (BuildPos* builder : {&player.basic().stBuildPos1, &player.basic().stBuildPos2})
-        if (builder->nBaseCD != 0 && builder->nFunCD == 0)
-            return *builder;
-    throw Refusal(ErrorCode::NoFreeBuilder);
+/// The second builder takes only work that ends before his rental does.
+BuildPos& builderFor(Player& player, double seconds) {
+    BuildPos &first = player.basic().stBuildPos1, &second = player.basic().stBuildPos2;
+    if (first.nFunCD == 0)
+        return first;
+    require(second.nFunCD == 0 && static_cast<double>(rentalLeft(player)) > seconds, ErrorCode::NoFreeBuilder);
+    return second;
 }
 
 void startUpgrade(Player& player, const CSBudLevelUpReq& request) {
     const auto& next = nextLevelOf(player, request.nPos);
-    BuildPos& builder = freeBuilder(player);
+    const double seconds = rules::buildSeconds(next, player.basic().nBldSpeed);
+    BuildPos& builder = builderFor(player, seconds);
     player.pay(rules::buildCost(next));
     if (const auto items = rules::upgradeItems(next))
         player.pay(items->itemId, items->count);
 
-    const auto seconds = static_cast<int64_t>(std::ceil(rules::buildSeconds(next, player.basic().nBldSpeed)));
     BuildingItem& building = player.building(request.nPos);
     building.nState = BUILIDSTATE_UPING;
-    building.nCDID = builder.nFunCD = player.startCountdown(kUpgrade, seconds, CDFUN_TYPE_BLDLVUP, request.nPos);
+    building.nCDID = builder.nFunCD =
+        player.startCountdown(kUpgrade, std::llround(std::ceil(seconds)), CDFUN_TYPE_BLDLVUP, request.nPos);
     player.send(SCBudLevelUpResp{.nOK = 1});
 }
 
@@ -67,11 +87,36 @@ void finishUpgrade(Player& player, const Countdown& work) {
     raiseLevel(player, work.position);
 }
 
+/// Needs no builder. The player gives what he has of the cost, and credits for the rest and for the time.
+void upgradeAtOnce(Player& player, const CSBldDirectLevelupReq& request) {
+    const auto& next = nextLevelOf(player, request.nPos);
+    const auto items = rules::upgradeItems(next);
+    const int itemsHeld = items ? player.countOf(items->itemId) : 0;
+    const Resources stock = Resources::of(player.data().stResouce), cost = rules::buildCost(next);
+
+    player.payCredits(
+        std::llround(std::ceil(rules::computeCostTime(next, player.basic().nBldSpeed, stock, itemsHeld))));
+    for (int type = 0; type < Resources::kTypes; ++type)
+        player.pay(type, std::min(stock[type], cost[type]));
+    if (itemsHeld > 0)
+        player.pay(items->itemId, std::min(itemsHeld, items->count));
+    raiseLevel(player, request.nPos);
+    player.send(SCBldDirectLevelupResp{.nOK = 1});
+}
+
 void construction(Features& features) {
     features.onRequest(startUpgrade);
     features.onCountdownEnd(kUpgrade, finishUpgrade);
+    features.onRequest(upgradeAtOnce);
+
+    onItemUse({kShortRentalItem, kLongRentalItem},
+              [](Player& player, ItemUse& use) { rentBuilder(player, use.amount()); });
+    features.onCountdownEnd(
+        kRental, [](Player& player, const Countdown&) { player.removeCountdown(player.basic().stBuildPos2.nBaseCD); });
 
     features.command("upgrade SLOT", [](Player& player, Arguments& args) { startUpgrade(player, {args.integer()}); });
+    features.command("rent-builder SECONDS",
+                     [](Player& player, Arguments& args) { rentBuilder(player, args.integer()); });
 }
 
 REGISTER_FEATURE(construction);

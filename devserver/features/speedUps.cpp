@@ -2,6 +2,7 @@
 
 #include "app/rules/prices.h"
 #include "devserver/core/Feature.h"
+#include "protocol/change.h"
 #include "protocol/city.h"
 #include "tables/items_Item.h"
 
@@ -27,9 +28,16 @@ bool shortens(const table::items_Item& item, const Countdown& countdown) {
 }
 
 void useSpeedUps(Player& player, const CSUseSpeedToolReq& request) {
+    const Countdown& countdown = required(player.findCountdown(request.nCDID));
     const auto& item = required(table::items_Item::find(request.nItemID));
-    require(request.nCnt > 0 && shortens(item, required(player.findCountdown(request.nCDID))));
-    player.pay(item.id(), request.nCnt);
+    try {
+        require(request.nCnt > 0 && shortens(item, countdown));
+        player.pay(item.id(), request.nCnt);
+    } catch (Refusal& refusal) {
+        // The client may be showing the countdown as finished already.
+        refusal.corrections.push_back(SCCDData{.nDataType = 1, .stCD = {{countdown.toItem(player.now())}}});
+        throw;
+    }
     player.speedUp(request.nCDID, int64_t{item.para_changenum()} * request.nCnt);
     player.send(SCUseSpeedToolResp{.nOK = 1});
 }

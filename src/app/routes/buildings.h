@@ -27,6 +27,20 @@ struct BuildingInfoMenuView {
     int slot = 0;
 };
 
+/// The same for each of its levels.
+struct BuildingInfoView {
+    int slot = 0;
+};
+
+/// Sells the items that an upgrade lacks.
+struct UpgradeMaterialBuyLayer {
+    int itemId = 0;
+    int needed = 0;
+    /// The client parameter that lists the packs' sizes.
+    int packsParameter = 0;
+    int nSpType = 1;
+};
+
 /// The buffs that the base can have.
 struct CityBuffLayer {};
 

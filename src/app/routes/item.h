@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "framework/EventMgr.h"
@@ -14,6 +15,12 @@ struct BagChange {
 };
 
 namespace route {
+
+/// Uses a number of an item in the bag, which the player chooses.
+struct UseItemLayer {
+    int itemId = 0;
+    std::optional<int> cap;
+};
 
 /// Lists the goods that using an item has granted.
 struct UseSuccessLayer {

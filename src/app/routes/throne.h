@@ -7,6 +7,8 @@
 namespace brim::route {
 
 struct ThroneWarRank {};
+/// The packs that the king hands out.
+struct ThroneWarKingGift {};
 
 } // namespace brim::route
 

@@ -42,6 +42,11 @@ const LevelRow* levelRow(int type, int level);
 /// The row that an upgrade from this level leads to; null at the top.
 const LevelRow* nextLevelRow(int type, int level);
 
+/// Which of its three looks a building has: it grows at levels 10 and 20.
+constexpr int buildingStage(int level) {
+    return level < 10 ? 1 : level < 20 ? 2 : 3;
+}
+
 /// The prison, the clone center, the armory and the workshop stand in the base while they are still locked.
 bool standsWhileLocked(int slot);
 /// Whether the base has come far enough to use the slot. The prison and the clone center never open.

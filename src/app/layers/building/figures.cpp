@@ -62,8 +62,9 @@ void addBonuses(const BuildingRecord& building, std::vector<Figure>& figures) {
         figures[1].plus = "(" + plus(player.nRepairNumCorPara) + ")";
     } else if (building.bType == kDepot) {
         for (size_t i = 0; i < figures.size(); ++i)
-            figures[i].plus = plus(std::ceil(valueOf(level, i) * (player.nWarehousePercentPara - kPerMille) / kPerMille +
-                                             player.nWarehouseNumCorPara));
+            figures[i].plus =
+                plus(std::ceil(valueOf(level, i) * (player.nWarehousePercentPara - kPerMille) / kPerMille +
+                               player.nWarehouseNumCorPara));
     } else if (building.bType == kSupplyCenter) {
         figures[0].plus = plus(static_cast<double>(player.nFMUnitLimit) - level.building_para1());
     } else if (building.bType == kDockAddOn) {

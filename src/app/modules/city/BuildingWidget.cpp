@@ -13,11 +13,6 @@ constexpr int kFittingsOrder = 1;
 constexpr int kLevelSignOrder = 10;
 constexpr Color kLockedTint{130, 135, 160};
 
-/// Buildings grow at levels 10 and 20.
-int stageOf(int level) {
-    return std::clamp(level / 10 + 1, 1, 3);
-}
-
 } // namespace
 
 BuildingWidget::BuildingWidget(const BuildingRecord& record, Node& node, Node& levelLayer)
@@ -45,7 +40,7 @@ void BuildingWidget::refreshLook() {
     // The gate has neither stages nor a plot, and the wall's damage chooses its picture.
     if (!_armature)
         return;
-    showStage(stageOf(record.level()));
+    showStage(rules::buildingStage(record.level()));
     if (std::exchange(_shownState, record.nbuildState) != record.nbuildState)
         showBuildState();
     _armature->setVisible(isBuilt() && !isLocked());

@@ -7,10 +7,13 @@ namespace brim {
 
 void QuantityPicker::wire() {
     onTap("Button_minus", [this] { pick(_value > _limits.minusFloor.value_or(_limits.least) ? _value - 1 : _value); });
-    onTap("Button_plus", [this] { pick(_value + 1); });
-    get<Slider>("Slider_quantity").setOnChange(bind([this](int64_t value) { pick(value); }));
+    onTap("Button_plus", [this] { pick(_value < _limits.most ? _value + 1 : _value); });
+    get<Slider>("Slider_quantity").setOnChange(bind([this](int64_t value) {
+        pick(std::max(within(value), _limits.sliderFloor.value_or(_limits.least)));
+    }));
+    // Only whole numbers are read, and held within the limits: a fraction changes nothing, a negative is the least.
     get<EditBox>("TextField_quantity").setOnEnded(bind([this](const std::string& typed) {
-        pick(parseInteger(typed).value_or(_value));
+        pick(within(parseInteger(trim(typed)).value_or(_limits.unreadable.value_or(_value))));
     }));
     setLimits(_limits);
 }
@@ -22,14 +25,22 @@ void QuantityPicker::setLimits(Limits limits) {
 }
 
 void QuantityPicker::setValue(int64_t value) {
-    _value = std::max(std::min(value, _limits.most), _limits.least);
+    show(within(value));
+}
+
+int64_t QuantityPicker::within(int64_t value) const {
+    return std::max(std::min(value, _limits.most), _limits.least);
+}
+
+void QuantityPicker::show(int64_t value) {
+    _value = value;
     get<Slider>("Slider_quantity").setValue(_value);
     get<EditBox>("TextField_quantity").setString(std::to_string(_value));
 }
 
 void QuantityPicker::pick(int64_t value) {
     const int64_t before = _value;
-    setValue(value);
+    show(value);
     if (_value != before)
         _slots.onChange(_value);
 }

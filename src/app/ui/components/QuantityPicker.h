@@ -13,6 +13,10 @@ public:
         int64_t most = 0;
         /// Where the minus button stops, if that is not at `least`.
         std::optional<int64_t> minusFloor;
+        /// The least that the slider picks, even where that is above `most`.
+        std::optional<int64_t> sliderFloor;
+        /// What a typed text that is no whole number gives; without it the quantity stays as it was.
+        std::optional<int64_t> unreadable;
     };
 
     /// Keeps the quantity as far as the limits allow.
@@ -31,6 +35,9 @@ private:
     };
 
     void wire() override;
+    int64_t within(int64_t value) const;
+    void show(int64_t value);
+    /// Shows a value that the caller has held within the limits, and tells the screen of a change.
     void pick(int64_t value);
 
     NotCloned<Slots> _slots;

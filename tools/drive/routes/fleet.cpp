@@ -1,0 +1,12 @@
+#include "app/routes/buildings.h"
+#include "app/routes/fleet.h"
+#include "tools/drive/Openable.h"
+
+namespace brim::drive {
+
+OPENABLE(BuildingRepairLayer);
+OPENABLE(FleetInfoDetailLayer);
+OPENABLE(FleetInfoLayer);
+OPENABLE(ShipDismissView);
+
+} // namespace brim::drive

@@ -1,7 +1,7 @@
 #include "tools/drive/gestures.h"
 
 #include "platform/scene/Director.h"
-#include "platform/widget/ScrollView.h"
+#include "platform/widget/ZoomView.h"
 #include "tools/drive/matching.h"
 #include "tools/drive/nodes.h"
 
@@ -20,9 +20,19 @@ bool isInView(const Node& node) {
     return Rect{Vec2(), screenSize()}.contains(targetOf(node)) && !node.isClippedAt(targetOf(node));
 }
 
+bool isClearOfEdges(const Node& node) {
+    constexpr double kEdge = 0.2;
+    const Size screen = screenSize();
+    const Vec2 edge(screen.width * kEdge, screen.height * kEdge);
+    return Rect{edge, Size(screen.width - 2 * edge.x, screen.height - 2 * edge.y)}.contains(targetOf(node));
+}
+
+/// A map brings the node to its middle, clear of what floats over its edges; a list only as far as it must.
 void scrollIntoView(const Node& node) {
-    for (Node* above = node.parent(); above && !isInView(node); above = above->parent())
-        if (auto* scroll = dynamic_cast<ScrollView*>(above))
+    for (Node* above = node.parent(); above; above = above->parent())
+        if (auto* map = dynamic_cast<ZoomView*>(above); map && !isClearOfEdges(node))
+            map->lookAt(map->inner().toWorldTransform().inverse().apply(targetOf(node)), map->size().center());
+        else if (auto* scroll = dynamic_cast<ScrollView*>(above); scroll && !map && !isInView(node))
             scroll->reveal(node);
 }
 

@@ -43,8 +43,9 @@ public:
         autoFill();
 
         const int64_t capacity = buildingMgr().getRepairCount() + playerinfoMgr().basic().nRepairNumCorPara;
-        setText("Text_damaged", getText("BuldRepairDamagedTips") + utils::thousands(static_cast<double>(fleet.injured)) +
-                                    "/" + utils::thousands(static_cast<double>(capacity)));
+        setText("Text_damaged", getText("BuldRepairDamagedTips") +
+                                    utils::thousands(static_cast<double>(fleet.injured)) + "/" +
+                                    utils::thousands(static_cast<double>(capacity)));
         const bool hasDamaged = fleet.injured > 0 && !_rows.empty();
         setShown("List_ships", hasDamaged);
         setShown("Panel_allGood", !hasDamaged);
@@ -119,7 +120,8 @@ private:
         constexpr std::array kFigureOfType{"Text_antimatter", "Text_crystal", "Text_electricity", "Text_gas"};
         for (int type = 0; const auto figure : kFigureOfType) {
             line.setText(figure,
-                         utils::abbreviate(work.amounts[type]) + "/" + utils::abbreviate(static_cast<double>(stock[type])),
+                         utils::abbreviate(work.amounts[type]) + "/" +
+                             utils::abbreviate(static_cast<double>(stock[type])),
                          "text");
             ++type;
         }

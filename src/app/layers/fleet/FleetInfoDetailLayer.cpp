@@ -43,8 +43,9 @@ public:
             return close();
 
         setImage("Image_ship", fmt::format("{}_large.png", ship->img_resource()));
-        node("Image_ship").runAction(act::forever(act::sequence(act::moveBy(kFloatTime, {0, kFloatHeight}),
-                                                                act::moveBy(kFloatTime, {0, -kFloatHeight}))));
+        node("Image_ship")
+            .runAction(act::forever(act::sequence(act::moveBy(kFloatTime, {0, kFloatHeight}),
+                                                  act::moveBy(kFloatTime, {0, -kFloatHeight}))));
         setText("Text_title", ship->ship_name());
         setText("Text_count", utils::thousands(route.count));
         for (int row = 1; const Attribute& attribute : kAttributes) {

@@ -19,12 +19,12 @@ namespace {
 /// In the order of the list; their numbers decide which may dismiss.
 enum Section { kHome, kOut, kGuests, kDamaged, kDefences, kSections };
 
-constexpr std::array<std::string_view, kSections> kSectionTitle{
-    "fleet_section_home", "fleet_section_out", "fleet_section_guests", "fleet_section_damaged",
-    "fleet_section_defences"};
-constexpr std::array<std::string_view, kSections> kSectionIcon{
-    "fleet_section_home.png", "fleet_section_out.png", "fleet_section_guests.png", "fleet_section_damaged.png",
-    "fleet_section_defences.png"};
+constexpr std::array<std::string_view, kSections> kSectionTitle{"fleet_section_home", "fleet_section_out",
+                                                                "fleet_section_guests", "fleet_section_damaged",
+                                                                "fleet_section_defences"};
+constexpr std::array<std::string_view, kSections> kSectionIcon{"fleet_section_home.png", "fleet_section_out.png",
+                                                               "fleet_section_guests.png", "fleet_section_damaged.png",
+                                                               "fleet_section_defences.png"};
 constexpr int kTiers = 10;
 constexpr int kPlacesInRow = 4;
 constexpr Seconds kArrowTurnTime = 0.1s;
@@ -107,8 +107,8 @@ private:
 
     void showFigures() {
         setText("Text_total", thousands(_alive + _injured));
-        setText("Text_marches", fmt::format("{}/{}", playerinfoMgr().getCurTroopNum(),
-                                            playerinfoMgr().basic().nTroopOutNum));
+        setText("Text_marches",
+                fmt::format("{}/{}", playerinfoMgr().getCurTroopNum(), playerinfoMgr().basic().nTroopOutNum));
         setText("Text_upkeep", thousands(playerDataMgr().getUpKeepNum()) + "/h");
     }
 
@@ -130,9 +130,8 @@ private:
         for (int each = 0; each < kSections; ++each) {
             list().addRow("Panel_header", [this, each](Node& row) { fillHeader(row, each); });
             if (_isOpen[static_cast<size_t>(each)])
-                list().addItems(tierRows(each), "Panel_tier", [this](Node& row, const TierRow& tier) {
-                    fillTier(row, tier);
-                });
+                list().addItems(tierRows(each), "Panel_tier",
+                                [this](Node& row, const TierRow& tier) { fillTier(row, tier); });
         }
         list().refresh();
     }
@@ -182,9 +181,8 @@ private:
             const WidgetsOf parts(cell);
             parts.setText("Text_name", rules::ShipRow::get(ship.id).ship_name());
             parts.setShown("Button_dismiss", mayDismiss(tier.section));
-            const route::FleetInfoDetailLayer detail{.shipId = ship.id,
-                                                     .count = static_cast<int>(ship.count),
-                                                     .isDamaged = tier.section == kDamaged};
+            const route::FleetInfoDetailLayer detail{
+                .shipId = ship.id, .count = static_cast<int>(ship.count), .isDamaged = tier.section == kDamaged};
             parts.setOnTap("Button_dismiss", bind([detail] { UIMgr().pushView(detail); }));
         }
     }

@@ -51,13 +51,15 @@ private:
     void showCount() { button("Button_dismiss").setEnabled(picker().value() > 0); }
 
     void confirm() {
-        UIMgr().pushView(route::WarningView{.str = getText("dismissfleetConfirm"), .cb1 = bind([this] {
-            networkManager().send2Socket(proto::CSAbandonShipReq{
-                .bDmgShip = _route.isDamaged ? rules::kDismissDamaged : rules::kDismissSound,
-                .nExlID = _route.shipId,
-                .nCnt = static_cast<int>(picker().value())});
-            close();
-        })});
+        UIMgr().pushView(
+            route::WarningView{.str = getText("dismissfleetConfirm"),
+                               .cb1 = bind([this] {
+                                   networkManager().send2Socket(proto::CSAbandonShipReq{
+                                       .bDmgShip = _route.isDamaged ? rules::kDismissDamaged : rules::kDismissSound,
+                                       .nExlID = _route.shipId,
+                                       .nCnt = static_cast<int>(picker().value())});
+                                   close();
+                               })});
     }
 
     route::ShipDismissView _route;

@@ -1,0 +1,94 @@
+#include "app/data/item/ItemMgr.h"
+#include "app/data/player/PlayerinfoMgr.h"
+#include "app/data/player/credits.h"
+#include "app/layers/buff/cityBuffs.h"
+#include "app/routes/buffs.h"
+#include "app/ui/BasicLayer.h"
+#include "app/ui/components/ItemTile.h"
+#include "app/ui/list/VirtualList.h"
+#include "app/util/numbers.h"
+#include "app/util/times.h"
+#include "tables/items_Item.h"
+
+namespace brim {
+
+/// The items that start one buff: those in the bag to use, the others to buy and use at once. Starting a buff that
+/// runs asks first, since the new one takes its place.
+class CityBuffListLayer final : public BasicLayer {
+public:
+    void open(const route::CityBuffListLayer& route) {
+        initUI("ui/Layer/city_build_commandcenter_citybuff_list");
+        _route = route;
+        setText("Text_title", route.title);
+        setText("Text_tip", route.tip);
+        setShown("Panel_timer", false);
+        list().setItems(ItemMgr::getConfigListByParaType(route.itemKind),
+                        [this](Node& row, const Item* item) { fill(row, *item); });
+        everyFrame([this] { follow(); });
+        follow();
+    }
+
+private:
+    using Item = table::items_Item;
+
+    VirtualList& list() const { return get<VirtualList>("List_items"); }
+
+    void fill(Node& cell, const Item& item) {
+        const int id = item.id(), owned = itemMgr().getItemCountByID(id);
+        auto& tile = cell.get<ItemTile>("Panel_tile");
+        tile.showItem(id, owned != 0 ? ItemTile::Count(owned) : std::nullopt);
+        // Its time is in its name; the tile's tag is for amounts, and these hold none.
+        tile.setBadge("");
+        const WidgetsOf row(cell);
+        row.setText("Text_name", item.name());
+        row.text("Text_name").setTextColor(qualityColor(item.quality_color()));
+        row.setText("Text_description", item.Desc());
+        row.setText("Text_price", utils::thousands(item.item_baseprice()));
+        row.setShown("Button_use", owned >= 1);
+        row.setShown("Button_buy", owned == 0);
+        row.setOnTap("Button_use", bind([this, id] { start(id, false); }));
+        row.setOnTap("Button_buy", bind([this, id] { start(id, true); }));
+    }
+
+    void follow() {
+        setText("Text_credits", utils::thousands(static_cast<double>(playerinfoMgr().basic().nRMB)));
+        const auto seconds = cityBuffSecondsLeft(_route.buffId);
+        setShown("Panel_timer", seconds.has_value());
+        setShown("Text_tip", !seconds);
+        if (seconds && std::exchange(_secondsShown, seconds) != seconds)
+            setText("Text_timer", utils::durationText(*seconds));
+    }
+
+    /// The list closes first; what follows outlives it.
+    void start(int itemId, bool isBought) {
+        const bool isRunning = cityBuffSecondsLeft(_route.buffId).has_value();
+        const auto done = _route.callback;
+        close();
+        if (!isBought) {
+            const auto use = [itemId, done] {
+                itemMgr().useItem(itemId, 1);
+                done();
+            };
+            if (!isRunning)
+                return use();
+            return UIMgr().showMessageBox(getText("haveBuffTips"), unowned(use));
+        }
+        const int price = Item::get(itemId).item_baseprice();
+        if (!isRunning) {
+            itemMgr().buyAndUse(itemId, 1);
+            return done();
+        }
+        UIMgr().showMessageBox(getText("haveBuffTips"), unowned([itemId, price, done] {
+                                   if (!utils::costDiamond(price))
+                                       return;
+                                   itemMgr().buyAndUse(itemId, 1);
+                                   done();
+                               }));
+    }
+
+    route::CityBuffListLayer _route;
+    std::optional<double> _secondsShown;
+};
+REGISTER_VIEW(CityBuffListLayer);
+
+} // namespace brim

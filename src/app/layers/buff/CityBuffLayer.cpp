@@ -45,10 +45,8 @@ private:
         showTimer(row, _shown[index]);
         dynamic_cast<Widget&>(cell).setOnClick(bind([id = buff.id()] {
             const Buff& buff = Buff::get(id);
-            UIMgr().pushView(route::CityBuffListLayer{.itemKind = buff.item_type(),
-                                                      .tip = buff.tip(),
-                                                      .title = buff.buff_name(),
-                                                      .buffId = id});
+            UIMgr().pushView(route::CityBuffListLayer{
+                .itemKind = buff.item_type(), .tip = buff.tip(), .title = buff.buff_name(), .buffId = id});
         }));
     }
 

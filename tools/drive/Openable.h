@@ -63,6 +63,8 @@ T fromValue(const Json& json) {
     } else if constexpr (std::is_floating_point_v<T> || std::is_same_v<T, Seconds>) {
         return T(json.asNumber());
     } else if constexpr (std::is_same_v<T, std::string>) {
+        if (json.isArray() || json.isObject())
+            failWith("a text field can't be made of {}", json.dump());
         return json.asString();
     } else if constexpr (std::is_same_v<T, Vec2>) {
         return Vec2(json[size_t{0}].asNumber(), json[size_t{1}].asNumber());
@@ -76,6 +78,8 @@ T fromValue(const Json& json) {
             list.push_back(fromValue<typename T::value_type>(item));
         return list;
     } else if constexpr (std::is_aggregate_v<T>) {
+        if (!json.isArray())
+            failWith("give a {} as an array of its fields, in order, not {}", typeName(typeid(T)), json.dump());
         return fromFields<T>(json.items());
     } else if constexpr (std::is_default_constructible_v<T>) {
         if (!json.isNull())

@@ -3,6 +3,7 @@
 #include "app/ui/BasicLayer.h"
 #include "platform/base/codec.h"
 #include "platform/layout/Layouts.h"
+#include "platform/scene/ColorLayer.h"
 #include "protocol/connection.h"
 #include "protocol/records/ScrollMessageInfo.h"
 #include "tests/app/support/ClientTest.h"
@@ -91,6 +92,21 @@ TEST_F(ScreenStack, AFullScreenCoversAndItsClosingUncoversDownToTheNextFullOne) 
     EXPECT_THAT(UIMgr().viewNames(), ElementsAre("FirstProbe", "MessageBoxView"));
     pressBack();
     EXPECT_THAT(UIMgr().viewNames(), ElementsAre("FirstProbe"));
+}
+
+TEST_F(ScreenStack, APartialScreenDimsWhatLiesBehind) {
+    scene().add<ColorLayer>(kWhite);
+    const Color bare = pixelAt({10, 10});
+    push<route::FirstProbe>();
+    const Color dimmed = pixelAt({10, 10});
+    EXPECT_LT(dimmed.r, bare.r) << int(dimmed.r);
+    advance(1s);
+    EXPECT_LT(pixelAt({10, 10}).r, bare.r);
+    UIMgr().clearView();
+    advance(1s);
+    UIMgr().showMessageBox({.content = "dim"});
+    advance(1s);
+    EXPECT_LT(pixelAt({10, 10}).r, bare.r);
 }
 
 TEST_F(ScreenStack, ACachedScreenIsReusedAndListensOnlyWhileOpen) {

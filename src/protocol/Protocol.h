@@ -12,6 +12,9 @@ namespace Protocol {
 /// In the order of their ids.
 std::span<const Type* const> messages();
 
+/// The classes that only travel inside messages or mail bodies, in the order of their names.
+std::span<const Type* const> records();
+
 const Type* findMessage(ProtocolCommandID id);
 const Type* findMessage(std::string_view name);
 

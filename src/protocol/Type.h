@@ -61,7 +61,7 @@ struct Type {
     /// Nothing but single Ints and UInts, so the struct is its wire form but for the byte order.
     bool isAllWords = false;
 
-    // Messages only.
+    /// Messages only.
     ProtocolCommandID id{};
     void (*construct)(void* place) = nullptr;
     void (*destroy)(void* object) = nullptr;

@@ -95,15 +95,16 @@ TEST(Wire, ALoginRecordCanBeCutAnywhere) {
     }
 }
 
+const std::array kConditions = {ProtocolConst::RMAP_ITEM_TYPE_Mobai, ProtocolConst::RMAP_ITEM_TYPE_Castle,
+                                ProtocolConst::RMAP_ITEM_TYPE_Flag, ProtocolConst::RMAP_ITEM_TYPE_Throne,
+                                ProtocolConst::RMAP_ITEM_TYPE_Turret};
+
 TEST(Wire, EveryMessageSurvivesBytesAndJson) {
-    using namespace ProtocolConst;
-    const std::array conditions = {RMAP_ITEM_TYPE_Mobai, RMAP_ITEM_TYPE_Castle, RMAP_ITEM_TYPE_Flag,
-                                   RMAP_ITEM_TYPE_Throne, RMAP_ITEM_TYPE_Turret};
     Random random(2);
     for (const Type* type : Protocol::messages()) {
         SCOPED_TRACE(type->name);
         for (int round = 0; round < 4; ++round) {
-            const Message sent = randomMessage(*type, random, conditions);
+            const Message sent = randomMessage(*type, random, kConditions);
             const std::string body = encode(*type, sent.object());
 
             Message received = Protocol::getReceive(type->id);
@@ -112,6 +113,27 @@ TEST(Wire, EveryMessageSurvivesBytesAndJson) {
 
             const Message parsed = messageFromJson(type->name, Json::parse(toJson(sent).dump()).value());
             ASSERT_EQ(encode(*type, parsed.object()), body);
+        }
+    }
+}
+
+// Some records travel in no message: mail bodies are JSON, and a few belong to the server alone.
+TEST(Wire, EveryRecordSurvivesBytesAndJson) {
+    Random random(3);
+    EXPECT_GT(Protocol::records().size(), 250u);
+    for (const Type* type : Protocol::records()) {
+        SCOPED_TRACE(type->name);
+        for (int round = 0; round < 4; ++round) {
+            const Message sent = randomMessage(*type, random, kConditions);
+            const std::string bytes = encode(*type, sent.object());
+
+            Message received(*type);
+            decode(*type, received.objectToFill(), bytes);
+            ASSERT_EQ(toJson(received).dump(), toJson(sent).dump());
+
+            Message parsed(*type);
+            readJson(*type, parsed.objectToFill(), Json::parse(toJson(sent).dump()).value());
+            ASSERT_EQ(encode(*type, parsed.object()), bytes);
         }
     }
 }

@@ -224,7 +224,8 @@ def description(schema, owner):
     if owner.fields and all(each.type in ("Int", "UInt") and not each.count for each in owner.fields):
         parts.append(".isAllWords = true")
     if owner.id is not None:
-        parts += [f".id = {name}::proto_cmd_id", f".construct = construct<{name}>", f".destroy = destroy<{name}>"]
+        parts.append(f".id = {name}::proto_cmd_id")
+    parts += [f".construct = construct<{name}>", f".destroy = destroy<{name}>"]
     return f"{text}constinit const Type {name}::kType = {{{', '.join(parts)}}};\n"
 
 
@@ -251,9 +252,12 @@ def outputs(schema):
     yield "ProtocolCommandID.h", (f"{header}\n{includes(['Type'])}"
                                   + in_namespace(f"enum class ProtocolCommandID : std::uint16_t {{\n{ids}}};\n"))
     entries = "".join(f"    &{each.name}::kType,\n" for each in messages)
+    records = "".join(f"    &{name}::kType,\n" for name in sorted(schema.classes) if schema.classes[name].id is None)
     yield "registry.cpp", (NOTICE + includes(["Protocol", *schema.features()]) + in_namespace(
         f"constexpr const Type* kMessages[] = {{\n{entries}}};\n\n"
-        "std::span<const Type* const> Protocol::messages() {\n    return kMessages;\n}\n"))
+        f"constexpr const Type* kRecords[] = {{\n{records}}};\n\n"
+        "std::span<const Type* const> Protocol::messages() {\n    return kMessages;\n}\n\n"
+        "std::span<const Type* const> Protocol::records() {\n    return kRecords;\n}\n"))
 
 
 def write(folder, files):

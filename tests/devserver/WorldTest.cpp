@@ -4,6 +4,7 @@
 
 #include "app/config/GlobalVar.h"
 #include "app/config/tables/TableStore.h"
+#include "app/config/buildingIds.h"
 #include "app/rules/buildings.h"
 #include "devserver/core/Feature.h"
 #include "platform/base/Clock.h"
@@ -112,6 +113,31 @@ TEST_F(WorldTest, ThePresetsHaveTheirCommandCenters) {
         EXPECT_EQ(made.stBuilding.vItem[buildingSlot::kCommandCenter].nLevel, level);
         EXPECT_FALSE(made.stForce.vForce.empty()) << name;
     }
+}
+
+TEST_F(WorldTest, ResearchRaisesALevelOnTimeAndSpeedsTheBaseUp) {
+    data().stTech.vTech = {{.nUnit = 201, .nLevel = 1}};
+    world->handle(account(), CSTechLevelupReq{.nID = 204'01});
+    EXPECT_EQ(sent.at(0).get<SCErrorMsg>().nErrorCode, static_cast<int>(ErrorCode::RequirementsNotMet));
+    sent.clear();
+
+    world->handle(account(), CSTechLevelupReq{.nID = 201'02});
+    const CDItem countdown = sent.at(0).get<SCCDData>().stCD.vCDs.at(0);
+    EXPECT_EQ(countdown.nFunPos, CDFUN_TYPE_TECH * 10'000 + buildingSlot::kAcademy);
+    world->handle(account(), CSTechLevelupReq{.nID = 202'01});
+    EXPECT_EQ(sent.back().get<SCErrorMsg>().nErrorCode, static_cast<int>(ErrorCode::BuildingBusy));
+
+    clock.advance(Seconds(countdown.nAllTime));
+    world->tick();
+    EXPECT_EQ(data().stTech.vTech.at(0).nLevel, 2);
+    EXPECT_EQ(data().stBasic.nBldSpeed, 1000 + 20);
+
+    // At once for credits, the level comes with the answer.
+    const int credits = data().stBasic.nRMB;
+    world->handle(account(), CSTechLevelupReq{.nID = 202'01, .bRMB = 1});
+    EXPECT_EQ(required(findBy(data().stTech.vTech, &TechItem::nUnit, 202)).nLevel, 1);
+    EXPECT_LT(data().stBasic.nRMB, credits);
+    EXPECT_EQ(data().stBasic.nResearchSpeedCorPara, 1000 + 10);
 }
 
 /// A handler that trusts a request reports an error, or trips a sanitizer.

@@ -1,29 +1,32 @@
 #pragma once
 
-#include <span>
-
-#include "app/ui/list/VirtualList.h"
+#include "app/ui/list/BaseListView.h"
 
 namespace brim {
 
-/// Sets the tiles of the technology tree out in a list. Tiles that follow each other with the same line number share a
-/// line. Making one clears the list; add the tiles in order, then `refresh` the list.
-class TechListView {
+/// Sets the tiles of the technology tree out in rows, from row 1 at the top. Records that follow each other with the
+/// same row number share a row, and the first of them gives the row's height. Each record is a `Tile`, which tells
+/// its row and places itself across.
+class TechListView : public BaseListView {
 public:
-    explicit TechListView(VirtualList& list);
+    /// A record of the tree. Its position is its widget's centre.
+    class Tile : public BaseItemData {
+    public:
+        using BaseItemData::BaseItemData;
 
-    /// `line` and `posXIndex` are the technology's columns of those names.
-    template <class Fill>
-    void addTile(int line, std::span<const int> posXIndex, std::string_view row, Fill fill) {
-        _list.addRowAt(nextBox(line, posXIndex), row, std::move(fill));
-    }
+        virtual int row() const = 0;
+        virtual void setPosX(double visibleWidth) = 0;
+        /// In view while its centre lies no further than half its slot outside the view.
+        bool isInVisibleRect(Vec2 nowScrollPos, Size visibleRect) const override;
 
-private:
-    Rect nextBox(int line, std::span<const int> posXIndex);
+    protected:
+        Node* findDisplayNode() override;
+    };
 
-    VirtualList& _list;
-    std::optional<int> _line;
-    double _lineTop = 0;
+    TechListView(ScrollView& listView, std::unique_ptr<BaseListFactory> factory,
+                 std::unique_ptr<BaseWidgetFactory> widgets);
+
+    void computeData() override;
 };
 
 } // namespace brim

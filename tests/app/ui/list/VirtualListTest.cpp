@@ -1,6 +1,5 @@
 #include "app/ui/list/VirtualList.h"
 
-#include "app/ui/list/TechListView.h"
 #include "platform/layout/Layouts.h"
 #include "platform/widget/Button.h"
 #include "platform/widget/Text.h"
@@ -143,18 +142,6 @@ TEST_F(VirtualListTest, RowsOfUnknownHeightNeitherOverlapNorJump) {
     place.index += 11;
     list.restore(place);
     EXPECT_EQ(boxOf(place.index), before);
-}
-
-TEST_F(VirtualListTest, TheTechnologyTreeStandsInLines) {
-    TechListView tree(list);
-    const std::pair<int, std::array<int, 3>> tiles[] = {{1, {2, 2, 1}}, {1, {2, 2, 2}}, {2, {1, 1, 1}}, {3, {3, 1, 2}}};
-    for (const auto& [line, place] : tiles)
-        tree.addTile(line, place, "tile", [](Node&) {});
-    list.refresh();
-    EXPECT_EQ(list.innerSize().height, 40 + 3 * 190);
-    EXPECT_EQ(boxOf(1).center(), Vec2(304, 200));
-    EXPECT_EQ(boxOf(2).center(), Vec2(200, 10));
-    EXPECT_FALSE(list.findRow(3));
 }
 
 } // namespace

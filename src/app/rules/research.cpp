@@ -1,0 +1,51 @@
+#include "app/rules/research.h"
+
+#include "tables/technology_data.h"
+#include "tables/technology_index.h"
+
+namespace brim::rules {
+
+const table::technology_data* techLevelRow(int technology, int level) {
+    return level > 0 ? table::technology_data::find(technology * kLevelsPerTechnology + level) : nullptr;
+}
+
+int researchEffect(const std::map<int, int>& levelByUnit, int effectKind) {
+    int total = 0;
+    // Each level's value is the whole effect at that level, not what it adds.
+    for (const auto& [technology, level] : levelByUnit)
+        if (const auto* row = techLevelRow(technology, level); row && row->BffType() == effectKind)
+            total += row->BuffValue();
+    return total;
+}
+
+ResearchSpeeds researchSpeeds(const std::map<int, int>& levelByUnit) {
+    return {.building = kNormalSpeed + researchEffect(levelByUnit, kBuildSpeedEffect),
+            .research = kNormalSpeed + researchEffect(levelByUnit, kResearchSpeedEffect),
+            .repair = kNormalSpeed + researchEffect(levelByUnit, kRepairSpeedEffect)};
+}
+
+std::vector<int> formersOf(const table::technology_index& technology) {
+    std::vector<int> formers;
+    for (const int former : {technology.former1(), technology.former2(), technology.former3(), technology.former4()})
+        if (former != table::kEmpty)
+            formers.push_back(former);
+    return formers;
+}
+
+ResearchObstacles researchObstacles(const table::technology_index& technology,
+                                    const std::map<int, int>& levelByUnit, int academyLevel) {
+    const auto held = levelByUnit.find(technology.id());
+    const int level = held != levelByUnit.end() ? held->second : 0;
+    ResearchObstacles obstacles;
+    const auto* next = techLevelRow(technology.id(), level + 1);
+    obstacles.isMaxLevel = level >= technology.MaxLevel() || !next;
+    for (const int former : formersOf(technology)) {
+        const auto found = levelByUnit.find(former);
+        if (found == levelByUnit.end() || found->second < 1)
+            obstacles.missingFormers.push_back(former);
+    }
+    obstacles.isAcademyTooLow = next && academyLevel < next->DependLvevl();
+    return obstacles;
+}
+
+} // namespace brim::rules

@@ -1,8 +1,8 @@
 // Research at the academy, and what the technologies do for the base.
 
+#include "app/rules/research.h"
 #include "app/config/buildingIds.h"
 #include "app/rules/prices.h"
-#include "app/rules/research.h"
 #include "devserver/core/Feature.h"
 #include "protocol/city.h"
 #include "tables/technology_data.h"

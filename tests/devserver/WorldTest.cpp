@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "app/config/GlobalVar.h"
-#include "app/config/tables/TableStore.h"
 #include "app/config/buildingIds.h"
+#include "app/config/tables/TableStore.h"
 #include "app/rules/buildings.h"
 #include "devserver/core/Feature.h"
 #include "platform/base/Clock.h"

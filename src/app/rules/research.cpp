@@ -32,8 +32,8 @@ std::vector<int> formersOf(const table::technology_index& technology) {
     return formers;
 }
 
-ResearchObstacles researchObstacles(const table::technology_index& technology,
-                                    const std::map<int, int>& levelByUnit, int academyLevel) {
+ResearchObstacles researchObstacles(const table::technology_index& technology, const std::map<int, int>& levelByUnit,
+                                    int academyLevel) {
     const auto held = levelByUnit.find(technology.id());
     const int level = held != levelByUnit.end() ? held->second : 0;
     ResearchObstacles obstacles;

@@ -47,8 +47,8 @@ struct ResearchObstacles {
 
     bool any() const { return isMaxLevel || !missingFormers.empty() || isAcademyTooLow; }
 };
-ResearchObstacles researchObstacles(const table::technology_index& technology,
-                                    const std::map<int, int>& levelByUnit, int academyLevel);
+ResearchObstacles researchObstacles(const table::technology_index& technology, const std::map<int, int>& levelByUnit,
+                                    int academyLevel);
 
 /// The former technologies that a row names, in the order of its columns.
 std::vector<int> formersOf(const table::technology_index& technology);

@@ -1,5 +1,5 @@
-#include "app/routes/buildings.h"
 #include "app/routes/research.h"
+#include "app/routes/buildings.h"
 #include "tools/drive/Openable.h"
 
 namespace brim::drive {

@@ -7,13 +7,8 @@ namespace brim {
 
 BaseListView::BaseListView(ScrollView& listView, std::unique_ptr<BaseListFactory> factory,
                            std::unique_ptr<BaseWidgetFactory> widgets)
-    : _listView(listView),
-      _size(listView.size()),
-      _innerSize(listView.innerSize()),
-      _lvDirection(listView.direction()),
-      _widgetFactory(std::move(widgets)),
-      _factoryItemData(std::move(factory)),
-      _innerContainer(listView.inner()) {
+    : _listView(listView), _size(listView.size()), _innerSize(listView.innerSize()), _lvDirection(listView.direction()),
+      _widgetFactory(std::move(widgets)), _factoryItemData(std::move(factory)), _innerContainer(listView.inner()) {
     listView.setOnScroll(bind([this] { update(); }));
 }
 

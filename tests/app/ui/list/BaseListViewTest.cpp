@@ -50,13 +50,12 @@ protected:
     Ref<List> makeList() {
         Ref<List> list = createMyUIListView<List>(scroll);
         list->addTeamplate("row", *model, scroll.inner());
-        list->initalizeItemFactory({{"row", [this](const std::any& data, std::string_view type) {
-                                         return std::make_unique<Row>(data, type, &fills);
-                                     }},
-                                    {"tile", [](const std::any& data, std::string_view type) {
-                                         return std::make_unique<Tile>(std::any_cast<std::pair<int, double>>(data),
-                                                                       type);
-                                     }}});
+        list->initalizeItemFactory(
+            {{"row", [this](const std::any& data,
+                            std::string_view type) { return std::make_unique<Row>(data, type, &fills); }},
+             {"tile", [](const std::any& data, std::string_view type) {
+                  return std::make_unique<Tile>(std::any_cast<std::pair<int, double>>(data), type);
+              }}});
         list->addTeamplate("tile", *model, scroll.inner());
         return list;
     }

@@ -20,7 +20,8 @@ void QuantityPicker::wire() {
 
 void QuantityPicker::setLimits(Limits limits) {
     _limits = limits;
-    get<Slider>("Slider_quantity").setRange(0, limits.most);
+    // The slider can move even when nothing fits, and then gives its own least.
+    get<Slider>("Slider_quantity").setRange(0, std::max(limits.most, limits.sliderFloor.value_or(0)));
     setValue(_value);
 }
 

@@ -1,0 +1,291 @@
+#include "app/layers/production/ProductionPage.h"
+
+#include <ranges>
+
+#include "app/config/guide/guideConfig.h"
+#include "app/config/ui/ships.h"
+#include "app/data/city/BuildingMgr.h"
+#include "app/data/countdown/CdMgr.h"
+#include "app/data/guide/GuideManager.h"
+#include "app/data/player/credits.h"
+#include "app/routes/common.h"
+#include "app/routes/guide.h"
+#include "app/ui/components/CostLine.h"
+#include "app/ui/components/QuantityPicker.h"
+#include "app/ui/components/StartButtons.h"
+#include "app/ui/list/VirtualList.h"
+#include "app/util/numbers.h"
+#include "app/util/times.h"
+#include "framework/Audio.h"
+#include "platform/action/actions.h"
+#include "protocol/city.h"
+
+namespace brim {
+namespace {
+
+/// While the guide runs, every batch takes this long.
+constexpr double kGuideBatchSeconds = 3;
+/// The strip and the picture take no drag that starts this near the foot or the head of the screen.
+constexpr double kTouchFoot = 320;
+constexpr double kTouchHead = 160;
+constexpr Vec2 kFloat{0, 10};
+constexpr Seconds kFloatTime = 1s;
+
+enum PictureAction { kFloating = 1, kScaling, kFading };
+
+VirtualList& strip(const Node& page) {
+    return page.get<VirtualList>("ListView_ships");
+}
+
+} // namespace
+
+void ProductionPage::initPage(std::string_view layoutName, int slot, std::vector<const ShipRow*> rows) {
+    initFullUI(layoutName);
+    _slot = slot;
+    _rows = std::move(rows);
+    const proto::ProductBuItem* line = buildingMgr().getProBuildingData(slot);
+    if (!line || _rows.empty())
+        return close();
+    _batchLimit = line->nPdMax;
+    if (const BuildingRecord* building = buildingMgr().getBuildingDataByPos(slot))
+        setText("Text_title", building->buildName());
+    // A batch whose time has run out when the screen opens waits only to be collected.
+    if (const auto work = cdMgr().find(line->nPdCDID); work && work->nLeftTime > 0)
+        _cdID = line->nPdCDID;
+
+    const Image& picture = image("Image_ship");
+    _pictureHome = picture.position();
+    _pictureScale = picture.scale().x;
+    get<QuantityPicker>("Panel_quantity").setOnChange(bind([this] { refreshCount(); }));
+    onTap("Button_train", [this] { train(); });
+    onTap("Button_trainnow", [this] { trainNow(); });
+    onTap("Button_finish", [this] { UIMgr().pushView(route::BuyConfirmCDCreditLayer{.cdID = _cdID}); });
+
+    if (!doPanelBuilding())
+        return;
+    fillListView();
+    every(1s, [this] { doPanelBuilding(); });
+    needSimpleGesture();
+}
+
+bool ProductionPage::isUnlocked(const ShipRow& ship) const {
+    return buildingMgr().isShipUnlocked(ship.id());
+}
+
+int64_t ProductionPage::count() const {
+    return get<QuantityPicker>("Panel_quantity").value();
+}
+
+void ProductionPage::send(int bRMB) const {
+    networkManager().send2Socket(proto::CSBdProduceReq{
+        .nPos = _slot, .nForceType = chosen().id(), .nProdValue = static_cast<int>(count()), .bRMB = bRMB});
+}
+
+void ProductionPage::showBars(std::span<const rules::Attribute> attributes, std::span<const std::string_view> names) {
+    for (size_t i = 0; i < std::min(attributes.size(), names.size()); ++i) {
+        setText(fmt::format("Text_{}", names[i]), utils::abbreviate(attributes[i].value));
+        bar(fmt::format("Bar_{}", names[i])).setFraction(attributes[i].fraction());
+    }
+}
+
+void ProductionPage::finish() {
+    audio().playSound("sound/city_shiptrain.wav");
+    close();
+}
+
+void ProductionPage::onExit() {
+    BasicLayer::onExit();
+    eventMgr().sendMessage(event::GUIDE_END, guideConfig::CloseTrainingViewEnd);
+}
+
+void ProductionPage::fillListView() {
+    VirtualList& list = strip(layout());
+    const auto spacers = std::views::iota(size_t{0}, kSpacers);
+    const auto blank = [](Node&, size_t) {};
+    list.setTouchEnabled(false);
+    list.clear();
+    list.addItems(spacers, "Panel_spacer", blank);
+    list.addItems(_rows, "Panel_cell", [this](Node& cell, const ShipRow* ship, size_t index) {
+        showCell(cell, *ship);
+        static_cast<Widget&>(cell).setOnClick(bind([this, index] {
+            _chosen = index;
+            jumpToByShip(index);
+            choiceShip();
+        }));
+    });
+    list.addItems(spacers, "Panel_spacer", blank);
+    list.refresh();
+    choiceShip(true);
+    jumpToByShip(_chosen);
+}
+
+void ProductionPage::showCell(Node& cell, const ShipRow& ship) const {
+    const WidgetsOf row(cell);
+    const bool isOpen = isUnlocked(ship);
+    row.setImage("Image_icon", fmt::format("{}.png", ship.img_resource()));
+    row.image("Image_icon").setGrey(!isOpen);
+    row.setText("Text_cellTier", uiConfig::luoMaNumber[ship.ship_tier()], isOpen ? "text" : "short");
+    row.setShown("Image_choice", isMarked(ship));
+}
+
+void ProductionPage::choiceShip(bool isOpening) {
+    if (isOpening) {
+        const auto lastOpen = std::ranges::find_if(_rows | std::views::reverse,
+                                                   [this](const ShipRow* ship) { return isUnlocked(*ship); });
+        _chosen = lastOpen == _rows.rend() ? 0 : static_cast<size_t>(_rows.rend() - lastOpen - 1);
+    }
+    if (!guideManager().guideIsEnd())
+        _chosen = 0;
+    const ShipRow& ship = chosen();
+    const bool isOpen = isUnlocked(ship);
+
+    Image& picture = image("Image_ship");
+    picture.stopAction(kFloating);
+    picture.setPosition(_pictureHome);
+    picture.setFrame(fmt::format("{}_large.png", ship.img_resource()));
+    picture.setGrey(!isOpen);
+    picture.runAction(act::forever(act::sequence(act::moveBy(kFloatTime, kFloat), act::moveBy(kFloatTime, -kFloat))),
+                      kFloating);
+
+    setImage("Image_job", uiConfig::shipJobIcon[ship.Job()]);
+    setText("Text_name", ship.ship_name());
+    setText("Text_tier", uiConfig::luoMaNumber[ship.ship_tier()]);
+    setText("Text_owned", getText("production_owned", utils::thousands(ownedOf(ship))));
+    showAttributes(ship);
+    markCells();
+    doPanelNumselection(ship);
+    doPanelBuilding();
+    scaleNormalAction();
+}
+
+void ProductionPage::markCells() {
+    strip(layout()).refill();
+}
+
+void ProductionPage::doPanelNumselection(const ShipRow& ship) {
+    const bool isOpen = isUnlocked(ship);
+    for (const auto name : {"Panel_numselection", "Panel_bottom"})
+        setShown(name, isOpen);
+    setShown("Panel_lock", !isOpen);
+    if (!isOpen) {
+        const BuildingRecord* building = buildingMgr().getBuildingDataByPos(_slot);
+        setText("Text_lock", getText(lockTextKey(), building ? building->buildName() : "",
+                                     buildingMgr().shipUnLockLevel(ship.id())));
+    }
+
+    const int cap = capOf(ship);
+    auto& picker = get<QuantityPicker>("Panel_quantity");
+    // The minus button stops at 2 and the slider at 1, as the players know them; a count may still be typed as 0.
+    picker.setLimits({.least = 0, .most = cap, .minusFloor = 2, .sliderFloor = 1});
+    picker.setValue(cap);
+    refreshCount();
+}
+
+void ProductionPage::refreshCount() {
+    const proto::ProductBuItem* line = buildingMgr().getProBuildingData(_slot);
+    if (!line)
+        return close();
+    const ShipRow& ship = chosen();
+    rules::Bill bill = rules::batchBill(ship, static_cast<int>(count()), *line);
+    if (!guideManager().GuideOver())
+        bill.seconds = kGuideBatchSeconds;
+    _priceNow = bill.price(utils::resourcesHeld());
+    get<CostLine>("Panel_cost").show(bill.cost(), rules::batchBill(ship, 1, *line).cost());
+    get<StartButtons>("Panel_bottom").show(bill.seconds, _priceNow);
+}
+
+bool ProductionPage::doPanelBuilding() {
+    const auto work = _cdID != 0 ? cdMgr().find(_cdID) : nullptr;
+    const bool isRunning = work && work->nLeftTime > 0;
+    setShown("Panel_building", isRunning);
+    setShown("Button_finish", isRunning);
+    if (_cdID == 0)
+        return true;
+    if (!isRunning) {
+        // The batch is done: the city collects it.
+        close();
+        return false;
+    }
+    for (const auto name : {"Panel_numselection", "Panel_bottom"})
+        setShown(name, false);
+    if (!std::exchange(_isBatchShown, true)) {
+        const proto::ProductBuItem* line = buildingMgr().getProBuildingData(_slot);
+        const ShipRow* batch = line ? ShipRow::find(line->nPdExlID) : nullptr;
+        setText("Text_batch", batch ? getText("production_batch", batch->ship_name(), line->nPdNum) : "");
+        setImage("Image_building", batch ? fmt::format("{}.png", batch->img_resource()) : "");
+        setShown("Image_building", batch);
+    }
+    setText("Text_left", utils::durationText(std::floor(work->nLeftTime)));
+    bar("Bar_progress").setFraction(work->fraction());
+    setText("Text_price", utils::thousands(std::ceil(utils::computeDiamondNeed(work->nAllTime - work->nCurFinTime))));
+    return true;
+}
+
+void ProductionPage::jumpToByShip(size_t index) {
+    VirtualList& list = strip(layout());
+    list.scrollToPercent(rules::stripPercent(static_cast<int>(index) + 1, static_cast<int>(_rows.size())));
+    _stripHome = list.offset().x;
+}
+
+size_t ProductionPage::rowAt(double percent) const {
+    return static_cast<size_t>(rules::stripRow(percent, static_cast<int>(_rows.size())) - 1);
+}
+
+void ProductionPage::scaleSmallAction() {
+    Image& picture = image("Image_ship");
+    picture.stopAction(kFading);
+    picture.setOpacity(uiConfig::shipChoiceOpacity);
+    picture.runAction(act::scaleTo(uiConfig::shipChoiceScaleTime, _pictureScale * uiConfig::shipChoiceScale), kScaling);
+}
+
+void ProductionPage::scaleNormalAction() {
+    Image& picture = image("Image_ship");
+    picture.runAction(act::scaleTo(uiConfig::shipChoiceScaleTime, _pictureScale), kScaling);
+    picture.runAction(act::fadeTo(uiConfig::shipChoiceFadeInTime, kOpaque), kFading);
+}
+
+void ProductionPage::dragBy(double offset) {
+    VirtualList& list = strip(layout());
+    list.scrollTo({_stripHome + offset, 0});
+    if (const size_t row = rowAt(list.percent()); row != _chosen) {
+        _chosen = row;
+        _isStepTaken = true;
+        markCells();
+    }
+}
+
+bool ProductionPage::isCanTouchByPos(const Touch& touch) {
+    return touch.position.y > kTouchFoot && touch.position.y < layout().size().height - kTouchHead;
+}
+
+void ProductionPage::step(int by) {
+    if (!_isStepTaken)
+        _chosen = static_cast<size_t>(
+            std::clamp<int64_t>(static_cast<int64_t>(_chosen) + by, 0, static_cast<int64_t>(_rows.size()) - 1));
+    jumpToByShip(_chosen);
+    choiceShip();
+}
+
+void ProductionPage::moveEnd() {
+    _isStepTaken = false;
+    choiceShip();
+}
+
+void ProductionPage::moveCancel() {
+    _isStepTaken = false;
+    choiceShip();
+}
+
+void ProductionPage::onTouchEnded() {
+    _chosen = rowAt(strip(layout()).percent());
+    jumpToByShip(_chosen);
+    choiceShip();
+    scaleNormalAction();
+}
+
+void ProductionPage::onTouchCancel() {
+    _chosen = rowAt(strip(layout()).percent());
+    scaleNormalAction();
+}
+
+} // namespace brim

@@ -25,6 +25,9 @@ TIERS = [
 DEFENSE_LEVELS = (1, 8, 15, 22, 27)
 DEFENSE_COST_SHARE = 0.6
 
+# Electricity an hour that a ship in service draws, as a share of its power; defences draw none.
+UPKEEP_SHARE = 0.05
+
 # Attack, shield and hull are multiples of the power.
 Build = namedtuple("Build", "attack shield hull speed load range picture armature")
 BUILDS = {
@@ -70,6 +73,7 @@ def unit_row(job, tier, scale, cost_share=1):
         "ResWeight": 0 if build.load is None else scale.load + build.load,
         "Range": build.range,
         "Pow": scale.power,
+        "upkeep": round(scale.power * UPKEEP_SHARE) if job in SHIP_JOBS else 0,
         "img_resource": f"{build.picture}{tier}",
     }
     for resource, cost in zip(("crystal", "elec", "gas", "am"), (*basic, scale.gas, scale.antimatter)):

@@ -14,6 +14,7 @@
 #include "protocol/city.h"
 #include "protocol/connection.h"
 #include "protocol/json.h"
+#include "protocol/map.h"
 #include "protocol/randomMessage.h"
 
 namespace brim::server {
@@ -138,6 +139,14 @@ TEST_F(WorldTest, ResearchRaisesALevelOnTimeAndSpeedsTheBaseUp) {
     EXPECT_EQ(required(findBy(data().stTech.vTech, &TechItem::nUnit, 202)).nLevel, 1);
     EXPECT_LT(data().stBasic.nRMB, credits);
     EXPECT_EQ(data().stBasic.nResearchSpeedCorPara, 1000 + 10);
+}
+
+TEST_F(WorldTest, ARequestWithoutAHandlerIsRefusedSoThatTheClientStopsWaiting) {
+    account();
+    sent.clear();
+    world->handle(account(), CSLoadRMapReq{});
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].get<SCErrorMsg>().nErrorCode, static_cast<int>(ErrorCode::NotOpenYet));
 }
 
 /// A handler that trusts a request reports an error, or trips a sanitizer.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/data/ChangeItem.h"
+#include "app/data/equip/WorkshopEdits.h"
 #include "app/rules/equipment.h"
 #include "platform/base/Current.h"
 #include "protocol/records/EqpSlot.h"
@@ -95,6 +96,8 @@ public:
     void exchangeMaterial(int place, int itemId);
     /// Every later material moves one place forward.
     void delWorkShopMaterial(int place);
+    /// The player's edits of the queue, which also send their requests.
+    WorkshopEdits& workshopEdits() { return _workshopEdits; }
 
 private:
     void changeMaterial(const ChangeItem& change);
@@ -106,6 +109,7 @@ private:
     std::vector<proto::MaterialItem> _forgeContainers;
     std::map<int, int> _curForgeContainers;
     bool _isProducingMaterial = false;
+    WorkshopEdits _workshopEdits;
 };
 
 inline EquipMgr& equipMgr() {

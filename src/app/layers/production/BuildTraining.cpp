@@ -20,9 +20,7 @@ public:
 
 private:
     int capOf(const ShipRow& ship) const override {
-        proto::ProductBuItem line = *buildingMgr().getProBuildingData(slot());
-        line.nPdMax = batchLimit();
-        return rules::batchCap(ship, line, utils::resourcesHeld());
+        return rules::batchCap(ship, production(), utils::resourcesHeld());
     }
 
     void showAttributes(const ShipRow& ship) override {

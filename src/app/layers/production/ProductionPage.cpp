@@ -72,6 +72,12 @@ bool ProductionPage::isUnlocked(const ShipRow& ship) const {
     return buildingMgr().isShipUnlocked(ship.id());
 }
 
+proto::ProductBuItem ProductionPage::production() const {
+    proto::ProductBuItem production = buildingMgr().getProStateByPos(_slot);
+    production.nPdMax = _batchLimit;
+    return production;
+}
+
 int64_t ProductionPage::count() const {
     return get<QuantityPicker>("Panel_quantity").value();
 }
@@ -206,7 +212,7 @@ bool ProductionPage::doPanelBuilding() {
         close();
         return false;
     }
-    for (const auto name : {"Panel_numselection", "Panel_bottom"})
+    for (const auto name : {"Panel_numselection", "Panel_bottom", "Panel_lock"})
         setShown(name, false);
     if (!std::exchange(_isBatchShown, true)) {
         const proto::ProductBuItem* line = buildingMgr().getProBuildingData(_slot);

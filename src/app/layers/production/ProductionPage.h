@@ -20,8 +20,8 @@ protected:
     int slot() const { return _slot; }
     const ShipRow& chosen() const { return *_rows[_chosen]; }
     bool isUnlocked(const ShipRow& ship) const;
-    /// The building's batch limit, as it was when the screen opened.
-    int batchLimit() const { return _batchLimit; }
+    /// The building's production, with the batch limit that it had when the screen opened; all zeros if it has none.
+    proto::ProductBuItem production() const;
     int64_t count() const;
     /// The credits that have the batch of the present count done at once.
     double priceNow() const { return _priceNow; }

@@ -23,10 +23,8 @@ public:
 
 private:
     int capOf(const ShipRow& trap) const override {
-        proto::ProductBuItem line = *buildingMgr().getProBuildingData(slot());
-        line.nPdMax = batchLimit();
-        return rules::trapBatchCap(trap, line, utils::resourcesHeld(), playerDataMgr().getBasicInfo().nTrapCapicy,
-                                   playerinfoMgr().getAllMineCount());
+        return rules::trapBatchCap(trap, production(), utils::resourcesHeld(),
+                                   playerDataMgr().getBasicInfo().nTrapCapicy, playerinfoMgr().getAllMineCount());
     }
 
     void showAttributes(const ShipRow& trap) override {

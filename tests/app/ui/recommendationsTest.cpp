@@ -4,6 +4,8 @@
 
 #include "app/config/buildingIds.h"
 #include "app/routes/account.h"
+#include "app/routes/commander.h"
+#include "app/routes/store.h"
 #include "protocol/ProtocolConst.h"
 #include "tests/app/support/PlayerRun.h"
 
@@ -41,6 +43,30 @@ TEST_F(RecommendationsTest, TheRatingPromptComesOnceForEachTimeThatTheServerName
     playerinfoMgr().curTime = kNow + 3600;
     utils::pushRecommedView();
     EXPECT_EQ(ratingPrompts(), 2u);
+}
+
+TEST_F(RecommendationsTest, TheDaysPopUpsComeOnceEachAndNotRightAfterABattle) {
+    run.change(proto::ProtocolConst::PlayInfoChange_nPFNextTime, 0, 0);
+    globalVar().NowDay = 14;
+    shared().isInBattle = true;
+    utils::pushRecommedView();
+    EXPECT_TRUE(run.ui.pushed.empty());
+    EXPECT_FALSE(shared().isInBattle);
+
+    for (int call = 0; call < 3; ++call)
+        utils::pushRecommedView();
+    ASSERT_EQ(run.ui.pushed.size(), 2u);
+    EXPECT_EQ(run.ui.pushed[0].name(), "DailyShowVIPInfo");
+    EXPECT_EQ(run.ui.pushed[1].name(), "ProductPopupView");
+    EXPECT_EQ(gLocalSaveData().NowDay, 14);
+}
+
+TEST(Recommendations, NothingOpensForAYoungBase) {
+    test::PlayerRun run;
+    run.logIn();
+    globalVar().NowDay = 14;
+    utils::pushRecommedView();
+    EXPECT_TRUE(run.ui.pushed.empty());
 }
 
 } // namespace

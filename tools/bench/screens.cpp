@@ -1,0 +1,90 @@
+#include <algorithm>
+#include <chrono>
+
+#include "app/Client.h"
+#include "app/data/DataMgr.h"
+#include "app/data/GlobalManager.h"
+#include "app/routes/buffs.h"
+#include "app/routes/buildings.h"
+#include "app/routes/fleet.h"
+#include "app/sync/PlayerSync.h"
+#include "app/ui/stack/UIManager.h"
+#include "devserver/core/World.h"
+#include "framework/Audio.h"
+#include "platform/base/Files.h"
+#include "platform/base/ScriptedBridge.h"
+#include "platform/scene/Director.h"
+#include "tools/bench/Figures.h"
+
+namespace brim::bench {
+namespace {
+
+constexpr Seconds kFrame = 1s / 60.0;
+constexpr int kOpenings = 15;
+
+/// The largest account, with a third of every ship type damaged.
+proto::SCUserData largestLogin() {
+    server::World world({.dataDir = files::writableFolder() / "screens", .preset = "max"});
+    std::optional<proto::SCUserData> login;
+    world.sending.connect(unowned([&](const server::Account&, proto::MessageView message) {
+        if (const auto* record = message.find<proto::SCUserData>())
+            login = *record;
+    }));
+    world.logIn(world.createAccount("bench"));
+    for (auto& force : login.value().stData.stForce.vForce)
+        force.nInjured = force.nAlive / 3;
+    return *login;
+}
+
+void runFrame() {
+    director().update(kFrame);
+    director().draw();
+}
+
+/// From the push to the end of the first frame that shows the screen. The first opening, which loads its sheets, is
+/// left out.
+template <class Route>
+double openingMs(const Route& route) {
+    std::vector<double> times;
+    for (int opening = 0; opening <= kOpenings; ++opening) {
+        const auto start = std::chrono::steady_clock::now();
+        UIMgr().pushView(route);
+        runFrame();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        UIMgr().popView();
+        runFrame();
+    }
+    times.erase(times.begin());
+    std::ranges::nth_element(times, times.begin() + kOpenings / 2);
+    return times[kOpenings / 2];
+}
+
+} // namespace
+
+FIGURES(screens) {
+    Director director({.designSize = Client::designSizeFor({}), .isOffscreen = true});
+    const ScriptedBridge phone;
+    const Audio audio(Mixer::Output::Silent);
+    Client client({});
+    client.start();
+    while (!globalManager().appPreload().isDone()) {
+    }
+    dataMgr().reload();
+    playerSync().registerEvent();
+    playerSync().initPlayerData(largestLogin());
+    director.replaceScene(make<BaseScene>());
+    runFrame();
+
+    constexpr int kShip = 90000001, kShield = 1, kShieldItems = 38;
+    const auto under = [](std::string_view screen) { return fmt::format("opening {} on the largest account", screen); };
+    atMost(under("the fleet's sections"), openingMs(route::FleetInfoLayer{}), 16, "ms");
+    atMost(under("a ship's details"), openingMs(route::FleetInfoDetailLayer{kShip, 1000}), 16, "ms");
+    atMost(under("a dismissal"), openingMs(route::ShipDismissView{kShip, 1000}), 16, "ms");
+    atMost(under("the repair station"), openingMs(route::BuildingRepairLayer{.slot = 21}), 16, "ms");
+    atMost(under("the buffs"), openingMs(route::CityBuffLayer{}), 16, "ms");
+    atMost(under("a buff's items"),
+           openingMs(route::CityBuffListLayer{.itemKind = kShieldItems, .title = "Shield", .buffId = kShield}), 16,
+           "ms");
+}
+
+} // namespace brim::bench

@@ -105,7 +105,13 @@ TEST(PacketBuffer, NeverWritesAWrappedLength) {
     EXPECT_THAT(packs, ElementsAre(ElementsAre(1, 2), ElementsAre(3), ElementsAre(4), ElementsAre(5)));
 }
 
-TEST(Protocol, NamesAnIdThatItDoesNotKnow) {
+TEST(Protocol, GivesEveryFrameAFreshObjectAndNamesAnIdThatItDoesNotKnow) {
+    EXPECT_TRUE(Protocol::getReceive(MessagePack::proto_cmd_id).get<MessagePack>() == MessagePack{});
+    EXPECT_TRUE(Protocol::getReceive(SC_HEARTBEAT::proto_cmd_id).get<SC_HEARTBEAT>() == SC_HEARTBEAT{});
+    const auto twice = PacketBuffer().parsePackets(echo(1) + echo(1));
+    ASSERT_EQ(twice.size(), 2u);
+    EXPECT_NE(twice[0].object(), twice[1].object());
+
     EXPECT_THAT([] { Protocol::getReceive(ProtocolCommandID{65000}); },
                 testing::ThrowsMessage<std::exception>(testing::HasSubstr("method:65000")));
 }

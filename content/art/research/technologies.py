@@ -3,8 +3,8 @@ from art.city.catalogue import at_rest
 from art.ships import defences
 from drawing import objects as o
 from drawing.currencies import CURRENCIES
-from drawing.iso import AMBER, BLUE, CYAN, GLASS, GOLD, GREEN, HULL, IRON, ORANGE, PINK, RED, TEAL, VIOLET, Scene, inset, ngon, rect, turned
-from drawing.picture import centred, fitted
+from drawing.iso import AMBER, BLUE, CYAN, GLASS, GOLD, GREEN, HULL, INK, IRON, ORANGE, PINK, RED, STEEL, TEAL, VIOLET, Scene, inset, ngon, rect, turned
+from drawing.picture import Picture, centred, fitted
 from drawing.ships import SHIP_CLASSES, emblem, formation
 
 SIZE = 96
@@ -85,7 +85,42 @@ def branches():
         "tech_defense_capacity": o.badged(defences.platform(3, ORANGE, AMBER), o.cross()), "tech_defense_hull": o.shield(ORANGE, HULL, hull)}
 
 
+def padlock():
+    s = Scene()
+    o.tube(s, o.arc(19, -90, 90, 0, -8), HULL, 8)
+    s.relief(rect(0, 16, 60, 44, 6), GOLD, 3)
+    s.polygon(ngon(0, 10, 7, 12), INK)
+    s.polygon([(-3, 12), (3, 12), (5, 28), (-5, 28)], INK)
+    return s
+
+
+def link():
+    """The line from a technology to one that it needs: a beam along x from the origin."""
+    s, length = Scene(), 272
+    s.line([(0, 0), (length, 0)], INK, 12, 0.9, "butt")
+    s.line([(0, 0), (length, 0)], GLASS[1], 8, 1, "butt")
+    s.line([(0, 0), (length, 0)], GLASS[3], 3.5, 1, "butt")
+    s.line([(0, -1), (length, -1)], GLASS[4], 1.2, 0.8, "butt")
+    return Picture("science_bjx03.png", s.svg(0, -7, length, 14))
+
+
+def researching():
+    """The ring behind the technology under research."""
+    s = Scene()
+    s.glow((0, 0), 66, CYAN, 0.45)
+    s.strip(o.arc(56, 0, 360), CYAN, 2.5)
+    for turn in range(0, 360, 45):
+        s.lamp(turned([(0, -56)], turn)[0], CYAN, 1.4)
+    return centred("tech_researching.png", s, 140)
+
+
 def pictures():
     for paint, subjects in branches():
         for name, subject in subjects.items():
             yield centred(f"{name}.png", tile(paint, subject), SIZE)
+    yield centred("tech_locked.png", tile(STEEL, padlock()), SIZE)
+    yield link()
+    yield researching()
+    glow = Scene()
+    glow.glow((0, 0), 88, CYAN, 0.9)
+    yield centred("tech_glow.png", glow, 180, density=1)

@@ -1,0 +1,53 @@
+#include "app/config/ui/buildingMenus.h"
+#include "app/layers/research/research.h"
+#include "app/routes/research.h"
+#include "app/ui/BasicLayer.h"
+#include "app/ui/list/VirtualList.h"
+#include "platform/layout/Placement.h"
+#include "tables/technology_data.h"
+#include "tables/technology_index.h"
+
+namespace brim {
+
+/// A technology's effect and power at each of its levels, the present one marked.
+class ResearchTechInfoView final : public BasicLayer {
+public:
+    void open(const route::ResearchTechInfoView& route) {
+        const auto& technology = table::technology_index::get(route.technology);
+        const int present = research::levelOf(technology.id());
+        initUI("ui/Layer/city_build_tech_info_details");
+        closeOnTap("Panel_bg");
+        setText("Text_title", fmt::format("{}  Lv.{}", technology.Name(), present));
+        setText("Text_description", technology.ThechInfo());
+        setImage("Image_icon", fmt::format("{}.png", technology.icon()));
+
+        const auto& columns = uiConfig::ResearchDetails;
+        setText("Text_heading1", getText(columns[0].textKey));
+        setText("Text_heading2", technology.ThechInfo());
+        setText("Text_heading3", getText(columns[2].textKey));
+        fitTable(technology.MaxLevel());
+        auto& list = get<VirtualList>("List_levels");
+        list.setItems(std::views::iota(1, technology.MaxLevel() + 1), [&technology, present](WidgetsOf row, int level) {
+            const auto* figures = table::technology_data::find(technology.id() * 100 + level);
+            row.setShown("Panel_stripe", level % 2 == 0);
+            row.setShown("Image_present", level == present);
+            // As the table holds them: an effect in per mille stays so.
+            row.setText("Text_cell1", figures ? std::to_string(figures->Level()) : "");
+            row.setText("Text_cell2", figures ? std::to_string(figures->BuffValue()) : "");
+            row.setText("Text_cell3", figures ? std::to_string(figures->Power()) : "");
+        });
+    }
+
+private:
+    /// As tall as its rows, up to the layout's height.
+    void fitTable(int rows) {
+        constexpr double kHeadings = 64, kRowPitch = 48;
+        auto& placement = *node("Panel_table").behaviour<Placement>();
+        BoxRules box = placement.rules();
+        box.height = {Length::Kind::Points, std::min(box.height.value, kHeadings + rows * kRowPitch)};
+        placement.setRules(box);
+    }
+};
+REGISTER_VIEW(ResearchTechInfoView);
+
+} // namespace brim

@@ -1,12 +1,11 @@
-"""The fleet's screens: repairs, the overview's sections, a ship's figures and dismissal."""
+"""The fleet's screens: repairs, the overview's sections, a ship's details and dismissal."""
 from drawing import objects
-from drawing.iso import BLUE, CYAN, GLASS, GOLD, GREEN, HULL, ORANGE, RED, Scene
+from drawing.iso import GLASS, GOLD, GREEN, HULL, ORANGE, RED, Scene
 from drawing.landscape import sky
 from drawing.picture import Picture, centred, fitted
 from drawing.ships import emblem
 
 ICON = 44
-ATTRIBUTE = 32
 
 
 def pictures():
@@ -23,20 +22,6 @@ def pictures():
 
     yield centred("fleet_dismiss.png", fitted(objects.badged(emblem("destroyer"), objects.forbidden()), 40), ICON)
     yield centred("fleet_upkeep.png", fitted(objects.battery(GREEN), 36), ICON)
-
-    # A ship's figures, in the order of its detail rows.
-    figures = {
-        "attack": objects.sword(),
-        "shield": objects.shield(BLUE, GOLD),
-        "hull": objects.armour(),
-        "range": objects.target(RED),
-        "speed": objects.thruster(CYAN),
-        "load": objects.cargo(ORANGE),
-        "upkeep": objects.battery(GOLD),
-        "power": objects.bright_star(GOLD),
-    }
-    for name, icon in figures.items():
-        yield centred(f"fleet_attr_{name}.png", fitted(icon, ATTRIBUTE - 4), ATTRIBUTE)
 
     # The night sky before which the detail shows its ship.
     backdrop = Scene().place(sky(236, 236, 40))

@@ -1,6 +1,5 @@
-#include "app/config/ui/ships.h"
 #include "app/routes/fleet.h"
-#include "app/rules/ships.h"
+#include "app/rules/production.h"
 #include "app/ui/BasicLayer.h"
 #include "app/util/numbers.h"
 #include "framework/Audio.h"
@@ -12,23 +11,6 @@ namespace {
 
 constexpr Seconds kFloatTime = 1s;
 constexpr double kFloatHeight = 10;
-constexpr double kThousandths = 1000;
-
-/// A figure of the table, and whether it counts thousandths.
-struct Attribute {
-    int (rules::ShipRow::*column)() const;
-    bool isThousandths;
-};
-
-/// In the order of the rows and of `shipDataMax`: attack, shield, hull, range, speed, load, upkeep, power.
-constexpr std::array<Attribute, 8> kAttributes{{{&rules::ShipRow::Atk, true},
-                                                {&rules::ShipRow::Shield, true},
-                                                {&rules::ShipRow::Hp, true},
-                                                {&rules::ShipRow::Range, false},
-                                                {&rules::ShipRow::MoveSpeed, false},
-                                                {&rules::ShipRow::ResWeight, false},
-                                                {&rules::ShipRow::upkeep, true},
-                                                {&rules::ShipRow::Pow, true}}};
 
 } // namespace
 
@@ -48,13 +30,10 @@ public:
                                                   act::moveBy(kFloatTime, {0, -kFloatHeight}))));
         setText("Text_title", ship->ship_name());
         setText("Text_count", utils::thousands(route.count));
-        for (int row = 1; const Attribute& attribute : kAttributes) {
-            const double value = (ship->*attribute.column)();
-            const double shown = attribute.isThousandths ? std::ceil(value / kThousandths) : value;
-            const WidgetsOf line(node(fmt::format("Panel_attribute{}", row)));
-            line.setText("Text_value", utils::abbreviate(shown));
-            line.bar("Bar_value").setFraction(std::min(1.0, shown / uiConfig::shipDataMax[row]));
-            ++row;
+        for (int row = 1; const rules::Attribute& attribute : rules::shipAttributes(*ship)) {
+            const WidgetsOf line(node(fmt::format("Panel_attribute{}", row++)));
+            line.setText("Text_value", utils::abbreviate(attribute.value));
+            line.bar("Bar_value").setFraction(attribute.fraction());
         }
 
         onTap("Button_dismiss", [route] {

@@ -84,7 +84,7 @@ void GameServer::serve(Connection& connection, const Message& request) {
     } else if (const auto* beat = request.find<CS_HEARTBEAT>()) {
         send(connection, SC_HEARTBEAT{beat->m_iHeartBeat, static_cast<int>(serverTime()), beat->nCTime});
     } else if (const auto* login = request.find<CSAccountLoginReq>()) {
-        logIn(connection, login->sToken);
+        logIn(connection, login->sToken, login->info.sDeviceID);
     } else if (connection.pid == 0) {
         send(connection, errorMessage(Refusal(ErrorCode::LoginExpired)));
     } else {
@@ -92,10 +92,13 @@ void GameServer::serve(Connection& connection, const Message& request) {
     }
 }
 
-void GameServer::logIn(Connection& connection, const std::string& token) {
+void GameServer::logIn(Connection& connection, const std::string& token, const std::string& device) {
     Account* account = _world.findByToken(token);
     if (!account)
         return send(connection, errorMessage(Refusal(ErrorCode::LoginExpired)));
+    // The device that plays the account now, for a switch to another.
+    if (!device.empty())
+        account->notes.set("device", device);
     logInfo("Player {} logs in on line {}", account->pid(), connection.line);
     connection.pid = account->pid();
     _world.logIn(*account);

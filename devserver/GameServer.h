@@ -57,7 +57,7 @@ private:
 
     void receive(Connection& connection, const proto::Message& request);
     void serve(Connection& connection, const proto::Message& request);
-    void logIn(Connection& connection, const std::string& token);
+    void logIn(Connection& connection, const std::string& token, const std::string& device);
     void send(Connection& connection, proto::MessageView message) const;
     void flush(Connection& connection) const;
 

@@ -39,6 +39,23 @@ struct ShareResult {
 
 namespace brim::route {
 
+/// Who the player is, and the way to bind, unbind and switch accounts.
+struct AccountSetting {};
+/// Binds an outside login to the game account.
+struct AccountBindView {};
+/// Moves this device to the game account of an outside login.
+struct AccountSwitchView {};
+/// The game accounts of one login, to pick the one to switch to.
+struct AccountList {
+    proto::SCThirdPartyAccountSwitchRes answer;
+};
+/// Gives up this device's account to start anew in a kingdom.
+struct AccountServerSelection {};
+/// Binds a phone number, confirmed by a texted code.
+struct AccountBindSMS {};
+/// Asks to switch to the account of a phone number.
+struct AccountSwitchSMS {};
+
 /// Asks for the code that was texted to this phone number.
 struct AccountSwitchSMSCode {
     std::string accountID;
@@ -66,6 +83,9 @@ BRIM_EVENT(THIRD_PARTY_ACCOUNT_CALLBACK, OutsideAccount);
 BRIM_EVENT(FACE_BOOK_LOGIN_RESULT, FacebookAccount);
 BRIM_EVENT(TX_LOGIN_RESULT, TencentLoginResult);
 BRIM_EVENT(GameSharePostShareOnFacebook, ShareResult);
+/// The record's bound account has changed.
+BRIM_EVENT(THIRD_PARTY_ACCOUNT_BOUND);
+BRIM_EVENT(THIRD_PARTY_ACCOUNT_UN_BOUND);
 /// A mainland channel's login has given this `OpenId`.
 BRIM_EVENT(THIRD_PARTY_LOGIN_CALLBACK, std::string);
 

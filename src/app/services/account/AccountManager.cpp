@@ -102,6 +102,17 @@ void onShared(const Json& answer) {
                            ShareResult{answer["succeed"].isSet(), errorOf(answer)});
 }
 
+/// Whichever screen the bind was made on, the record takes the account, and the screens hear of it once.
+void storeBind(const proto::SCThirdPartyAccountBindRes& answer) {
+    if (answer.nResult != THIRD_PARTY_ACCOUNT_BIND_RESULT_SUCCEED)
+        return;
+    auto& basic = playerDataMgr().getBasicInfo();
+    basic.thirdPartyAccountType = answer.nType;
+    basic.thirdPartyAccountId = answer.accountID;
+    basic.thirdPartyAccountName = answer.accountName;
+    eventMgr().sendMessage(event::THIRD_PARTY_ACCOUNT_BOUND);
+}
+
 void onAdvertisingId(const Json& answer) {
     for (const auto* key : {&store::google_aid, &store::android_id})
         if (answer.contains(key->name))
@@ -121,6 +132,7 @@ AccountManager::AccountManager() {
     onAnswer(HostEvent::Shared, onShared);
     bridge().on(HostEvent::TencentLoginStatus, bind(onTencentLoginStatus));
     bridge().on(HostEvent::AdvertisingId, bind(onAdvertisingId));
+    eventMgr().addEventListener(event::THIRD_PARTY_ACCOUNT_BIND_RES, bind(storeBind));
     bridge().on(HostEvent::DeviceId,
                 bind([this](const Json& answer) { backupDeviceId = answer["deviceIdStr"].asString(); }));
 }

@@ -1,0 +1,70 @@
+#include <algorithm>
+
+#include "app/config/text.h"
+#include "app/data/player/PlayerDataMgr.h"
+#include "app/routes/SharedFields.h"
+#include "app/routes/account.h"
+#include "app/routes/core.h"
+#include "app/ui/BasicLayer.h"
+#include "platform/widget/ListView.h"
+#include "protocol/ProtocolConst.h"
+
+namespace brim {
+
+using namespace ProtocolConst;
+
+/// The game accounts of one login, the player's own first, to pick the one that this device plays.
+class AccountList final : public BasicLayer {
+public:
+    void open(const route::AccountList& route) {
+        initUI("ui/Layer/setting_account_list");
+        closeOnTap("Panel_bg");
+        _answer = route.answer;
+        auto& list = get<ListView>("ListView_1");
+        list.setItemModel(node("Item"));
+        for (const proto::AccountInfo& account : ordered(_answer.vAccouts)) {
+            const WidgetsOf row = list.addModelItem();
+            const bool isMine = account.pid == playerDataMgr().getPID();
+            row.setText("Text_server", account.strSrv);
+            row.setText("Text_name", account.strName);
+            row.setText("Text_level", fmt::format("Lv.{}", account.nLevel));
+            row.setShown("Image_current", isMine);
+            row.setShown("Image_other", !isMine);
+            row.setOnTap("Item", bind([this, pid = account.pid, isMine] { pick(pid, isMine); }));
+        }
+    }
+
+private:
+    static std::vector<proto::AccountInfo> ordered(std::vector<proto::AccountInfo> accounts) {
+        const int mine = playerDataMgr().getPID();
+        std::ranges::stable_sort(accounts, [mine](const auto& a, const auto& b) {
+            if ((a.pid == mine) != (b.pid == mine))
+                return a.pid == mine;
+            return a.nLevel > b.nLevel;
+        });
+        return accounts;
+    }
+
+    void pick(int pid, bool isMine) {
+        if (isMine)
+            return UIMgr().toast(getText("setting_account_alreadybound"));
+        auto confirm = bind([this, pid] {
+            const bool isPhone = _answer.nType == THIRD_PARTY_ACCOUNT_TYPE_SMS;
+            networkManager().send2Socket(proto::CSThirdPartyAccountSwitchReq{
+                .nType = _answer.nType,
+                .confirm = 1,
+                .nToPid = pid,
+                .accountID = _answer.accountID,
+                .accountName = _answer.accountName,
+                .smsVerifyCode = isPhone ? shared().smsVersionCode : std::string()});
+        });
+        if (playerDataMgr().isThirdPartyAccountBound())
+            return UIMgr().showMessageBox(getText("setting_account_warning_switch2"), std::move(confirm));
+        UIMgr().pushView(route::WarningView{getText("setting_account_warning_switch"), std::move(confirm)});
+    }
+
+    proto::SCThirdPartyAccountSwitchRes _answer;
+};
+REGISTER_VIEW(AccountList);
+
+} // namespace brim

@@ -1,0 +1,67 @@
+#include <map>
+
+#include "app/layers/settings/switches.h"
+#include "app/routes/account.h"
+#include "app/routes/settings.h"
+#include "app/ui/BasicLayer.h"
+#include "app/util/host.h"
+#include "platform/widget/ListView.h"
+#include "protocol/ProtocolConst.h"
+
+namespace brim {
+namespace {
+
+using ProtocolConst::PUSH_NOTIFICATION_TYPE_MAX;
+
+/// The switches as the server last sent them, by notification type, for every opening of the screen.
+std::map<int, unsigned>& knownValues() {
+    static std::map<int, unsigned> values;
+    return values;
+}
+
+} // namespace
+
+/// A switch for each kind of push notification. A row changes only when the server's answer says so.
+class NotificationConfig final : public BasicLayer {
+public:
+    void open(const route::NotificationConfig&) {
+        initFullUI("ui/Layer/main_commander_setting_notification");
+        for (Node* row : get<ListView>("ListView").items())
+            WidgetsOf(*row).widget("Image_switch").setOnClick(bind([this, type = row->tag()] { flip(type); }));
+        for (Node* row : get<ListView>("ListView").items())
+            if (auto* panel = dynamic_cast<Widget*>(row))
+                panel->setOnClick(bind([this, type = row->tag()] { flip(type); }));
+        observe(store::PushNotificationConfig, [this](const proto::SCPushNotificationConfigRes& config) {
+            apply(config);
+        });
+    }
+
+private:
+    void apply(const proto::SCPushNotificationConfigRes& config) {
+        if (std::ssize(config.values) < PUSH_NOTIFICATION_TYPE_MAX)
+            return utils::reportException("push notification count invalid");
+        for (Node* row : get<ListView>("ListView").items()) {
+            const int type = row->tag();
+            if (type < 1 || type > std::ssize(config.values))
+                continue;
+            const unsigned value = config.values[static_cast<size_t>(type - 1)];
+            knownValues()[type] = value;
+            switches::show(WidgetsOf(row->get("Image_switch")), value == 1);
+        }
+    }
+
+    /// Before the server has told the switches, there is nothing to flip.
+    static void flip(int type) {
+        auto& values = knownValues();
+        if (std::ssize(values) < PUSH_NOTIFICATION_TYPE_MAX || !values.contains(type))
+            return;
+        values[type] = 1 - values[type];
+        proto::CSPushNotificationConfigReq request;
+        for (int each = 1; each <= PUSH_NOTIFICATION_TYPE_MAX; ++each)
+            request.values.push_back(values[each]);
+        networkManager().send2Socket(request);
+    }
+};
+REGISTER_VIEW(NotificationConfig);
+
+} // namespace brim

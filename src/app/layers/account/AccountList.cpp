@@ -6,7 +6,7 @@
 #include "app/routes/account.h"
 #include "app/routes/core.h"
 #include "app/ui/BasicLayer.h"
-#include "platform/widget/ListView.h"
+#include "app/ui/list/VirtualList.h"
 #include "protocol/ProtocolConst.h"
 
 namespace brim {
@@ -20,18 +20,16 @@ public:
         initUI("ui/Layer/setting_account_list");
         closeOnTap("Panel_bg");
         _answer = route.answer;
-        auto& list = get<ListView>("ListView_1");
-        list.setItemModel(node("Item"));
-        for (const proto::AccountInfo& account : ordered(_answer.vAccouts)) {
-            const WidgetsOf row = list.addModelItem();
+        get<VirtualList>("ListView_1").setItems(ordered(_answer.vAccouts), [this](Node& item, const proto::AccountInfo& account) {
+            const WidgetsOf row(item);
             const bool isMine = account.pid == playerDataMgr().getPID();
             row.setText("Text_server", account.strSrv);
             row.setText("Text_name", account.strName);
             row.setText("Text_level", fmt::format("Lv.{}", account.nLevel));
             row.setShown("Image_current", isMine);
             row.setShown("Image_other", !isMine);
-            row.setOnTap("Item", bind([this, pid = account.pid, isMine] { pick(pid, isMine); }));
-        }
+            dynamic_cast<Widget&>(item).setOnClick(bind([this, pid = account.pid, isMine] { pick(pid, isMine); }));
+        });
     }
 
 private:

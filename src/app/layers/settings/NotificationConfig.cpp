@@ -5,7 +5,7 @@
 #include "app/routes/settings.h"
 #include "app/ui/BasicLayer.h"
 #include "app/util/host.h"
-#include "platform/widget/ListView.h"
+#include "platform/widget/ScrollView.h"
 #include "protocol/ProtocolConst.h"
 
 namespace brim {
@@ -26,9 +26,9 @@ class NotificationConfig final : public BasicLayer {
 public:
     void open(const route::NotificationConfig&) {
         initFullUI("ui/Layer/main_commander_setting_notification");
-        for (Node* row : get<ListView>("ListView").items())
+        for (Node* row : rows())
             WidgetsOf(*row).widget("Image_switch").setOnClick(bind([this, type = row->tag()] { flip(type); }));
-        for (Node* row : get<ListView>("ListView").items())
+        for (Node* row : rows())
             if (auto* panel = dynamic_cast<Widget*>(row))
                 panel->setOnClick(bind([this, type = row->tag()] { flip(type); }));
         observe(store::PushNotificationConfig, [this](const proto::SCPushNotificationConfigRes& config) {
@@ -37,10 +37,12 @@ public:
     }
 
 private:
+    std::vector<Node*> rows() const { return get<ScrollView>("ListView").inner().children(); }
+
     void apply(const proto::SCPushNotificationConfigRes& config) {
         if (std::ssize(config.values) < PUSH_NOTIFICATION_TYPE_MAX)
             return utils::reportException("push notification count invalid");
-        for (Node* row : get<ListView>("ListView").items()) {
+        for (Node* row : rows()) {
             const int type = row->tag();
             if (type < 1 || type > std::ssize(config.values))
                 continue;

@@ -110,6 +110,11 @@ struct SharedFields : Current<SharedFields> {
     std::optional<ServerAddress> curConnectServerInfo;
     std::optional<ServerAddress> connectSuccessServer;
     std::string smsVersionCode;
+
+    // The settings.
+
+    /// The push-notification switches as the server last sent them, by notification type.
+    std::map<int, unsigned> pushNotificationValues;
 };
 
 inline SharedFields& shared() {

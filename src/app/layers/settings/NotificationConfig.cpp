@@ -1,6 +1,6 @@
-#include <map>
-
 #include "app/layers/settings/switches.h"
+#include "app/routes/SharedFields.h"
+#include "app/rules/notifications.h"
 #include "app/routes/account.h"
 #include "app/routes/settings.h"
 #include "app/ui/BasicLayer.h"
@@ -12,12 +12,6 @@ namespace brim {
 namespace {
 
 using ProtocolConst::PUSH_NOTIFICATION_TYPE_MAX;
-
-/// The switches as the server last sent them, by notification type, for every opening of the screen.
-std::map<int, unsigned>& knownValues() {
-    static std::map<int, unsigned> values;
-    return values;
-}
 
 } // namespace
 
@@ -47,21 +41,16 @@ private:
             if (type < 1 || type > std::ssize(config.values))
                 continue;
             const unsigned value = config.values[static_cast<size_t>(type - 1)];
-            knownValues()[type] = value;
+            shared().pushNotificationValues[type] = value;
             switches::show(WidgetsOf(row->get("Image_switch")), value == 1);
         }
     }
 
     /// Before the server has told the switches, there is nothing to flip.
     static void flip(int type) {
-        auto& values = knownValues();
-        if (std::ssize(values) < PUSH_NOTIFICATION_TYPE_MAX || !values.contains(type))
-            return;
-        values[type] = 1 - values[type];
-        proto::CSPushNotificationConfigReq request;
-        for (int each = 1; each <= PUSH_NOTIFICATION_TYPE_MAX; ++each)
-            request.values.push_back(values[each]);
-        networkManager().send2Socket(request);
+        auto values = rules::flipNotification(shared().pushNotificationValues, type, PUSH_NOTIFICATION_TYPE_MAX);
+        if (values)
+            networkManager().send2Socket(proto::CSPushNotificationConfigReq{std::move(*values)});
     }
 };
 REGISTER_VIEW(NotificationConfig);

@@ -60,7 +60,8 @@ std::string deviceOf(const Account& account) {
 
 /// A phone number is eleven digits, the first of them no 0.
 bool isPhoneNumber(const std::string& text) {
-    return text.size() == 11 && text.front() != '0' && std::ranges::all_of(text, [](char c) { return std::isdigit(c); });
+    return text.size() == 11 && text.front() != '0' &&
+           std::ranges::all_of(text, [](char c) { return std::isdigit(c); });
 }
 
 /// The stand-in texts nobody: the code is the number's last six digits.
@@ -81,8 +82,8 @@ void sendSmsCode(Player& player, const CSGetBindSmsCodeReq& request) {
         return player.send(SCGetBindSmsCodeResp{.nOk = 0, .strErr = "That is no mobile phone number."});
     if (player.basic().nLockSmsTime > player.now())
         return player.send(SCGetBindSmsCodeResp{.nOk = 0, .strErr = "A code was sent a moment ago. Please wait."});
-    player.account().notes.set("sms", Json::object({{"phone", request.phoneNo},
-                                                    {"until", int64_t{player.now()} + kSmsCodeSeconds}}));
+    player.account().notes.set(
+        "sms", Json::object({{"phone", request.phoneNo}, {"until", int64_t{player.now()} + kSmsCodeSeconds}}));
     player.basic().nLockSmsTime = player.now() + kSmsLockSeconds;
     player.send(SCGetBindSmsCodeResp{.nOk = 1});
 }
@@ -137,9 +138,8 @@ void moveDevice(Player& player, Account& to) {
 }
 
 void switchAccount(Player& player, const CSThirdPartyAccountSwitchReq& request) {
-    SCThirdPartyAccountSwitchRes answer{.nType = request.nType,
-                                        .accountID = request.accountID,
-                                        .accountName = request.accountName};
+    SCThirdPartyAccountSwitchRes answer{
+        .nType = request.nType, .accountID = request.accountID, .accountName = request.accountName};
     const auto reply = [&](int result) {
         answer.nResult = result;
         player.send(answer);
@@ -152,9 +152,9 @@ void switchAccount(Player& player, const CSThirdPartyAccountSwitchReq& request) 
         if (isNewDevice && request.smsVerifyCode.empty())
             return reply(THIRD_PARTY_ACCOUNT_SWITCH_SMSCODE_NEEDCODE);
         if (isNewDevice)
-            if (const int fault = checkSmsCode(player, request.accountID, request.smsVerifyCode,
-                                               THIRD_PARTY_ACCOUNT_SWITCH_SMSCODE_OLD,
-                                               THIRD_PARTY_ACCOUNT_SWITCH_SMSCODE_NOTSAME))
+            if (const int fault =
+                    checkSmsCode(player, request.accountID, request.smsVerifyCode,
+                                 THIRD_PARTY_ACCOUNT_SWITCH_SMSCODE_OLD, THIRD_PARTY_ACCOUNT_SWITCH_SMSCODE_NOTSAME))
                 return reply(fault);
     }
     if (request.confirm == 1) {

@@ -1,5 +1,6 @@
 #include "app/layers/account/smsCodes.h"
 #include "app/routes/account.h"
+#include "app/ui/BasicLayer.h"
 #include "platform/widget/EditBox.h"
 #include "protocol/ProtocolConst.h"
 
@@ -15,10 +16,10 @@ public:
         closeOnTap("Panel_bg");
         const WidgetsOf codePanel(node("Panel_inputcode"));
         codePanel.setOnTap("Button_code", bind([this] {
-            const std::string phone = field("Panel_inputnum").string();
-            if (smsCodes::isPhoneNumber(phone))
-                networkManager().send2Socket(proto::CSGetBindSmsCodeReq{phone});
-        }));
+                               const std::string phone = field("Panel_inputnum").string();
+                               if (smsCodes::isPhoneNumber(phone))
+                                   networkManager().send2Socket(proto::CSGetBindSmsCodeReq{phone});
+                           }));
         onTap("Button_confirm", [this] {
             const std::string code = field("Panel_inputcode").string();
             if (code.size() == 6)
@@ -28,10 +29,7 @@ public:
         smsCodes::showResendLock(codePanel);
         every(0.5s, [codePanel] { smsCodes::showResendLock(codePanel); });
 
-        listen<proto::SCGetBindSmsCodeResp>([](const proto::SCGetBindSmsCodeResp& answer) {
-            if (answer.nOk == 0)
-                UIMgr().showMessageBox(answer.strErr);
-        });
+        listen<proto::SCGetBindSmsCodeResp>(smsCodes::showRefusal);
         listen(event::THIRD_PARTY_ACCOUNT_BIND_RES, [this](const proto::SCThirdPartyAccountBindRes& answer) {
             if (answer.nResult == THIRD_PARTY_ACCOUNT_BIND_RESULT_SUCCEED)
                 return close();

@@ -18,9 +18,8 @@ public:
         outsideLogins::wireButtons(*this, *this, outsideLogins::Purpose::bind,
                                    bind([] { UIMgr().pushView(route::AccountBindSMS{}); }));
 
-        listen(event::THIRD_PARTY_ACCOUNT_CALLBACK, [](const OutsideAccount& account) {
-            sendBind(account.accountType, account.id, account.name);
-        });
+        listen(event::THIRD_PARTY_ACCOUNT_CALLBACK,
+               [](const OutsideAccount& account) { sendBind(account.accountType, account.id, account.name); });
         listen(event::FACE_BOOK_LOGIN_RESULT, [](const FacebookAccount& account) {
             sendBind(THIRD_PARTY_ACCOUNT_TYPE_FACEBOOK, account.id, outsideLogins::nameOf(account));
         });

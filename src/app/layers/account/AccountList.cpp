@@ -20,16 +20,17 @@ public:
         initUI("ui/Layer/setting_account_list");
         closeOnTap("Panel_bg");
         _answer = route.answer;
-        get<VirtualList>("ListView_1").setItems(ordered(_answer.vAccouts), [this](Node& item, const proto::AccountInfo& account) {
-            const WidgetsOf row(item);
-            const bool isMine = account.pid == playerDataMgr().getPID();
-            row.setText("Text_server", account.strSrv);
-            row.setText("Text_name", account.strName);
-            row.setText("Text_level", fmt::format("Lv.{}", account.nLevel));
-            row.setShown("Image_current", isMine);
-            row.setShown("Image_other", !isMine);
-            dynamic_cast<Widget&>(item).setOnClick(bind([this, pid = account.pid, isMine] { pick(pid, isMine); }));
-        });
+        get<VirtualList>("ListView_1")
+            .setItems(ordered(_answer.vAccouts), [this](Node& item, const proto::AccountInfo& account) {
+                const WidgetsOf row(item);
+                const bool isMine = account.pid == playerDataMgr().getPID();
+                row.setText("Text_server", account.strSrv);
+                row.setText("Text_name", account.strName);
+                row.setText("Text_level", fmt::format("Lv.{}", account.nLevel));
+                row.setShown("Image_current", isMine);
+                row.setShown("Image_other", !isMine);
+                dynamic_cast<Widget&>(item).setOnClick(bind([this, pid = account.pid, isMine] { pick(pid, isMine); }));
+            });
     }
 
 private:

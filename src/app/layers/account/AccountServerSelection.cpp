@@ -38,9 +38,9 @@ public:
 private:
     void ask(int serverId) {
         const bool isLinked = !playerDataMgr().getBasicInfo().channelID.empty();
-        UIMgr().pushView(route::WarningView{
-            getText(isLinked ? "FBAccountNewgame_bind" : "FBAccountNewgame_unbind"),
-            bind([serverId] { networkManager().send2Socket(proto::CSDelDeviceIDReq{serverId}); })});
+        UIMgr().pushView(
+            route::WarningView{getText(isLinked ? "FBAccountNewgame_bind" : "FBAccountNewgame_unbind"),
+                               bind([serverId] { networkManager().send2Socket(proto::CSDelDeviceIDReq{serverId}); })});
     }
 };
 REGISTER_VIEW(AccountServerSelection);

@@ -65,7 +65,8 @@ public:
         listenToAny([this] { refresh(); }, event::THIRD_PARTY_ACCOUNT_BOUND, event::THIRD_PARTY_ACCOUNT_UN_BOUND);
         listen(event::THIRD_PARTY_ACCOUNT_UNBIND_RES, [this](const proto::SCThirdPartyAccountUnbindRes& answer) {
             if (answer.nResult != 0)
-                return UIMgr().showMessageBox(fmt::format("{} {}", getText("ThirdPartyAccountUnbindError"), answer.nResult));
+                return UIMgr().showMessageBox(
+                    fmt::format("{} {}", getText("ThirdPartyAccountUnbindError"), answer.nResult));
             auto& basic = playerDataMgr().getBasicInfo();
             basic.thirdPartyAccountType = THIRD_PARTY_ACCOUNT_TYPE_NULL;
             basic.thirdPartyAccountId.clear();

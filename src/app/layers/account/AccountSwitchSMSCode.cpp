@@ -2,6 +2,7 @@
 #include "app/layers/account/smsCodes.h"
 #include "app/routes/SharedFields.h"
 #include "app/routes/account.h"
+#include "app/ui/BasicLayer.h"
 #include "platform/widget/EditBox.h"
 #include "protocol/ProtocolConst.h"
 
@@ -19,8 +20,8 @@ public:
         setText("Text_des", formatText("我们检测到您当前设备，不是手机号%s绑定账号时所用设备", route.accountID));
         const WidgetsOf codePanel(node("Panel_inputcode"));
         codePanel.setOnTap("Button_code", bind([phone = route.accountID] {
-            networkManager().send2Socket(proto::CSGetBindSmsCodeReq{phone});
-        }));
+                               networkManager().send2Socket(proto::CSGetBindSmsCodeReq{phone});
+                           }));
         onTap("Button_confirm", [this, phone = route.accountID] {
             const std::string code = node("Panel_inputcode").get<EditBox>("TextField_1").string();
             if (code.size() != 6)
@@ -33,10 +34,7 @@ public:
         every(0.5s, [codePanel] { smsCodes::showResendLock(codePanel); });
 
         // A refused request for a code says why, as on the bind dialog.
-        listen<proto::SCGetBindSmsCodeResp>([](const proto::SCGetBindSmsCodeResp& answer) {
-            if (answer.nOk == 0)
-                UIMgr().showMessageBox(answer.strErr);
-        });
+        listen<proto::SCGetBindSmsCodeResp>(smsCodes::showRefusal);
         listen(event::THIRD_PARTY_ACCOUNT_SWITCH_RES, [this](const proto::SCThirdPartyAccountSwitchRes& answer) {
             if (answer.nResult == THIRD_PARTY_ACCOUNT_SWITCH_RESULT_SUCCEED)
                 return close();

@@ -6,6 +6,7 @@
 #include "app/config/text.h"
 #include "app/data/player/PlayerDataMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
+#include "app/ui/stack/UIManager.h"
 #include "protocol/ProtocolConst.h"
 
 namespace brim::smsCodes {
@@ -13,7 +14,8 @@ namespace brim::smsCodes {
 using namespace ProtocolConst;
 
 bool isPhoneNumber(std::string_view text) {
-    return text.size() == 11 && text.front() != '0' && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    return text.size() == 11 && text.front() != '0' &&
+           std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void showResendLock(const WidgetsOf& panel) {
@@ -24,6 +26,11 @@ void showResendLock(const WidgetsOf& panel) {
     if (isLocked)
         panel.setText("Text_timer", fmt::format("{}s", static_cast<int64_t>(std::floor(left))));
     panel.button("Button_code").setEnabled(!isLocked);
+}
+
+void showRefusal(const proto::SCGetBindSmsCodeResp& answer) {
+    if (answer.nOk == 0)
+        UIMgr().showMessageBox(answer.strErr);
 }
 
 namespace {

@@ -1,8 +1,8 @@
 #include "app/layers/settings/switches.h"
 #include "app/routes/SharedFields.h"
-#include "app/rules/notifications.h"
 #include "app/routes/account.h"
 #include "app/routes/settings.h"
+#include "app/rules/notifications.h"
 #include "app/ui/BasicLayer.h"
 #include "app/util/host.h"
 #include "platform/widget/ScrollView.h"
@@ -25,9 +25,8 @@ public:
         for (Node* row : rows())
             if (auto* panel = dynamic_cast<Widget*>(row))
                 panel->setOnClick(bind([this, type = row->tag()] { flip(type); }));
-        observe(store::PushNotificationConfig, [this](const proto::SCPushNotificationConfigRes& config) {
-            apply(config);
-        });
+        observe(store::PushNotificationConfig,
+                [this](const proto::SCPushNotificationConfigRes& config) { apply(config); });
     }
 
 private:

@@ -36,10 +36,10 @@ public:
         _chosen = globalVar().systemLanguage;
         const WidgetsOf translate(node("Panel_autotranslate"));
         translate.setOnTap("Image_switch", bind([this] {
-            gLocalSaveData().isAutoTranslate = !gLocalSaveData().isAutoTranslate;
-            gLocalSaveData().save();
-            showTranslation();
-        }));
+                               gLocalSaveData().isAutoTranslate = !gLocalSaveData().isAutoTranslate;
+                               gLocalSaveData().save();
+                               showTranslation();
+                           }));
         showTranslation();
         fillGrid();
         onTap("Button_back", [this] {

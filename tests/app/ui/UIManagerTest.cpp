@@ -24,6 +24,7 @@ struct FirstProbe : ProbeRoute {};
 struct SecondProbe : ProbeRoute {};
 struct ThirdProbe : ProbeRoute {};
 struct UnbuiltView {};
+struct PlainView {};
 } // namespace route
 
 BRIM_EVENT(PROBED);
@@ -49,6 +50,13 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// A screen of its own making, as the chat's is: no layout, no dim mask.
+class PlainView : public View {
+public:
+    void open(const route::PlainView&) { _isFull = true; }
+};
+REGISTER_VIEW(PlainView);
 
 class FirstProbe : public Probe {};
 class SecondProbe : public Probe {};
@@ -140,6 +148,18 @@ TEST_F(ScreenStack, ScreensThatCloseFailOrVanishLeaveTheStackSound) {
     push<route::ThirdProbe>({.isFull = true, .whileOpening = [] { UIMgr().showMessageBox("Above"); }});
     EXPECT_THAT(UIMgr().viewNames(), ElementsAre("FirstProbe", "ThirdProbe", "MessageBoxView"));
     EXPECT_FALSE(base->isVisible());
+}
+
+TEST_F(ScreenStack, TakesAScreenThatIsNoBasicLayer) {
+    const auto base = push<route::FirstProbe>();
+    const Handle<Node> plain = UIMgr().pushView(route::PlainView{});
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(base->isVisible());
+    pressBack();
+    EXPECT_THAT(UIMgr().viewNames(), ElementsAre("FirstProbe"));
+    EXPECT_TRUE(base->isVisible());
+    advance(0.1s);
+    EXPECT_FALSE(plain);
 }
 
 TEST_F(ScreenStack, AMessageBoxClosesOnlyInTheWaysThatItAllows) {

@@ -11,17 +11,23 @@
 namespace brim {
 
 Texture::Usage Texture::_usage;
+size_t Texture::_liveCount = 0;
 
-Texture::Texture(int width, int height, Format format) : _width(width), _height(height), _format(format) {}
+Texture::Texture(int width, int height, Format format) : _width(width), _height(height), _format(format) {
+    ++_liveCount;
+}
 
 Texture::Texture(const Bitmap& pixels) : Texture(pixels.width(), pixels.height()) {
     write(0, 0, pixels);
 }
 
-Texture::Texture(std::string path, int width, int height) : _path(std::move(path)), _width(width), _height(height) {}
+Texture::Texture(std::string path, int width, int height) : _path(std::move(path)), _width(width), _height(height) {
+    ++_liveCount;
+}
 
 Texture::~Texture() {
     release();
+    --_liveCount;
 }
 
 void Texture::write(int x, int y, const Bitmap& pixels) {

@@ -45,6 +45,8 @@ public:
     };
     /// All that lies on the card.
     static Usage usage() { return _usage; }
+    /// Every texture that exists, on the card or not yet.
+    static size_t liveCount() { return _liveCount; }
 
 private:
     friend class Material;
@@ -65,6 +67,7 @@ private:
     size_t bytesPerPixel() const { return _format == Format::Color ? sizeof(Color) : 1; }
 
     static Usage _usage;
+    static size_t _liveCount;
 
     std::string _path;
     int _width;

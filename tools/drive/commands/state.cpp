@@ -95,7 +95,8 @@ STATE("census") {
                          {"busListeners", eventMgr().listenerCount()},
                          {"messageListeners", networkManager().listenerCount()},
                          {"httpCalls", httpClient().openCallCount()},
-                         {"textures", Texture::usage().count}});
+                         {"textures", Texture::usage().count},
+                         {"allTextures", Texture::liveCount()}});
 }
 
 } // namespace brim::drive

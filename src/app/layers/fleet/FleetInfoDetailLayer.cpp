@@ -30,6 +30,7 @@ public:
                                                   act::moveBy(kFloatTime, {0, -kFloatHeight}))));
         setText("Text_title", ship->ship_name());
         setText("Text_count", utils::thousands(route.count));
+        setText("Text_description", ship->Desc());
         for (int row = 1; const rules::Attribute& attribute : rules::shipAttributes(*ship)) {
             const WidgetsOf line(node(fmt::format("Panel_attribute{}", row++)));
             line.setText("Text_value", utils::abbreviate(attribute.value));

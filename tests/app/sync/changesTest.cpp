@@ -113,10 +113,16 @@ TEST_F(ChangesTest, EachCodeSetsItsOwnFieldOfTheRecordAndNoOther) {
         {BUILDPOS_BASECD_ID, "stBasic.stBuildPos2.nBaseCD", "BUILDPOS_BASECD_ID_CHANGE", 2},
         {BUILDPOS_FUNCD_ID, "stBasic.stBuildPos1.nFunCD", "", 1},
         {BUILDPOS_FUNCD_ID, "stBasic.stBuildPos2.nFunCD", "", 2},
+        {BUILDING_CGN_CDID, "stBuilding.vItem.1.nCDID", "", 1},
         {BUILDING_RES_PdCDID, "stBuInfo.stRes.vItem.0.nPdCDID", "RES_BUILDING_CHANGE", 1},
+        {BUILDING_RES_PrdSpeed, "stBuInfo.stRes.vItem.0.nResSpeed", "", 1},
+        {BUILDING_RES_ResMax, "stBuInfo.stRes.vItem.0.nResMax", "", 1},
         {CHANGE_ResBldnBoostCDID, "stBuInfo.stRes.vItem.0.nBoostCDID", "RES_BUILDING_CHANGE", 1},
         {CHANGE_ResBldnPrdBonus, "stBuInfo.stRes.vItem.0.nResBnsSpeed", "", 1},
         {BUILDING_PRODU_PdCDID, "stBuInfo.stProd.vItem.0.nPdCDID", "PRO_BUILDING_CHANGE", 28},
+        {BUILDING_PRODU_PdExlID, "stBuInfo.stProd.vItem.0.nPdExlID", "", 28},
+        {BUILDING_PRODU_nPdNum, "stBuInfo.stProd.vItem.0.nPdNum", "", 28},
+        {BUILDING_PRODU_nPdMax, "stBuInfo.stProd.vItem.0.nPdMax", "", 28},
         {BUILDING_PRODU_nPdCost, "stBuInfo.stProd.vItem.0.nPdCost", "", 28},
         {BUILDING_PRODU_nPdSpd, "stBuInfo.stProd.vItem.0.nPdSpd", "", 28},
         {BUILDING_REPAIR_CDID, "stBuInfo.stRepair.vItem.0.nRepCDID", "REPAIR_CD_CHANGE", 21},
@@ -266,6 +272,29 @@ TEST_F(ChangesTest, ValuesOutsideTheRecordNeedTheirEntry) {
     EXPECT_EQ(player.nWaiguan, 1);
     EXPECT_THAT(player.stBattleBuff, ElementsAre(testing::Pair(3, proto::BatBuffItm{.id = 3, .iValue = 50})));
     EXPECT_EQ(player.basic().stIcon.strIcon, "me.jpg");
+}
+
+TEST_F(ChangesTest, EachStatisticSetsItsOwnCount) {
+    const std::pair<int, int FightState::*> cases[] = {
+        {STATE_nKillAlien, &FightState::nKillAlien},         {STATE_nKillEnemy, &FightState::nKillEnemy},
+        {STATE_nFightWinNum, &FightState::nFightWinNum},     {STATE_nFightFailNum, &FightState::nFightFailNum},
+        {STATE_nAttackWinNum, &FightState::nAttackWinNum},   {STATE_nAttackFailNum, &FightState::nAttackFailNum},
+        {STATE_nDefenseWinNum, &FightState::nDefenseWinNum}, {STATE_nChance, &FightState::nChance},
+        {STATE_nScoutTimes, &FightState::nScoutTimes},       {STATE_nAttackEnemyNum, &FightState::nAttackEnemyNum},
+        {STATE_nLoseSoldierNum, &FightState::nLoseSoldierNum},
+        {STATE_nTreatSoldierNum, &FightState::nTreatSoldierNum},
+    };
+    logIn(login);
+    net.receive(proto::SCOtherCommanderInfoResp{.pid = player.basic().pid});
+    int value = 100;
+    for (const auto& [code, field] : cases) {
+        change(code, 0, ++value);
+        int sum = 0;
+        for (const auto& [otherCode, other] : cases)
+            sum += (*player.fightSate).*other;
+        EXPECT_EQ((*player.fightSate).*field, value) << code;
+        EXPECT_EQ(sum, (value + 101) * (value - 100) / 2) << "another count changed with " << code;
+    }
 }
 
 TEST_F(ChangesTest, TheWorkshopsQueueMovesUpAsMaterialsAreDone) {

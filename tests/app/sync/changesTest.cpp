@@ -7,6 +7,7 @@
 #include "app/routes/player.h"
 #include "app/routes/rewards.h"
 #include "app/routes/store.h"
+#include "app/routes/throne.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/json.h"
 #include "tables/activity_config_time_config.h"
@@ -64,6 +65,9 @@ TEST_F(ChangesTest, EachCodeSetsItsOwnFieldOfTheRecordAndNoOther) {
         {CHANGE_nMulativePurchaseBoxOpened, "stBasic.nMulativePurchaseBoxOpened", "CHANGE_BUY_PACKAGE"},
         {PlayInfoChange_RMB, "stBasic.nRMB", "REFRESH_DIAMOND"},
         {PlayInfoChange_TILI, "stBasic.nTili"},
+        {PlayInfoChange_nJustInGang, "stBasic.nJustInGang"},
+        {JOINE_STATUS_CHANGED, "stBasic.nJoinedGang"},
+        {THRONEWAR_CHANGE_WIN_GANG, "stLInfo.nThroneWarWinGangID", "THRONE_CHANGE_KING"},
         {PlayInfoChange_FP, "stBasic.nFP"},
 
         {Online_ResItem_ANTIMASTER, "stResouce.vRes.0.nValue", "REFRESH_DIAMOND"},
@@ -140,7 +144,7 @@ TEST_F(ChangesTest, EachCodeSetsItsOwnFieldOfTheRecordAndNoOther) {
     watch(event::REFRESH_AD, event::CHANGE_BUY_PACKAGE, event::CHANGE_BUY_DIAMOND, event::REFRESH_PLAYER_ICON,
           event::REFRESH_DIAMOND, event::CHANGE_MINRATE_E, event::BUILDPOS_BASECD_ID_CHANGE, event::RES_BUILDING_CHANGE,
           event::PRO_BUILDING_CHANGE, event::REPAIR_CD_CHANGE, event::STUDY_TECH_UNIT, event::REFRESH_WALL_LAYER,
-          event::REFRESH_RESCUE);
+          event::REFRESH_RESCUE, event::THRONE_CHANGE_KING);
 
     int value = 424200;
     for (const auto& [code, path, event, id] : cases) {

@@ -6,7 +6,9 @@
 #include "app/data/battle/BattleDataMgr.h"
 #include "app/data/chat/ChatMgr.h"
 #include "app/routes/alliance.h"
+#include "app/routes/chat.h"
 #include "app/routes/city.h"
+#include "app/routes/territory.h"
 #include "protocol/ProtocolConst.h"
 #include "tests/app/support/PlayerRun.h"
 
@@ -166,6 +168,38 @@ TEST_F(UnionMgrTest, HelpRequestsAreRemovedThenAddedThenCounted) {
     ASSERT_EQ(unionMgr().getHelpList().size(), 1u);
     EXPECT_EQ(unionMgr().getHelpList().at(2).nHelpNum, 4);
     EXPECT_EQ(heard, (std::vector<std::string>{"DEL_UNION_CD", "ADD_UNION_CD", "CHANGE_UNION_COUNT"}));
+}
+
+TEST_F(UnionMgrTest, MemberGarrisonAndChatCodesAreAnnounced) {
+    const std::pair<int, std::string_view> cases[] = {
+        {CHANG_GANG_MEM_DEL, "REFRESH_UNION_DELETE"},
+        {CHANG_GANG_MEM_NUM, "REFRESH_UNION_BASIC_INFO"},
+        {CHANG_GANG_R, "REFRESH_UNION_MEMBER_NR"},
+        {GB_GangBUDef_DelTp, "CHECK_DEFENSE_DELTROOP"},
+        {GB_GangBUDef_CurDef, "CHECK_DEFENSE_CurDef"},
+        {GB_GangBUDef_MaxDel, "CHECK_DEFENSE_MaxDel"},
+        {PlayInfoChange_nLastNewGangSessionID, "MASS_CHAT_ID"},
+    };
+    watch(event::REFRESH_UNION_DELETE, event::REFRESH_UNION_BASIC_INFO, event::CHECK_DEFENSE_DELTROOP,
+          event::CHECK_DEFENSE_CurDef, event::CHECK_DEFENSE_MaxDel, event::MASS_CHAT_ID);
+    MemberRank rank;
+    events.addEventListener(event::REFRESH_UNION_MEMBER_NR, bind([&](const MemberRank& given) {
+                                rank = given;
+                                heard.emplace_back("REFRESH_UNION_MEMBER_NR");
+                            }));
+
+    // Without the alliance's details there is no member list to refresh.
+    change(CHANG_GANG_MEM_DEL, 41, 0);
+    change(CHANG_GANG_MEM_NUM, 0, 13);
+    EXPECT_THAT(heard, testing::IsEmpty());
+
+    net.receive(SCGetGangInfoResp{{._id = kMine}});
+    for (const auto& [code, event] : cases) {
+        change(code, 41, 3);
+        EXPECT_EQ(fmt::format("{}", fmt::join(std::exchange(heard, {}), " ")), event) << code;
+    }
+    EXPECT_EQ(rank.pid, 41);
+    EXPECT_EQ(rank.nR, 3);
 }
 
 TEST_F(UnionMgrTest, LeavingForgetsTheAllianceAndJoiningOpensItsPage) {

@@ -131,6 +131,10 @@ TEST_F(ChangesTest, EachCodeSetsItsOwnFieldOfTheRecordAndNoOther) {
         {BUILDING_PRODU_nPdSpd, "stBuInfo.stProd.vItem.0.nPdSpd", "", 28},
         {BUILDING_REPAIR_CDID, "stBuInfo.stRepair.vItem.0.nRepCDID", "REPAIR_CD_CHANGE", 21},
         {CUR_TECH_UNIT_ID, "stTech.nCurUnit", "STUDY_TECH_UNIT"},
+        {PLAYER_SKILL_UNLOCKED, "stSkill.vSkill.0.nUnlocked", "", 101},
+        {ActiveSkill_nKB_CDID, "stSkill.nKB_CDID"},
+        {ActiveSkill_nGSCJ_CDID, "stSkill.nGSCJ_CDID"},
+        {ActiveSkill_nJijiu, "stSkill.nJijiu"},
         {STATE_WALL_DEFENCE_VALUE_CHANGED, "stWallStatusInfo.nDefValue", "REFRESH_WALL_LAYER"},
         {STATE_WALL_DEFENCE_MAX_VALUE_CHANGED, "stWallStatusInfo.nMaxDefValue", "REFRESH_WALL_LAYER"},
         {STATE_WALL_REPAIR_TIME_CHANGED, "stWallStatusInfo.nPreRepairTimes", "REFRESH_WALL_LAYER"},
@@ -140,6 +144,7 @@ TEST_F(ChangesTest, EachCodeSetsItsOwnFieldOfTheRecordAndNoOther) {
         {RESCUE_MISSION_STATE_CHANGED, "stRescue.vRescure.1.nState", "REFRESH_RESCUE", 5},
     };
     data.stRescue.vRescure = {{.nPos = 4}, {.nPos = 5}};
+    data.stSkill.vSkill = {{.nSkillID = 101}};
     logIn(login);
     watch(event::REFRESH_AD, event::CHANGE_BUY_PACKAGE, event::CHANGE_BUY_DIAMOND, event::REFRESH_PLAYER_ICON,
           event::REFRESH_DIAMOND, event::CHANGE_MINRATE_E, event::BUILDPOS_BASECD_ID_CHANGE, event::RES_BUILDING_CHANGE,

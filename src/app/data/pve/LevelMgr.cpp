@@ -52,9 +52,9 @@ void LevelMgr::actionChange(const ChangeItem& change) {
     if (change.nType == ProtocolConst::PlayInfoChange_CurDunID) {
         _isNewChapter |= chapterOf(change.nChangeTo) != chapterOf(_curDunID);
         _curDunID = change.nChangeTo;
-    } else if (auto* level = findValue(_netData, change.nID);
-               level && change.nType == ProtocolConst::DUNGEON_CHANGE_STAR) {
-        level->nStar = change.nChangeTo;
+    } else if (change.nType == ProtocolConst::DUNGEON_CHANGE_STAR && dungeon_dungeon::find(change.nID)) {
+        // A level cleared for the first time has no record until now.
+        _netData.try_emplace(change.nID, proto::DunObj{.nID = change.nID}).first->second.nStar = change.nChangeTo;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/data/city/BuildingMgr.h"
+#include "app/routes/equip.h"
 #include "protocol/ProtocolConst.h"
 #include "tables/equipment_equip.h"
 #include "tests/app/support/PlayerRun.h"
@@ -45,6 +46,22 @@ TEST_F(EquipMgrTest, AChipTakesItsOwnKindThenAFreeSlotThenTheOldest) {
     change(EQUIP_Change_ON, 8, kNew);
     EXPECT_FALSE(equipMgr().isEquiped(kNew));
     EXPECT_EQ(equipMgr().getCanEquipByType(rules::kChip).front()->nID, 25);
+}
+
+TEST_F(EquipMgrTest, TheStoreAndTheForgesCacheFollowTheirCodes) {
+    watch(event::START_FORGE, event::CLEAR_FORGE_ITEM);
+    change(EqpPkg_Change_ADD, 50, 600161);
+    change(EqpPkg_Change_ADD, 51, 600261);
+    change(EqpPkg_Change_DEL, 50, 0);
+    EXPECT_THAT(equipMgr().pieces(), testing::ElementsAre(testing::Key(51)));
+
+    change(FORGE_MATERIAL_CACHE_ADD, 500011, 0);
+    change(FORGE_MATERIAL_CACHE_ADD, 500021, 0);
+    ASSERT_EQ(equipMgr().forgingMaterials().size(), 2u);
+    EXPECT_EQ(equipMgr().forgingMaterials()[1].nItemID, 500021);
+    change(FORGE_MATERIAL_CACHE_CLEAR, 0, 0);
+    EXPECT_THAT(equipMgr().forgingMaterials(), testing::IsEmpty());
+    EXPECT_EQ(heard, (std::vector<std::string>{"START_FORGE", "START_FORGE", "CLEAR_FORGE_ITEM"}));
 }
 
 TEST_F(EquipMgrTest, QualitiesOfAMaterialDoNotAddUp) {

@@ -71,6 +71,10 @@ TEST_F(EmailMgrTest, ChangesNameTheirMailByValueOrById) {
     EXPECT_EQ(thread->title, "hi");
     EXPECT_EQ(thread->nCreateTime, gameTime());
 
+    change(EMAIL_CHANGE_UNLOCK, 0, 1);
+    EXPECT_FALSE(gift->bLock);
+    EXPECT_TRUE(gift->bRead);
+
     change(EMAIL_CHANGE_Del, 0, 2);
     EXPECT_FALSE(emailMgr().find(2));
 }

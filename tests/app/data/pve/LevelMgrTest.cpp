@@ -35,6 +35,13 @@ TEST_F(LevelMgrTest, OnlyTheServerLeadsIntoTheNextChapter) {
     change(PlayInfoChange_CurDunID, 0, 110401);
     EXPECT_TRUE(levelMgr().takeIsNewChapter());
     EXPECT_TRUE(levelMgr().isChapterUnlock(4));
+
+    change(DUNGEON_CHANGE_STAR, 110304, 3);
+    change(DUNGEON_CHANGE_STAR, 110312, 2);
+    change(DUNGEON_CHANGE_STAR, 990000, 3);
+    EXPECT_EQ(levelMgr().netData(110304)->nStar, 3);
+    EXPECT_EQ(levelMgr().netData(110312)->nStar, 2);
+    EXPECT_FALSE(levelMgr().netData(990000));
 }
 
 TEST_F(LevelMgrTest, ARunSendsBothRequestsAndKeepsTheLaterAnswer) {

@@ -7,6 +7,7 @@
 #include "app/routes/player.h"
 #include "app/routes/rewards.h"
 #include "app/routes/store.h"
+#include "app/routes/task.h"
 #include "app/routes/throne.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/json.h"
@@ -110,6 +111,7 @@ TEST_F(ChangesTest, EachCodeSetsItsOwnFieldOfTheRecordAndNoOther) {
         {LEVEL_CHANGE_MAX, "stLevelup.vItem.0.nMax"},
         {LEVEL_SUM_VALUE_CHANGE, "stLevelup.vItem.1.nSumValue", "", 1},
         {VIP_CDID_STATUS_CHANGED, "stVipInfo.nCDID"},
+        {DAILY_TASK_SCORE_CHANGE, "stDaily.nScore", "REFRESH_DAILY_TASK"},
         {ONLINE_REWARD_INFO_COUNT_CHANGE, "stOnlineRI.nCounts"},
         {ONLINE_REWARD_INFO_NEXT_TIME_CHANGE, "stOnlineRI.nNextTime"},
 
@@ -149,7 +151,7 @@ TEST_F(ChangesTest, EachCodeSetsItsOwnFieldOfTheRecordAndNoOther) {
     watch(event::REFRESH_AD, event::CHANGE_BUY_PACKAGE, event::CHANGE_BUY_DIAMOND, event::REFRESH_PLAYER_ICON,
           event::REFRESH_DIAMOND, event::CHANGE_MINRATE_E, event::BUILDPOS_BASECD_ID_CHANGE, event::RES_BUILDING_CHANGE,
           event::PRO_BUILDING_CHANGE, event::REPAIR_CD_CHANGE, event::STUDY_TECH_UNIT, event::REFRESH_WALL_LAYER,
-          event::REFRESH_RESCUE, event::THRONE_CHANGE_KING);
+          event::REFRESH_RESCUE, event::THRONE_CHANGE_KING, event::REFRESH_DAILY_TASK);
 
     int value = 424200;
     for (const auto& [code, path, event, id] : cases) {
@@ -285,13 +287,12 @@ TEST_F(ChangesTest, ValuesOutsideTheRecordNeedTheirEntry) {
 
 TEST_F(ChangesTest, EachStatisticSetsItsOwnCount) {
     const std::pair<int, int FightState::*> cases[] = {
-        {STATE_nKillAlien, &FightState::nKillAlien},         {STATE_nKillEnemy, &FightState::nKillEnemy},
-        {STATE_nFightWinNum, &FightState::nFightWinNum},     {STATE_nFightFailNum, &FightState::nFightFailNum},
-        {STATE_nAttackWinNum, &FightState::nAttackWinNum},   {STATE_nAttackFailNum, &FightState::nAttackFailNum},
-        {STATE_nDefenseWinNum, &FightState::nDefenseWinNum}, {STATE_nChance, &FightState::nChance},
-        {STATE_nScoutTimes, &FightState::nScoutTimes},       {STATE_nAttackEnemyNum, &FightState::nAttackEnemyNum},
-        {STATE_nLoseSoldierNum, &FightState::nLoseSoldierNum},
-        {STATE_nTreatSoldierNum, &FightState::nTreatSoldierNum},
+        {STATE_nKillAlien, &FightState::nKillAlien},           {STATE_nKillEnemy, &FightState::nKillEnemy},
+        {STATE_nFightWinNum, &FightState::nFightWinNum},       {STATE_nFightFailNum, &FightState::nFightFailNum},
+        {STATE_nAttackWinNum, &FightState::nAttackWinNum},     {STATE_nAttackFailNum, &FightState::nAttackFailNum},
+        {STATE_nDefenseWinNum, &FightState::nDefenseWinNum},   {STATE_nChance, &FightState::nChance},
+        {STATE_nScoutTimes, &FightState::nScoutTimes},         {STATE_nAttackEnemyNum, &FightState::nAttackEnemyNum},
+        {STATE_nLoseSoldierNum, &FightState::nLoseSoldierNum}, {STATE_nTreatSoldierNum, &FightState::nTreatSoldierNum},
     };
     logIn(login);
     net.receive(proto::SCOtherCommanderInfoResp{.pid = player.basic().pid});

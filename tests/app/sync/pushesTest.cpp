@@ -10,10 +10,12 @@
 #include "app/routes/store.h"
 #include "app/routes/throne.h"
 #include "protocol/ProtocolConst.h"
+#include "protocol/item.h"
 #include "protocol/json.h"
 #include "protocol/march.h"
 #include "protocol/store.h"
 #include "protocol/territory.h"
+#include "protocol/vip.h"
 #include "tables/ship_ship.h"
 #include "tests/app/support/PlayerRun.h"
 
@@ -108,8 +110,15 @@ TEST_F(PushesTest, ThoseThatNeedTheRecordAreDroppedBeforeItAndTheOthersKept) {
     receive("SCOpenedActivityInfo", R"({"nID": 4})");
     receive("SCPushAvatarInfo", R"({"stInfo": {"nCurAvatarID": 101}})");
     receive("SCPushScrollMessageResp", "{}");
+    receive("PushGuideKillMos", R"({"stMos": {"nPos": 12}})");
     EXPECT_THAT(bindings.find(store::PushNotificationConfig)->values, ElementsAre(1, 0));
     EXPECT_TRUE(bindings.find(store::GameShareInfoChanged) && bindings.find(store::ThroneWarOfficerDATA));
+    EXPECT_EQ(shared().guideTrigerData->stMos.nPos, 12);
+    for (const std::string_view name : {"SCGameShareInfoResp", "SCGetGameShareRewardResp"}) {
+        receive(name, R"({"stInfo": {"nSharedTime": 5}})");
+        EXPECT_EQ(bindings.find(store::GameShareInfoChanged)->nSharedTime, 5) << name;
+        bindings.set(store::GameShareInfoChanged, {});
+    }
     EXPECT_EQ(bindings.find(store::UpdateThroneWarTipInfo)->nToTime, 9);
     EXPECT_EQ(shared().ActivityTempData->nID, 4);
     EXPECT_EQ(skinMgr().curSkinId(), 101);
@@ -200,8 +209,15 @@ TEST_F(PushesTest, StorePacksAndBundlesFollowTheServer) {
     net.receive(proto::NotifyShoppingItemChanged{.sOldExlID = "CreditsG1", .sNewExlID = "CreditsG2"});
     EXPECT_EQ(takeReactions(), "RMBSHOP_TUIJIANID REFESH_PACKAGE");
     EXPECT_EQ(player.sTuijian(), "CreditsG2");
+    change(RMBSHOP_PKG_TUIJIANID, 0, 0);
+    EXPECT_EQ(takeReactions(), "RMBSHOP_TUIJIANID REFESH_PACKAGE");
     EXPECT_EQ(apply("CreditsG2", RMBSHOP_PKG_DEL, 0), "RMBSHOP_TUIJIANID RMBSHOP_PKG_DEL");
     EXPECT_THAT(player.pkgRmbList, IsEmpty());
+
+    net.receive(proto::SCShoppingItemResp{.nItemId = 11101, .nOk = 1, .stPurAdv = {{{.nItemID = 11101}}}});
+    net.receive(proto::SCUpdateVipReward{{{{}, {.bGet1 = 1}}}});
+    EXPECT_EQ(player.loginInfo().stPurAdv.vItems.at(0).nItemID, 11101);
+    EXPECT_EQ(player.loginInfo().stVipRwd.vReward.at(1).bGet1, 1);
 }
 
 TEST_F(PushesTest, AnAllysHelpNamesWhatWasHelped) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/routes/battle.h"
 #include "protocol/ProtocolConst.h"
 #include "tests/app/support/PlayerRun.h"
 
@@ -67,6 +68,11 @@ TEST_F(BattleDataMgrTest, PushesAndCodesEditARally) {
     EXPECT_EQ(rally.stAttk.nCurShipNum, 5);
     EXPECT_EQ(std::tuple(rally.stBasic.nState, rally.stBasic.nStartTime, rally.stBasic.nEndTime),
               std::tuple(RALLYSTATE_GOOUT, 20, 30));
+
+    watch(event::REFRESH_RALLY);
+    change(BattleRallyInfo_DEL, 1, 0);
+    EXPECT_FALSE(battleDataMgr().find(1));
+    EXPECT_EQ(heard, std::vector<std::string>{"REFRESH_RALLY"});
 }
 
 TEST_F(BattleDataMgrTest, AReinforcementLeavesByItsValue) {

@@ -1,5 +1,6 @@
 // The base's skins: their items are bought and used for days of a skin, and the skin in use is switched.
 
+#include "app/config/buildingIds.h"
 #include "devserver/core/Feature.h"
 #include "protocol/skin.h"
 #include "tables/baseskin_baseskin.h"
@@ -148,9 +149,19 @@ void expire(Player& player, const Countdown& validity) {
     skins.store(player.account());
 }
 
+/// How the world map draws the base: in a skin, or below 100 in the look of its command center's level.
+int lookOf(const Account& account, const Skins& skins) {
+    if (skins.current != kDefaultSkin)
+        return skins.current;
+    const auto& buildings = account.user.stData.stBuilding.vItem;
+    return buildings.size() > buildingSlot::kCommandCenter ? buildings[buildingSlot::kCommandCenter].nLevel : 1;
+}
+
 void trackSkins(Changes& changes) {
     const Skins old = Skins::of(changes.before), now = Skins::of(changes.after);
     changes.online(PlayInfoChange_nCurAvatarID, {old.current, now.current});
+    if (old.current != now.current)
+        changes.online(PlayInfoChange_nWaiguan, {lookOf(changes.before, old), lookOf(changes.after, now)});
     for (const auto& [id, count] : now.items)
         changes.item(AVATAR_ITEM_COUNT, id, {old.items.contains(id) ? old.items.at(id) : -1, count});
     for (const auto& [skin, countdown] : old.owned)

@@ -7,6 +7,7 @@
 #include "app/routes/buffs.h"
 #include "app/routes/buildings.h"
 #include "app/routes/fleet.h"
+#include "app/routes/skin.h"
 #include "app/sync/PlayerSync.h"
 #include "app/ui/stack/UIManager.h"
 #include "devserver/core/World.h"
@@ -85,6 +86,9 @@ FIGURES(screens) {
     atMost(under("a buff's items"),
            openingMs(route::CityBuffListLayer{.itemKind = kShieldItems, .title = "Shield", .buffId = kShield}), 16,
            "ms");
+    atMost(under("the rescue station"), openingMs(route::RescueStationLayer{}), 16, "ms");
+    atMost(under("the workshop"), openingMs(route::WorkShopLayer{}), 16, "ms");
+    atMost(under("the base skins"), openingMs(route::MainCitySkin{}), 16, "ms");
 }
 
 } // namespace brim::bench

@@ -6,19 +6,21 @@
 #include "app/ui/stack/UIManager.h"
 #include "devserver/DevServer.h"
 #include "framework/Audio.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/base/HttpClient.h"
 #include "platform/base/ScriptedBridge.h"
 #include "platform/input/Input.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Director.h"
+#include "platform/text/TextBlock.h"
 #include "tools/bench/Figures.h"
 
 namespace brim::bench {
 namespace {
 
 constexpr Seconds kFrame = 1s / 60.0;
-constexpr int kFramesMeasured = 50;
+constexpr int kFramesMeasured = 180;
 
 /// The largest base, logged in through the stand-in's portal and game server as a player would be, with builders,
 /// a batch and a repair running on top of its mines.
@@ -42,12 +44,14 @@ public:
             } catch (const std::exception& refusal) {
                 fmt::print("the stand-in refuses \"{}\": {}\n", order, refusal.what());
             }
-        for (int frame = 0; frame < 180; ++frame)
+        // Twenty seconds, so that every pool has what it gives out again and again.
+        for (int frame = 0; frame < 1200; ++frame)
             step();
     }
 
     /// A frame of the client, with the stand-in's answers in between.
     void step() {
+        _clock.advance(kFrame);
         _server.poll();
         httpClient().poll();
         director().update(kFrame);
@@ -65,6 +69,8 @@ private:
         }
     }
 
+    /// The client's and the stand-in's time moves by a frame at each step, as on a phone at 60 Hz.
+    ManualClock _clock{wallTime()};
     TableStore _tables;
     server::DevServer _server;
     Director _director{{.designSize = Client::designSizeFor({}), .isOffscreen = true}};
@@ -73,11 +79,27 @@ private:
     std::optional<Client> _client;
 };
 
+void gatherTexts(const Node& node, std::vector<std::string>& texts) {
+    if (const auto* text = dynamic_cast<const TextBlock*>(&node))
+        texts.push_back(text->string());
+    for (const Node* child : node.children())
+        gatherTexts(*child, texts);
+}
+
+/// Every text on the stage, in the order of the tree.
+std::vector<std::string> textsOnStage() {
+    std::vector<std::string> texts;
+    if (const Scene* scene = director().runningScene())
+        gatherTexts(*scene, texts);
+    gatherTexts(director().overlay(), texts);
+    return texts;
+}
+
 struct FrameFigures {
     double drawCalls = 0;
     double ownMs = 0;
     double wholeMs = 0;
-    /// In the frames that do not cross a whole second, when no countdown changes its text.
+    /// The most in a frame in which no text on the stage changes.
     double quietAllocations = 0;
 };
 
@@ -87,7 +109,7 @@ FrameFigures measureFrames(BusyCity& city, const std::function<void(int)>& befor
     FrameFigures figures;
     for (int frame = 0; frame < kFramesMeasured; ++frame) {
         beforeFrame(frame);
-        const double before = gameTime();
+        const std::vector<std::string> textsBefore = textsOnStage();
         const auto start = Clock::now();
         const size_t allocations = countAllocations([&] { city.step(); });
         const auto updated = Clock::now();
@@ -96,7 +118,7 @@ FrameFigures measureFrames(BusyCity& city, const std::function<void(int)>& befor
         own.push_back(std::chrono::duration<double, std::milli>(updated - start).count());
         whole.push_back(std::chrono::duration<double, std::milli>(drawn - start).count());
         figures.drawCalls = std::max(figures.drawCalls, static_cast<double>(director().stats().drawCalls));
-        if (std::floor(before) == std::floor(gameTime()))
+        if (textsOnStage() == textsBefore)
             figures.quietAllocations = std::max(figures.quietAllocations, static_cast<double>(allocations));
     }
     std::ranges::sort(own);

@@ -106,6 +106,57 @@ TEST_F(UnionMgrTest, SummariesFollowTheirCodes) {
     EXPECT_FALSE(unionMgr().getUnionBasicData(2));
 }
 
+TEST_F(UnionMgrTest, EveryPostAndRankTitleHasItsCode) {
+    net.receive(SCGAlianInfoResp{{{{._id = kMine,
+                                    .stGangName = {{{"R1"}, {"R2"}, {"R3"}, {"R4"}, {"R5"}}},
+                                    .careerInfos = {{{4}, {3}, {2}, {1}}}}}}});
+    const std::array posts = {GALIANCE_CAREER_1_CHANGE, GALIANCE_CAREER_2_CHANGE, GALIANCE_CAREER_3_CHANGE,
+                              GALIANCE_CAREER_4_CHANGE};
+    const std::array titles = {GALIANCE_RNAME_1_CHANGE, GALIANCE_RNAME_2_CHANGE, GALIANCE_RNAME_3_CHANGE,
+                               GALIANCE_RNAME_4_CHANGE, GALIANCE_RNAME_5_CHANGE};
+    for (size_t i = 0; i < posts.size(); ++i)
+        changeText(posts[i], kMine, fmt::format("holder {}", i + 1));
+    for (size_t i = 0; i < titles.size(); ++i)
+        changeText(titles[i], kMine, fmt::format("title {}", i + 1));
+
+    const auto& mine = *unionMgr().getUnionBasicData(kMine);
+    for (const auto& post : mine.careerInfos.vCareers)
+        EXPECT_EQ(post.strName, fmt::format("holder {}", post.nCareerType));
+    for (size_t i = 0; i < titles.size(); ++i)
+        EXPECT_EQ(mine.stGangName.vRame[i].strName, fmt::format("title {}", i + 1));
+}
+
+TEST_F(UnionMgrTest, AnswersToastOnlyWhenTheyHaveSucceeded) {
+    const std::pair<Message, std::vector<std::string>> cases[] = {
+        {SCCreateGangResp{.nOK = 2}, {"this unionName had exist!"}},         {SCCreateGangResp{.nOK = 0}, {}},
+        {SCGangInvitedToToinResp{.nOk = 1}, {getText("unionResultText1")}},  {SCGangInvitedToToinResp{.nOk = 0}, {}},
+        {SCOpenActivtyResp{.nOK = 1}, {getText("alien_siege_open_notice")}}, {SCOpenActivtyResp{.nOK = 0}, {}},
+    };
+    for (const auto& [answer, toasts] : cases) {
+        networkManager().dispatchEvent(answer);
+        EXPECT_EQ(this->toasts(), toasts) << answer.name();
+        ui.pushed.clear();
+    }
+    net.receive(SCGetPlayerGangInfoResp{{._id = 3}});
+    EXPECT_EQ(ui.all<route::ViewUnionLayer>().at(0).gangID, 3);
+}
+
+TEST_F(UnionMgrTest, PushesFillTheBuildingsMinesFlagsAndDonations) {
+    watch(event::REFRESH_UNION_BUILDING, event::GET_DETAIL);
+    net.receive(SCAddGangBdItem{{.nExlID = UnionBuildings::kFlagId, .stBasic = {.nPos = 20020}}});
+    net.receive(SCAddGangBdMine{{.nPos = 30030, .nExlIID = 6}});
+    net.receive(SCUpdateGangFlagPhb{{.nCur = 2, .nMax = 5}});
+    net.receive(SCGangTechDetailResp{{.xlsid = 101, .vGongxianRes = {{.nValue = 40}}}});
+    net.receive(SCTechGongxianResp{{.xlsid = 101, .vGongxianRes = {{.nValue = 60}}}});
+
+    const UnionBuildings& buildings = unionMgr().buildings();
+    EXPECT_EQ(buildings.buildings().at(UnionBuildings::kFlagId).stBasic.nPos, 20020);
+    EXPECT_EQ(buildings.superMines().at(30030).nExlIID, 6);
+    EXPECT_EQ(buildings.flagInfo().nMax, 5);
+    EXPECT_EQ(unionMgr().technologies().at(101).detail->vGongxianRes.at(0).nValue, 60);
+    EXPECT_EQ(heard, (std::vector<std::string>{"REFRESH_UNION_BUILDING", "GET_DETAIL", "GET_DETAIL"}));
+}
+
 TEST_F(UnionMgrTest, DetailsAndTechnologiesFollowTheirCodes) {
     change(GANGTECH_GangPoint, 0, 5);
     change(GANGTEDCH_LEVELUP, 101, 3);

@@ -57,6 +57,14 @@ TEST_F(BenefitMgrTest, ARewardIsListedBeforeItsSheetLetsItCount) {
     EXPECT_EQ(benefitMgr().getSeriesCanGetRewardNumByType(521), 1);
 }
 
+TEST_F(BenefitMgrTest, APushedSheetReplacesTheOneOfItsId) {
+    net.receive(PushAddBenefitSheet{{.nID = 3, .nState = BENEFIT_SHEET_STATE_Open, .bNew = 1, .nCloseTS = 900}});
+    net.receive(PushAddBenefitSheet{{.nID = 7, .nState = BENEFIT_SHEET_STATE_Open}});
+    EXPECT_EQ(benefitMgr().findSheet(3)->nCloseTS, 900);
+    EXPECT_EQ(benefitMgr().findSheet(3)->bNew, 1);
+    EXPECT_THAT(idsOf(benefitMgr().getOpenSheets()), testing::UnorderedElementsAre(5, kGrowthFund, 3, 7));
+}
+
 TEST_F(BenefitMgrTest, EachChangeSetsItsFieldAndNamesItsSheet) {
     constexpr int kSilent = 0;
     int announced = kSilent;

@@ -4,9 +4,11 @@
 #include "app/Client.h"
 #include "app/data/DataMgr.h"
 #include "app/data/GlobalManager.h"
+#include "app/data/player/PlayerinfoMgr.h"
 #include "app/routes/buffs.h"
 #include "app/routes/buildings.h"
 #include "app/routes/fleet.h"
+#include "app/routes/research.h"
 #include "app/routes/skin.h"
 #include "app/sync/PlayerSync.h"
 #include "app/ui/stack/UIManager.h"
@@ -15,6 +17,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/ScriptedBridge.h"
 #include "platform/scene/Director.h"
+#include "platform/widget/ScrollView.h"
 #include "tools/bench/Figures.h"
 
 namespace brim::bench {
@@ -60,6 +63,40 @@ double openingMs(const Route& route) {
     return times[kOpenings / 2];
 }
 
+/// The tiles of a research group, and the widgets of its tree while it is scrolled from top to bottom.
+struct TreeWidgets {
+    size_t tiles = 0;
+    /// Of the rows that a view of its height can overlap, each of two tiles at the most.
+    size_t canBeInView = 0;
+    size_t mostInView = 0;
+    size_t made = 0;
+};
+
+TreeWidgets scrollTree(int group) {
+    constexpr double kStep = 60;
+    const Handle<Node> view = UIMgr().pushView(route::ResearchUnitLayer{.level = 30, .group = group});
+    runFrame();
+    auto& tree = *view->find<ScrollView>("ScrollView_tree");
+    constexpr double kRowPitch = 190;
+    constexpr size_t kWidestRow = 2;
+    TreeWidgets widgets{.tiles = playerinfoMgr().research.groupTable.at(group).unitArray.size(),
+                        .canBeInView = kWidestRow * static_cast<size_t>(tree.size().height / kRowPitch + 2)};
+    for (double offset = 0; offset <= tree.maxOffset().y + kStep; offset += kStep) {
+        tree.scrollTo({0, offset});
+        runFrame();
+        size_t shown = 0, made = 0;
+        // The template is one of them, hidden.
+        for (const Node* child : tree.inner().children())
+            if (child->name() == "FileNode_1")
+                ++made, shown += child->isVisible();
+        widgets.mostInView = std::max(widgets.mostInView, shown);
+        widgets.made = made - 1;
+    }
+    UIMgr().popView();
+    runFrame();
+    return widgets;
+}
+
 } // namespace
 
 FIGURES(screens) {
@@ -89,6 +126,22 @@ FIGURES(screens) {
     atMost(under("the rescue station"), openingMs(route::RescueStationLayer{}), 16, "ms");
     atMost(under("the workshop"), openingMs(route::WorkShopLayer{}), 16, "ms");
     atMost(under("the base skins"), openingMs(route::MainCitySkin{}), 16, "ms");
+
+    constexpr int kResources = 1, kAntimatterGenerator = 108;
+    atMost(under("the academy"), openingMs(route::ResearchInstituteLayer{}), 16, "ms");
+    atMost(under("the resources tree"), openingMs(route::ResearchUnitLayer{.level = 30, .group = kResources}), 16,
+           "ms");
+    atMost(under("a technology at its top"), openingMs(route::ResearchDataLayerMax{30, kAntimatterGenerator}), 16,
+           "ms");
+    atMost(under("a technology's levels"), openingMs(route::ResearchTechInfoView{kAntimatterGenerator}), 16, "ms");
+    playerinfoMgr().nTechData[kAntimatterGenerator] = 1;
+    playerinfoMgr().initTechData(30);
+    atMost(under("a technology's next level"), openingMs(route::ResearchDataLayer{30, kAntimatterGenerator}), 16, "ms");
+    const TreeWidgets tree = scrollTree(kResources);
+    atMost(fmt::format("tiles of the resources tree with a widget while it scrolls, of {}", tree.tiles),
+           static_cast<double>(tree.mostInView), static_cast<double>(tree.canBeInView), "tiles");
+    atMost("widgets that the resources tree makes while it scrolls to its bottom, beyond the most tiles in view",
+           static_cast<double>(tree.made - tree.mostInView), 3, "widgets");
 }
 
 } // namespace brim::bench

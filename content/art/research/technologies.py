@@ -122,5 +122,5 @@ def pictures():
     yield link()
     yield researching()
     glow = Scene()
-    glow.glow((0, 0), 88, CYAN, 0.9)
+    glow.glow((0, 0), 88, CYAN, 1)
     yield centred("tech_glow.png", glow, 180, density=1)

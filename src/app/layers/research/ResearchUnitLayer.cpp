@@ -174,6 +174,7 @@ private:
         doLayout(layout());
         Node& frame = node("Panel_tree");
         auto& scroll = static_cast<ScrollView&>(frame.addChild(make<ScrollView>()));
+        scroll.setName("ScrollView_tree");
         scroll.setAnchor({});
         scroll.setPosition({});
         scroll.setSize(frame.size());

@@ -79,6 +79,11 @@ TEST(PacketBuffer, ABadFrameCostsOnlyItself) {
     };
     for (const auto& [fault, bad] : badFrames)
         EXPECT_THAT(numbersOf(PacketBuffer().parsePackets(echo(1) + bad + echo(2))), ElementsAre(1, 2)) << fault;
+    for (size_t at = 0; at < stream.size(); ++at) {
+        std::string damaged = checked(stream);
+        damaged[4 + at] ^= 0x10;
+        EXPECT_THAT(numbersOf(PacketBuffer().parsePackets(frame(2, 1, damaged))), IsEmpty()) << at;
+    }
     EXPECT_THAT(numbersOf(PacketBuffer().parsePackets(frame(2, 0x80, checked(stream)))), ElementsAre(9));
 }
 

@@ -1,6 +1,7 @@
 #include "app/config/ui/buildingMenus.h"
 #include "app/layers/research/research.h"
 #include "app/routes/research.h"
+#include "app/rules/research.h"
 #include "app/ui/BasicLayer.h"
 #include "app/ui/list/VirtualList.h"
 #include "platform/layout/Placement.h"
@@ -28,7 +29,7 @@ public:
         fitTable(technology.MaxLevel());
         auto& list = get<VirtualList>("List_levels");
         list.setItems(std::views::iota(1, technology.MaxLevel() + 1), [&technology, present](WidgetsOf row, int level) {
-            const auto* figures = table::technology_data::find(technology.id() * 100 + level);
+            const auto* figures = rules::techLevelRow(technology.id(), level);
             row.setShown("Panel_stripe", level % 2 == 0);
             row.setShown("Image_present", level == present);
             // As the table holds them: an effect in per mille stays so.

@@ -19,14 +19,19 @@ public:
 private:
     struct Mine {
         std::vector<Vec2> way;
+        /// Facing the mine, where a round ends.
+        std::string restingMovement;
         Pooled<Armature> robot;
+        /// At the mine's face, lit while the robot digs.
+        Pooled<ParticleSystem> sparks;
+        ActionPtr round;
     };
 
     void refreshRobotBuilding();
     bool isWorking(int slot) const;
+    ActionPtr makeRound(int slot);
     void startRound(int slot);
     void endRound(int slot);
-    void dig(Vec2 point);
 
     /// By slot.
     std::map<int, Mine> _mines;

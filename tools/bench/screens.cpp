@@ -4,20 +4,24 @@
 #include "app/Client.h"
 #include "app/data/DataMgr.h"
 #include "app/data/GlobalManager.h"
+#include "app/data/city/BuildingMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/routes/buffs.h"
 #include "app/routes/buildings.h"
+#include "app/routes/city.h"
 #include "app/routes/fleet.h"
 #include "app/routes/research.h"
 #include "app/routes/skin.h"
 #include "app/sync/PlayerSync.h"
 #include "app/ui/stack/UIManager.h"
+#include "devserver/core/Player.h"
 #include "devserver/core/World.h"
 #include "framework/Audio.h"
 #include "platform/base/Files.h"
 #include "platform/base/ScriptedBridge.h"
 #include "platform/scene/Director.h"
 #include "platform/widget/ScrollView.h"
+#include "protocol/city.h"
 #include "tools/bench/Figures.h"
 
 namespace brim::bench {
@@ -26,7 +30,10 @@ namespace {
 constexpr Seconds kFrame = 1s / 60.0;
 constexpr int kOpenings = 15;
 
-/// The largest account, with a third of every ship type damaged.
+/// Two solar plants a level below the top, so that their next level has something to ask.
+constexpr int kRaisedPlant = 6, kRisingPlant = 7;
+
+/// The largest account, with a third of every ship type damaged, and the second of those plants being upgraded.
 proto::SCUserData largestLogin() {
     server::World world({.dataDir = files::writableFolder() / "screens", .preset = "max"});
     std::optional<proto::SCUserData> login;
@@ -34,7 +41,13 @@ proto::SCUserData largestLogin() {
         if (const auto* record = message.find<proto::SCUserData>())
             login = *record;
     }));
-    world.logIn(world.createAccount("bench"));
+    server::Account& account = world.createAccount("bench");
+    world.logIn(account);
+    world.act(account, [](server::Player& player) {
+        player.building(kRaisedPlant).nLevel = player.building(kRisingPlant).nLevel = kTopBuildingLevel - 1;
+    });
+    world.handle(account, proto::CSBudLevelUpReq{kRisingPlant});
+    world.logIn(account);
     for (auto& force : login.value().stData.stForce.vForce)
         force.nInjured = force.nAlive / 3;
     return *login;
@@ -123,6 +136,14 @@ FIGURES(screens) {
     atMost(under("a buff's items"),
            openingMs(route::CityBuffListLayer{.itemKind = kShieldItems, .title = "Shield", .buffId = kShield}), 16,
            "ms");
+    const int risingWork = buildingMgr().buildingMap().at(kRisingPlant).netData().nCDID;
+    atMost(under("a building's next level"), openingMs(route::BuildingUpgradeMenuView{kRaisedPlant}), 16, "ms");
+    atMost(under("a building's details"), openingMs(route::BuildingInfoMenuView{kRaisedPlant}), 16, "ms");
+    atMost(under("a building's levels"), openingMs(route::BuildingInfoView{kRaisedPlant}), 16, "ms");
+    atMost(under("the speed-up items of an upgrade"), openingMs(route::AccerateView{.cdID = risingWork}), 16, "ms");
+    atMost(under("the resource items"), openingMs(route::ResStationLayer{}), 16, "ms");
+    atMost(under("a lock notice"), openingMs(route::ArmoryLockLayer{}), 16, "ms");
+    atMost(under("the merchant's notice"), openingMs(route::MerchantLock{}), 16, "ms");
     atMost(under("the rescue station"), openingMs(route::RescueStationLayer{}), 16, "ms");
     atMost(under("the workshop"), openingMs(route::WorkShopLayer{}), 16, "ms");
     atMost(under("the base skins"), openingMs(route::MainCitySkin{}), 16, "ms");

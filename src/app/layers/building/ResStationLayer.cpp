@@ -40,7 +40,9 @@ private:
 
     void showItems() {
         const int resource = PlayerDataMgr::resType.at(static_cast<size_t>(tabs().selected()));
-        list().setItems(ItemMgr::getUseResList()[resource], [this](Node& row, const Item* item) { fill(row, *item); });
+        ItemMgr::Rows items = ItemMgr::getUseResList()[resource];
+        std::ranges::sort(items, {}, &Item::id);
+        list().setItems(items, [this](Node& row, const Item* item) { fill(row, *item); });
         list().scrollToItem(0);
     }
 

@@ -13,23 +13,12 @@ class SetNetWork final : public BasicLayer {
 public:
     void open(const route::SetNetWork& route) {
         initUI("ui/Layer/main_commander_setting_network");
-        showChooser(route.isChooser);
-        if (route.isChooser)
-            addNetWorkList();
-
-        const auto leave = [this, isChooser = route.isChooser] {
-            if (isChooser)
-                close();
-            else
-                showChooser(!node("Panel_netchoose").isVisible());
-        };
+        _isChooser = route.isChooser;
+        route.isChooser ? openChooser() : showChooser(false);
         for (const auto form : {"Panel_gsconnectfail", "Panel_netchoose"})
-            WidgetsOf(node(form)).setOnTap("Panel_bg", bind(leave));
-        onTap("Button_close", leave);
-        onTap("Button_netchoose", [this] {
-            showChooser(true);
-            addNetWorkList();
-        });
+            WidgetsOf(node(form)).setOnTap("Panel_bg", bind([this] { leave(); }));
+        onTap("Button_close", [this] { leave(); });
+        onTap("Button_netchoose", [this] { openChooser(); });
         onTap("Button_feedback", [] {
             if (!bridge().isDesktop())
                 bridge().call(HostCall::ShowHelpDeskFaq);
@@ -38,7 +27,27 @@ public:
 
     void onExit() override { _probes.clear(); }
 
+    /// Like the close button. Without a line the game can't go on, so the panel that says so never just closes.
+    bool backButtonCallback() override {
+        leave();
+        return true;
+    }
+
 private:
+    void leave() {
+        if (_isChooser)
+            close();
+        else if (node("Panel_netchoose").isVisible())
+            showChooser(false);
+        else
+            openChooser();
+    }
+
+    void openChooser() {
+        showChooser(true);
+        addNetWorkList();
+    }
+
     void showChooser(bool isChooser) {
         setShown("Panel_netchoose", isChooser);
         setShown("Panel_gsconnectfail", !isChooser);
@@ -73,6 +82,7 @@ private:
         row.setOnTap("Button_switch", bind([server] { gApp().restartAppOnNextFrame(0s, server); }));
     }
 
+    bool _isChooser = false;
     std::vector<std::unique_ptr<LatencyProbe>> _probes;
 };
 REGISTER_VIEW(SetNetWork);

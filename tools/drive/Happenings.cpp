@@ -35,6 +35,14 @@ void Happenings::expectNone(std::string_view name, const Json& expected) const {
         failWith("there was {} {}", name, found->details.dump());
 }
 
+std::vector<std::string> Happenings::names() const {
+    std::vector<std::string> names;
+    for (const Entry& entry : _entries)
+        if (std::ranges::count(names, entry.name) == 0)
+            names.push_back(entry.name);
+    return names;
+}
+
 std::string Happenings::describe() const {
     std::string lines;
     for (const Entry& entry : _entries)

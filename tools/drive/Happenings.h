@@ -17,6 +17,8 @@ public:
     /// Fails if one that is not used up matches.
     void expectNone(std::string_view name, const Json& expected = Json::object()) const;
     void clear() { _entries.clear(); }
+    /// Each name once, of those not used up, oldest first.
+    std::vector<std::string> names() const;
 
     /// One to a line.
     std::string describe() const;

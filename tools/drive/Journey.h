@@ -55,6 +55,10 @@ public:
 
     /// Where the journey's file lies.
     std::filesystem::path folder;
+    /// The lines of the file that have begun to run, in order.
+    std::vector<std::string> script;
+    /// Where the pictures and the report go.
+    const std::filesystem::path& outFolder() const { return _options.out; }
 
     // To be set before the client starts.
     BuildSettings settings;

@@ -26,6 +26,7 @@ std::string runLines(Journey& journey, const std::filesystem::path& file, bool i
             place = fmt::format("{}:{}: {}", file.string(), number, line);
             if (isVerbose)
                 fmt::print("{}\n", place);
+            journey.script.emplace_back(line);
             journey.run(line);
         }
         place = fmt::format("{}:{}: at the end", file.string(), number);

@@ -1,0 +1,287 @@
+// A monkey plays the game at random from a seed: it taps, drags, types, presses back and jumps in time, while the
+// stand-in refuses, stalls, splits and drops. Each of its moves is a line of the journey language, written down before
+// it runs, so whatever goes wrong, even a crash, leaves a journey that plays it again.
+
+#include <fstream>
+
+#include "app/net/NetworkManager.h"
+#include "app/ui/stack/UIManager.h"
+#include "devserver/GameServer.h"
+#include "platform/base/Random.h"
+#include "platform/scene/Director.h"
+#include "platform/widget/EditBox.h"
+#include "protocol/Protocol.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/nodes.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace brim::drive {
+namespace {
+
+/// Where the player is at home: the city, with nothing over it.
+constexpr std::string_view kHomeScene = "MainScene";
+constexpr std::string_view kHomeView = "MainCityLayer";
+/// Once the server behaves again, the back key, the close buttons and the choice of another line must bring the
+/// player home in so many steps.
+constexpr int kMostStepsHome = 20;
+/// Enough for the client to notice a lost connection and make a new one.
+constexpr std::string_view kRecoveryTime = "30s";
+
+/// What a player might type, and some that no player should.
+constexpr std::array<std::string_view, 12> kTexts{"\"\"",
+                                                  "0",
+                                                  "-1",
+                                                  "99999999999999999999",
+                                                  "Brimwold",
+                                                  "\" 12 \"",
+                                                  "城市 🚀 Ünïcødé ไทย عربي",
+                                                  "'; DROP TABLE",
+                                                  "%s%n%x",
+                                                  "<b>bold</b>",
+                                                  "\\n",
+                                                  "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+constexpr std::array<std::string_view, 6> kJumps{"1m", "10m", "1h", "8h", "1d", "3d"};
+constexpr std::array<int, 5> kPieceSizes{0, 0, 1, 7, 300};
+
+/// Printed if a sanitizer ends the program.
+std::string gReplayNote;
+
+bool takesTaps(const Widget& widget) {
+    for (const Node* node = &widget; node; node = node->parent())
+        if (const auto* above = dynamic_cast<const Widget*>(node); above && !above->isEnabled())
+            return false;
+    return widget.isTouchEnabled();
+}
+
+/// The shown nodes of a kind, back to front, whose centres lie on the screen where a finger can reach them.
+template <class T>
+std::vector<Vec2> reachable(const std::function<bool(const T&)>& fits) {
+    std::vector<Vec2> places;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        if (!node.isVisible())
+            return;
+        if (const auto* each = dynamic_cast<const T*>(&node); each && fits(*each)) {
+            const Vec2 centre = each->toWorld(each->hitRect().center());
+            if (Rect{Vec2(), screenSize()}.contains(centre) && !each->isClippedAt(centre))
+                places.push_back(centre);
+        }
+        for (const Ref<Node>& child : node.childSpan())
+            visit(*child);
+    };
+    if (const Scene* scene = director().runningScene())
+        visit(*scene);
+    visit(director().overlay());
+    return places;
+}
+
+std::string point(Vec2 place) {
+    return fmt::format("{:.0f},{:.0f}", place.x, place.y);
+}
+
+std::string homeComplaint() {
+    const Scene* scene = director().runningScene();
+    const auto views = UIMgr().viewNames();
+    const bool isHome = scene && typeName(typeid(*scene)) == kHomeScene && views.size() == 1 && views[0] == kHomeView;
+    const bool isConnected = networkManager().isConnected();
+    return unless(isHome && isConnected && !uiManager().isBlocked() && !director().isFading(),
+                  "the player is in {}{}{}", describeStack(), uiManager().isBlocked() ? ", blocked" : "",
+                  isConnected ? "" : ", offline");
+}
+
+class Monkey {
+public:
+    Monkey(Journey& journey, int seed)
+        : _journey(journey), _random(static_cast<uint64_t>(seed)), _replayPath(journey.outFolder() / "replay.journey"),
+          _replay(_replayPath) {
+        gReplayNote = fmt::format("The monkey's seed was {}; {} plays it again.", seed, _replayPath.string());
+#if defined(__SANITIZE_ADDRESS__)
+        __sanitizer_set_death_callback([] { fmt::print(stderr, "{}\n", gReplayNote); });
+#endif
+        _replay << fmt::format("# The monkey's seed {}, move by move.\n", seed);
+        for (const std::string& line : journey.script | std::views::take(journey.script.size() - 1))
+            _replay << line << '\n';
+    }
+
+    ~Monkey() {
+#if defined(__SANITIZE_ADDRESS__)
+        __sanitizer_set_death_callback(nullptr);
+#endif
+    }
+
+    void romp(int moves) {
+        for (int move = 0; move < moves; ++move) {
+            makeMove();
+            if (_outage > 0 && --_outage == 0)
+                play(std::exchange(_outageEnd, {}));
+        }
+    }
+
+    /// Ends the server's faults, and leads the player home with back keys and close buttons.
+    void goHome() {
+        for (const char* line : {"server resume", "server revive", "server split 0"})
+            play(line);
+        play(fmt::format("advance {}", kRecoveryTime));
+        for (int step = 0; step < kMostStepsHome && !homeComplaint().empty(); ++step) {
+            const std::string before = describeStack();
+            play("back");
+            play("advance 1s");
+            if (const auto lines = reachableNamed("Button_switch"); !lines.empty())
+                play(fmt::format("tap-over {}", point(lines.front())));
+            else if (const auto closes = reachableNamed("Button_close|Button_back");
+                     describeStack() == before && !closes.empty() && !homeComplaint().empty())
+                play(fmt::format("tap-over {}", point(closes.back())));
+        }
+        if (const std::string complaint = homeComplaint(); !complaint.empty()) {
+            // The replay fails there too.
+            write(fmt::format("expect-stack {}", kHomeView));
+            write("expect-state client.blocked false");
+            write("expect-state client.connected true");
+            failWith("back keys, close buttons and other lines don't bring the player home: {}", complaint);
+        }
+    }
+
+    /// Tells where it went wrong, and how to play the moves again.
+    std::string note() const {
+        return fmt::format("at the monkey's \"{}\". {}", _lastMove, gReplayNote);
+    }
+
+    void forget() {
+        std::filesystem::remove(_replayPath);
+    }
+
+private:
+    void write(std::string_view line) {
+        _replay << line << '\n' << std::flush;
+    }
+
+    void play(const std::string& line) {
+        write(line);
+        _lastMove = line;
+        _journey.run(line);
+    }
+
+    template <class T, size_t N>
+    const T& pick(const std::array<T, N>& choices) {
+        return choices[static_cast<size_t>(_random.between(0, N - 1))];
+    }
+
+    /// Nearer the front more often.
+    Vec2 pickFrontish(const std::vector<Vec2>& places) {
+        const int last = static_cast<int>(places.size()) - 1;
+        return places[static_cast<size_t>(std::max(_random.between(0, last), _random.between(0, last)))];
+    }
+
+    Vec2 anywhere() {
+        const Size screen = screenSize();
+        return {std::round(_random.real(0, screen.width)), std::round(_random.real(0, screen.height))};
+    }
+
+    /// Names are separated by "|".
+    static std::vector<Vec2> reachableNamed(std::string_view names) {
+        return reachable<Widget>([&](const Widget& widget) {
+            return takesTaps(widget) && std::ranges::count(split(names, '|'), widget.name()) > 0;
+        });
+    }
+
+    void makeMove() {
+        const int roll = _random.between(1, 100);
+        if (roll <= 40)
+            return tapControl();
+        if (roll <= 48)
+            return play(fmt::format("tap-over {}", point(anywhere())));
+        if (roll <= 56)
+            return play(
+                fmt::format("{} {} {}", _random.chance(0.7) ? "drag" : "fling", point(anywhere()), point(anywhere())));
+        if (roll <= 58)
+            return play(fmt::format("hold {} {}", point(anywhere()), _random.chance(0.5) ? "0.6s" : "2s"));
+        if (roll <= 60)
+            return play(fmt::format("pinch {} {:.1f}", point(anywhere()), _random.real(0.4, 2.5)));
+        if (roll <= 66)
+            return typeText();
+        if (roll <= 76)
+            return play("back");
+        if (roll <= 78)
+            return play("enter");
+        if (roll <= 83)
+            return play(fmt::format("advance {}s", _random.between(1, 6)));
+        if (roll <= 87)
+            return play(fmt::format("skip {}", pick(kJumps)));
+        if (roll <= 88) {
+            play("background");
+            play(fmt::format("skip {}", pick(kJumps)));
+            return play("foreground");
+        }
+        misbehave();
+    }
+
+    void tapControl() {
+        const auto places = reachable<Widget>(takesTaps);
+        play(fmt::format("tap-over {}", point(places.empty() ? anywhere() : pickFrontish(places))));
+    }
+
+    void typeText() {
+        const auto boxes = reachable<EditBox>([](const EditBox& box) { return takesTaps(box); });
+        if (boxes.empty())
+            return tapControl();
+        const Vec2 box = pickFrontish(boxes);
+        play(fmt::format("tap-over {}", point(box)));
+        if (!input().textField())
+            return;
+        play(fmt::format("type {} {}", point(box), pick(kTexts)));
+        if (_random.chance(0.5))
+            play(_random.chance(0.5) ? "enter" : "back");
+    }
+
+    /// The stand-in refuses a request that the client has made before, stalls or drops its lines, or splits its
+    /// answers.
+    void misbehave() {
+        const int roll = _random.between(1, 10);
+        if (roll <= 4) {
+            std::vector<std::string> requests = _journey.requests.names();
+            std::erase_if(requests, [](const std::string& name) { return !proto::Protocol::findMessage(name); });
+            if (!requests.empty())
+                play(fmt::format(
+                    "server refuse {}",
+                    requests[static_cast<size_t>(_random.between(0, static_cast<int>(requests.size()) - 1))]));
+        } else if (roll <= 6) {
+            play(fmt::format("server split {}", pick(kPieceSizes)));
+        } else if (roll <= 8 && _outage == 0) {
+            const bool isStall = _random.chance(0.5);
+            const int line = _random.between(1, server::GameServer::kLines);
+            _outage = _random.between(1, 12);
+            _outageEnd = isStall ? "server resume" : fmt::format("server revive {}", line);
+            play(isStall ? "server stall" : fmt::format("server kill {}", line));
+        } else {
+            play("server drop");
+        }
+    }
+
+    Journey& _journey;
+    Random _random;
+    std::filesystem::path _replayPath;
+    std::ofstream _replay;
+    std::string _lastMove;
+    /// Moves until a stalled or killed line comes back, and the line that brings it back.
+    int _outage = 0;
+    std::string _outageEnd;
+};
+
+} // namespace
+
+COMMAND("monkey", "SEED MOVES") {
+    const int seed = args.integer(), moves = args.integer();
+    journey.start();
+    Monkey monkey(journey, seed);
+    try {
+        monkey.romp(moves);
+        monkey.goHome();
+    } catch (const std::exception& error) {
+        failWith("{}\n  {}", error.what(), monkey.note());
+    }
+    monkey.forget();
+}
+
+} // namespace brim::drive

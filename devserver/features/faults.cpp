@@ -51,6 +51,7 @@ void scriptedAnswers(Features& features) {
         const std::string key = args.isEmpty() ? Refusal(ErrorCode::Failed).what() : args.word();
         server.game().faults.nextAnswers.insert({request, {errorMessage(Refusal(key, args.words()))}});
     });
+    features.command("forget-answers", [](DevServer& server, Arguments&) { server.game().faults.nextAnswers.clear(); });
 }
 
 void badLines(Features& features) {

@@ -188,6 +188,13 @@ const Node& layerOf(const Node& node) {
     return *layer;
 }
 
+bool takesTaps(const Widget& widget) {
+    for (const Node* node = &widget; node; node = node->parent())
+        if (const auto* above = dynamic_cast<const Widget*>(node); above && !above->isEnabled())
+            return false;
+    return widget.isTouchEnabled();
+}
+
 bool isOnStack(const Node& node) {
     const Node& layer = layerOf(node);
     return UIMgr().findView(layer.name()) == &layer;

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/Node.h"
+#include "platform/widget/Widget.h"
 
 namespace brim::drive {
 
@@ -18,6 +18,8 @@ std::string explainAbsence(std::string_view path);
 std::string textOf(const Node& node);
 /// The ancestor just below the scene or the overlay: as a rule, the node's screen.
 const Node& layerOf(const Node& node);
+/// Whether it is touchable, and no widget around it is disabled.
+bool takesTaps(const Widget& widget);
 /// False inside a toast, a blocker, a curtain, or a screen that is closing.
 bool isOnStack(const Node& node);
 

@@ -49,13 +49,6 @@ constexpr std::array<int, 5> kPieceSizes{0, 0, 1, 7, 300};
 /// Printed if a sanitizer ends the program.
 std::string gReplayNote;
 
-bool takesTaps(const Widget& widget) {
-    for (const Node* node = &widget; node; node = node->parent())
-        if (const auto* above = dynamic_cast<const Widget*>(node); above && !above->isEnabled())
-            return false;
-    return widget.isTouchEnabled();
-}
-
 /// The shown nodes of a kind, back to front, whose centres lie on the screen where a finger can reach them.
 template <class T>
 std::vector<Vec2> reachable(const std::function<bool(const T&)>& fits) {
@@ -119,9 +112,9 @@ public:
         }
     }
 
-    /// Ends the server's faults, and leads the player home with back keys and close buttons.
+    /// Ends the server's faults, and leads the player home with back keys, close buttons and another line.
     void goHome() {
-        for (const char* line : {"server resume", "server revive", "server split 0"})
+        for (const char* line : {"server resume", "server revive", "server split 0", "server forget-answers"})
             play(line);
         play(fmt::format("advance {}", kRecoveryTime));
         for (int step = 0; step < kMostStepsHome && !homeComplaint().empty(); ++step) {

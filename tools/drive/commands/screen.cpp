@@ -49,13 +49,6 @@ void expectOfNode(Journey& journey, const std::string& path, auto complain) {
     });
 }
 
-bool takesTaps(const Widget& widget) {
-    for (const Node* node = &widget; node; node = node->parent())
-        if (const auto* above = dynamic_cast<const Widget*>(node); above && !above->isEnabled())
-            return false;
-    return widget.isTouchEnabled();
-}
-
 bool looksGrey(const Node& node) {
     const auto* button = dynamic_cast<const Button*>(&node);
     return node.isGrey() || (button && !(button->isEnabled() && button->isBright())) ||

@@ -18,9 +18,14 @@ size_t targetIndex(ClipSet& set, const ScriptLine& line) {
 Node* findTarget(Node& root, std::string_view path) {
     if (path == "." || (path == root.name() && !root.find(path)))
         return &root;
+    // Name by name, without making a list: a timeline looks for its targets when it first plays, in the middle of a
+    // game.
     Node* node = &root;
-    for (const std::string_view name : split(path, '/'))
-        node = node ? node->find(name) : nullptr;
+    for (size_t start = 0; node && start <= path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        node = node->find(path.substr(start, end - start));
+        start = end + 1;
+    }
     return node;
 }
 

@@ -45,7 +45,9 @@ int toMixerVolume(double volume) {
 
 } // namespace
 
-Mixer::Mixer(Output output) : _hasDevice(output == Output::Device && openDevice()), _channels(kChannels) {}
+Mixer::Mixer(Output output) : _hasDevice(output == Output::Device && openDevice()), _channels(kChannels) {
+    _history.reserve(kHistoryLength);
+}
 
 Mixer::~Mixer() {
     _tracks.clear();
@@ -209,10 +211,27 @@ std::optional<int> Mixer::channelOf(SoundId id) const {
     return static_cast<int>(found - _channels.begin());
 }
 
+std::vector<Mixer::Played> Mixer::history() const {
+    std::vector<Played> inOrder(_history.begin() + static_cast<ptrdiff_t>(_oldest), _history.end());
+    inOrder.insert(inOrder.end(), _history.begin(), _history.begin() + static_cast<ptrdiff_t>(_oldest));
+    return inOrder;
+}
+
+void Mixer::clearHistory() {
+    _history.clear();
+    _oldest = 0;
+}
+
 void Mixer::record(std::string_view path, bool loops) {
-    if (_history.size() == kHistoryLength)
-        _history.pop_front();
-    _history.push_back({std::string(files::stem(path)), loops});
+    const std::string_view stem = files::stem(path);
+    auto known = _stems.find(stem);
+    if (known == _stems.end())
+        known = _stems.emplace(stem).first;
+    const Played played{*known, loops};
+    if (_history.size() < kHistoryLength)
+        return _history.push_back(played);
+    _history[_oldest] = played;
+    _oldest = (_oldest + 1) % kHistoryLength;
 }
 
 } // namespace brim

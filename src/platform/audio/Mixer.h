@@ -1,8 +1,8 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -53,12 +53,12 @@ public:
     void setEffectsVolume(double volume);
 
     struct Played {
-        std::string stem;
+        std::string_view stem;
         bool loops;
     };
     /// The latest effects and music that were started, oldest first.
-    const std::deque<Played>& history() const { return _history; }
-    void clearHistory() { _history.clear(); }
+    std::vector<Played> history() const;
+    void clearHistory();
 
 private:
     /// Music is decoded while it plays, from bytes that must stay where they are.
@@ -85,7 +85,11 @@ private:
     enum class MusicState { Stopped, Playing, Paused } _musicState = MusicState::Stopped;
     double _musicVolume = 1;
     double _effectsVolume = 1;
-    std::deque<Played> _history;
+    /// A ring, with the oldest at `_oldest` once it is full. Its stems point into `_stems`, so that a sound that has
+    /// played before is noted without an allocation.
+    std::vector<Played> _history;
+    size_t _oldest = 0;
+    std::set<std::string, std::less<>> _stems;
 };
 
 } // namespace brim

@@ -79,7 +79,10 @@ void BuildingTimers::refreshBar(const BuildingWidget& building) {
         widgets.setShown("Panel_des", !label.empty());
     }
     timer.bar->show(building.cddata->fraction(), static_cast<int>(building.cddata->nLeftTime));
-    timer.bar->layout().setVisible(building.slot != buildingSlot::kWorkshop || !shared().intoWorkShop);
+    // The building's own menu stands where its bar would.
+    const bool isUnderMenu = city.isMenuOpenOn(building.slot);
+    timer.bar->layout().setVisible(!isUnderMenu &&
+                                   (building.slot != buildingSlot::kWorkshop || !shared().intoWorkShop));
 }
 
 void BuildingTimers::refreshDelivery() {

@@ -26,8 +26,6 @@ public:
     bool isThirdPartyAccountBound() const;
     bool isTiLiFull() const;
 
-    /// By resource type. `playerinfoMgr().resource(type)` reads one entry safely.
-    const std::vector<proto::ResItem>& getResData() const { return record().stResouce.vRes; }
     /// The amounts held, in the order of `resType`.
     std::array<int, 4> getResTotalNum() const;
     /// The resource types open at a level of the command centre; by default, at its present one.

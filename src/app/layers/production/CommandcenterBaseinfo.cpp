@@ -1,6 +1,7 @@
 #include "app/config/buildingIds.h"
 #include "app/data/city/BuildingMgr.h"
 #include "app/data/player/PlayerDataMgr.h"
+#include "app/data/player/PlayerinfoMgr.h"
 #include "app/data/player/credits.h"
 #include "app/routes/buildings.h"
 #include "app/ui/BasicLayer.h"
@@ -31,11 +32,7 @@ public:
     }
 
 private:
-    static int64_t output(int type) {
-        const auto& stock = playerDataMgr().getResData();
-        const auto entry = static_cast<size_t>(type + 1);
-        return entry < stock.size() ? stock[entry].nBasePdu : 0;
-    }
+    static int64_t output(int type) { return playerinfoMgr().resource(type).nBasePdu; }
 
     static std::string perHour(int64_t amount) { return utils::thousands(static_cast<double>(amount)) + "/h"; }
 

@@ -24,7 +24,6 @@ public:
             utils::doFadeAction(node(name), uiConfig::wallDefenseFadeTime, uiConfig::wallDefenseOpacity);
 
         onTap("Button_info", [this] { setShown("Panel_info", true); });
-        onTap("Panel_info", [this] { setShown("Panel_info", false); });
         onTap("Button_repair", [] { networkManager().send2Socket(proto::CSRepairWallDefenceReq{.nOk = 1}); });
         onTap("Button_outfire", [] {
             if (utils::costDiamond(rules::fireFightingPrice()))

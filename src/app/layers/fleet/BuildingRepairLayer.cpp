@@ -28,7 +28,6 @@ public:
         get<BuildingPicture>("Panel_building").show(buildingType::kRepairStation, std::max(level, 1));
 
         onTap("Button_info", [this] { setShown("Panel_info", true); });
-        onTap("Panel_info", [this] { setShown("Panel_info", false); });
         onTap("Button_selectAll", [this] { selectAll(); });
         onTap("Button_repair", [this] { repair(); });
         onTap("Button_repairNow", [this] { offerRepairNow(); });

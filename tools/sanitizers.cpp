@@ -7,3 +7,9 @@ extern "C" int dlclose(void*) {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }
+
+// The leak checker's own record of dynamic thread-local blocks can hold garbage once the GL driver's modules have
+// some, and its scan of that record then crashes at exit. Static thread-locals are still scanned.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}

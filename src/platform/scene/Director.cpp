@@ -114,6 +114,12 @@ void Director::draw() {
     _stats.quads = _renderer->stats().quads;
 }
 
+void Director::setShowsStats(bool shows) {
+    _showsStats = shows;
+    if (!shows && _window)
+        _window->setTitle(_options.title);
+}
+
 void Director::countFrame(Seconds elapsed) {
     if (elapsed > 0s)
         _stats.framesPerSecond = std::lerp(_stats.framesPerSecond, 1s / elapsed, kRateSmoothing);

@@ -73,8 +73,8 @@ public:
     void betweenFrames(Callback<void()> callback) { _betweenFrames.push_back(std::move(callback)); }
     uint64_t frameNumber() const { return _stage.frameNumber(); }
     const FrameStats& stats() const { return _stats; }
-    /// Shows the statistics in the window's title.
-    void setShowsStats(bool shows) { _showsStats = shows; }
+    /// Shows the statistics in the window's title, and gives the title back without them.
+    void setShowsStats(bool shows);
     void setFrameInterval(Seconds interval) { _frameInterval = interval; }
 
     /// Draws, and answers or saves (as PNG or JPEG) the frame. `screenshot` throws if it can't write.

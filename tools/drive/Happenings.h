@@ -16,7 +16,7 @@ public:
     std::string take(std::string_view name, const Json& expected = Json::object());
     /// Fails if one that is not used up matches.
     void expectNone(std::string_view name, const Json& expected = Json::object()) const;
-    void clear() { _entries.clear(); }
+    void clear() { _entries = {}; }
     /// Each name once, of those not used up, oldest first.
     std::vector<std::string> names() const;
 

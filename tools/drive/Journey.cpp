@@ -109,8 +109,10 @@ void Journey::writeReport(const std::string& failure) {
         takePicture("failure");
         isWritten = files::writeAtomically(_options.out / "failure.txt", describeStage(true));
     }
-    const Json report =
-        Json::object({{"failure", failure}, {"pictures", toJson(_pictures)}, {"views", toJson(_openedViews)}});
+    const Json report = Json::object({{"failure", failure},
+                                      {"pictures", toJson(_pictures)},
+                                      {"views", toJson(_openedViews)},
+                                      {"cycled", toJson(cycledViews)}});
     if (!isWritten || !files::writeAtomically(_options.out / "report.json", report.dump(1)))
         failWith("{} can't be written to", _options.out.string());
 }

@@ -113,6 +113,8 @@ public:
     /// What the layout check leaves out.
     std::vector<std::string> overlookedPaths;
     std::map<std::string, Json> remembered;
+    /// The screens that were opened and closed until they were seen to leave nothing behind.
+    std::set<std::string> cycledViews;
 
 private:
     struct Machine;

@@ -69,11 +69,18 @@ def write_index(gallery):
 
 def check_views(gallery, driver):
     listing = subprocess.run([driver, "--list-views"], check=True, capture_output=True, text=True).stdout
-    built = {name for name, kind in map(str.split, listing.splitlines()) if kind != "none"}
-    opened = {view for playing in playings_in(gallery) for view in playing.report["views"]}
+    kinds = dict(map(str.split, listing.splitlines()))
+    built = {name for name, kind in kinds.items() if kind != "none"}
+    screens = {name for name, kind in kinds.items() if kind == "screen"}
+    playings = playings_in(gallery)
+    opened = {view for playing in playings for view in playing.report["views"]}
+    cycled = {view for playing in playings for view in playing.report.get("cycled", [])}
     if built - opened:
         sys.exit("No journey opens: " + ", ".join(sorted(built - opened)))
-    print(f"The journeys open all {len(built)} screens and scenes.")
+    if screens - cycled:
+        sys.exit("No journey says `cycle` for: " + ", ".join(sorted(screens - cycled))
+                 + " (see tests/journeys/core/cycles.journey)")
+    print(f"The journeys open all {len(built)} screens and scenes, and open and close each screen five times.")
 
 
 def main():

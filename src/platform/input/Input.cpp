@@ -231,6 +231,14 @@ void Input::removeAllListeners() {
         node->removeTouchListeners();
 }
 
+size_t Input::listenerCount() const {
+    size_t count = accelerated.listenerCount() + textTyped.listenerCount() + textComposed.listenerCount();
+    count += std::ranges::count_if(_keyListeners, [](const KeyListener& each) { return bool(each.callback); });
+    for (Node* node : _stage.nodesFrontToBack())
+        count += node->touchListeners().size() + node->multiTouchListeners().size();
+    return count;
+}
+
 std::string Input::clipboard() const {
     if (!hasSystemClipboard())
         return _clipboard;

@@ -81,6 +81,8 @@ public:
     void removeKeyListeners(const Owner& owner);
     /// Every key, text and accelerometer listener, and the touch listeners of all that is on stage.
     void removeAllListeners();
+    /// The same, counting only those whose owners live.
+    size_t listenerCount() const;
 
     Signal<const Acceleration&> accelerated;
     /// Finished text, in UTF-8.

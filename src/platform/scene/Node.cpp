@@ -67,7 +67,11 @@ void guarded(auto work) {
 
 } // namespace
 
-Node::Node() = default;
+size_t Node::_liveCount = 0;
+
+Node::Node() {
+    ++_liveCount;
+}
 
 Node::Node(const Node& other)
     : Owner(other), _position(other._position), _anchor(other._anchor), _size(other._size), _xAxis(other._xAxis),
@@ -77,6 +81,7 @@ Node::Node(const Node& other)
       _isFlippedY(other._isFlippedY), _isClipping(other._isClipping), _isTicking(other._isTicking),
       _adjustsState(other._adjustsState), _scale(other._scale), _rotation(other._rotation), _tag(other._tag),
       _name(other._name) {
+    ++_liveCount;
     _children.reserve(other._children.size());
     for (const auto& child : other._children)
         _children.emplace_back(child->clone())->_parent = this;
@@ -91,6 +96,7 @@ Node::Node(const Node& other)
 }
 
 Node::~Node() {
+    --_liveCount;
     for (const auto& child : _children)
         child->_parent = nullptr;
     for (const auto& behaviour : behaviours())
@@ -377,6 +383,10 @@ void Node::cancelTimer(TimerId id) {
 void Node::cancelTimers() {
     if (_extras)
         _extras->timers.cancelAll();
+}
+
+size_t Node::timerCount() const {
+    return _extras ? _extras->timers.count() : 0;
 }
 
 Behaviour& Node::addBehaviour(Ref<Behaviour> behaviour) {

@@ -36,6 +36,9 @@ public:
     Node(const Node& other);
     ~Node() override;
 
+    /// Every node that exists, on stage, parked or kept off the tree.
+    static size_t liveCount() { return _liveCount; }
+
     /// Each kind of node answers `make<Kind>(*this)`. `cloneOf` keeps the type.
     virtual Ref<Node> clone() const;
 
@@ -210,6 +213,7 @@ public:
     void stopEveryFrame();
     void cancelTimer(TimerId id);
     void cancelTimers();
+    size_t timerCount() const;
 
     template <class T, class... Args>
     T& attach(Args&&... args) {
@@ -292,6 +296,8 @@ private:
     /// What most nodes never need, kept apart so that walking the tree touches little memory.
     struct Extras;
     static constexpr int kNotTicked = -1;
+
+    static size_t _liveCount;
 
     Extras& extras();
     std::span<const Ref<TouchListener>> touchListeners() const;

@@ -1,9 +1,17 @@
+#include <malloc.h>
+
+#ifdef __SANITIZE_ADDRESS__
+/// The sanitizer's own count, since it keeps the heap itself.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include "app/config/GlobalVar.h"
 #include "app/config/LocalSaveData.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/net/NetworkManager.h"
 #include "app/ui/stack/UIManager.h"
 #include "platform/base/HttpClient.h"
+#include "platform/input/Input.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Director.h"
 #include "protocol/json.h"
@@ -23,10 +31,31 @@ Json readState(std::string_view path) {
     return value;
 }
 
-int countNodes(Node& root) {
-    int count = 0;
-    root.forEachNode([&](Node&) { ++count; });
+/// The nodes of the running scene and the overlay: those shown, and the timers and actions that they run.
+struct StageCount {
+    size_t nodes = 0;
+    size_t timers = 0;
+};
+
+StageCount countStage() {
+    StageCount count;
+    const auto add = [&](Node& node) {
+        ++count.nodes;
+        count.timers += node.timerCount() + node.actionCount();
+    };
+    director().overlay().forEachNode(add);
+    if (Scene* scene = director().runningScene())
+        scene->forEachNode(add);
     return count;
+}
+
+/// The bytes that are allocated and not yet freed.
+size_t heapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
 }
 
 } // namespace
@@ -88,15 +117,23 @@ STATE("frame") {
 
 /// What must not pile up.
 STATE("census") {
-    Scene* scene = director().runningScene();
-    return Json::object({{"nodes", countNodes(director().overlay()) + (scene ? countNodes(*scene) : 0)},
+    const StageCount stage = countStage();
+    return Json::object({{"nodes", stage.nodes},
+                         {"liveNodes", Node::liveCount()},
                          {"scenes", director().sceneCount()},
                          {"timers", scheduler().count()},
+                         {"nodeTimers", stage.timers},
                          {"busListeners", eventMgr().listenerCount()},
                          {"messageListeners", networkManager().listenerCount()},
+                         {"inputListeners", input().listenerCount()},
                          {"httpCalls", httpClient().openCallCount()},
                          {"textures", Texture::usage().count},
                          {"allTextures", Texture::liveCount()}});
+}
+
+/// Apart from the census, since the journey's own notes take some of it.
+STATE("heap") {
+    return heapInUse();
 }
 
 } // namespace brim::drive

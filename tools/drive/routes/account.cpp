@@ -6,6 +6,7 @@
 namespace brim::drive {
 
 OPENABLE(AccountSetting);
+OPENABLE(AccountList);
 OPENABLE(AccountBindView);
 OPENABLE(AccountSwitchView);
 OPENABLE(AccountServerSelection);

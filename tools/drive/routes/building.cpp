@@ -7,6 +7,7 @@ namespace brim::drive {
 OPENABLE(AccerateView);
 OPENABLE(ArmoryLockLayer);
 OPENABLE(BuildingInfoMenuView);
+OPENABLE(BuildingInfoView);
 OPENABLE(BuildingUpgradeMenuView);
 OPENABLE(MerchantLock);
 OPENABLE(ResStationLayer);

@@ -6,6 +6,7 @@
 namespace brim::drive {
 
 OPENABLE(AwardView);
+OPENABLE(BuyConfirmAgainView);
 OPENABLE(BuyConfirmCDCreditLayer);
 OPENABLE(BuyConfirmCommonView);
 OPENABLE(BuyConfirmLayer);

@@ -5,12 +5,14 @@
 namespace brim::drive {
 
 OPENABLE(AnnounceView);
+OPENABLE(LoadingLayer);
 OPENABLE(MessageBoxView);
 OPENABLE(NoticeLayer);
 OPENABLE(NoticeLayerShip);
 OPENABLE(ServerErrorView);
 OPENABLE(SetNetWork);
 OPENABLE(SimpleLayer);
+OPENABLE(TranBlockLayer);
 OPENABLE(WarningView);
 
 } // namespace brim::drive

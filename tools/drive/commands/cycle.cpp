@@ -1,0 +1,114 @@
+// Opens a screen and closes it again, over and over, and fails if that leaves anything behind.
+
+#include "app/ui/stack/UIManager.h"
+#include "platform/scene/Director.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/Openable.h"
+#include "tools/drive/nodes.h"
+
+namespace brim::drive {
+namespace {
+
+constexpr int kCycles = 5;
+/// Enough for a closed screen to leave the stage, and for what it asked of the server to be answered.
+constexpr Seconds kSettleTime = 0.5s;
+/// What the heap may gain over the later cycles together: the notes that the journey itself keeps of what was sent.
+constexpr int64_t kHeapSlack = 4 * 1024;
+
+/// After the journey has forgotten what was sent and played, which would count as the game's.
+Json readState(Journey& journey, std::string_view name) {
+    journey.requests.clear();
+    journey.hostCalls.clear();
+    journey.sounds.clear();
+    return Catalogue<State>::get(name).read();
+}
+
+bool isOnStage(std::string_view name) {
+    const Scene* scene = director().runningScene();
+    return (scene && scene->find(name)) || director().overlay().find(name);
+}
+
+/// Closes the screen, and whatever it opened above it. A toast or a curtain goes on its own.
+void openAndClose(Journey& journey, const AnyRoute& route) {
+    const size_t depth = UIMgr().viewNames().size();
+    UIMgr().push(route);
+    journey.letGameAnswer();
+    journey.await(Journey::kLongPatience, [&] {
+        return unless(UIMgr().viewNames().size() > depth || !isOnStage(route.name()), "{} does not go", route.name());
+    });
+    while (UIMgr().viewNames().size() > depth)
+        UIMgr().popView();
+    journey.advance(kSettleTime);
+}
+
+/// For each path on stage, how many nodes have it, and how many timers and actions they run.
+using StageMap = std::map<std::string, std::pair<size_t, size_t>>;
+
+StageMap mapStage() {
+    StageMap paths;
+    const auto add = [&](Node& node) {
+        auto& [nodes, timers] = paths[pathOf(node)];
+        ++nodes;
+        timers += node.timerCount() + node.actionCount();
+    };
+    director().overlay().forEachNode(add);
+    if (Scene* scene = director().runningScene())
+        scene->forEachNode(add);
+    return paths;
+}
+
+/// A few of the places where nodes or timers came, to say where to look.
+std::string newcomers(const StageMap& before, const StageMap& after) {
+    constexpr size_t kShown = 6;
+    std::vector<std::string> came;
+    for (const auto& [path, now] : after) {
+        const auto found = before.find(path);
+        const auto [nodes, timers] = found == before.end() ? std::pair<size_t, size_t>() : found->second;
+        if (now.first > nodes)
+            came.push_back(fmt::format("{} ×{}", path, now.first - nodes));
+        else if (now.second > timers)
+            came.push_back(fmt::format("{} with {} more timers", path, now.second - timers));
+    }
+    if (came.empty())
+        return {};
+    const size_t shown = std::min(came.size(), kShown);
+    return fmt::format("; on stage: {}{}", fmt::join(came.begin(), came.begin() + shown, ", "),
+                       came.size() > shown ? ", ..." : "");
+}
+
+std::vector<std::string> growthBetween(const Json& before, const Json& after) {
+    std::vector<std::string> grown;
+    for (const auto& [name, count] : after.members())
+        if (count.asNumber() > before[name].asNumber())
+            grown.push_back(fmt::format("{} {} → {}", name, before[name].dump(), count.dump()));
+    return grown;
+}
+
+} // namespace
+
+COMMAND("cycle", "ROUTE [FIELD...]") {
+    const std::string name = args.word();
+    const Openable& openable = Catalogue<Openable>::get(name);
+    std::vector<Json> fields;
+    while (!args.isEmpty())
+        fields.push_back(args.value());
+    const AnyRoute route = openable.make(fields);
+    journey.start();
+
+    openAndClose(journey, route);
+    const Json census = readState(journey, "census");
+    const StageMap stage = mapStage();
+    const auto heap = readState(journey, "heap").asInt64();
+    for (int cycle = 1; cycle < kCycles; ++cycle)
+        openAndClose(journey, route);
+
+    std::vector<std::string> grown = growthBetween(census, readState(journey, "census"));
+    if (const auto gained = readState(journey, "heap").asInt64() - heap; gained > kHeapSlack)
+        grown.push_back(fmt::format("heap by {} bytes", gained));
+    if (!grown.empty())
+        failWith("{} times more of {} leave more behind than once: {}{}", kCycles - 1, name, fmt::join(grown, ", "),
+                 newcomers(stage, mapStage()));
+    journey.cycledViews.insert(name);
+}
+
+} // namespace brim::drive

@@ -90,6 +90,15 @@ T fromValue(const Json& json) {
     }
 }
 
+/// A route's name and then its fields, as `open` takes them.
+inline AnyRoute takeRoute(Arguments& args) {
+    const Openable& openable = Catalogue<Openable>::get(args.word());
+    std::vector<Json> fields;
+    while (!args.isEmpty())
+        fields.push_back(args.value());
+    return openable.make(fields);
+}
+
 } // namespace brim::drive
 
 /// `OPENABLE(BuildingInfoView);` lets a journey say `open BuildingInfoView 26`.

@@ -83,13 +83,6 @@ std::vector<Node*> below(const std::vector<Node*>& roots, bool withHidden) {
     return nodes;
 }
 
-std::vector<Node*> stageRoots() {
-    std::vector<Node*> roots{&director().overlay()};
-    if (Scene* scene = director().runningScene())
-        roots.insert(roots.begin(), scene);
-    return roots;
-}
-
 void keepFrontLayer(std::vector<Node*>& nodes) {
     if (nodes.size() < 2)
         return;
@@ -151,6 +144,13 @@ void appendTree(const Node& node, bool withHidden, int depth, std::string& tree)
 }
 
 } // namespace
+
+std::vector<Node*> stageRoots() {
+    std::vector<Node*> roots{&director().overlay()};
+    if (Scene* scene = director().runningScene())
+        roots.insert(roots.begin(), scene);
+    return roots;
+}
 
 std::vector<Node*> findShown(std::string_view path) {
     std::vector<Node*> nodes = stageRoots();

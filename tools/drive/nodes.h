@@ -16,6 +16,8 @@ std::string explainAbsence(std::string_view path);
 
 /// The node's own text, or else the texts that are shown inside it, joined by blanks.
 std::string textOf(const Node& node);
+/// The running scene, if there is one, and the overlay.
+std::vector<Node*> stageRoots();
 /// The ancestor just below the scene or the overlay: as a rule, the node's screen.
 const Node& layerOf(const Node& node);
 /// Whether it is touchable, and no widget around it is disabled.

@@ -24,8 +24,7 @@ Json readState(Journey& journey, std::string_view name) {
 }
 
 bool isOnStage(std::string_view name) {
-    const Scene* scene = director().runningScene();
-    return (scene && scene->find(name)) || director().overlay().find(name);
+    return std::ranges::any_of(stageRoots(), [&](const Node* root) { return root->find(name); });
 }
 
 /// Closes the screen, and whatever it opened above it. A toast or a curtain goes on its own.
@@ -51,9 +50,8 @@ StageMap mapStage() {
         ++nodes;
         timers += node.timerCount() + node.actionCount();
     };
-    director().overlay().forEachNode(add);
-    if (Scene* scene = director().runningScene())
-        scene->forEachNode(add);
+    for (Node* root : stageRoots())
+        root->forEachNode(add);
     return paths;
 }
 
@@ -87,12 +85,8 @@ std::vector<std::string> growthBetween(const Json& before, const Json& after) {
 } // namespace
 
 COMMAND("cycle", "ROUTE [FIELD...]") {
-    const std::string name = args.word();
-    const Openable& openable = Catalogue<Openable>::get(name);
-    std::vector<Json> fields;
-    while (!args.isEmpty())
-        fields.push_back(args.value());
-    const AnyRoute route = openable.make(fields);
+    const AnyRoute route = takeRoute(args);
+    const std::string name(route.name());
     journey.start();
 
     openAndClose(journey, route);

@@ -64,12 +64,9 @@ bool isChosen(const Widget& widget) {
 } // namespace
 
 COMMAND("open", "ROUTE [FIELD...]") {
-    const Openable& openable = Catalogue<Openable>::get(args.word());
-    std::vector<Json> fields;
-    while (!args.isEmpty())
-        fields.push_back(args.value());
+    const AnyRoute route = takeRoute(args);
     journey.start();
-    UIMgr().push(openable.make(fields));
+    UIMgr().push(route);
     journey.letGameAnswer();
 }
 

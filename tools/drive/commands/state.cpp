@@ -16,6 +16,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "platform/scene/Director.h"
 #include "protocol/json.h"
 #include "tools/drive/Command.h"
+#include "tools/drive/nodes.h"
 
 namespace brim::drive {
 namespace {
@@ -43,9 +44,8 @@ StageCount countStage() {
         ++count.nodes;
         count.timers += node.timerCount() + node.actionCount();
     };
-    director().overlay().forEachNode(add);
-    if (Scene* scene = director().runningScene())
-        scene->forEachNode(add);
+    for (Node* root : stageRoots())
+        root->forEachNode(add);
     return count;
 }
 

@@ -126,7 +126,7 @@ FIGURES(screens) {
     director.replaceScene(make<BaseScene>());
     runFrame();
 
-    constexpr int kShip = 90000001, kShield = 1, kShieldItems = 38;
+    constexpr int kDock = 28, kShip = 90000001, kShield = 1, kShieldItems = 38;
     const auto under = [](std::string_view screen) { return fmt::format("opening {} on the largest account", screen); };
     atMost(under("the fleet's sections"), openingMs(route::FleetInfoLayer{}), 16, "ms");
     atMost(under("a ship's details"), openingMs(route::FleetInfoDetailLayer{kShip, 1000}), 16, "ms");
@@ -144,6 +144,9 @@ FIGURES(screens) {
     atMost(under("the resource items"), openingMs(route::ResStationLayer{}), 16, "ms");
     atMost(under("a lock notice"), openingMs(route::ArmoryLockLayer{}), 16, "ms");
     atMost(under("the merchant's notice"), openingMs(route::MerchantLock{}), 16, "ms");
+    atMost(under("a dock's training"), openingMs(route::BuildTraining{.slot = kDock}), 16, "ms");
+    atMost(under("the defence centre's traps"), openingMs(route::TrapProduceLayer{}), 16, "ms");
+    atMost(under("the base's production"), openingMs(route::CommandcenterBaseinfo{}), 16, "ms");
     atMost(under("the rescue station"), openingMs(route::RescueStationLayer{}), 16, "ms");
     atMost(under("the workshop"), openingMs(route::WorkShopLayer{}), 16, "ms");
     atMost(under("the base skins"), openingMs(route::MainCitySkin{}), 16, "ms");

@@ -42,7 +42,7 @@ def life_ring():
 def buttons():
     credits = CURRENCIES["credits"]()
     numbered = {1: information(), 2: o.dome_shield(), 3: chart(), 4: o.arrow(HULL), 5: o.chevrons(), 7: o.badged(o.chevrons(GOLD, GOLD), credits),
-                8: emblem("interceptor"), 9: o.badged(o.arrow(), credits), 13: o.gear(), 20: o.wrench(), 21: o.tilted(o.rocket(), 35)}
+                8: emblem("interceptor"), 9: o.badged(o.tilted(o.chevrons(GOLD, GOLD), -90), credits), 13: o.gear(), 20: o.wrench(), 21: o.tilted(o.rocket(), 35)}
     for resource, (boost, collect) in BOOST_AND_COLLECT.items():
         numbered[boost] = o.badged(CURRENCIES[resource](), o.tilted(o.chevrons(GOLD, GOLD), -90))
         numbered[collect] = o.badged(CURRENCIES[resource](), o.tilted(o.arrow(HULL), 180))

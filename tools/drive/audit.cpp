@@ -1,5 +1,7 @@
 #include "tools/drive/audit.h"
 
+#include <regex>
+
 #include "platform/scene/Director.h"
 #include "platform/widget/Button.h"
 #include "platform/widget/ScrollView.h"
@@ -7,6 +9,12 @@
 
 namespace brim::drive {
 namespace {
+
+/// A hole of a text pattern, "%s", "%d", "%.1f" or "{0}", that nothing has filled.
+bool hasOpenHole(const std::string& text) {
+    static const std::regex kHole(R"(%[-+0]*[0-9]*(\.[0-9]+)?[sdfi]|\{[0-9]\})");
+    return std::regex_search(text, kHole);
+}
 
 bool isOutOfReach(const Button& button) {
     const Vec2 centre = button.toWorld(button.hitRect().center());
@@ -23,6 +31,9 @@ struct Audit {
         if (const auto* text = dynamic_cast<const TextBlock*>(&node); text && text->overflows())
             faults.push_back(fmt::format("the text of {} overflows its {:.0f}x{:.0f} box: \"{}\"", pathOf(node),
                                          text->textBox().width, text->textBox().height, text->string()));
+        if (const auto* text = dynamic_cast<const TextBlock*>(&node); text && hasOpenHole(text->string()))
+            faults.push_back(
+                fmt::format("the text of {} has a hole that nothing filled: \"{}\"", pathOf(node), text->string()));
         if (const auto* button = dynamic_cast<const Button*>(&node); button && !canScroll && isOutOfReach(*button))
             faults.push_back(fmt::format("the button {} is out of reach at {:.0f},{:.0f}", pathOf(node),
                                          node.worldBox().center().x, node.worldBox().center().y));

@@ -5,8 +5,9 @@
 
 namespace brim::drive {
 
-/// What a player could not read or reach on the screen as it stands: texts that overflow their boxes, and buttons that
-/// lie off the screen or are clipped away with nothing to scroll. The nodes at the given paths are left out.
+/// What a player could not read or reach on the screen as it stands: texts that overflow their boxes or show a hole of
+/// their pattern unfilled, and buttons that lie off the screen or are clipped away with nothing to scroll. The nodes at
+/// the given paths are left out.
 std::vector<std::string> findLayoutFaults(const std::vector<std::string>& overlookedPaths);
 
 } // namespace brim::drive

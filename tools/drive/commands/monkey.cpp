@@ -49,9 +49,10 @@ constexpr std::array<int, 5> kPieceSizes{0, 0, 1, 7, 300};
 /// Printed if a sanitizer ends the program.
 std::string gReplayNote;
 
-/// The shown nodes of a kind, back to front, whose centres lie on the screen where a finger can reach them.
+/// The shown nodes of a kind, back to front, whose centres lie on the screen where a finger can reach them. Only those
+/// in the roots, or else on the whole stage.
 template <class T>
-std::vector<Vec2> reachable(const std::function<bool(const T&)>& fits) {
+std::vector<Vec2> reachable(const std::function<bool(const T&)>& fits, std::vector<const Node*> roots = {}) {
     std::vector<Vec2> places;
     const std::function<void(const Node&)> visit = [&](const Node& node) {
         if (!node.isVisible())
@@ -64,9 +65,11 @@ std::vector<Vec2> reachable(const std::function<bool(const T&)>& fits) {
         for (const Ref<Node>& child : node.childSpan())
             visit(*child);
     };
-    if (const Scene* scene = director().runningScene())
-        visit(*scene);
-    visit(director().overlay());
+    if (roots.empty())
+        roots = {director().runningScene(), &director().overlay()};
+    for (const Node* root : roots)
+        if (root)
+            visit(*root);
     return places;
 }
 
@@ -121,9 +124,9 @@ public:
             const std::string before = describeStack();
             play("back");
             play("advance 1s");
-            if (const auto lines = reachableNamed("Button_switch"); !lines.empty())
+            if (const auto lines = reachableOnTop("Button_switch"); !lines.empty())
                 play(fmt::format("tap-over {}", point(lines.front())));
-            else if (const auto closes = reachableNamed("Button_close|Button_back");
+            else if (const auto closes = reachableOnTop("Button_close|Button_back");
                      describeStack() == before && !closes.empty() && !homeComplaint().empty())
                 play(fmt::format("tap-over {}", point(closes.back())));
         }
@@ -172,11 +175,17 @@ private:
         return {std::round(_random.real(0, screen.width)), std::round(_random.real(0, screen.height))};
     }
 
-    /// Names are separated by "|".
-    static std::vector<Vec2> reachableNamed(std::string_view names) {
-        return reachable<Widget>([&](const Widget& widget) {
-            return takesTaps(widget) && std::ranges::count(split(names, '|'), widget.name()) > 0;
-        });
+    /// On the screen on top. Names are separated by "|".
+    static std::vector<Vec2> reachableOnTop(std::string_view names) {
+        const auto views = UIMgr().viewNames();
+        const Node* top = views.empty() ? nullptr : UIMgr().findView(views.back());
+        if (!top)
+            return {};
+        return reachable<Widget>(
+            [&](const Widget& widget) {
+                return takesTaps(widget) && std::ranges::count(split(names, '|'), widget.name()) > 0;
+            },
+            {top});
     }
 
     void makeMove() {

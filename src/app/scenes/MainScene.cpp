@@ -1,6 +1,9 @@
+#include "app/data/guide/GuideManager.h"
 #include "app/data/pve/LevelMgr.h"
+#include "app/net/NetworkManager.h"
 #include "app/routes/SharedFields.h"
 #include "app/routes/city.h"
+#include "app/routes/core.h"
 #include "app/routes/pve.h"
 #include "app/routes/scenes.h"
 #include "app/services/account/AccountManager.h"
@@ -19,6 +22,9 @@ public:
         for (const auto armature : kSharedArmatures)
             animationCache().load(armature);
         UIMgr().pushView(route::MainCityLayer{});
+        // A line lost on the way here was told to the scene before, and its panel went with it.
+        if (guideManager().GuideOver() && !networkManager().isConnected())
+            UIMgr().pushView(route::SetNetWork{});
         iapManager().init();
         accountManager().init();
     }

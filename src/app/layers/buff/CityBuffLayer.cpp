@@ -3,8 +3,8 @@
 #include "app/routes/buildings.h"
 #include "app/ui/BasicLayer.h"
 #include "app/ui/components/ItemTile.h"
+#include "app/ui/components/TimeLeft.h"
 #include "app/ui/list/VirtualList.h"
-#include "app/util/times.h"
 #include "tables/city_buff_sheet.h"
 
 namespace brim {
@@ -15,8 +15,8 @@ public:
     void open(const route::CityBuffLayer&) {
         initFullUI("ui/Layer/city_build_commandcenter_citybuff");
         for (const auto& buff : Buff::rows())
-            _shown.push_back({buff.id()});
-        list().setItems(std::views::iota(size_t{0}, _shown.size()),
+            _buffIds.push_back(buff.id());
+        list().setItems(std::views::iota(size_t{0}, _buffIds.size()),
                         [this](Node& row, size_t index) { fill(row, index); });
         everyFrame([this] { followTimers(); });
     }
@@ -27,22 +27,15 @@ private:
     /// The frame behind every buff's picture.
     static constexpr int kTileQuality = 3;
 
-    struct Shown {
-        int buffId = 0;
-        /// What the timer says, so that it is written only when that changes.
-        std::optional<double> seconds;
-    };
-
     VirtualList& list() const { return get<VirtualList>("List_buffs"); }
 
     void fill(Node& cell, size_t index) {
-        const Buff& buff = Buff::get(_shown[index].buffId);
+        const Buff& buff = Buff::get(_buffIds[index]);
         const WidgetsOf row(cell);
         cell.get<ItemTile>("Panel_tile").showPicture(fmt::format("{}.png", buff.icon_name()), kTileQuality);
         row.setText("Text_name", buff.buff_name());
         row.setText("Text_description", buff.des());
-        _shown[index].seconds.reset();
-        showTimer(row, _shown[index]);
+        showTimer(cell, buff.id());
         dynamic_cast<Widget&>(cell).setOnClick(bind([id = buff.id()] {
             const Buff& buff = Buff::get(id);
             UIMgr().pushView(route::CityBuffListLayer{
@@ -50,20 +43,17 @@ private:
         }));
     }
 
-    static void showTimer(const WidgetsOf& row, Shown& shown) {
-        const auto seconds = cityBuffSecondsLeft(shown.buffId);
-        row.setShown("Panel_timer", seconds.has_value());
-        if (seconds && std::exchange(shown.seconds, seconds) != seconds)
-            row.setText("Text_timer", utils::durationText(*seconds));
+    static void showTimer(const Node& row, int buffId) {
+        row.get<TimeLeft>("Panel_timer").show(cityBuffSecondsLeft(buffId));
     }
 
     void followTimers() {
-        for (size_t index = 0; index < _shown.size(); ++index)
-            if (Node* row = list().findRow(index))
-                showTimer(WidgetsOf(*row), _shown[index]);
+        for (size_t index = 0; index < _buffIds.size(); ++index)
+            if (const Node* row = list().findRow(index))
+                showTimer(*row, _buffIds[index]);
     }
 
-    std::vector<Shown> _shown;
+    std::vector<int> _buffIds;
 };
 REGISTER_VIEW(CityBuffLayer);
 

@@ -1,13 +1,12 @@
 #include "app/data/item/ItemMgr.h"
-#include "app/data/player/PlayerinfoMgr.h"
 #include "app/data/player/credits.h"
 #include "app/layers/buff/cityBuffs.h"
 #include "app/routes/buffs.h"
 #include "app/ui/BasicLayer.h"
 #include "app/ui/components/ItemTile.h"
+#include "app/ui/components/TimeLeft.h"
 #include "app/ui/list/VirtualList.h"
 #include "app/util/numbers.h"
-#include "app/util/times.h"
 #include "tables/items_Item.h"
 
 namespace brim {
@@ -21,7 +20,6 @@ public:
         _route = route;
         setText("Text_title", route.title);
         setText("Text_tip", route.tip);
-        setShown("Panel_timer", false);
         list().setItems(ItemMgr::getConfigListByParaType(route.itemKind),
                         [this](Node& row, const Item* item) { fill(row, *item); });
         everyFrame([this] { follow(); });
@@ -51,12 +49,9 @@ private:
     }
 
     void follow() {
-        setText("Text_credits", utils::thousands(static_cast<double>(playerinfoMgr().basic().nRMB)));
         const auto seconds = cityBuffSecondsLeft(_route.buffId);
-        setShown("Panel_timer", seconds.has_value());
+        get<TimeLeft>("Panel_timer").show(seconds);
         setShown("Text_tip", !seconds);
-        if (seconds && std::exchange(_secondsShown, seconds) != seconds)
-            setText("Text_timer", utils::durationText(*seconds));
     }
 
     /// The list closes first; what follows outlives it.
@@ -87,7 +82,6 @@ private:
     }
 
     route::CityBuffListLayer _route;
-    std::optional<double> _secondsShown;
 };
 REGISTER_VIEW(CityBuffListLayer);
 

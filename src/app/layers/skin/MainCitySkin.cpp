@@ -9,10 +9,10 @@
 #include "app/routes/skin.h"
 #include "app/ui/BasicLayer.h"
 #include "app/ui/components/ItemTile.h"
+#include "app/ui/components/TimeLeft.h"
 #include "app/ui/portraits.h"
 #include "app/util/itemTexts.h"
 #include "app/util/numbers.h"
-#include "app/util/times.h"
 #include "platform/action/actions.h"
 #include "platform/animation/Armature.h"
 #include "protocol/ProtocolConst.h"
@@ -152,10 +152,7 @@ private:
     void drawTimes() {
         for (const Tile& tile : _tiles) {
             const auto validity = _tab == Tab::Mine ? validityOf(tile.skin) : nullptr;
-            const WidgetsOf marks(*tile.node);
-            marks.setShown("Panel_time", validity != nullptr);
-            if (validity)
-                marks.setText("Text_time", utils::durationText(validity->nLeftTime));
+            tile.node->get<TimeLeft>("Panel_time").show(validity ? std::optional(validity->nLeftTime) : std::nullopt);
         }
     }
 

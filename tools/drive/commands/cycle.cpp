@@ -14,6 +14,7 @@ constexpr int kCycles = 5;
 constexpr Seconds kSettleTime = 0.5s;
 /// What the heap may gain over the later cycles together: the notes that the journey itself keeps of what was sent.
 constexpr int64_t kHeapSlack = 4 * 1024;
+constexpr std::string_view kCurtain = "LoadingLayer";
 
 /// After the journey has forgotten what was sent and played, which would count as the game's.
 Json readState(Journey& journey, std::string_view name) {
@@ -27,14 +28,18 @@ bool isOnStage(std::string_view name) {
     return std::ranges::any_of(stageRoots(), [&](const Node* root) { return root->find(name); });
 }
 
-/// Closes the screen, and whatever it opened above it. A toast or a curtain goes on its own.
+/// Closes the screen, and whatever it opened above it. A toast goes on its own, and a screen that takes the place of
+/// the stack's behind the loading curtain stays.
 void openAndClose(Journey& journey, const AnyRoute& route) {
     const size_t depth = UIMgr().viewNames().size();
-    UIMgr().push(route);
+    const bool isStacked = static_cast<bool>(UIMgr().push(route));
     journey.letGameAnswer();
-    journey.await(Journey::kLongPatience, [&] {
-        return unless(UIMgr().viewNames().size() > depth || !isOnStage(route.name()), "{} does not go", route.name());
-    });
+    if (!isStacked) {
+        journey.await(Journey::kLongPatience, [&] {
+            const bool isGone = UIMgr().findView(route.name()) || !isOnStage(route.name());
+            return unless(isGone && !isOnStage(kCurtain), "{} does not go", route.name());
+        });
+    }
     while (UIMgr().viewNames().size() > depth)
         UIMgr().popView();
     journey.advance(kSettleTime);
@@ -74,10 +79,10 @@ std::string newcomers(const StageMap& before, const StageMap& after) {
                        came.size() > shown ? ", ..." : "");
 }
 
-std::vector<std::string> growthBetween(const Json& before, const Json& after) {
+std::vector<std::string> growthBetween(const Json& before, const Json& after, const std::set<std::string>& overlooked) {
     std::vector<std::string> grown;
     for (const auto& [name, count] : after.members())
-        if (count.asNumber() > before[name].asNumber())
+        if (count.asNumber() > before[name].asNumber() && !overlooked.contains(name))
             grown.push_back(fmt::format("{} {} → {}", name, before[name].dump(), count.dump()));
     return grown;
 }
@@ -96,13 +101,25 @@ COMMAND("cycle", "ROUTE [FIELD...]") {
     for (int cycle = 1; cycle < kCycles; ++cycle)
         openAndClose(journey, route);
 
-    std::vector<std::string> grown = growthBetween(census, readState(journey, "census"));
-    if (const auto gained = readState(journey, "heap").asInt64() - heap; gained > kHeapSlack)
+    std::vector<std::string> grown = growthBetween(census, readState(journey, "census"), journey.cycleOverlooked);
+    const auto gained = readState(journey, "heap").asInt64() - heap;
+    if (gained > kHeapSlack && !journey.cycleOverlooked.contains("heap"))
         grown.push_back(fmt::format("heap by {} bytes", gained));
     if (!grown.empty())
         failWith("{} times more of {} leave more behind than once: {}{}", kCycles - 1, name, fmt::join(grown, ", "),
                  newcomers(stage, mapStage()));
     journey.cycledViews.insert(name);
+}
+
+/// For a scene that moves them itself, as the city's particles do with timers and heap.
+COMMAND("cycle-overlook", "COUNT...") {
+    journey.start();
+    const Json census = readState(journey, "census");
+    for (const std::string& name : args.words()) {
+        if (name != "heap" && census[name].isNull())
+            failWith("the census counts no {}", name);
+        journey.cycleOverlooked.insert(name);
+    }
 }
 
 } // namespace brim::drive

@@ -16,7 +16,7 @@ namespace brim {
 class WallLayer final : public BasicLayer {
 public:
     void open(const route::WallLayer&) {
-        initUI("ui/Layer/city_build_wall");
+        initFullUI("ui/Layer/city_build_wall");
         setText("Text_step", "+" + utils::thousands(rules::wallRepairStep()));
         setText("Text_price", utils::thousands(rules::fireFightingPrice()));
         utils::doFadeAction(node("Image_damage"), uiConfig::wallDefenseFadeTime2, uiConfig::wallDefenseDamageOpacity);

@@ -67,6 +67,10 @@ double computeDiamondNeed(double secondsLeft) {
     return onCurve(secondsLeft, kTimerSeconds, getParaVector(kTimerPrices));
 }
 
+double creditsToFinish(double secondsLeft) {
+    return std::ceil(computeDiamondNeed(secondsLeft));
+}
+
 double computeResDiamondNeed(int resourceType, double missing) {
     const PriceRows rows = kResourceRows[resourceType];
     return onCurve(missing, getParaVector(rows.amounts), getParaVector(rows.prices));

@@ -23,6 +23,8 @@ double secondsAtSpeed(double seconds, int speed);
 
 /// To finish a timer now.
 double computeDiamondNeed(double secondsLeft);
+/// The same in whole credits, as every button that finishes a timer asks it.
+double creditsToFinish(double secondsLeft);
 double computeResDiamondNeed(int resourceType, double missing);
 /// To finish at once, rounded up. The balance is what is held less what is needed.
 double computeImmDiamondNeed(double seconds, const Resources& balance);

@@ -39,7 +39,7 @@ private:
             return close();
         if (const int whole = static_cast<int>(left); whole != std::exchange(_secondsShown, whole)) {
             showTime(whole);
-            const double price = std::ceil(rules::computeDiamondNeed(whole));
+            const double price = rules::creditsToFinish(whole);
             setPrice(price);
             setText("Text_price", formatText("%d", price));
         }

@@ -223,7 +223,7 @@ bool ProductionPage::doPanelBuilding() {
     }
     setText("Text_left", utils::durationText(std::floor(work->nLeftTime)));
     bar("Bar_progress").setFraction(work->fraction());
-    setText("Text_price", utils::thousands(std::ceil(utils::computeDiamondNeed(work->nAllTime - work->nCurFinTime))));
+    setText("Text_price", utils::thousands(rules::creditsToFinish(work->nAllTime - work->nCurFinTime)));
     return true;
 }
 

@@ -45,10 +45,6 @@ void flipArrow(Node& arrow, bool isOpen) {
     arrow.runAction(act::rotateTo(0.1s, isOpen ? 270 : 90));
 }
 
-int finishPrice(double secondsLeft) {
-    return static_cast<int>(std::ceil(rules::computeDiamondNeed(secondsLeft)));
-}
-
 } // namespace
 
 /// The teleport station's rescue missions: start one, finish it for credits, collect its rewards, or draw a new list.
@@ -198,7 +194,7 @@ private:
         cell.secondsLeft = countdown->nLeftTime;
         const WidgetsOf card(*cell.node);
         card.setText("Text_time", utils::durationText(std::ceil(cell.secondsLeft)));
-        card.setText("Text_price", utils::thousands(finishPrice(cell.secondsLeft)));
+        card.setText("Text_price", utils::thousands(rules::creditsToFinish(cell.secondsLeft)));
     }
 
     void tick() {
@@ -255,7 +251,7 @@ private:
         };
         UIMgr().pushView(route::BuyConfirmCommonView{.message = getText("rescueConfirmSpeedUpText"),
                                                      .caption = getText("rescueConfirmSpeedUpTipsText"),
-                                                     .price = static_cast<double>(finishPrice(cell->secondsLeft)),
+                                                     .price = rules::creditsToFinish(cell->secondsLeft),
                                                      .callback = bind(finish),
                                                      .cdID = cdID});
     }

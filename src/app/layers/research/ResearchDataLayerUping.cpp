@@ -35,7 +35,7 @@ private:
         if (const double whole = std::floor(work->nLeftTime); std::exchange(_secondsShown, whole) != whole) {
             bar("Bar_time").setFraction(work->fraction());
             setText("Bar_time", utils::durationText(whole));
-            if (const double price = std::ceil(utils::computeDiamondNeed(whole)); price != _price) {
+            if (const double price = rules::creditsToFinish(whole); price != _price) {
                 _price = price;
                 setText("Text_price", utils::thousands(price));
             }
@@ -46,7 +46,7 @@ private:
         const auto work = cdMgr().find(_cdID);
         if (!work)
             return close();
-        const double price = std::ceil(utils::computeDiamondNeed(std::ceil(work->nLeftTime)));
+        const double price = rules::creditsToFinish(std::ceil(work->nLeftTime));
         const auto finish = [this] {
             const auto work = cdMgr().find(_cdID);
             if (!work)

@@ -52,7 +52,7 @@ void setTag(WidgetsOf button, std::string_view text, bool showsCredits = false) 
 void showCountdown(Button& button, MenuAction action, const Countdown& countdown) {
     if (action == MenuAction::RunningBoost)
         return setTag(button, utils::durationText(std::ceil(countdown.nLeftTime)));
-    const double price = std::ceil(utils::computeDiamondNeed(countdown.nLeftTime));
+    const double price = rules::creditsToFinish(countdown.nLeftTime);
     setTag(button, price > 0 ? utils::thousands(price) : "", true);
 }
 

@@ -58,7 +58,10 @@ std::optional<CalendarTime> localTime(double stamp) {
 std::string dateAndTimeText(double stamp) {
     const auto fields = localFields(stamp);
     char text[64];
-    return {text, fields ? std::strftime(text, sizeof text, "%c", &*fields) : 0};
+    std::string date(text, fields ? std::strftime(text, sizeof text, "%c", &*fields) : 0);
+    // The day of the month is padded to two places with a space, which reads as a gap in a sentence.
+    date.erase(std::ranges::unique(date, [](char a, char b) { return a == ' ' && b == ' '; }).begin(), date.end());
+    return date;
 }
 
 int dayOfMonth(double stamp) {

@@ -157,11 +157,6 @@ struct BuildingMenu {
 /// Null for a type without a menu.
 const BuildingMenu* mapCityMenuArray(int buildingType);
 
-/// How far from the screen's sides and bottom a building has to stand for its menu to fit, before the zoom.
-constexpr Vec2 menuMoveDisTance(int buttonCount) {
-    return {80 + 20 * buttonCount, 300};
-}
-
 /// The item kind that boosts a mine, by building type.
 inline constexpr auto buildingSpeedTool = listFrom<int>(1, {34, 31, 33, 35});
 

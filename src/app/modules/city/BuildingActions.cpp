@@ -116,8 +116,8 @@ void BuildingActions::onTap(BuildingWidget& building) {
 }
 
 void BuildingActions::openMenu(BuildingWidget& building) {
-    if (const auto buttonCount = city.popMenu(building))
-        city.camera.scrollForMenu(building.templatePos, *buttonCount);
+    if (const auto reach = city.popMenu(building))
+        city.camera.scrollForMenu(building.templatePos, *reach);
     tellGuideOfTap(building.slot);
 }
 

@@ -32,7 +32,7 @@ City::City(Node& screen, Node& hud)
         .addTouchListener({.began = bind(checkTouch), .ended = bind([=] { checkTouch(); }), .wheel = bind(checkTouch)});
 }
 
-std::optional<int> City::popMenu(BuildingWidget& building, std::span<const uiConfig::MenuButton> tips) {
+std::optional<Rect> City::popMenu(BuildingWidget& building, std::span<const uiConfig::MenuButton> tips) {
     return menu ? menu->popMenu(building, tips) : std::nullopt;
 }
 

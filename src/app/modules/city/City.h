@@ -14,9 +14,9 @@ namespace brim {
 /// The buttons around a tapped building, as the rest of the city knows them.
 class CityMenu {
 public:
-    /// Opens at the building's `templatePos`, with the buttons of `tips` pulsing. Answers how many buttons it shows, or
-    /// nothing if it did not open.
-    virtual std::optional<int> popMenu(BuildingWidget& building, std::span<const uiConfig::MenuButton> tips) = 0;
+    /// Opens at the building's `templatePos`, with the buttons of `tips` pulsing. Answers the box that it covers fully
+    /// open, in map points about that position, or nothing if it did not open.
+    virtual std::optional<Rect> popMenu(BuildingWidget& building, std::span<const uiConfig::MenuButton> tips) = 0;
     virtual void close() = 0;
     /// The building whose menu is up, opening or closing.
     virtual std::optional<int> shownSlot() const = 0;
@@ -63,7 +63,7 @@ public:
             call(*component);
     }
 
-    std::optional<int> popMenu(BuildingWidget& building, std::span<const uiConfig::MenuButton> tips = {});
+    std::optional<Rect> popMenu(BuildingWidget& building, std::span<const uiConfig::MenuButton> tips = {});
     void closeMenu();
     bool isMenuOpenOn(int slot) const { return menu && menu->shownSlot() == slot; }
 

@@ -15,6 +15,8 @@ constexpr double kLeastZoom = 0.6;
 /// A camera that is this near its goal is there, and takes no time to speak of.
 constexpr double kThere = 0.05;
 constexpr Seconds kNoTime = 0.01s;
+/// How far a building's menu keeps from the display and the screen's sides.
+constexpr double kMenuClearance = 8;
 
 } // namespace
 
@@ -81,10 +83,22 @@ bool CityCamera::scroll2Pos(Vec2 mapPoint, Callback<void()> arrived) {
     return hasToMove;
 }
 
-void CityCamera::scrollForMenu(Vec2 mapPoint, int buttonCount) {
-    const Vec2 shift = shiftForMenu(toScreen(mapPoint), buttonCount, _view.zoom(), _view.size());
+void CityCamera::scrollForMenu(Vec2 mapPoint, Rect reach) {
+    const double zoom = _view.zoom();
+    const Rect menu(toScreen(mapPoint) + reach.origin() * zoom, reach.size() * zoom);
+    const Vec2 shift =
+        shiftForMenu(menu, roomForMenus(),
+                     std::array{city.hud.get("Panel_progress").worldBox(), city.hud.get("Panel_offers").worldBox()});
     if (shift != Vec2())
         _view.lookAt(mapPoint + Vec2(0, kCityApron), toScreen(mapPoint) + shift, uiConfig::buildScaleTime);
+}
+
+Rect CityCamera::roomForMenus() const {
+    const Size screen = _view.size();
+    const double bottom =
+        std::max(city.hud.get("Panel_bottom").worldBox().top(), city.hud.get("Panel_task").worldBox().top());
+    const double top = std::min(screen.height, city.hud.get("Panel_top").worldBox().y);
+    return Rect(0, bottom, screen.width, top - bottom).expanded(-kMenuClearance, -kMenuClearance);
 }
 
 void CityCamera::scaleBigBuilding(Vec2 mapPoint, double raise) {

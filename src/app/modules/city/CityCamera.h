@@ -26,8 +26,8 @@ public:
 
     /// Glides until the point stands at `moveCityPos`. False if it stood there already; `arrived` runs in any case.
     bool scroll2Pos(Vec2 mapPoint, Callback<void()> arrived = {});
-    /// Makes room for a menu around this point.
-    void scrollForMenu(Vec2 mapPoint, int buttonCount);
+    /// Brings a menu that covers `reach` around this point, in map points, clear of the display.
+    void scrollForMenu(Vec2 mapPoint, Rect reach);
     /// Zooms in for a building's screen, with the point `raise` above `cityPos`; and back to where it was before.
     void scaleBigBuilding(Vec2 mapPoint, double raise = 0);
     void scaleSmallBuilding();
@@ -53,6 +53,8 @@ private:
     void start(const Move& move, Callback<void()> arrived = {});
     void centreOn(Vec2 mapPoint, double zoom);
     bool goToRequestedBuilding();
+    /// The part of the screen that the display leaves free for a building's menu.
+    Rect roomForMenus() const;
 
     ZoomView& _view;
     Ref<TouchListener> _groundTouches;

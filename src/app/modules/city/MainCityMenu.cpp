@@ -56,6 +56,16 @@ void showCountdown(Button& button, MenuAction action, const Countdown& countdown
     setTag(button, price > 0 ? utils::thousands(price) : "", true);
 }
 
+/// The box of the node and all that it shows, in its parent's space.
+Rect reachOf(const Node& node) {
+    Rect reach = node.localBox();
+    for (const Node* child : node.children()) {
+        if (child->isVisible())
+            reach = reach.united(reachOf(*child));
+    }
+    return node.toParentTransform().bounds(reach);
+}
+
 } // namespace
 
 MainCityMenu::MainCityMenu(City& city)
@@ -69,7 +79,7 @@ std::optional<int> MainCityMenu::shownSlot() const {
     return _building ? std::optional(_building->slot) : std::nullopt;
 }
 
-std::optional<int> MainCityMenu::popMenu(BuildingWidget& building, std::span<const uiConfig::MenuButton> tips) {
+std::optional<Rect> MainCityMenu::popMenu(BuildingWidget& building, std::span<const uiConfig::MenuButton> tips) {
     const auto buttons = menuButtonsOf(building.record);
     if (building.record.nbuildState == buildIngUpState::canNotBuild || buttons.empty()) {
         close();
@@ -93,12 +103,21 @@ std::optional<int> MainCityMenu::popMenu(BuildingWidget& building, std::span<con
 
     _layout.setPosition(building.templatePos);
     _layout.setVisible(true);
+    const Rect reach = reachOfOpen();
     _phase = Phase::Opening;
     Timeline::of(_layout).play("open").onLastFrame(bind([this, tips = std::vector(tips.begin(), tips.end())] {
         _phase = Phase::Open;
         highlight(tips);
     }));
-    return static_cast<int>(buttons.size());
+    return reach;
+}
+
+Rect MainCityMenu::reachOfOpen() {
+    Node& title = _layout.get("Panel_name");
+    Node& buttons = _layout.get("Panel_buttons");
+    title.setScale(1);
+    buttons.setScale(1);
+    return reachOf(_layout.get("Panel_pos")).united(reachOf(buttons));
 }
 
 void MainCityMenu::close() {

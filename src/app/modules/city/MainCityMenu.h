@@ -12,7 +12,7 @@ class MainCityMenu final : public CityComponent, public CityMenu {
 public:
     explicit MainCityMenu(City& city);
 
-    std::optional<int> popMenu(BuildingWidget& building, std::span<const uiConfig::MenuButton> tips) override;
+    std::optional<Rect> popMenu(BuildingWidget& building, std::span<const uiConfig::MenuButton> tips) override;
     void close() override;
     std::optional<int> shownSlot() const override;
 
@@ -37,6 +37,8 @@ private:
     void deselect();
     /// Ends whatever it shows, at once.
     void dismiss();
+    /// The box that it covers once the opening has played, in map points about the building.
+    Rect reachOfOpen();
     void wear(const Ref<Material>& material);
 
     Node& _layout;

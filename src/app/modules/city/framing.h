@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/base/Geometry.h"
 
 // Where the city's map lies on the screen.
@@ -23,7 +25,8 @@ struct Framing {
 Framing keptOnScreen(Framing framing, Size screen, double apron = 0);
 /// Shows a point of the map at a point of the screen, as far as the edges allow.
 Framing framingOf(Vec2 mapPoint, Vec2 screenPoint, double zoom, Size screen, double apron = 0);
-/// How far a building that stands at this point of the screen has to move for its menu to fit.
-Vec2 shiftForMenu(Vec2 screenPoint, int buttonCount, double zoom, Size screen);
+/// How far a menu that covers `menu` of the screen has to move to lie inside `room` and clear of each of `corners`. One
+/// that is too tall for the room keeps its top in it, and one that is too wide its middle.
+Vec2 shiftForMenu(Rect menu, Rect room, std::span<const Rect> corners = {});
 
 } // namespace brim

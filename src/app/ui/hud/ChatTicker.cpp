@@ -14,6 +14,8 @@ namespace brim {
 namespace {
 
 constexpr Seconds kRollTime = 1s;
+/// Between the end of a line and the ticker's right edge.
+constexpr double kLinesRight = 12;
 
 /// A link to a tile reads as its coordinates. Anything else is another player's words, whatever it looks like.
 std::string tickerText(std::string text) {
@@ -36,6 +38,22 @@ class ChatTicker final : public HudComponent<ChatTicker> {
     void enter() override {
         refreshTalk();
         _visit.listen(event::REFRESH_CHAT_INFO, [this] { refreshTalk(); });
+    }
+
+    void poll() override { giveWayToTip(); }
+
+    /// The bar below may raise a tip into the ticker's right end; the line then ends before it.
+    void giveWayToTip() {
+        const Node* tip = parent() ? parent()->find<Node>("Image_joinalliance") : nullptr;
+        double right = kLinesRight;
+        if (tip && tip->isShown())
+            right = std::max(right, width() - toLocal({tip->worldBox().x, 0}).x + kLinesRight);
+        auto& placement = *node("Panel_lines").behaviour<Placement>();
+        BoxRules box = placement.rules();
+        if (box.margin.right != right) {
+            box.margin.right = right;
+            placement.setRules(box);
+        }
     }
 
     void refreshTalk() {

@@ -125,7 +125,8 @@ ShapedGlyph Shaper::glyphAt(size_t unit) const {
             .level = _units[unit].level,
             .isSpace = _text[unit] == u' ' || _text[unit] == u'\u3000',
             .isLineFeed = _text[unit] == u'\n',
-            .mayBreakBefore = _units[unit].mayBreakBefore};
+            .mayBreakBefore = _units[unit].mayBreakBefore,
+            .followsHyphen = unit > 0 && (_text[unit - 1] == u'-' || _text[unit - 1] == u'\u2010')};
 }
 
 void Shaper::shapeOutlines(const TextStyle& style) {

@@ -27,6 +27,8 @@ struct ShapedGlyph {
     bool isSpace = false;
     bool isLineFeed = false;
     bool mayBreakBefore = false;
+    /// The break before it follows a hyphen, which a line takes only when it has no other.
+    bool followsHyphen = false;
 };
 
 /// Turns a text into glyphs in reading order: picks a font for each character, and resolves directions, ligatures,

@@ -82,18 +82,20 @@ private:
 
     /// Adds the line that starts at a glyph, and answers where the next one starts.
     size_t takeLine(size_t begin, double limit) {
-        size_t wordBreak = begin, clusterBreak = begin, end = begin;
+        size_t wordBreak = begin, hyphenBreak = begin, clusterBreak = begin, end = begin;
         double width = 0;
         for (; end < _glyphs.size() && !_glyphs[end].isLineFeed; ++end) {
             const ShapedGlyph& glyph = _glyphs[end];
+            // "Speed-up" stays whole when a space earlier on the line can take the break.
             if (glyph.mayBreakBefore)
-                wordBreak = end;
+                (glyph.followsHyphen ? hyphenBreak : wordBreak) = end;
             if (end > begin && glyph.cluster != _glyphs[end - 1].cluster)
                 clusterBreak = end;
             width += glyph.advance;
             // A word that is wider than the box is split, unless smaller type may still save it.
             const bool splits = _style->overflow != Overflow::Shrink || _splitsWords;
-            const size_t next = wordBreak > begin || !splits ? wordBreak : clusterBreak;
+            const size_t wordOrHyphen = wordBreak > begin ? wordBreak : hyphenBreak;
+            const size_t next = wordOrHyphen > begin || !splits ? wordOrHyphen : clusterBreak;
             if (width > limit && !glyph.isSpace && next > begin) {
                 _spans.push_back(withoutTrailingSpaces(begin, next));
                 return next;

@@ -65,6 +65,7 @@ TEST(TextLayout, BreaksLinesWhereEachScriptAllows) {
         {"a\n\nb\n", "aaaa", {"a", "", "b", ""}},
         {"mmmmmmm", "mmm", {"mmm", "mmm", "m"}},
         {"long-range", "long-ran", {"long-", "range"}},
+        {"5-Minute Speed-up", "5-Minute Speed-", {"5-Minute", "Speed-up"}},
         {"舰队出发。好", "舰队出发", {"舰队出", "发。好"}},
         {"ภาษาไทย", "ภาษาไท", {"ภาษา", "ไทย"}},
         {"e\u0301e\u0301", ".", {"e\u0301", "e\u0301"}},

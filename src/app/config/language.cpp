@@ -38,6 +38,10 @@ bool utils::hadLanguageText(std::string_view code) {
     return isLanguage(code) && code != "ar";
 }
 
+bool utils::writesRightToLeft(std::string_view code) {
+    return code == "ar";
+}
+
 bool utils::usesTtfFont(std::string_view code) {
     return std::ranges::find(kTtfFontLanguages, code) != kTtfFontLanguages.end();
 }

@@ -23,6 +23,9 @@ std::string getLanguageCode(std::string_view deviceLanguage, std::string_view co
 /// Whether the language may be taken from the device. Arabic has to be asked for.
 bool hadLanguageText(std::string_view code);
 
+/// Whether the language's lines start at the right, so that a row of an icon and a text reads the other way round.
+bool writesRightToLeft(std::string_view code = currentLanguage());
+
 /// Whether labels keep the game's own font. The other languages take the system's.
 bool usesTtfFont(std::string_view code = currentLanguage());
 

@@ -22,7 +22,7 @@ constexpr Vec2 kShadowOffset{2, -2};
 void applyFontRules(TextStyle& style) {
     if (style.font == FontKind::Game && !utils::usesTtfFont())
         style.font = FontKind::System;
-    if (currentLanguage() == "ar" && style.align == TextAlign::Left)
+    if (utils::writesRightToLeft() && style.align == TextAlign::Left)
         style.align = TextAlign::Right;
 }
 

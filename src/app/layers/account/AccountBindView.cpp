@@ -18,11 +18,7 @@ public:
         outsideLogins::wireButtons(*this, *this, outsideLogins::Purpose::bind,
                                    bind([] { UIMgr().pushView(route::AccountBindSMS{}); }));
 
-        listen(event::THIRD_PARTY_ACCOUNT_CALLBACK,
-               [](const OutsideAccount& account) { sendBind(account.accountType, account.id, account.name); });
-        listen(event::FACE_BOOK_LOGIN_RESULT, [](const FacebookAccount& account) {
-            sendBind(THIRD_PARTY_ACCOUNT_TYPE_FACEBOOK, account.id, outsideLogins::nameOf(account));
-        });
+        outsideLogins::listenForAccounts(*this, &sendBind);
         listen(event::TX_LOGIN_RESULT, [](const TencentLoginResult& result) {
             if (result.errorMessage)
                 return UIMgr().showMessageBox(*result.errorMessage);

@@ -21,11 +21,7 @@ public:
                                    bind([] { UIMgr().pushView(route::AccountSwitchSMS{}); }));
         setText("Button_phonebind", "手机号码登陆");
 
-        listen(event::THIRD_PARTY_ACCOUNT_CALLBACK,
-               [](const OutsideAccount& account) { sendSwitch(account.accountType, account.id, account.name); });
-        listen(event::FACE_BOOK_LOGIN_RESULT, [](const FacebookAccount& account) {
-            sendSwitch(THIRD_PARTY_ACCOUNT_TYPE_FACEBOOK, account.id, outsideLogins::nameOf(account));
-        });
+        outsideLogins::listenForAccounts(*this, &sendSwitch);
         listen(event::THIRD_PARTY_ACCOUNT_SWITCH_RES, [](const proto::SCThirdPartyAccountSwitchRes& answer) {
             switch (answer.nResult) {
             case THIRD_PARTY_ACCOUNT_SWITCH_RESULT_SUCCEED:

@@ -4,6 +4,7 @@
 
 #include "app/routes/account.h"
 #include "app/ui/WidgetsOf.h"
+#include "protocol/ProtocolConst.h"
 
 // What the bind and the switch screens share: one button for each kind of login that the store channel offers.
 namespace brim::outsideLogins {
@@ -16,5 +17,14 @@ void wireButtons(const Owner& owner, const WidgetsOf& screen, Purpose purpose, C
 
 /// The name that a request gives the account: its e-mail address, else its display name.
 std::string nameOf(const FacebookAccount& account);
+
+/// Hands every account that an outside login comes back with to `take`, as its type, id and name.
+void listenForAccounts(auto& screen, auto take) {
+    screen.listen(event::THIRD_PARTY_ACCOUNT_CALLBACK,
+                  [take](const OutsideAccount& account) { take(account.accountType, account.id, account.name); });
+    screen.listen(event::FACE_BOOK_LOGIN_RESULT, [take](const FacebookAccount& account) {
+        take(ProtocolConst::THIRD_PARTY_ACCOUNT_TYPE_FACEBOOK, account.id, nameOf(account));
+    });
+}
 
 } // namespace brim::outsideLogins

@@ -40,6 +40,37 @@ bool joinsLetters(hb_script_t script) {
     return script == HB_SCRIPT_ARABIC || script == HB_SCRIPT_DEVANAGARI;
 }
 
+/// Korean is written in words parted by spaces, and its readers expect a line to break there, not between two
+/// syllables of one word. Breaks beside punctuation, and between Chinese characters, stay where the common rules
+/// put them.
+bool keepsWordsWhole(std::string_view language) {
+    return language == "ko" || language.starts_with("ko-");
+}
+
+bool isHangul(UChar32 code) {
+    switch (u_getIntPropertyValue(code, UCHAR_LINE_BREAK)) {
+    case U_LB_H2:
+    case U_LB_H3:
+    case U_LB_JL:
+    case U_LB_JV:
+    case U_LB_JT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isPartOfWord(UChar32 code) {
+    switch (u_getIntPropertyValue(code, UCHAR_LINE_BREAK)) {
+    case U_LB_ALPHABETIC:
+    case U_LB_AMBIGUOUS:
+    case U_LB_NUMERIC:
+        return true;
+    default:
+        return isHangul(code);
+    }
+}
+
 } // namespace
 
 struct Shaper::Libraries {
@@ -114,8 +145,17 @@ void Shaper::markBreaks() {
     UBreakIterator* breaks = _libraries->lineBreaks.getAlias();
     const auto length = static_cast<int32_t>(_text.size());
     ubrk_setText(breaks, _text.data(), length, &status);
+    const bool inWords = keepsWordsWhole(fonts().language());
+    const auto isInsideWord = [&](int32_t at) {
+        UChar32 before = 0, after = 0;
+        int32_t back = at;
+        U16_PREV(_text.data(), 0, back, before);
+        U16_GET(_text.data(), 0, at, length, after);
+        return isPartOfWord(before) && isPartOfWord(after) && (isHangul(before) || isHangul(after));
+    };
     for (int32_t at = ubrk_next(breaks); at != UBRK_DONE && at < length; at = ubrk_next(breaks))
-        _units[static_cast<size_t>(at)].mayBreakBefore = true;
+        if (!inWords || !isInsideWord(at))
+            _units[static_cast<size_t>(at)].mayBreakBefore = true;
 }
 
 ShapedGlyph Shaper::glyphAt(size_t unit) const {

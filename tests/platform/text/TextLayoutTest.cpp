@@ -4,6 +4,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/text/BitmapFont.h"
+#include "platform/text/Fonts.h"
 #include "platform/text/utf8.h"
 
 namespace brim {
@@ -72,6 +73,25 @@ TEST(TextLayout, BreaksLinesWhereEachScriptAllows) {
     };
     for (const auto& [text, asWideAs, lines] : cases)
         EXPECT_EQ(linesOf(text, TextLayout(text, {.overflow = Overflow::Wrap}, {widthOf(asWideAs), 0})), lines);
+}
+
+TEST(TextLayout, BreaksKoreanAtSpacesOnly) {
+    const struct {
+        std::string_view language, text, asWideAs;
+        Lines lines;
+    } cases[] = {
+        {"ko", "건물을 업그레이드하려면 자원이", "업그레이드하려면", {"건물을", "업그레이드하려면", "자원이"}},
+        {"ko", "레벨 3레벨", "레벨 3레", {"레벨", "3레벨"}},
+        {"ko", "업그레이드하려면", "업그레", {"업그레", "이드하", "려면"}},
+        {"en", "건물을 업그레이드", "건물을 업그레", {"건물을 업그레", "이드"}},
+        {"ko", "舰队出发。好", "舰队出发", {"舰队出", "发。好"}},
+    };
+    for (const auto& [language, text, asWideAs, lines] : cases) {
+        fonts().setLanguage(language);
+        const TextLayout layout(text, {.overflow = Overflow::Wrap}, {widthOf(asWideAs), 0});
+        fonts().setLanguage("en");
+        EXPECT_EQ(linesOf(text, layout), lines) << language << ' ' << text;
+    }
 }
 
 TEST(TextLayout, FitsABoxAsItsStyleSays) {

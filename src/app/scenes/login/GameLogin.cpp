@@ -19,6 +19,7 @@
 #include "app/services/account/loginRequest.h"
 #include "app/services/account/outsidePages.h"
 #include "app/sync/PlayerSync.h"
+#include "app/ui/markUp.h"
 #include "app/util/analytics.h"
 #include "app/util/times.h"
 #include "framework/Audio.h"
@@ -44,6 +45,7 @@ void takeRecord(proto::SCUserData login) {
     audio().stopMusic();
     playerSync().initPlayerData(std::move(login));
     utils::initLanguageCode(playerinfoMgr().basic().language);
+    utils::installMarkUp();
     playerSync().sendRequestServer();
     levelMgr().judgeGuide();
 }

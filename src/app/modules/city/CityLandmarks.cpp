@@ -22,7 +22,8 @@ namespace {
 constexpr int kClosingSoonParameter = 92;
 /// Where a bubble hides no other plot's tap.
 constexpr Vec2 kAbovePlot{0, 145};
-constexpr Vec2 kBelowPlot{0, -40};
+/// Over the trophy, where the display's strips along the bottom of the screen leave it in sight.
+constexpr Vec2 kAboveTrophy{0, 125};
 
 Node& hang(City& city, std::string_view layout, std::string_view plot, Vec2 offset) {
     Node& hung = city.map.resStatusLayer.addChild(loadLayout(layout));
@@ -35,7 +36,7 @@ Node& hang(City& city, std::string_view layout, std::string_view plot, Vec2 offs
 CityLandmarks::CityLandmarks(City& city)
     : CityComponent(city),
       _activityNotice(hang(city, "ui/Node/city_build_activity_hint", "ProjectNode_activity", kAbovePlot)),
-      _activityTitle(hang(city, "ui/Node/city_build_activity_title", "ProjectNode_activity", kBelowPlot)),
+      _activityTitle(hang(city, "ui/Node/city_build_activity_title", "ProjectNode_activity", kAboveTrophy)),
       _monthCard(hang(city, "ui/Node/city_build_monthlygift_button", "ProjectNode_cargoship", kAbovePlot)) {
     WidgetsOf(_activityNotice).setOnTap("Panel_activityhint", [] { UIMgr().pushView(route::ActivityCenterLayer{}); });
     WidgetsOf(_monthCard).setOnTap("Panel_freebutton", [] { UIMgr().pushView(route::ProductMonthCardView{}); });

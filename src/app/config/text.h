@@ -20,7 +20,7 @@ std::string getText(std::string_view key, const TextValue& first, const Values&.
 
 bool hasText(std::string_view key);
 
-/// Languages stay loaded over a soft restart. After a patch, this has them read again.
+/// Forgets the loaded languages, so that the next lookup reads each anew, with whatever a patch has brought.
 void releaseTextTables();
 
 } // namespace brim

@@ -7,6 +7,7 @@
 #include "app/config/listViewConfig.h"
 #include "app/config/mapConfig.h"
 #include "app/config/mapMenus.h"
+#include "app/config/tables/TableStore.h"
 #include "app/config/text.h"
 #include "app/config/ui/alliance.h"
 #include "app/config/ui/armory.h"
@@ -26,6 +27,8 @@
 #include "app/config/ui/ships.h"
 #include "app/config/ui/shops.h"
 #include "app/config/ui/tasks.h"
+#include "tables/dailymission_dailymission.h"
+#include "tables/task_task.h"
 
 namespace brim::uiConfig {
 namespace {
@@ -83,6 +86,18 @@ TEST(Lookups, TakeAnyId) {
     EXPECT_EQ(dailyTaskIcon(8, 0), "rewards_starmap_antimatter.png");
     EXPECT_EQ(dailyTaskIcon(4, 2), "rewards_citymap_tropedo_depot.png");
     EXPECT_EQ(taskIcon(4, 1), "");
+}
+
+// A task of a kind that has no picture of its own takes one from these lookups, so a new row must find one.
+TEST(Lookups, EveryTaskOfTheTablesHasAPicture) {
+    const TableStore tables;
+    constexpr int kKindsWithOwnPicture[] = {4, 6, 7, 8};
+    for (const auto& task : table::task_task::rows())
+        if (std::ranges::count(kKindsWithOwnPicture, task.Type()) == 0) {
+            EXPECT_FALSE(taskIcon(task.Type(), task.X()).empty()) << task.id();
+        }
+    for (const auto& mission : table::dailymission_dailymission::rows())
+        EXPECT_FALSE(dailyTaskIcon(mission.DailyTaskType(), mission.Param2()).empty()) << mission.id();
 }
 
 TEST(BattleConfig, FormationsFollowTheScreensCentre) {

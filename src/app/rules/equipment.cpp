@@ -1,6 +1,7 @@
 #include "app/rules/equipment.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "app/util/parameters.h"
 #include "platform/base/containers.h"
@@ -37,6 +38,22 @@ std::array<double, kQualityCount> forgeWeights(int materialQuality) {
         std::copy_n(given.begin(), std::min(given.size(), weights.size()), weights.begin());
     }
     return weights;
+}
+
+std::array<double, kQualityCount> forgeChances(std::span<const int> materialQualities) {
+    std::array<double, kQualityCount> chances{};
+    if (materialQualities.empty())
+        return chances;
+    const int lowest = std::clamp(std::ranges::min(materialQualities), 1, kQualityCount);
+    for (const int quality : materialQualities) {
+        const auto weights = forgeWeights(quality);
+        for (int result = lowest; result <= kQualityCount; ++result)
+            chances[result - 1] += weights[result - 1];
+    }
+    const double total = std::accumulate(chances.begin(), chances.end(), 0.0);
+    for (double& chance : chances)
+        chance = total > 0 ? chance / total * 100 : 0;
+    return chances;
 }
 
 std::vector<Ingredient> recipeOf(const equipment_equip& row) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace brim::table {
@@ -36,6 +37,9 @@ constexpr int equipKindOf(int rowId) {
 int lastOpenEquipSlot(int commanderLevel);
 /// How strongly a material of one quality pulls the result towards each quality, from 1.
 std::array<double, kQualityCount> forgeWeights(int materialQuality);
+/// The chance in percent of each result quality, from 1, when these materials go into the forge. No result comes out
+/// below the lowest of their qualities; without materials every chance is 0.
+std::array<double, kQualityCount> forgeChances(std::span<const int> materialQualities);
 
 struct Ingredient {
     int materialRowId = 0;

@@ -3,6 +3,7 @@
 #include "app/config/language.h"
 #include "app/config/text.h"
 #include "app/routes/ViewOpener.h"
+#include "app/ui/richText/RichText.h"
 #include "platform/animation/Skeleton.h"
 #include "platform/base/Log.h"
 #include "platform/base/codec.h"
@@ -11,6 +12,7 @@
 #include "platform/text/Fonts.h"
 #include "platform/widget/EditBox.h"
 #include "platform/widget/Image.h"
+#include "platform/widget/Text.h"
 
 namespace brim {
 namespace {
@@ -44,6 +46,23 @@ void setHitArea(Widget& widget, std::string_view piece) {
     const Vec2 share(parseNumber(sides.front()).value_or(1), parseNumber(sides.back()).value_or(1));
     const Vec2 area = widget.size().at(share);
     widget.setHitRect(Rect(widget.size().center() - area / 2, {area.x, area.y}));
+}
+
+/// "richL", "richC": a rich text, empty for the screen to fill, takes the label's place and name.
+void replaceByRichText(Text& label, TextAlign align) {
+    Node* parent = label.parent();
+    if (!parent)
+        return;
+    TextStyle style = label.style();
+    style.align = align;
+    auto rich = make<RichText>("", style, label.size().width);
+    rich->setSize(label.size());
+    rich->setScaleX(label.scaleX());
+    rich->setAnchor(label.anchor());
+    rich->setPosition(label.position());
+    rich->setName(label.name());
+    parent->addChild(std::move(rich), label.z());
+    label.removeFromParent();
 }
 
 void applyToText(TextBlock& text, std::string_view piece) {
@@ -93,6 +112,8 @@ std::string pathOf(const Node& node) {
 
 void apply(Node& node, std::string_view piece) {
     auto* widget = dynamic_cast<Widget*>(&node);
+    if (auto* label = dynamic_cast<Text*>(&node); label && (piece == "richL" || piece == "richC"))
+        return replaceByRichText(*label, piece == "richL" ? TextAlign::Left : TextAlign::Center);
     if (auto* text = dynamic_cast<TextBlock*>(&node))
         applyToText(*text, piece);
     if (auto* field = dynamic_cast<EditBox*>(&node); field && piece.starts_with('#'))

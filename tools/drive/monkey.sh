@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Lets the monkey play for a while under the sanitizers: seed after seed, on each preset in turn, JOBS at a time.
 #   tools/drive/monkey.sh [MINUTES [MOVES [PRESET...]]]      (20 minutes, 400 moves, new veteran max)
+# FIRST_SEED=N starts after seed N, so that a second run plays seeds the first did not.
 # Each failure is listed with its seed and the journey that plays it again; the output is in build/monkey/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -28,7 +29,7 @@ play() {
 }
 
 end=$((SECONDS + 60 * minutes))
-seed=0
+seed=${FIRST_SEED:-0}
 while ((SECONDS < end)); do
     while (($(jobs -rp | wc -l) >= jobs)); do
         wait -n || true
@@ -37,4 +38,4 @@ while ((SECONDS < end)); do
     play "${presets[$((seed % ${#presets[@]}))]}" "$seed" &
 done
 wait
-echo "played $seed seeds of $moves moves in $minutes minutes"
+echo "played $((seed - ${FIRST_SEED:-0})) seeds of $moves moves in $minutes minutes"

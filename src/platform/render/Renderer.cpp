@@ -1,5 +1,12 @@
 #include "platform/render/Renderer.h"
 
+#include <bit>
+#include <cstddef>
+#include <cstring>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <GLES3/gl3.h>
 
 #include "platform/base/Errors.h"
@@ -73,6 +80,27 @@ void applyBlend(Blend blend) {
 std::array<double, 4> sliceEdges(double start, double length, double low, double high) {
     const double fit = low + high > length ? length / (low + high) : 1;
     return {start, start + low * fit, start + length - high * fit, start + length};
+}
+
+/// Vertices are written once and read next by OpenGL, so they go past the caches instead of evicting the tree that
+/// is being drawn. Each is put together in registers: reading back a vertex just stored field by field stalls.
+template <typename Vertex>
+void stream(Vertex& to, Vec2 place, float u, float v, Color color, uint8_t slot, bool isGrey) {
+    static_assert(sizeof(Vertex) == 24 && offsetof(Vertex, u) == 8 && offsetof(Vertex, color) == 16 &&
+                  offsetof(Vertex, slot) == 20 && offsetof(Vertex, grey) == 21);
+    const auto pair = [](double first, double second) {
+        return std::bit_cast<int64_t>(std::array{static_cast<float>(first), static_cast<float>(second)});
+    };
+    const std::array<int64_t, 3> words{
+        pair(place.x, place.y), pair(u, v),
+        static_cast<int64_t>(std::bit_cast<uint32_t>(color) | uint64_t{slot} << 32 | uint64_t{isGrey} << 40)};
+#if defined(__x86_64__)
+    auto* out = reinterpret_cast<long long*>(&to);
+    for (size_t i = 0; i < words.size(); ++i)
+        _mm_stream_si64(out + i, words[i]);
+#else
+    std::memcpy(&to, words.data(), sizeof(words));
+#endif
 }
 
 } // namespace
@@ -179,13 +207,10 @@ void Renderer::drawBox(Texture* texture, const TextureArea& area, const Rect& bo
     const uint8_t slot = makeRoom(texture, state, reach.width * reach.height);
     const Color color = vertexColor(state.color, state.blend);
     Vertex* vertex = &_vertices[_batch.quadCount++ * 4];
-    const auto put = [&](Vec2 at, float u, float v) {
-        *vertex++ = {static_cast<float>(at.x), static_cast<float>(at.y), u, v, color, slot, state.isGrey};
-    };
-    put(origin, area.left, area.bottom);
-    put(origin + across, area.right, area.bottom);
-    put(origin + across + up, area.right, area.top);
-    put(origin + up, area.left, area.top);
+    stream(vertex[0], origin, area.left, area.bottom, color, slot, state.isGrey);
+    stream(vertex[1], origin + across, area.right, area.bottom, color, slot, state.isGrey);
+    stream(vertex[2], origin + across + up, area.right, area.top, color, slot, state.isGrey);
+    stream(vertex[3], origin + up, area.left, area.top, color, slot, state.isGrey);
 }
 
 void Renderer::drawCorners(Texture* texture, const std::array<Corner, 4>& corners, const DrawState& state) {
@@ -245,6 +270,9 @@ void Renderer::flush() {
         }
         applyBlend(_batch.blend);
         applyClip();
+#if defined(__x86_64__)
+        _mm_sfence(); // the streamed vertices must be in memory before OpenGL reads them
+#endif
         glBufferData(GL_ARRAY_BUFFER, _batch.quadCount * 4 * sizeof(Vertex), _vertices.get(), GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, _batch.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
         ++_stats.drawCalls;

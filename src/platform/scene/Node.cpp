@@ -57,7 +57,7 @@ uint64_t currentFrame() {
 }
 
 /// An error in one node's code must not leave the rest of the tree half done.
-void guarded(auto work) {
+void guarded(const auto& work) {
     try {
         work();
     } catch (...) {

@@ -8,8 +8,9 @@
 namespace brim::drive {
 namespace {
 
-/// The player's actions that the guide has heard of since the last `guide`.
+/// The player's actions that the guide has heard of since the last `guide`, and the end list of the last one.
 int guideEnds = 0;
+GuideList lastEnds;
 
 } // namespace
 
@@ -21,12 +22,19 @@ COMMAND("guide", "SEQUENCE") {
     // From here the game is offline: it sends nothing and takes nothing from the server.
     playerinfoMgr().basic().nGuideID2 = sequence;
     guideEnds = 0;
+    lastEnds.clear();
     eventMgr().removeEventListener(event::GUIDE_END, journey);
-    eventMgr().addEventListener(event::GUIDE_END, journey.bind([](const GuideList&) { ++guideEnds; }));
+    eventMgr().addEventListener(event::GUIDE_END, journey.bind([](const GuideList& ends) {
+        ++guideEnds;
+        lastEnds = ends;
+    }));
 }
 
 STATE("guide") {
-    return Json::object({{"sequence", playerinfoMgr().basic().nGuideID2}, {"ends", guideEnds}});
+    Json last = Json::array();
+    for (const GuideEntry& entry : lastEnds)
+        last.push(Json::array({entry.id, entry.seq}));
+    return Json::object({{"sequence", playerinfoMgr().basic().nGuideID2}, {"ends", guideEnds}, {"last", last}});
 }
 
 } // namespace brim::drive

@@ -21,7 +21,10 @@ public:
         for (int tab = 0; tab < tabs().count(); ++tab)
             tabs().tab(tab).setVisible(tab < playerDataMgr().getResUnlockNum());
         tabs().setOnSelect(bind([this] { showItems(); }));
-        listen(event::CHECK_BAG_INFO, [this] { list().refill(); });
+        listen(event::CHECK_BAG_INFO, [this] {
+            list().refill();
+            showAmounts();
+        });
         listenToAny([this] { showAmounts(); }, event::REFRESH_DIAMOND, event::UPDATE_RES);
         showAmounts();
         showItems();

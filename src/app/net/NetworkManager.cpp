@@ -90,6 +90,7 @@ void NetworkManager::createNewSocket() {
 
 void NetworkManager::onConnected() {
     const ServerAddress server = _serverInfoArray[_serverInfoIndex - 1];
+    _disconnectionReported = false;
     _delegate.onWaitEnded();
     connectedCallBack();
     _delegate.onConnected(server);
@@ -220,6 +221,9 @@ void NetworkManager::handleMessage(const proto::Message& message) {
     if (const auto* heartbeat = message.find<proto::SC_HEARTBEAT>()) {
         _delegate.onServerTime(heartbeat->nTimeStamp);
         ++_heartbeatRecvCnt;
+        // Late answers can close the gap again, and then a new silence is a new loss.
+        if (!isLinkDown())
+            _disconnectionReported = false;
         return;
     }
     const auto* error = message.find<proto::SCErrorMsg>();

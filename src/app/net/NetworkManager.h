@@ -104,6 +104,8 @@ private:
     size_t _serverInfoIndex = 0;
     bool _connectedBeforeEnterBackground = false;
     bool _isCheckingAfterBackground = false;
+    /// Whether the player has been told of this loss. A new connection, or a heartbeat answered in time again, ends
+    /// the loss.
     bool _disconnectionReported = false;
 
     /// The answer that ends the wait for the last blocking request.

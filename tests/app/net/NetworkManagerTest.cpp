@@ -156,6 +156,33 @@ TEST_F(NetworkManagerTest, ASilentServerOpensThePanelOnceAndWithoutTheBlocker) {
     EXPECT_THAT(arrivals(), IsEmpty());
 }
 
+TEST_F(NetworkManagerTest, EachNewSilenceOpensThePanelAgain) {
+    const auto answerHeartbeats = [this] {
+        for (const auto& request : PacketBuffer().parsePackets(first.read()))
+            if (request.find<CS_HEARTBEAT>())
+                first.write(PacketBuffer::createPacket(SC_HEARTBEAT{}));
+        run(0.1s);
+    };
+    connect();
+    run(45s);
+    EXPECT_THAT(reports, ElementsAre("panel"));
+
+    // The server catches up with the beats it missed, and goes quiet once more.
+    answerHeartbeats();
+    network.send2Socket(CSEchoReq{});
+    run(0.1s);
+    EXPECT_THAT(arrivals(), ElementsAre("[CSEchoReq]"));
+    run(45s);
+    EXPECT_THAT(reports, ElementsAre("panel", "panel"));
+
+    // A new connection that falls silent is a loss of its own.
+    network.connect();
+    run(0.3s);
+    ASSERT_TRUE(network.isConnected());
+    run(60s);
+    EXPECT_THAT(reports, ElementsAre("panel", "panel", "panel"));
+}
+
 TEST_F(NetworkManagerTest, TheGuideRunsOffline) {
     guideOver = false;
     connect();

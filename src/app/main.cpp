@@ -59,7 +59,12 @@ void play(const Options& options) {
         {.title = "Brimwold", .designSize = Client::designSizeFor(options.frame), .frameSize = options.frame});
     DesktopBridge bridge;
     Audio audio;
-    const ErrorHandler crashReporter([](const Problem& problem) { utils::sendCrashReport(problem.message); });
+    // The message itself is logged where it is reported.
+    const ErrorHandler crashReporter([](const Problem& problem) {
+        utils::sendCrashReport(problem.message);
+        if (problem.kind == Problem::Kind::Error)
+            logError("{}", utils::stackTrace());
+    });
     Client client(options.settings);
     client.start();
     director.run();

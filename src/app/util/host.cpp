@@ -34,11 +34,11 @@ bool isMainLandAndroidChannelBuild() {
 }
 
 void reportException(std::string_view message) {
-    logWarn("error msg: {}", message);
+    logWarn("error msg: {}\n{}", message, stackTrace());
     sendCrashReport(message);
 }
 
-static std::string stackTrace() {
+std::string stackTrace() {
     std::array<void*, 48> frames;
     const int count = backtrace(frames.data(), frames.size());
     const std::unique_ptr<char*, void (*)(void*)> names(backtrace_symbols(frames.data(), count), std::free);

@@ -1,5 +1,9 @@
 #include "platform/render/FrameCache.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 #include "platform/base/Errors.h"
 #include "platform/base/Files.h"
 #include "platform/render/Texture.h"
@@ -159,6 +163,23 @@ void FrameCache::clear() {
     _frames.clear();
     _sheets.clear();
     _hasReadIndex = false;
+}
+
+std::vector<std::string> FrameCache::describe() const {
+    constexpr double kKilobyte = 1024;
+    std::vector<std::string> lines;
+    const auto describeOne = [&](std::string_view name, const Texture& texture) {
+        if (texture.isLoaded())
+            lines.push_back(fmt::format("\"{}\" {} x {}, {:.2f} KB", name, texture.width(), texture.height(),
+                                        texture.width() * texture.height() * sizeof(Color) / kKilobyte));
+    };
+    for (const auto& [path, sheet] : _sheets)
+        describeOne(path, *sheet);
+    for (const auto& [name, entry] : _frames)
+        if (!entry.isIndexed)
+            describeOne(name, *entry.frame->texture);
+    std::ranges::sort(lines);
+    return lines;
 }
 
 void FrameCache::readIndexOnce() {

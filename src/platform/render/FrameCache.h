@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/Current.h"
 #include "platform/base/strings.h"
@@ -36,6 +38,9 @@ public:
     void dropUnused();
     /// Forgets everything, so that a patch's pictures are found.
     void clear();
+
+    /// One line for each sheet and picture that lies on the graphics card: its name, its size and its memory.
+    std::vector<std::string> describe() const;
 
 private:
     struct Entry {

@@ -152,8 +152,10 @@ TEST_F(RendererTest, ASheetLoadsWhenDrawnAndAgainAfterBeingDropped) {
         EXPECT_THAT(pixelAt({0, 0}), IsAbout(0x000080u));
         frameCache().dropUnused();
         EXPECT_TRUE(sheet->isLoaded());
+        EXPECT_THAT(frameCache().describe(), testing::Contains("\"sheet\" 8 x 8, 0.25 KB"));
         frameCache().drop("#blue dot.png");
         EXPECT_FALSE(sheet->isLoaded());
+        EXPECT_THAT(frameCache().describe(), testing::Not(testing::Contains(testing::StartsWith("\"sheet\""))));
     }
 }
 

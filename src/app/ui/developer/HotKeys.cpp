@@ -5,6 +5,7 @@
 #include "app/ui/developer/Profiler.h"
 #include "platform/base/Bridge.h"
 #include "platform/base/Log.h"
+#include "platform/render/FrameCache.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Director.h"
 
@@ -20,6 +21,8 @@ void printMemory() {
     logInfo("{}", rule);
     logInfo("memory in use: {:.2f} KB", (heap.uordblks + heap.hblkhd) / kKilobyte);
     logInfo("{} textures: {:.2f} KB", Texture::usage().count, Texture::usage().bytes / kKilobyte);
+    for (const std::string& line : frameCache().describe())
+        logInfo("{}", line);
     logInfo("{}", rule);
 }
 

@@ -142,6 +142,7 @@ FIGURES(screens) {
     atMost(under("a building's levels"), openingMs(route::BuildingInfoView{kRaisedPlant}), 16, "ms");
     atMost(under("the speed-up items of an upgrade"), openingMs(route::AccerateView{.cdID = risingWork}), 16, "ms");
     atMost(under("the resource items"), openingMs(route::ResStationLayer{}), 16, "ms");
+    atMost(under("the wall"), openingMs(route::WallLayer{}), 16, "ms");
     atMost(under("a lock notice"), openingMs(route::ArmoryLockLayer{}), 16, "ms");
     atMost(under("the merchant's notice"), openingMs(route::MerchantLock{}), 16, "ms");
     atMost(under("a dock's training"), openingMs(route::BuildTraining{.slot = kDock}), 16, "ms");

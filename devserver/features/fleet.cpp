@@ -124,6 +124,15 @@ void fleet(Features& features) {
     features.command("repair TYPE COUNT", [](Player& player, Arguments& args) {
         startRepair(player, {.stInfo = {.vShip = {{args.integer(), args.integer()}}}});
     });
+    // A fleet that gathers far off: its ships are still the player's, but out of the base. The client learns of it at
+    // its next login.
+    features.command("march TYPE COUNT", [](Player& player, Arguments& args) {
+        const int type = args.integer(), count = args.integer();
+        require(ShipRow::find(type) && count > 0 && count <= countAtHome(player, type), ErrorCode::NotEnoughShips);
+        std::vector<Troop>& troops = player.data().stTroop.vTroop;
+        const int id = troops.empty() ? 1 : std::ranges::max(troops, {}, &Troop::nID).nID + 1;
+        troops.push_back({.nID = id, .nState = TROOP_STATE_MINE, .stFM = {.vTroop = {{type, count}}}});
+    });
 }
 
 REGISTER_FEATURE(fleet);

@@ -27,10 +27,6 @@ int trapBatchCap(const ShipRow& trap, const proto::ProductBuItem& line, const Re
     return std::min(trapRoom(nTrapCapicy, trapsOwned), batchCap(trap, line, stock));
 }
 
-int sliderCount(int cap, double percent) {
-    return std::max(1, static_cast<int>(std::floor(std::max(0, cap) * std::clamp(percent, 0.0, 100.0) / 100)));
-}
-
 double stripPercent(int row, int rows) {
     return rows > 1 ? std::clamp(row - 1, 0, rows - 1) * 100.0 / (rows - 1) : 0;
 }

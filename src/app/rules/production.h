@@ -12,9 +12,6 @@ namespace brim::rules {
 int trapBatchCap(const ShipRow& trap, const proto::ProductBuItem& line, const Resources& stock, int nTrapCapicy,
                  int64_t trapsOwned);
 
-/// The count that the slider gives at a percent of the cap: never below 1, even at a cap of 0.
-int sliderCount(int cap, double percent);
-
 /// Where the strip of `rows` rows stands when row `row` (from 1) is chosen, in percent of its scroll range.
 double stripPercent(int row, int rows);
 /// The row that the strip shows chosen at a percent of its range.

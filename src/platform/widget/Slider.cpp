@@ -1,5 +1,7 @@
 #include "platform/widget/Slider.h"
 
+#include <cmath>
+
 #include "platform/render/Renderer.h"
 
 namespace brim {
@@ -12,7 +14,18 @@ void Slider::setRange(int64_t minimum, int64_t maximum) {
 }
 
 int64_t Slider::value() const {
-    return _minimum + std::llround(fraction() * static_cast<double>(_maximum - _minimum));
+    // A knob set to a whole number reads it back, whatever the fraction lost on the way.
+    constexpr double kSlack = 1e-6;
+    const double exact = fraction() * static_cast<double>(_maximum - _minimum);
+    switch (_rounding) {
+    case Rounding::Down:
+        return _minimum + static_cast<int64_t>(std::floor(exact + kSlack));
+    case Rounding::Up:
+        return _minimum + static_cast<int64_t>(std::ceil(exact - kSlack));
+    case Rounding::Nearest:
+        break;
+    }
+    return _minimum + std::llround(exact);
 }
 
 void Slider::setValue(int64_t value) {

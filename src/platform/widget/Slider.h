@@ -10,6 +10,9 @@ namespace brim {
 /// Setting anything in code fires nothing. Its box holds the knob; the track is centred in it.
 class Slider : public Bar {
 public:
+    /// How a place of the knob between two whole numbers is read.
+    enum class Rounding { Nearest, Down, Up };
+
     Slider() { becomeControl(); }
 
     Ref<Node> clone() const override { return make<Slider>(*this); }
@@ -23,6 +26,7 @@ public:
     void setRange(int64_t minimum, int64_t maximum);
     int64_t value() const;
     void setValue(int64_t value);
+    void setRounding(Rounding rounding) { _rounding = rounding; }
 
     /// Each new value that the player picks.
     void setOnChange(Callback<void(int64_t)> callback) { _slots.onChange = std::move(callback); }
@@ -44,6 +48,7 @@ private:
     double _trackHeight = 22;
     int64_t _minimum = 0;
     int64_t _maximum = 100;
+    Rounding _rounding = Rounding::Nearest;
 };
 
 } // namespace brim

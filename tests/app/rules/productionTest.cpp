@@ -32,14 +32,6 @@ TEST(Production, CapIsTheLeastOfBatchStockAndRoom) {
     EXPECT_EQ(trapBatchCap(mine, line(50), plenty, 120, 130), 0) << "more traps than room";
 }
 
-TEST(Production, SliderNeverGivesLessThanOne) {
-    const std::tuple<int, double, int> cases[] = {
-        {50, 100, 50}, {50, 0, 1}, {50, 49, 24}, {0, 0, 1}, {0, 100, 1}, {7, 150, 7}, {7, -3, 1},
-    };
-    for (const auto& [cap, percent, count] : cases)
-        EXPECT_EQ(sliderCount(cap, percent), count) << cap << " at " << percent << "%";
-}
-
 TEST(Production, StripRowsAndPercentsAgree) {
     for (const int rows : {2, 10, 20})
         for (int row = 1; row <= rows; ++row)

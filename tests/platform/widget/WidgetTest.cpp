@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "platform/widget/Button.h"
 #include "platform/widget/CheckBox.h"
 #include "platform/widget/Panel.h"
@@ -118,6 +120,27 @@ TEST_F(WidgetTest, ASliderReportsEachNewValueThatThePlayerPicks) {
     slider.setRange(0, 4'000'000'000);
     slider.setValue(3'999'999'999);
     EXPECT_EQ(slider.value(), 3'999'999'999);
+}
+
+TEST_F(WidgetTest, ASliderReadsAPlaceBetweenTwoNumbersByItsRounding) {
+    Slider& slider = place<Slider>({100, 100, 200, 40});
+    slider.setRange(0, 10);
+    using enum Slider::Rounding;
+    for (const auto& [rounding, atHalf, justAbove] : {std::tuple{Nearest, 6, 5}, {Down, 5, 5}, {Up, 6, 6}}) {
+        slider.setRounding(rounding);
+        slider.setFraction(0.55);
+        EXPECT_EQ(slider.value(), atHalf);
+        slider.setFraction(0.51);
+        EXPECT_EQ(slider.value(), justAbove);
+    }
+    // Whatever the rounding, a number that is set reads back as itself.
+    slider.setRange(0, 385);
+    for (const auto rounding : {Down, Up})
+        for (int64_t value = 0; value <= 385; ++value) {
+            slider.setRounding(rounding);
+            slider.setValue(value);
+            ASSERT_EQ(slider.value(), value);
+        }
 }
 
 TEST_F(WidgetTest, APressDarkensAButtonWithItsChildren) {

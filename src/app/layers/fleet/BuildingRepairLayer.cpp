@@ -84,7 +84,11 @@ private:
             widgets.setText("Text_name", ship.ship_name());
             widgets.setText("Text_damaged", "/" + utils::thousands(row.damaged));
             auto& picker = cell.get<QuantityPicker>("Panel_quantity");
-            picker.setLimits({.least = 0, .most = row.damaged, .minusFloor = 0, .unreadable = 0});
+            picker.setLimits({.least = 0,
+                              .most = row.damaged,
+                              .minusFloor = 0,
+                              .unreadable = 0,
+                              .sliderRounding = Slider::Rounding::Up});
             picker.setValue(row.chosen);
             picker.setOnChange(bind([this, index](int64_t count) {
                 _rows[index].chosen = static_cast<int>(count);

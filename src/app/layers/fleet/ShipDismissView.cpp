@@ -43,7 +43,7 @@ private:
         setShown("Panel_waiting", false);
         setShown("Panel_count", true);
         setText("Text_available", getText("fleet_dismiss_available") + utils::thousands(available));
-        picker().setLimits({.least = 0, .most = available, .minusFloor = 1});
+        picker().setLimits({.least = 0, .most = available, .minusFloor = 1, .sliderRounding = Slider::Rounding::Up});
         picker().setValue(0);
         showCount();
     }

@@ -182,7 +182,8 @@ void ProductionPage::doPanelNumselection(const ShipRow& ship) {
     const int cap = capOf(ship);
     auto& picker = get<QuantityPicker>("Panel_quantity");
     // The minus button stops at 2 and the slider at 1, as the players know them; a count may still be typed as 0.
-    picker.setLimits({.least = 0, .most = cap, .minusFloor = 2, .sliderFloor = 1});
+    picker.setLimits(
+        {.least = 0, .most = cap, .minusFloor = 2, .sliderFloor = 1, .sliderRounding = Slider::Rounding::Down});
     picker.setValue(cap);
     refreshCount();
 }

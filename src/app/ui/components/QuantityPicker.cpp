@@ -20,8 +20,11 @@ void QuantityPicker::wire() {
 
 void QuantityPicker::setLimits(Limits limits) {
     _limits = limits;
-    // The slider can move even when nothing fits, and then gives its own least.
-    get<Slider>("Slider_quantity").setRange(0, std::max(limits.most, limits.sliderFloor.value_or(0)));
+    auto& slider = get<Slider>("Slider_quantity");
+    // The slider can move even when nothing fits, and then gives its own least once it is past half way.
+    const int64_t sliderFloor = limits.sliderFloor.value_or(0);
+    slider.setRounding(limits.most >= sliderFloor ? limits.sliderRounding : Slider::Rounding::Nearest);
+    slider.setRange(0, std::max(limits.most, sliderFloor));
     setValue(_value);
 }
 

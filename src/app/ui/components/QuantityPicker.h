@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/Component.h"
+#include "platform/widget/Slider.h"
 
 namespace brim {
 
@@ -17,6 +18,8 @@ public:
         std::optional<int64_t> sliderFloor;
         /// What a typed text that is no whole number gives; without it the quantity stays as it was.
         std::optional<int64_t> unreadable;
+        /// How the slider reads a place between two quantities.
+        Slider::Rounding sliderRounding = Slider::Rounding::Nearest;
     };
 
     /// Keeps the quantity as far as the limits allow.

@@ -33,6 +33,8 @@ constexpr int kFirstShopSkin = 101;
 constexpr int kItemsPerSkin = 3;
 constexpr int kSecondsADay = 86400;
 constexpr double kPreviewScale = 1.1;
+/// What the preview leaves free of the landscape, above and below.
+constexpr double kPreviewMargin = 40;
 constexpr auto kArrowTime = 0.2s;
 constexpr Vec2 kArrowLift{0, 5};
 constexpr int kNoBuff = -1;
@@ -230,7 +232,19 @@ private:
             base = &stage.add<Armature>("baseskin").play(skin.base_ani(), Repeat::Loop);
         }
         if (base)
-            base->setScale(kPreviewScale);
+            fitPreview(*base);
+    }
+
+    /// As large as the skins are drawn, unless the landscape is too low for it: then it is made to fit, and stands in
+    /// the middle of it.
+    void fitPreview(Armature& base) {
+        const Rect box = base.bounds();
+        const double room = node("Node_preview").parent()->size().height - kPreviewMargin;
+        if (box.height <= 0 || box.height * kPreviewScale <= room)
+            return base.setScale(kPreviewScale);
+        const double scale = room / box.height;
+        base.setScale(scale);
+        base.setPosition({0, -box.center().y * scale});
     }
 
     void drawHolder(int skin) {

@@ -2,7 +2,9 @@
 
 #include "devserver/features/base.h"
 
+#include "app/rules/effects.h"
 #include "devserver/core/Feature.h"
+#include "devserver/features/research.h"
 #include "tables/commander_lv_Sheet1.h"
 #include "tables/ship_ship.h"
 #include "tables/technology_data.h"
@@ -29,6 +31,8 @@ constexpr int kHoursOfStorage = 10;
 constexpr int kNormalRate = 1000;
 constexpr int kDockAddOns = 4;
 constexpr const char* kMineFills = "mine-fills";
+/// Each ten levels of the command center let one more fleet out.
+constexpr int kLevelsPerTroop = 10;
 
 /// 0 while the slot is not built on.
 int figure(const Player& player, int slot, int (LevelRow::*column)() const = &LevelRow::building_para1) {
@@ -36,13 +40,17 @@ int figure(const Player& player, int slot, int (LevelRow::*column)() const = &Le
     return row ? (row->*column)() : 0;
 }
 
+/// Research and a running boost add their bonus to what a mine's level makes, and the base makes what its mines do.
 void deriveMines(Player& player) {
+    const rules::Effects effects = effectsOf(player);
     for (ResItem& resource : player.data().stResouce.vRes)
         resource.nBasePdu = 0;
     for (ResBuItem& mine : player.data().stBuInfo.stRes.vItem) {
+        const int resource = resourceOfMine(mine.nPos);
         mine.nResSpeed = figure(player, mine.nPos);
+        mine.nResBnsSpeed = rules::mineBonus(mine.nResSpeed, resource, effects, boostOf(player, mine));
         mine.nResMax = (mine.nResSpeed + mine.nResBnsSpeed) * kHoursOfStorage;
-        player.data().stResouce.vRes.at(resourceOfMine(mine.nPos)).nBasePdu += mine.nResSpeed;
+        player.data().stResouce.vRes.at(resource).nBasePdu += mine.nResSpeed + mine.nResBnsSpeed;
         if (mine.nResSpeed == 0)
             player.removeCountdown(mine.nPdCDID);
         else if (mine.nPdCDID == 0)
@@ -51,22 +59,45 @@ void deriveMines(Player& player) {
 }
 
 void deriveDocks(Player& player) {
+    using namespace rules::effect;
+    const rules::Effects effects = effectsOf(player);
     int extraShips = 0, extraSpeed = 0;
     for (int slot = buildingSlot::kFirstDockAddOn; slot < buildingSlot::kFirstDockAddOn + kDockAddOns; ++slot) {
         extraShips += figure(player, slot);
         extraSpeed += figure(player, slot, &LevelRow::building_para2);
     }
     for (ProductBuItem& line : player.data().stBuInfo.stProd.vItem) {
-        const bool isDock = line.nPos >= buildingSlot::kInterceptorDock && line.nPos <= buildingSlot::kDestroyerDock;
-        line.nPdMax = figure(player, line.nPos, &LevelRow::building_para2) + (isDock ? extraShips : 0);
-        line.nPdSpd = kNormalRate + (isDock ? extraSpeed : 0);
+        const int dock = line.nPos - buildingSlot::kInterceptorDock;
+        const bool isDock = dock >= 0 && line.nPos <= buildingSlot::kDestroyerDock;
+        const int batch = figure(player, line.nPos, &LevelRow::building_para2) + (isDock ? extraShips : 0);
+        const int speed = kNormalRate + (isDock ? extraSpeed : 0);
+        if (isDock) {
+            line.nPdMax = static_cast<int>(effects.applied(batch, {kShipsPerBatch}));
+            line.nPdSpd = speed + effects.rate({kTrainingSpeed, kClassTrainingSpeed + dock}) - kNormalRate;
+            line.nPdCost = effects.rate({kTrainingCost, kClassCost + dock});
+        } else if (line.nPos == buildingSlot::kDefenseCenter) {
+            line.nPdMax = static_cast<int>(effects.applied(batch, {kDefensesPerBatch}));
+            line.nPdSpd = effects.rate({kDefenseBuildingSpeed});
+            line.nPdCost = effects.rate({kDefenseCost});
+        } else {
+            line.nPdMax = batch;
+            line.nPdSpd = line.nPos == buildingSlot::kArmory ? effects.rate({kForgingSpeed}) : kNormalRate;
+        }
     }
 }
 
 void deriveLimits(Player& player) {
+    using namespace rules::effect;
+    const rules::Effects effects = effectsOf(player);
+    const auto raised = [&](int figure, std::initializer_list<int> kinds) {
+        return static_cast<int>(effects.applied(figure, kinds));
+    };
     PlayerBasicInfo& basic = player.basic();
-    basic.nFMUnitLimit = figure(player, buildingSlot::kSupplyCenter);
-    basic.nTrapCapicy = figure(player, buildingSlot::kWall, &LevelRow::building_para2);
+    basic.nFMUnitLimit =
+        raised(figure(player, buildingSlot::kSupplyCenter), {kFleetSize, kFleetSizeBonus, kFleetSizeBoost});
+    basic.nTrapCapicy = raised(figure(player, buildingSlot::kWall, &LevelRow::building_para2), {kDefenseCapacity});
+    basic.nTroopOutNum =
+        raised(1 + player.building(buildingSlot::kCommandCenter).nLevel / kLevelsPerTroop, {kMarchingFleets});
     basic.nResGiveMax = figure(player, buildingSlot::kTradeCenter);
     basic.nResTax = figure(player, buildingSlot::kTradeCenter, &LevelRow::building_para2);
     basic.nRallyShipMax = figure(player, buildingSlot::kWarHall);
@@ -75,7 +106,7 @@ void deriveLimits(Player& player) {
     // A wall that grows keeps its damage.
     CWallStatusInfo& wall = player.data().stWallStatusInfo;
     const int damage = wall.nMaxDefValue - wall.nDefValue;
-    wall.nMaxDefValue = figure(player, buildingSlot::kWall);
+    wall.nMaxDefValue = raised(figure(player, buildingSlot::kWall), {kBaseDefense});
     wall.nDefValue = std::max(wall.nMaxDefValue - damage, 0);
 }
 

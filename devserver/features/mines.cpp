@@ -12,7 +12,6 @@ namespace {
 using namespace proto;
 
 constexpr const char* kBoost = "mine-boost";
-constexpr int kPerMille = 1000;
 
 ResBuItem& mineAt(Player& player, int slot) {
     return required(findBy(player.data().stBuInfo.stRes.vItem, &ResBuItem::nPos, slot));
@@ -33,7 +32,7 @@ void harvest(Player& player, const CSHavestResReq& request) {
     player.send(SCHavestResResp{.nPos = mine.nPos, .nResType = resourceOfMine(mine.nPos), .nResValue = amount});
 }
 
-/// With the mine's own item if the player has one, or else for that item's price.
+/// With the mine's own item if the player has one, or else for that item's price. The bonus is derived while it runs.
 void boost(Player& player, const CSResBoostReq& request) {
     ResBuItem& mine = mineAt(player, request.nBldPos);
     require(mine.nResSpeed > 0 && mine.nBoostCDID == 0, ErrorCode::NotPossibleNow);
@@ -45,14 +44,11 @@ void boost(Player& player, const CSResBoostReq& request) {
     else
         player.payCredits(item.item_baseprice());
     mine.nBoostCDID = player.startCountdown(kBoost, item.para_changenum(), 0, mine.nPos);
-    mine.nResBnsSpeed = static_cast<int>(int64_t{mine.nResSpeed} * item.enhance_value() / kPerMille);
     player.send(SCResBoostResp{.nPos = mine.nPos, .bGold = !ownsItem});
 }
 
 void endBoost(Player& player, const Countdown& ended) {
-    ResBuItem& mine = mineAt(player, ended.position);
-    mine.nResBnsSpeed = 0;
-    player.removeCountdown(mine.nBoostCDID);
+    player.removeCountdown(mineAt(player, ended.position).nBoostCDID);
 }
 
 void mines(Features& features) {
@@ -72,4 +68,8 @@ void mines(Features& features) {
 REGISTER_FEATURE(mines);
 
 } // namespace
+
+int boostOf(const Player& player, const proto::ResBuItem& mine) {
+    return mine.nBoostCDID != 0 && player.findCountdown(mine.nBoostCDID) ? boostItemOf(mine.nPos).enhance_value() : 0;
+}
 } // namespace brim::server

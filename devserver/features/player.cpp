@@ -36,6 +36,15 @@ constexpr std::pair<int, int Basic::*> kProfileCodes[] = {
     {REPAIR_RES_PARA_CHANGED, &Basic::nRepairCosPara},
     {WAREHOUSE_NUM_PARA_CHANGED, &Basic::nWarehouseNumCorPara},
     {WAREHOUSE_PERCENT_CHANGED, &Basic::nWarehousePercentPara},
+    {Change_nMineSpeed_AM, &Basic::nMineSpeed_AM},
+    {Change_nMineSpeed_Crystal, &Basic::nMineSpeed_Crystal},
+    {Change_nMineSpeed_Elec, &Basic::nMineSpeed_Elec},
+    {Change_nMineSpeed_Gas, &Basic::nMineSpeed_Gas},
+    {Change_nMineSpeed_RMB, &Basic::nMineSpeed_RMB},
+    {Change_nMineSpeed_Item_AM, &Basic::nMineSpeed_Item_AM},
+    {Change_nMineSpeed_Item_Crystal, &Basic::nMineSpeed_Item_Crystal},
+    {Change_nMineSpeed_Item_Elec, &Basic::nMineSpeed_Item_Elec},
+    {Change_nMineSpeed_Item_Gas, &Basic::nMineSpeed_Item_Gas},
 };
 
 /// By resource type.

@@ -1,5 +1,7 @@
 // The base's skins: their items are bought and used for days of a skin, and the skin in use is switched.
 
+#include "devserver/features/skins.h"
+
 #include "app/config/buildingIds.h"
 #include "devserver/core/Feature.h"
 #include "protocol/skin.h"
@@ -210,4 +212,9 @@ void skins(Features& features) {
 REGISTER_FEATURE(skins);
 
 } // namespace
+
+int skinInUse(const Account& account) {
+    return Skins::of(account).current;
+}
+
 } // namespace brim::server

@@ -2,9 +2,11 @@
 #include <chrono>
 
 #include "app/Client.h"
+#include "app/config/buildingIds.h"
 #include "app/data/DataMgr.h"
 #include "app/data/GlobalManager.h"
 #include "app/data/city/BuildingMgr.h"
+#include "app/data/countdown/CdMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/routes/buffs.h"
 #include "app/routes/buildings.h"
@@ -12,6 +14,7 @@
 #include "app/routes/fleet.h"
 #include "app/routes/research.h"
 #include "app/routes/skin.h"
+#include "app/rules/research.h"
 #include "app/sync/PlayerSync.h"
 #include "app/ui/stack/UIManager.h"
 #include "devserver/core/Player.h"
@@ -32,8 +35,11 @@ constexpr int kOpenings = 15;
 
 /// Two solar plants a level below the top, so that their next level has something to ask.
 constexpr int kRaisedPlant = 6, kRisingPlant = 7;
+/// Researched to its first level, and its second under research. The one before it stays at its top.
+constexpr int kAntimatterGenerator = 108, kDeepExploitation = 107;
 
-/// The largest account, with a third of every ship type damaged, and the second of those plants being upgraded.
+/// The largest account, with a third of every ship type damaged, the second of those plants being upgraded and a
+/// technology being researched.
 proto::SCUserData largestLogin() {
     server::World world({.dataDir = files::writableFolder() / "screens", .preset = "max"});
     std::optional<proto::SCUserData> login;
@@ -45,8 +51,10 @@ proto::SCUserData largestLogin() {
     world.logIn(account);
     world.act(account, [](server::Player& player) {
         player.building(kRaisedPlant).nLevel = player.building(kRisingPlant).nLevel = kTopBuildingLevel - 1;
+        player.tech(kAntimatterGenerator).nLevel = 1;
     });
     world.handle(account, proto::CSBudLevelUpReq{kRisingPlant});
+    world.handle(account, proto::CSTechLevelupReq{.nID = kAntimatterGenerator * rules::kLevelsPerTechnology + 2});
     world.logIn(account);
     for (auto& force : login.value().stData.stForce.vForce)
         force.nInjured = force.nAlive / 3;
@@ -152,16 +160,18 @@ FIGURES(screens) {
     atMost(under("the workshop"), openingMs(route::WorkShopLayer{}), 16, "ms");
     atMost(under("the base skins"), openingMs(route::MainCitySkin{}), 16, "ms");
 
-    constexpr int kResources = 1, kAntimatterGenerator = 108;
+    constexpr int kResources = 1;
     atMost(under("the academy"), openingMs(route::ResearchInstituteLayer{}), 16, "ms");
     atMost(under("the resources tree"), openingMs(route::ResearchUnitLayer{.level = 30, .group = kResources}), 16,
            "ms");
-    atMost(under("a technology at its top"), openingMs(route::ResearchDataLayerMax{30, kAntimatterGenerator}), 16,
-           "ms");
+    atMost(under("a technology at its top"), openingMs(route::ResearchDataLayerMax{30, kDeepExploitation}), 16, "ms");
     atMost(under("a technology's levels"), openingMs(route::ResearchTechInfoView{kAntimatterGenerator}), 16, "ms");
-    playerinfoMgr().nTechData[kAntimatterGenerator] = 1;
-    playerinfoMgr().initTechData(30);
     atMost(under("a technology's next level"), openingMs(route::ResearchDataLayer{30, kAntimatterGenerator}), 16, "ms");
+    const auto* academy = buildingMgr().getProBuildingData(buildingSlot::kAcademy);
+    if (!academy || !cdMgr().find(academy->nPdCDID))
+        throw std::runtime_error("the bench's account has no research under way");
+    atMost(under("the technology under research"), openingMs(route::ResearchDataLayerUping{30, kAntimatterGenerator}),
+           16, "ms");
     const TreeWidgets tree = scrollTree(kResources);
     atMost(fmt::format("tiles of the resources tree with a widget while it scrolls, of {}", tree.tiles),
            static_cast<double>(tree.mostInView), static_cast<double>(tree.canBeInView), "tiles");

@@ -9,21 +9,6 @@ const table::technology_data* techLevelRow(int technology, int level) {
     return level > 0 ? table::technology_data::find(technology * kLevelsPerTechnology + level) : nullptr;
 }
 
-int researchEffect(const std::map<int, int>& levelByUnit, int effectKind) {
-    int total = 0;
-    // Each level's value is the whole effect at that level, not what it adds.
-    for (const auto& [technology, level] : levelByUnit)
-        if (const auto* row = techLevelRow(technology, level); row && row->BffType() == effectKind)
-            total += row->BuffValue();
-    return total;
-}
-
-ResearchSpeeds researchSpeeds(const std::map<int, int>& levelByUnit) {
-    return {.building = kNormalSpeed + researchEffect(levelByUnit, kBuildSpeedEffect),
-            .research = kNormalSpeed + researchEffect(levelByUnit, kResearchSpeedEffect),
-            .repair = kNormalSpeed + researchEffect(levelByUnit, kRepairSpeedEffect)};
-}
-
 std::vector<int> formersOf(const table::technology_index& technology) {
     std::vector<int> formers;
     for (const int former : {technology.former1(), technology.former2(), technology.former3(), technology.former4()})

@@ -10,7 +10,7 @@
 namespace brim::rules {
 namespace {
 
-TEST(Research, JudgesTheNextLevelAndSpeedsTheBaseUp) {
+TEST(Research, JudgesTheNextLevel) {
     TableStore tables;
     // Level 1 of Crystal Refine takes 1800 s at the normal speed.
     EXPECT_EQ(researchSeconds(*techLevelRow(101, 1), 1250), 1440);
@@ -34,12 +34,6 @@ TEST(Research, JudgesTheNextLevelAndSpeedsTheBaseUp) {
         EXPECT_EQ(obstacles.any(), !missing.empty() || isAcademyTooLow);
     }
     EXPECT_TRUE(researchObstacles(table::technology_index::get(201), {{201, 5}}, 30).isMaxLevel);
-
-    // Two levels of construction and one of research; the repair technology is not researched.
-    const ResearchSpeeds speeds = researchSpeeds({{201, 2}, {202, 1}, {101, 5}});
-    EXPECT_EQ(speeds.building, kNormalSpeed + techLevelRow(201, 2)->BuffValue());
-    EXPECT_EQ(speeds.research, kNormalSpeed + techLevelRow(202, 1)->BuffValue());
-    EXPECT_EQ(speeds.repair, kNormalSpeed);
 }
 
 } // namespace

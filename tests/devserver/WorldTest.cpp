@@ -13,6 +13,7 @@
 #include "protocol/change.h"
 #include "protocol/city.h"
 #include "protocol/connection.h"
+#include "protocol/item.h"
 #include "protocol/json.h"
 #include "protocol/map.h"
 #include "protocol/randomMessage.h"
@@ -139,6 +140,58 @@ TEST_F(WorldTest, ResearchRaisesALevelOnTimeAndSpeedsTheBaseUp) {
     EXPECT_EQ(required(findBy(data().stTech.vTech, &TechItem::nUnit, 202)).nLevel, 1);
     EXPECT_LT(data().stBasic.nRMB, credits);
     EXPECT_EQ(data().stBasic.nResearchSpeedCorPara, 1000 + 10);
+}
+
+TEST_F(WorldTest, ResearchAndBuffsChangeTheFiguresThatTheyName) {
+    const auto line = [](const PlayerData& data, int slot) {
+        return required(findBy(data.stBuInfo.stProd.vItem, &ProductBuItem::nPos, slot));
+    };
+    const auto battleBuff = [](const PlayerData& data, int kind) {
+        return required(findBy(data.stBattleBuff.vItem, &BatBuffItm::id, kind)).iValue;
+    };
+    struct Case {
+        int technology;
+        std::function<int(const PlayerData&)> figure;
+        int change;
+    };
+    const Case cases[] = {
+        {305, [](const PlayerData& d) { return d.stBasic.nTroopOutNum; }, 1},
+        {308, [](const PlayerData& d) { return d.stBasic.nFMUnitLimit; }, 500},
+        {607, [](const PlayerData& d) { return d.stBasic.nTrapCapicy; }, 500},
+        {604, [](const PlayerData& d) { return d.stWallStatusInfo.nMaxDefValue; }, 100},
+        {210, [](const PlayerData& d) { return d.stBasic.nRepairCosPara; }, -10},
+        {203, [](const PlayerData& d) { return d.stBasic.nRepairNumCorPara; }, 500},
+        {103, [](const PlayerData& d) { return d.stBasic.nWarehouseNumCorPara; }, 2000},
+        {109, [](const PlayerData& d) { return d.stBasic.nMineSpeed_AM; }, 10},
+        {301, [&](const PlayerData& d) { return line(d, buildingSlot::kInterceptorDock).nPdSpd; }, 10},
+        {601, [&](const PlayerData& d) { return line(d, buildingSlot::kDefenseCenter).nPdSpd; }, 20},
+        {302, [&](const PlayerData& d) { return battleBuff(d, 1009); }, 10},
+    };
+    const auto research = [&](int level) {
+        world->act(account(), [&](Player& player) {
+            for (const Case& each : cases)
+                player.tech(each.technology).nLevel = level;
+        });
+    };
+    research(0);
+    const PlayerData before = data();
+    sent.clear();
+    research(1);
+    for (const Case& each : cases)
+        EXPECT_EQ(each.figure(data()) - each.figure(before), each.change) << each.technology;
+    const auto& changes = sent.at(0).get<SCPlayerInfoChange>().vItems;
+    EXPECT_TRUE(std::ranges::any_of(changes, [](const auto& item) {
+        return item.nType == BATTLE_BUFF_VALUE_CHANGED && item.nID == 1009 && item.nChangeTo == 10;
+    }));
+
+    // A buff counts while it runs: the fleet expansion adds a quarter.
+    const int fleetSize = data().stBasic.nFMUnitLimit;
+    account().user.stItem.vItems.push_back({.nItemID = 13071, .nCnt = 1});
+    world->handle(account(), CSUseItemReq{.nItemID = 13071, .nCnt = 1});
+    EXPECT_EQ(data().stBasic.nFMUnitLimit, fleetSize + (fleetSize - 500) / 4);
+    clock.advance(4h);
+    world->tick();
+    EXPECT_EQ(data().stBasic.nFMUnitLimit, fleetSize);
 }
 
 TEST_F(WorldTest, ARequestWithoutAHandlerIsRefusedSoThatTheClientStopsWaiting) {

@@ -286,4 +286,24 @@ Size measureText(std::string_view text, const TextStyle& style, double maxWidth)
     return layout.textSize();
 }
 
+LineBreaks lineBreaks(std::string_view text) {
+    static Shaper shaper;
+    LineBreaks breaks;
+    uint32_t previous = 0;
+    for (const ShapedGlyph& glyph : shaper.shape(text, {}, true)) {
+        if (glyph.mayBreakBefore && !glyph.followsHyphen)
+            breaks.words.push_back(glyph.cluster);
+        if (glyph.cluster != previous)
+            breaks.letters.push_back(glyph.cluster);
+        previous = glyph.cluster;
+    }
+    // Glyphs that read from right to left come in the order in which they are drawn.
+    for (auto* list : {&breaks.words, &breaks.letters}) {
+        std::ranges::sort(*list);
+        list->erase(std::ranges::unique(*list).begin(), list->end());
+        std::erase(*list, 0);
+    }
+    return breaks;
+}
+
 } // namespace brim

@@ -82,4 +82,14 @@ private:
 /// The size of a text in this style, wrapped at `maxWidth` unless that is 0.
 Size measureText(std::string_view text, const TextStyle& style, double maxWidth = 0);
 
+/// The bytes, in order, before which a line of a text may begin.
+struct LineBreaks {
+    /// Where its language breaks lines: after a blank, between two Chinese characters, between two Thai words. Not
+    /// after a hyphen, which a line takes only when it has nothing else.
+    std::vector<size_t> words;
+    /// Between any two letters, each with its marks: for a word that is wider than a line.
+    std::vector<size_t> letters;
+};
+LineBreaks lineBreaks(std::string_view text);
+
 } // namespace brim

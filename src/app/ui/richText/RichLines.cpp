@@ -19,10 +19,8 @@ public:
             feedLine();
         else if (element.kind == RichElement::Kind::Image)
             addImage(element);
-        else if (element.content.find(' ') == std::string::npos)
-            addWhole(element.content);
         else
-            addWords(element.content);
+            addText(element.content);
     }
 
 private:
@@ -56,68 +54,77 @@ private:
         place({.element = _element, .frame = frame, .size = size});
     }
 
-    /// A text without blanks moves to the next line whole, and is cut only if it is wider than a line.
-    void addWhole(std::string_view text) {
-        if (widthOf(text) > room())
-            newLine();
-        splitByCharacters(text);
+    void addText(std::string_view text) {
+        _text = text;
+        _breaks = lineBreaks(text);
+        if (_breaks.words.empty())
+            addWhole();
+        else
+            addWords();
     }
 
-    void addWords(std::string_view rest) {
-        while (!rest.empty()) {
-            size_t fitting = 0;
-            for (size_t end = wordEnd(rest, 0); fitting < rest.size() && widthOf(rest.substr(0, end)) < room();) {
+    /// A text in which no line may break moves to the next line whole, and is cut only if it is wider than a line.
+    void addWhole() {
+        if (widthOf(_text) > room())
+            newLine();
+        splitByLetters(0, _text.size());
+    }
+
+    /// Lines break where the language lets them: after a blank, or between two Chinese characters.
+    void addWords() {
+        for (size_t begin = 0; begin < _text.size();) {
+            size_t fitting = begin;
+            for (size_t end = wordEnd(begin); fitting < _text.size() && widthOf(slice(begin, end)) < room();) {
                 fitting = end;
-                end = wordEnd(rest, end);
+                end = wordEnd(end);
             }
-            if (fitting > 0)
-                place(rest.substr(0, fitting));
-            rest.remove_prefix(fitting);
-            if (rest.empty())
+            if (fitting > begin)
+                place(slice(begin, fitting));
+            begin = fitting;
+            if (begin == _text.size())
                 return;
             newLine();
-            if (const std::string_view word = rest.substr(0, wordEnd(rest, 0)); widthOf(word) >= _width) {
-                splitByCharacters(word);
-                rest.remove_prefix(word.size());
+            if (const size_t end = wordEnd(begin); widthOf(slice(begin, end)) >= _width) {
+                splitByLetters(begin, end);
+                begin = end;
             }
         }
     }
 
     /// A word takes the blank after it along.
-    static size_t wordEnd(std::string_view text, size_t from) {
-        return std::min(text.find(' ', from), text.size() - 1) + 1;
+    size_t wordEnd(size_t from) const {
+        const auto next = std::ranges::upper_bound(_breaks.words, from);
+        return next == _breaks.words.end() ? _text.size() : *next;
     }
 
-    void splitByCharacters(std::string_view rest) {
-        while (!rest.empty()) {
-            const std::string_view piece = longestPrefix(rest);
-            place(piece);
-            rest.remove_prefix(piece.size());
-            if (!rest.empty() || room() <= 0)
+    std::string_view slice(size_t begin, size_t end) const { return _text.substr(begin, end - begin); }
+
+    void splitByLetters(size_t begin, size_t end) {
+        while (begin < end) {
+            const size_t piece = longestPrefix(begin, end);
+            place(slice(begin, piece));
+            begin = piece;
+            if (begin < end || room() <= 0)
                 newLine();
         }
     }
 
-    /// The most characters that fit the line, but at least one. It measures no more than twice as many.
-    std::string_view longestPrefix(std::string_view text) const {
-        constexpr size_t kFirstGuess = 32;
-        const auto fits = [&](size_t characters) { return widthOf(utf8::prefix(text, characters)) <= room(); };
-        size_t fitting = 1, tooMany = kFirstGuess;
-        for (; fits(tooMany); tooMany *= 2) {
-            if (utf8::prefix(text, tooMany).size() == text.size())
-                return text;
-            fitting = tooMany;
-        }
-        while (tooMany - fitting > 1) {
-            const size_t middle = (fitting + tooMany) / 2;
-            (fits(middle) ? fitting : tooMany) = middle;
-        }
-        return utf8::prefix(text, fitting);
+    /// Where the most letters that fit the line end, but at least one. A letter keeps its marks.
+    size_t longestPrefix(size_t begin, size_t end) const {
+        const auto first = std::ranges::upper_bound(_breaks.letters, begin);
+        const std::span inside(first, std::ranges::lower_bound(first, _breaks.letters.end(), end));
+        const auto fits = [&](size_t letterEnd) { return widthOf(slice(begin, letterEnd)) <= room(); };
+        const auto tooMany = std::ranges::partition_point(inside, fits);
+        if (tooMany == inside.end())
+            return fits(end) || inside.empty() ? end : inside.back();
+        return tooMany == inside.begin() ? *tooMany : *std::prev(tooMany);
     }
 
     std::vector<Line>& _lines;
     double _width;
     size_t _element = 0;
+    std::string_view _text;
+    LineBreaks _breaks;
     TextStyle _style;
 };
 

@@ -38,7 +38,10 @@ TEST_F(RichTextTest, WrapsAndAlwaysComesToAnEnd) {
         {"aa<tag=1>bbbb", widthOf("aabbb"), "aa|bbbb", 2},
         {"mmmmm a", widthOf("mm") + 1, "mm|mm|m a", 4},
         {"aa aa aa", widthOf("aa "), "aa |aa |aa", 5},
-        {"舰队", 1, "舰|队", 4},
+        {"舰队", 1, "舰|队", 5},
+        {"舰队出发。好", widthOf("舰队出发"), "舰队出|发。好", 2},
+        {"ภาษาไทย", widthOf("ภาษาไท"), "ภาษา|ไทย", 2},
+        {"e\u0301e\u0301", widthOf("."), "e\u0301|e\u0301", 4},
         {"a<scale=0.1><img=title_bar.png></scale><img=title_bar.png>b", 100, "a@|@|b", 3},
         {"", 100, "", 1},
     };

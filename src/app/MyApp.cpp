@@ -106,7 +106,6 @@ MyApp::~MyApp() {
     animationCache().clear();
     frameCache().clear();
     BitmapFont::forgetAll();
-    animationCache().clear();
     releaseTextTables();
 }
 

@@ -55,12 +55,16 @@ void GameServer::setLineUp(int line, bool isUp) {
     _lines.at(line - 1).setListening(isUp);
 }
 
-std::vector<const Link*> GameServer::liveLinks() const {
-    std::vector<const Link*> links;
-    for (const Connection& connection : _connections)
-        if (!faults.stalledLines.contains(connection.line))
-            links.push_back(connection.link.get());
-    return links;
+bool GameServer::hasBytesInFlight(const std::vector<TcpStream::Traffic>& clients) const {
+    for (const TcpStream::Traffic& client : clients)
+        for (const Connection& connection : _connections) {
+            const Link& link = *connection.link;
+            if (!faults.stalledLines.contains(connection.line) && link.peer() == client.local &&
+                link.local() == client.remote &&
+                (link.bytesRead() < client.bytesSent || link.bytesWritten() > client.bytesArrived))
+                return true;
+        }
+    return false;
 }
 
 void GameServer::receive(Connection& connection, const Message& request) {

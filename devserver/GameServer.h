@@ -41,8 +41,9 @@ public:
     /// A line that is down refuses connections, and has dropped those that it had. Lines count from 1.
     void setLineUp(int line, bool isUp);
     void dropConnections() { _connections.clear(); }
-    /// The links on lines that are not stalled.
-    std::vector<const Link*> liveLinks() const;
+    /// Whether a client's stream or a link on a line that is not stalled has written what has not reached the other
+    /// end.
+    bool hasBytesInFlight(const std::vector<TcpStream::Traffic>& clients) const;
 
 private:
     struct Connection {

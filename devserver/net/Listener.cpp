@@ -21,7 +21,11 @@ Link::Link(std::unique_ptr<Socket> socket) : _socket(std::move(socket)) {
     asio::error_code gone;
     _socket->stream.non_blocking(true, gone);
     _socket->stream.set_option(tcp::no_delay(true), gone);
-    _peerPort = _socket->stream.remote_endpoint(gone).port();
+    const auto endpoint = [](const tcp::endpoint& each) {
+        return TcpStream::Endpoint{each.address().to_string(), each.port()};
+    };
+    _peer = endpoint(_socket->stream.remote_endpoint(gone));
+    _local = endpoint(_socket->stream.local_endpoint(gone));
 }
 
 Link::~Link() = default;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/TcpStream.h"
+
 namespace brim::server {
 
 /// One client's TCP connection. Nothing on it waits.
@@ -16,7 +18,9 @@ public:
 
     /// False once the peer has gone or the connection has failed.
     bool isOpen() const { return _isOpen; }
-    int peerPort() const { return _peerPort; }
+    /// The client's end, and this server's.
+    const TcpStream::Endpoint& peer() const { return _peer; }
+    const TcpStream::Endpoint& local() const { return _local; }
     uint64_t bytesRead() const { return _bytesRead; }
     uint64_t bytesWritten() const { return _bytesWritten; }
 
@@ -26,7 +30,7 @@ public:
 
 private:
     std::unique_ptr<Socket> _socket;
-    int _peerPort;
+    TcpStream::Endpoint _peer, _local;
     bool _isOpen = true;
     uint64_t _bytesRead = 0;
     uint64_t _bytesWritten = 0;

@@ -1,6 +1,10 @@
 #include "devserver/DevServer.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "app/config/GlobalVar.h"
 #include "app/config/tables/TableStore.h"
@@ -84,6 +88,46 @@ TEST_F(DevServerTest, SurvivesAnyBytes) {
         exchange(noise, false);
     }
     EXPECT_EQ(exchange(PacketBuffer::createPacket(CSEchoReq{.i32 = 7})).get<SCEchoResp>().i32, 7);
+}
+
+/// A plain socket that connects from an address and port of its choosing and then says nothing.
+class QuietSocket {
+public:
+    QuietSocket(const TcpStream::Endpoint& from, const ServerAddress& to) {
+        const auto address = [](const std::string& host, int port) {
+            sockaddr_in each{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+            inet_pton(AF_INET, host.c_str(), &each.sin_addr);
+            return each;
+        };
+        const sockaddr_in local = address(from.address, from.port), remote = address(to.host, to.port);
+        EXPECT_EQ(bind(_socket, reinterpret_cast<const sockaddr*>(&local), sizeof local), 0);
+        EXPECT_EQ(connect(_socket, reinterpret_cast<const sockaddr*>(&remote), sizeof remote), 0);
+    }
+    QuietSocket(const QuietSocket&) = delete;
+    QuietSocket& operator=(const QuietSocket&) = delete;
+    ~QuietSocket() { close(_socket); }
+
+private:
+    int _socket = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+TEST_F(DevServerTest, TellsTheBytesInFlightOfEachConnectionApart) {
+    const auto lines = server.game().addresses();
+    TcpStream stream(lines.front().host, lines.front().port);
+    pollUntil([&] { return stream.connect(); });
+    const auto isInFlight = [&] { return server.game().hasBytesInFlight(TcpStream::allTraffic()); };
+    // Another client on another line, with the same local port from another address.
+    const TcpStream::Endpoint streamEnd = TcpStream::allTraffic().front().local;
+    const QuietSocket stranger({"127.0.0.2", streamEnd.port}, lines.back());
+    server.poll();
+    EXPECT_FALSE(isInFlight());
+
+    std::string echo = PacketBuffer::createPacket(CSEchoReq{.i32 = 1});
+    ASSERT_EQ(stream.write(echo), TcpStream::Status::Open);
+    EXPECT_TRUE(isInFlight());
+    // The answer waits unread on the stream, which counts as arrived.
+    server.poll();
+    EXPECT_FALSE(isInFlight());
 }
 
 } // namespace

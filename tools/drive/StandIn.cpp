@@ -12,12 +12,7 @@ StandIn::StandIn(const std::filesystem::path& dataDir, Happenings& requests) : _
 }
 
 bool StandIn::hasBytesInFlight() {
-    for (const TcpStream::Traffic& client : TcpStream::allTraffic())
-        for (const server::Link* link : _server.game().liveLinks())
-            if (link->peerPort() == client.localPort &&
-                (link->bytesRead() < client.bytesSent || link->bytesWritten() > client.bytesArrived))
-                return true;
-    return false;
+    return _server.game().hasBytesInFlight(TcpStream::allTraffic());
 }
 
 } // namespace brim::drive

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -26,12 +27,21 @@ bool mustTryLater() {
     return errno == EAGAIN || errno == EINTR;
 }
 
-int localPortOf(int socket) {
-    // The port lies at the same place in the addresses of both families.
-    sockaddr_in6 address{};
+/// One end of a connection, as `getsockname` or `getpeername` finds it.
+TcpStream::Endpoint endpointOf(int socket, int (*find)(int, sockaddr*, socklen_t*)) {
+    sockaddr_storage address{};
     socklen_t size = sizeof address;
-    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
-    return ntohs(address.sin6_port);
+    if (find(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        return {};
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    if (address.ss_family == AF_INET6) {
+        const auto& inSix = reinterpret_cast<const sockaddr_in6&>(address);
+        inet_ntop(AF_INET6, &inSix.sin6_addr, text.data(), text.size());
+        return {text.data(), ntohs(inSix.sin6_port)};
+    }
+    const auto& inFour = reinterpret_cast<const sockaddr_in&>(address);
+    inet_ntop(AF_INET, &inFour.sin_addr, text.data(), text.size());
+    return {text.data(), ntohs(inFour.sin_port)};
 }
 
 } // namespace
@@ -129,7 +139,8 @@ std::vector<TcpStream::Traffic> TcpStream::allTraffic() {
     for (const TcpStream* stream : livingStreams()) {
         int unread = 0;
         if (stream->_isConnecting && ioctl(stream->_socket, FIONREAD, &unread) == 0)
-            traffic.push_back({localPortOf(stream->_socket), stream->_bytesSent, stream->_bytesRead + unread});
+            traffic.push_back({endpointOf(stream->_socket, getsockname), endpointOf(stream->_socket, getpeername),
+                               stream->_bytesSent, stream->_bytesRead + unread});
     }
     return traffic;
 }

@@ -12,9 +12,18 @@ class TcpStream {
 public:
     enum class Status { Open, Closed };
 
-    /// How far an open connection has come, for a test that must know when nothing is in flight.
+    struct Endpoint {
+        /// Numeric, as the system writes it.
+        std::string address;
+        int port = 0;
+
+        bool operator==(const Endpoint&) const = default;
+    };
+
+    /// How far an open connection has come, for a test that must know when nothing is in flight. Its two ends tell
+    /// it apart: two connections to different servers may share a local port.
     struct Traffic {
-        int localPort;
+        Endpoint local, remote;
         uint64_t bytesSent;
         /// Whether they were read or still wait to be.
         uint64_t bytesArrived;

@@ -6,6 +6,7 @@
 
 #include "app/net/NetworkManager.h"
 #include "app/ui/stack/UIManager.h"
+#include "app/ui/stack/View.h"
 #include "devserver/GameServer.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Director.h"
@@ -24,8 +25,8 @@ namespace {
 /// Where the player is at home: the city, with nothing over it.
 constexpr std::string_view kHomeScene = "MainScene";
 constexpr std::string_view kHomeView = "MainCityLayer";
-/// Once the server behaves again, the back key, the close buttons and the choice of another line must bring the
-/// player home in so many steps.
+/// Once the server behaves again, the back key, the close buttons, a box's cancel and the choice of another line must
+/// bring the player home in so many steps.
 constexpr int kMostStepsHome = 20;
 /// Enough for the client to notice a lost connection and make a new one.
 constexpr std::string_view kRecoveryTime = "30s";
@@ -115,7 +116,8 @@ public:
         }
     }
 
-    /// Ends the server's faults, and leads the player home with back keys, close buttons and another line.
+    /// Ends the server's faults, and leads the player home with back keys, close buttons, a box's cancel and another
+    /// line.
     void goHome() {
         for (const char* line : {"server resume", "server revive", "server split 0", "server forget-answers"})
             play(line);
@@ -124,9 +126,9 @@ public:
             const std::string before = describeStack();
             play("back");
             play("advance 1s");
-            if (const auto lines = reachableOnTop("Button_switch"); !lines.empty())
+            if (const auto lines = reachableInFront("Button_switch"); !lines.empty())
                 play(fmt::format("tap-over {}", point(lines.front())));
-            else if (const auto closes = reachableOnTop("Button_close|Button_back");
+            else if (const auto closes = reachableInFront("Button_close|Button_back|Button_cancel");
                      describeStack() == before && !closes.empty() && !homeComplaint().empty())
                 play(fmt::format("tap-over {}", point(closes.back())));
         }
@@ -175,17 +177,30 @@ private:
         return {std::round(_random.real(0, screen.width)), std::round(_random.real(0, screen.height))};
     }
 
-    /// On the screen on top. Names are separated by "|".
-    static std::vector<Vec2> reachableOnTop(std::string_view names) {
-        const auto views = UIMgr().viewNames();
-        const Node* top = views.empty() ? nullptr : UIMgr().findView(views.back());
-        if (!top)
+    /// The open screen that the player sees in front. That need not be the last one opened: a box stays in front of
+    /// the screens opened after it.
+    static const Node* frontView() {
+        const Scene* scene = director().runningScene();
+        const auto names = UIMgr().viewNames();
+        const Node* front = nullptr;
+        if (scene)
+            for (const Node* child : scene->children())
+                if (child->isVisible() && dynamic_cast<const View*>(child) &&
+                    std::ranges::count(names, typeName(typeid(*child))) > 0)
+                    front = child;
+        return front;
+    }
+
+    /// On the screen in front. Names are separated by "|".
+    static std::vector<Vec2> reachableInFront(std::string_view names) {
+        const Node* front = frontView();
+        if (!front)
             return {};
         return reachable<Widget>(
             [&](const Widget& widget) {
                 return takesTaps(widget) && std::ranges::count(split(names, '|'), widget.name()) > 0;
             },
-            {top});
+            {front});
     }
 
     void makeMove() {

@@ -1,7 +1,11 @@
-"""A base as others see it: an island in space, in its own six sizes or in one of five skins."""
+"""A base as others see it: an island in space, in its own six sizes or in one of five skins, or laid waste."""
+import math
+import random
+
 from art.city import civic, military, producers
 from art.city.site import Site, facing
-from drawing.iso import (ALERT, AMBER, BLUE, CYAN, GLASS, GOLD, GREEN, HULL, IRON, LIME, ORANGE, RED, ROCK, STEEL, TEAL, Scene, lift, ngon,
+from art.city.wall import SOOT, scars
+from drawing.iso import (ALERT, AMBER, BLUE, CYAN, GLASS, GOLD, GREEN, HULL, INK, IRON, LIME, ORANGE, RED, ROCK, STEEL, TEAL, Scene, lift, ngon,
                          project, rect)
 from drawing.currencies import credits_icon
 from drawing.landscape import tree
@@ -29,6 +33,28 @@ def standard(size):
                 (producers.crystal_mine, reach * 0.05, reach), (military.cannon, reach * 0.76, reach * 0.76)][:size - 1]
     for draw, x, y in sorted(quarters + [(civic.command_centre, -8, -8)], key=lambda entry: entry[1] + entry[2]):
         s.place(draw(stage), *project(x, y), 0.56 + size * 0.02 if draw is civic.command_centre else 0.34)
+    return s
+
+
+def ruined():
+    """The base of the middle size after it has fallen: dark but for its alarm lights, scorched, strewn with wreckage,
+    burning and smoking."""
+    rng, reach = random.Random(5), 49
+    s = island(73, SOOT, STEEL, ALERT)
+    for draw, x, y in sorted([(military.radar, -reach * 0.95, reach * 0.5), (civic.academy, reach * 0.5, -reach * 0.95),
+                              (civic.command_centre, -8, -8)], key=lambda entry: entry[1] + entry[2]):
+        s.place(draw(2), *project(x, y), 0.62 if draw is civic.command_centre else 0.34)
+    s.glow((0, -40), 130, INK, 0.55, 0.75)
+
+    def spot():
+        angle, distance = rng.uniform(0, 2 * math.pi), 64 * math.sqrt(rng.uniform(0.05, 1))
+        return distance * math.cos(angle), distance * math.sin(angle), rng.uniform(0, 12)
+
+    scars(s, 15, spot, rng, True)
+    for x, y, z in ((-14, -14, 44), (40, 8, 16), (6, 44, 12)):
+        u, v = project(x, y, z)
+        for rise in range(6):
+            s.glow((u + rng.uniform(-5, 5) + rise * 4, v - rise * 16), 14 + rise * 6, "#6d6682", 0.6 - rise * 0.07)
     return s
 
 

@@ -15,6 +15,11 @@ bool EventProtocol::add(const void* event, std::string_view name, Callback<void(
     return true;
 }
 
+bool EventProtocol::refuseEmptyListener() {
+    logWarn("EventProtocol:addEventListener() - invalid function");
+    return false;
+}
+
 void EventProtocol::dispatch(const void* event, const void* data) const {
     if (const auto found = _channels.find(event); found != _channels.end())
         found->second.signal.emit(data);

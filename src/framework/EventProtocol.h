@@ -26,11 +26,14 @@ struct Event {
 /// end with it. A listener may take the event's data or no argument.
 class EventProtocol {
 public:
-    /// Answers false, and changes nothing, if the owner listens to this event already.
+    /// Answers false, and changes nothing, if the owner listens to this event already, or if the listener is empty or
+    /// its owner gone.
     template <class Data>
     bool addEventListener(const Event<Data>& event, std::type_identity_t<Callback<void(const Data&)>> listener) {
+        if (!listener)
+            return refuseEmptyListener();
         const auto unpack = [listener](const void* data) { listener(*static_cast<const Data*>(data)); };
-        return listener && add(&event, event.name, Bound<decltype(unpack)>{listener.lifetime(), unpack});
+        return add(&event, event.name, Bound<decltype(unpack)>{listener.lifetime(), unpack});
     }
 
     template <class Data>
@@ -66,6 +69,7 @@ private:
     };
 
     bool add(const void* event, std::string_view name, Callback<void(const void*)> listener);
+    static bool refuseEmptyListener();
     void dispatch(const void* event, const void* data) const;
 
     std::map<const void*, Channel> _channels;

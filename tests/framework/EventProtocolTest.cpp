@@ -21,6 +21,7 @@ TEST(EventProtocol, TakesOneListenerPerOwnerAndEvent) {
 
     EXPECT_TRUE(target.addEventListener(COUNTED, note(0)));
     EXPECT_FALSE(target.addEventListener(COUNTED, note(100)));
+    EXPECT_FALSE(target.addEventListener(RANG, nullptr));
     EXPECT_TRUE(target.addEventListener(RANG, screen.bind([&] { heard.push_back(0); })));
     target.dispatchEvent(COUNTED, 1);
     target.dispatchEvent(RANG);

@@ -53,8 +53,10 @@ public:
     template <class T>
     bool addEventListener(Callback<void(const T&)> listener) {
         const auto unpack = [listener](const proto::Message& message) { listener(message.get<T>()); };
-        return listener && _listeners.addEventListener(eventOf(T::proto_cmd_id, T::kType.name),
-                                                       Bound<decltype(unpack)>{listener.lifetime(), unpack});
+        Callback<void(const proto::Message&)> unpacked;
+        if (listener)
+            unpacked = Bound<decltype(unpack)>{listener.lifetime(), unpack};
+        return _listeners.addEventListener(eventOf(T::proto_cmd_id, T::kType.name), std::move(unpacked));
     }
     template <class T>
     void removeEventListener(const Owner& tag) {

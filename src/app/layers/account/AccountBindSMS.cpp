@@ -1,6 +1,7 @@
 #include "app/layers/account/smsCodes.h"
 #include "app/routes/account.h"
 #include "app/ui/BasicLayer.h"
+#include "app/ui/components/PhoneCode.h"
 #include "platform/widget/EditBox.h"
 #include "protocol/ProtocolConst.h"
 
@@ -14,22 +15,16 @@ public:
     void open(const route::AccountBindSMS&) {
         initUI("ui/Layer/setting_account_bindphone");
         closeOnTap("Panel_bg");
-        const WidgetsOf codePanel(node("Panel_inputcode"));
-        codePanel.setOnTap("Button_code", bind([this] {
-                               const std::string phone = field("Panel_inputnum").string();
-                               if (smsCodes::isPhoneNumber(phone))
-                                   networkManager().send2Socket(proto::CSGetBindSmsCodeReq{phone});
-                           }));
+        code().setPhone(bind([this] {
+            std::string phone = node("Panel_inputnum").get<EditBox>("TextField_1").string();
+            return isPhoneNumber(phone) ? phone : std::string();
+        }));
         onTap("Button_confirm", [this] {
-            const std::string code = field("Panel_inputcode").string();
-            if (code.size() == 6)
+            if (const std::string typed = code().code(); typed.size() == 6)
                 networkManager().send2Socket(proto::CSThirdPartyAccountBindReq{
-                    .nType = THIRD_PARTY_ACCOUNT_TYPE_SMS, .nOverride = 1, .smsVerifyCode = code});
+                    .nType = THIRD_PARTY_ACCOUNT_TYPE_SMS, .nOverride = 1, .smsVerifyCode = typed});
         });
-        smsCodes::showResendLock(codePanel);
-        every(0.5s, [codePanel] { smsCodes::showResendLock(codePanel); });
 
-        listen<proto::SCGetBindSmsCodeResp>(smsCodes::showRefusal);
         listen(event::THIRD_PARTY_ACCOUNT_BIND_RES, [this](const proto::SCThirdPartyAccountBindRes& answer) {
             if (answer.nResult == THIRD_PARTY_ACCOUNT_BIND_RESULT_SUCCEED)
                 return close();
@@ -43,7 +38,7 @@ public:
     }
 
 private:
-    EditBox& field(std::string_view panel) const { return node(panel).get<EditBox>("TextField_1"); }
+    PhoneCode& code() const { return get<PhoneCode>("Panel_inputcode"); }
 };
 REGISTER_VIEW(AccountBindSMS);
 

@@ -3,10 +3,10 @@
 #include "app/layers/buff/cityBuffs.h"
 #include "app/routes/buffs.h"
 #include "app/ui/BasicLayer.h"
+#include "app/ui/components/ItemOffer.h"
 #include "app/ui/components/ItemTile.h"
 #include "app/ui/components/TimeLeft.h"
 #include "app/ui/list/VirtualList.h"
-#include "app/util/numbers.h"
 #include "tables/items_Item.h"
 
 namespace brim {
@@ -31,21 +31,12 @@ private:
 
     VirtualList& list() const { return get<VirtualList>("List_items"); }
 
-    void fill(Node& cell, const Item& item) {
-        const int id = item.id(), owned = itemMgr().getItemCountByID(id);
-        auto& tile = cell.get<ItemTile>("Panel_tile");
-        tile.showItem(id, owned != 0 ? ItemTile::Count(owned) : std::nullopt);
+    void fill(Node& row, const Item& item) {
+        const int id = item.id();
+        auto& offer = dynamic_cast<ItemOffer&>(row);
+        offer.show(item, bind([this, id] { start(id, false); }), bind([this, id] { start(id, true); }));
         // Its time is in its name; the tile's tag is for amounts, and these hold none.
-        tile.setBadge("");
-        const WidgetsOf row(cell);
-        row.setText("Text_name", item.name());
-        row.text("Text_name").setTextColor(qualityColor(item.quality_color()));
-        row.setText("Text_description", item.Desc());
-        row.setText("Text_price", utils::thousands(item.item_baseprice()));
-        row.setShown("Button_use", owned >= 1);
-        row.setShown("Button_buy", owned == 0);
-        row.setOnTap("Button_use", bind([this, id] { start(id, false); }));
-        row.setOnTap("Button_buy", bind([this, id] { start(id, true); }));
+        offer.tile().setBadge("");
     }
 
     void follow() {

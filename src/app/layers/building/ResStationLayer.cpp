@@ -5,7 +5,7 @@
 #include "app/routes/item.h"
 #include "app/routes/player.h"
 #include "app/ui/BasicLayer.h"
-#include "app/ui/components/ItemTile.h"
+#include "app/ui/components/ItemOffer.h"
 #include "app/ui/components/Tabs.h"
 #include "app/ui/list/VirtualList.h"
 #include "app/util/numbers.h"
@@ -49,18 +49,10 @@ private:
         list().scrollToItem(0);
     }
 
-    void fill(Node& cell, const Item& item) {
-        const int id = item.id(), owned = itemMgr().getItemCountByID(id);
-        cell.get<ItemTile>("Panel_tile").showItem(id, owned > 0 ? ItemTile::Count(owned) : std::nullopt);
-        const WidgetsOf row(cell);
-        row.setText("Text_name", item.name());
-        row.text("Text_name").setTextColor(qualityColor(item.quality_color()));
-        row.setText("Text_description", item.Desc());
-        row.setText("Text_price", utils::thousands(item.item_baseprice()));
-        row.setShown("Button_use", owned > 0);
-        row.setShown("Button_buy", owned <= 0);
-        row.setOnTap("Button_use", bind([id] { UIMgr().pushView(route::UseItemLayer{id}); }));
-        row.setOnTap("Button_buy", bind([id] { UIMgr().pushView(route::BuyConfirmLayer{id}); }));
+    void fill(Node& row, const Item& item) {
+        const int id = item.id();
+        dynamic_cast<ItemOffer&>(row).show(item, bind([id] { UIMgr().pushView(route::UseItemLayer{id}); }),
+                                           bind([id] { UIMgr().pushView(route::BuyConfirmLayer{id}); }));
     }
 };
 REGISTER_VIEW(ResStationLayer);

@@ -2,6 +2,7 @@
 
 #include "devserver/core/Arguments.h"
 #include "devserver/core/Feature.h"
+#include "platform/base/Json.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/battle.h"
 #include "protocol/change.h"
@@ -51,7 +52,28 @@ void pushTask(Player& player, Arguments& args) {
     player.send(SCPlayerTaskStatusResp{.taskStatusLst = {{task}}});
 }
 
+/// A custom line as it is written, or a row of the broadcast table with the values for its holes.
+void pushBroadcast(Player& player, Arguments& args) {
+    const int count = args.integer();
+    ScrollMessageInfo line{.nPlayCnt = count};
+    if (args.take("custom")) {
+        line.nIsCustom = 1;
+        line.sContent = args.text();
+    } else {
+        Json values = Json::array();
+        const int row = args.integer();
+        for (std::string& value : args.words())
+            values.push(std::move(value));
+        Json content = Json::object();
+        content.set("excelID", row);
+        content.set("para", std::move(values));
+        line.sContent = content.dump();
+    }
+    player.send(SCPushScrollMessageResp{.vMsgs = {line}});
+}
+
 void notices(Features& features) {
+    features.command("push-broadcast COUNT (custom TEXT|ROW VALUE...)", pushBroadcast);
     features.command("push-attack [over]", pushAttack);
     features.command("push-chat NUMBER SENDER TEXT", pushChat);
     features.command("push-task TASK (PROGRESS|done)", pushTask);

@@ -82,6 +82,8 @@ public:
     virtual std::vector<std::string_view> viewNames() const = 0;
     /// Whether this is the screen that answers the guide's step events.
     virtual bool isGuideListener(const Node& view) const = 0;
+    /// Whether no other screen stands over this one.
+    virtual bool isTop(const Node& view) const = 0;
 
     void showMessageBox(MessageBoxInfo info, Callback<void()> confirm = {}, Callback<void()> cancel = {});
     void showMessageBox(const std::convertible_to<std::string_view> auto& text, Callback<void()> confirm = {},

@@ -7,6 +7,8 @@ namespace brim {
 namespace {
 
 constexpr Color kMaskColor = kBlack.withAlpha(125);
+/// Over another dialog: that one's title band and buttons would otherwise read as part of this one.
+constexpr double kMaskOverDialog = 190;
 
 } // namespace
 
@@ -34,6 +36,13 @@ Node& BasicLayer::initFullUI(std::string_view path) {
 
 void BasicLayer::closeOnTap(std::string_view name) {
     onTap(name, [this] { close(); });
+}
+
+void BasicLayer::standsOverPartial(bool isOver) {
+    // A screen that set a dim of its own keeps it.
+    const double from = isOver ? kMaskColor.a : kMaskOverDialog;
+    if (_mask.opacity() == from)
+        setMaskOpacity(isOver ? kMaskOverDialog : kMaskColor.a);
 }
 
 void BasicLayer::setMaskOpacity(double opacity) {

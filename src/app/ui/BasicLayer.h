@@ -34,6 +34,8 @@ protected:
     void convertToNodePos(const Node& node) { layout().setWorldPosition(node.worldPosition()); }
 
 private:
+    void standsOverPartial(bool isOver) override;
+
     ColorLayer& _mask;
     Handle<Node> _widget;
 };

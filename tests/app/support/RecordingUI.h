@@ -33,6 +33,7 @@ public:
     std::vector<std::string_view> viewNames() const override { return {}; }
     Node* findView(std::string_view) const override { return nullptr; }
     bool isGuideListener(const Node&) const override { return false; }
+    bool isTop(const Node&) const override { return true; }
     void createLoadingLayer(Callback<bool()>) override { isBlocked = true; }
     void popLoadingLayer() override { isBlocked = false; }
     void pushScrollMessage(const std::vector<proto::ScrollMessageInfo>&) override { ++scrollMessages; }

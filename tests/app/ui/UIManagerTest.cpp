@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/ui/BasicLayer.h"
+#include "app/ui/richText/RichText.h"
 #include "platform/base/codec.h"
 #include "platform/layout/Layouts.h"
 #include "platform/scene/ColorLayer.h"
@@ -117,6 +118,15 @@ TEST_F(ScreenStack, APartialScreenDimsWhatLiesBehind) {
     EXPECT_LT(pixelAt({10, 10}).r, bare.r);
 }
 
+TEST_F(ScreenStack, ADialogOverADialogLeavesItFartherBehind) {
+    scene().add<ColorLayer>(kWhite);
+    const double bare = pixelAt({10, 10}).r;
+    push<route::FirstProbe>();
+    const double once = pixelAt({10, 10}).r;
+    push<route::SecondProbe>();
+    EXPECT_LT(pixelAt({10, 10}).r, once * once / bare * 0.75);
+}
+
 TEST_F(ScreenStack, ACachedScreenIsReusedAndListensOnlyWhileOpen) {
     const auto cached = push<route::FirstProbe>({.isCached = true});
     cached->close();
@@ -201,10 +211,39 @@ TEST_F(ScreenStack, ToastsTakeTurnsAndNeitherTheyNorABlockerStickInACoveredScene
     EXPECT_FALSE(uiManager().isBlocked());
 }
 
+TEST_F(ScreenStack, AReplacedSceneHandsItsScreensOnAndACoveredOneKeepsThem) {
+    const auto question = push<route::FirstProbe>();
+    const auto lost = push<route::SecondProbe>();
+    const auto next = make<BaseScene>();
+    const auto own = push<route::SecondProbe>({.isFull = true});
+    director().replaceScene(next, Fade{0.4s});
+    advance(1s);
+    EXPECT_THAT(UIMgr().viewNames(), ElementsAre("SecondProbe", "FirstProbe"));
+    ASSERT_TRUE(question && own);
+    EXPECT_EQ(question->parent(), next.get());
+    EXPECT_TRUE(question->isOnStage() && question->isVisible() && own->isVisible());
+    EXPECT_EQ(question->z(), View::kDefaultLayerOrder + 2);
+    EXPECT_FALSE(lost);
+
+    // A battle is pushed over it, and popped with its own screens.
+    director().pushScene(make<BaseScene>());
+    advanceFrames(2);
+    push<route::ThirdProbe>();
+    EXPECT_THAT(UIMgr().viewNames(), ElementsAre("ThirdProbe"));
+    director().popScene();
+    advanceFrames(2);
+    EXPECT_THAT(UIMgr().viewNames(), ElementsAre("SecondProbe", "FirstProbe"));
+    EXPECT_EQ(question->parent(), next.get());
+    EXPECT_TRUE(question->isOnStage());
+    pressBack();
+    EXPECT_THAT(UIMgr().viewNames(), ElementsAre("SecondProbe"));
+}
+
 TEST_F(ScreenStack, TheTickerRepeatsLinesSkipsBadOnesAndComesBackWhileFading) {
     const auto line = [] {
         Node* window = director().overlay().find("Panel_text");
-        return window && window->childCount() > 0 ? dynamic_cast<Text&>(*window->children().back()).string() : "";
+        return window && window->childCount() > 0 ? dynamic_cast<RichText&>(*window->children().back()).plainText()
+                                                  : "";
     };
     const auto playOut = [&] {
         const Handle<Node> moving = director().overlay().get("Panel_text").children().back();
@@ -221,6 +260,10 @@ TEST_F(ScreenStack, TheTickerRepeatsLinesSkipsBadOnesAndComesBackWhileFading) {
     UIMgr().pushScrollMessage({{.nIsCustom = 1, .sContent = "Late"}});
     advance(1s);
     EXPECT_EQ(line(), "Late");
+    // A player's name shows as it is written, tags and all.
+    UIMgr().pushScrollMessage({{.sContent = R"({"excelID": 103, "para": ["<size=90>Rex", "Crew"]})"}});
+    playOut();
+    EXPECT_EQ(line(), "<size=90>Rex of [Crew] has seized the throne!");
     playOut();
     advance(1s);
     EXPECT_EQ(director().overlay().childCount(), 0u);

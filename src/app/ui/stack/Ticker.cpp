@@ -2,13 +2,14 @@
 
 #include "app/config/text.h"
 #include "app/config/ui/notices.h"
+#include "app/ui/richText/RichText.h"
+#include "app/util/richMarkup.h"
 
 #include "platform/action/actions.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/layout/Layouts.h"
 #include "platform/scene/Director.h"
-#include "platform/widget/Text.h"
 #include "protocol/records/ScrollMessageInfo.h"
 #include "tables/system_boardcast_boardcast.h"
 
@@ -16,8 +17,12 @@ namespace brim {
 namespace {
 
 constexpr Seconds kFadeOutTime = 0.5s;
+/// Wider than any line, so that none wraps.
+constexpr double kMostWidth = 2000;
+constexpr Color kLineColor{255, 239, 179, 255};
 
-/// A line that is no custom one is JSON: a row of the broadcast table, and the values for its text.
+/// A line that is no custom one is JSON: a row of the broadcast table, and the values for its text. A custom line is
+/// the server's own mark-up; the values of a row are players' names and words, and show as they are.
 std::optional<std::string> textOf(const proto::ScrollMessageInfo& message) {
     if (message.nIsCustom != 0)
         return message.sContent;
@@ -29,7 +34,7 @@ std::optional<std::string> textOf(const proto::ScrollMessageInfo& message) {
     for (const Json& parameter : line["para"].items()) {
         const std::string text = parameter.isString() ? parameter.asString() : parameter.dump();
         const bool isKey = text.starts_with('$') && hasText(text.substr(1));
-        values.emplace_back(isKey ? getText(text.substr(1)) : text);
+        values.emplace_back(isKey ? getText(text.substr(1)) : richLiteral(text));
     }
     const std::vector<TextValue> holes(values.begin(), values.end());
     return formatText(row->Index(), std::span<const TextValue>(holes));
@@ -70,13 +75,15 @@ void Ticker::playNext() {
     _band->setPosition(screenSize().at({0.5, uiConfig::scrollMessagePosYPercent}));
 
     Node& window = _band->get("Panel_text");
-    auto& line = window.addChild(loadLayout<Text>("ui/Node/node_systemboardcast_line"));
-    line.setString(_scrollMessageList.front().text);
+    auto& line = window.addChild(loadLayout<RichText>("ui/Node/node_systemboardcast_line"));
+    line.setWrapWidth(kMostWidth);
+    line.setString(fmt::format("<color={},{},{},{}>{}</color>", kLineColor.r, kLineColor.g, kLineColor.b, kLineColor.a,
+                               _scrollMessageList.front().text));
+    line.adapterRenderSize();
     if (--_scrollMessageList.front().count <= 0)
         _scrollMessageList.pop_front();
-    doLayout(line);
 
-    const double distance = window.width() + line.width();
+    const double distance = window.width() + line.getMaxWidth();
     line.setPosition(window.width(), window.height() / 2);
     line.runAction(act::sequence(act::moveBy(Seconds(distance / uiConfig::scrollMessageSpeed), {-distance, 0}),
                                  act::call(bind([this] { playNext(); }))));

@@ -140,6 +140,8 @@ Handle<Node> UIManager::createView(const AnyRoute& route) {
         return {};
     if (view->_isFull)
         coverBelow(*index);
+    else
+        view->standsOverPartial(*index > 0 && !stack()[*index - 1].view->_isFull);
     uncoverFromTop();
     scene.addChild(view, view->layerOrder + depth);
     return *view;
@@ -231,6 +233,55 @@ void UIManager::clearView() {
 
 void UIManager::clearTopView() {
     detachAbove(1);
+}
+
+bool UIManager::canTakeScreensFrom(const BaseScene& scene) const {
+    return _curScene && _curScene.get() != &scene && !_curScene->_hasEnded;
+}
+
+/// Whether it is being replaced or only covered is not known yet, so its screens are set aside either way.
+void UIManager::sceneLeaves(BaseScene& scene) {
+    if (!canTakeScreensFrom(scene))
+        return;
+    for (const auto& record : scene._views)
+        if (record.view)
+            scene._awayViews.push_back(refOf(*record.view));
+    for (const auto& view : scene._awayViews)
+        view->detach();
+}
+
+/// A covered scene that comes back finds its screens where they were.
+void UIManager::sceneEnters(BaseScene& scene) {
+    setCurScene(scene);
+    for (const auto& view : std::exchange(scene._awayViews, {}))
+        if (const auto index = depthOf(*view))
+            scene.addChild(view, view->layerOrder + static_cast<int>(*index) + 1);
+}
+
+/// The scene that replaces it takes its screens over, above its own. One that it has open already stays alone.
+void UIManager::sceneEnds(BaseScene& scene) {
+    const std::vector<Ref<View>> away = std::exchange(scene._awayViews, {});
+    const Stack records = std::exchange(scene._views, {});
+    if (away.empty() || !canTakeScreensFrom(scene))
+        return;
+    BaseScene& next = *_curScene;
+    for (const auto& record : records) {
+        if (!record.view)
+            continue;
+        const Ref<View> view = refOf(*record.view);
+        if (!view->needMultiplex && findView(record.viewName)) {
+            next.addChild(view);
+            view->cancelCallbacks();
+            view->removeFromParent();
+            continue;
+        }
+        stack().push_back(record);
+        const size_t depth = stack().size();
+        if (view->_isFull)
+            coverBelow(depth - 1);
+        next.addChild(view, view->layerOrder + static_cast<int>(depth));
+    }
+    uncoverFromTop();
 }
 
 /// A toast whose scene was left holds up no other.

@@ -35,6 +35,7 @@ public:
     Node* findView(std::string_view name) const override;
     std::vector<std::string_view> viewNames() const override;
     bool isGuideListener(const Node& view) const override { return _guideListener.get() == &view; }
+    bool isTop(const Node& view) const override { return !stack().empty() && stack().back().view.get() == &view; }
 
     void createLoadingLayer(Callback<bool()> continueCb = {}) override;
     void popLoadingLayer() override;
@@ -49,6 +50,11 @@ public:
 
     BaseScene* curScene() const { return _curScene.get(); }
     void setCurScene(BaseScene& scene) { _curScene = scene; }
+
+    // What a scene tells of its life, so that its screens go where the player still sees them.
+    void sceneEnters(BaseScene& scene);
+    void sceneLeaves(BaseScene& scene);
+    void sceneEnds(BaseScene& scene);
 
     /// While the guide runs, the back key does nothing and screens leave touches to the guide's overlay.
     Callback<bool()> isGuideOver = [] { return true; };
@@ -71,6 +77,8 @@ private:
     void coverBelow(size_t index);
     void uncoverFromTop();
     void detachAbove(size_t count);
+    /// Whether screens may still be put onto the current scene, from another one.
+    bool canTakeScreensFrom(const BaseScene& scene) const;
 
     void playNextNotice();
     bool onBackKey();

@@ -26,6 +26,9 @@ public:
     virtual void hide() {}
     /// The back key, while it is on top. False has the stack close it.
     virtual bool backButtonCallback() { return false; }
+    /// Whether it has opened right above a screen that does not cover the whole screen either, which must then read as
+    /// lying behind it.
+    virtual void standsOverPartial(bool /*isOver*/) {}
 
 protected:
     /// Covers the whole screen, so that those below need not be drawn.

@@ -41,6 +41,10 @@ TEST_F(GuideMasksTest, OneMaskAtATimeAndOnlyTheBlockerTakesTouches) {
 
     guideMasks().hideMaskSprite();
     EXPECT_EQ(masksShown(), 0u);
+
+    guideMasks().showMaskSprite();
+    const auto next = make<BaseScene>();
+    EXPECT_EQ(masksShown(), 0u);
 }
 
 } // namespace

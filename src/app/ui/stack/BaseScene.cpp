@@ -1,5 +1,6 @@
 #include "app/ui/stack/BaseScene.h"
 
+#include "app/ui/GuideMasks.h"
 #include "app/ui/stack/UIManager.h"
 
 namespace brim {
@@ -14,6 +15,9 @@ UIManager* screens() {
 
 BaseScene::BaseScene() {
     uiManager().setCurScene(*this);
+    // The guide's overlays belong to the step that put them up, on the scene that it ran on.
+    if (GuideMasks* masks = GuideMasks::findCurrent())
+        masks->hideMaskSprite();
     onEvent(NodeEvent::Enter, bind([this] {
                 if (UIManager* manager = screens())
                     manager->sceneEnters(*this);

@@ -37,8 +37,6 @@ public:
 
     /// Follows the change items.
     void send(proto::Message message) { _after.push_back(std::move(message)); }
-    /// For the few answers that come before them.
-    void sendFirst(proto::Message message) { _before.push_back(std::move(message)); }
 
     /// All three take the ids of reward lists: a resource, a `rewardId`, an item or a material.
     int countOf(int id) const;
@@ -77,7 +75,6 @@ private:
     World& _world;
     Account& _account;
     int64_t _now;
-    std::vector<proto::Message> _before;
     std::vector<proto::Message> _after;
 };
 

@@ -221,8 +221,6 @@ void World::announce(const Account& before, const Player& player) {
     for (const auto compare : Features::all()._trackers)
         compare(changes);
 
-    for (const proto::Message& message : player._before)
-        sending.emit(account, message);
     if (!started.stCD.vCDs.empty())
         sending.emit(account, started);
     if (!changes.isEmpty())

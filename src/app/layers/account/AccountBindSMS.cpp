@@ -25,16 +25,8 @@ public:
                     .nType = THIRD_PARTY_ACCOUNT_TYPE_SMS, .nOverride = 1, .smsVerifyCode = typed});
         });
 
-        listen(event::THIRD_PARTY_ACCOUNT_BIND_RES, [this](const proto::SCThirdPartyAccountBindRes& answer) {
-            if (answer.nResult == THIRD_PARTY_ACCOUNT_BIND_RESULT_SUCCEED)
-                return close();
-            smsCodes::showBindCodeError(answer.nResult);
-        });
-        listen(event::THIRD_PARTY_ACCOUNT_SWITCH_RES, [this](const proto::SCThirdPartyAccountSwitchRes& answer) {
-            if (answer.nResult == THIRD_PARTY_ACCOUNT_SWITCH_RESULT_SUCCEED)
-                return close();
-            smsCodes::showSwitchCodeError(answer.nResult);
-        });
+        smsCodes::closeOnBind(*this);
+        smsCodes::closeOnSwitch(*this);
     }
 
 private:

@@ -28,11 +28,7 @@ public:
             shared().smsVersionCode = typed;
         });
 
-        listen(event::THIRD_PARTY_ACCOUNT_SWITCH_RES, [this](const proto::SCThirdPartyAccountSwitchRes& answer) {
-            if (answer.nResult == THIRD_PARTY_ACCOUNT_SWITCH_RESULT_SUCCEED)
-                return close();
-            smsCodes::showSwitchCodeError(answer.nResult);
-        });
+        smsCodes::closeOnSwitch(*this);
     }
 
 private:

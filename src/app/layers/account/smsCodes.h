@@ -1,11 +1,16 @@
 #pragma once
 
+namespace brim {
+class View;
+}
+
 // What the two screens that take a texted code share.
 namespace brim::smsCodes {
 
-/// The message box of a code that is out of date or wrong, for the result of a bind or of a switch; false for any
-/// other result. The two kinds of answer number their results apart.
-bool showBindCodeError(int result);
-bool showSwitchCodeError(int result);
+/// Closes the screen once the account is bound, or the switch to another has gone through. A code that is out of date
+/// or wrong says so in a message box; the other refusals are for the screens below to show. The two kinds of answer
+/// number their results apart.
+void closeOnBind(View& screen);
+void closeOnSwitch(View& screen);
 
 } // namespace brim::smsCodes

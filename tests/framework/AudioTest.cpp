@@ -35,6 +35,41 @@ TEST(Audio, EffectsObeyTheirSwitchAndLoopOnlyOnTheDesktop) {
     EXPECT_EQ(audio.mixer().history().size(), 2u);
 }
 
+TEST(Audio, CountsLoopsUntilTheyAreStopped) {
+    const ScriptedBridge desktop(DeviceKind::Desktop);
+    for (const auto output : {Mixer::Output::Silent, Mixer::Output::Device}) {
+        Audio audio(output);
+        Mixer& mixer = audio.mixer();
+        audio.playSound("sound/city_underattack.wav", true);
+        audio.playSound("sound/city_underattack.wav", true);
+        audio.playSound("sound/building_ambience.wav", true);
+        audio.playSound("sound/city_buzzerror.wav");
+        audio.pauseAllSounds();
+        EXPECT_EQ(mixer.loopingEffects().size(), 3u);
+        audio.unloadSound("sound/city_underattack.wav");
+        EXPECT_THAT(mixer.loopingEffects(), testing::ElementsAre("sound/building_ambience"));
+        mixer.stopEffect(mixer.playEffect("sound/city_underattack.wav", true));
+        EXPECT_EQ(mixer.loopingEffects().size(), 1u);
+        audio.stopAllSounds();
+        EXPECT_THAT(mixer.loopingEffects(), testing::IsEmpty());
+
+        const ScriptedBridge phone(DeviceKind::Android);
+        audio.playSound("sound/city_underattack.wav", true);
+        EXPECT_THAT(mixer.loopingEffects(), testing::IsEmpty());
+    }
+}
+
+TEST(Audio, ALoopThatLosesItsChannelStops) {
+    const ScriptedBridge desktop(DeviceKind::Desktop);
+    Audio audio;
+    ASSERT_TRUE(audio.willPlayMusic());
+    constexpr size_t kChannels = 24;
+    for (size_t loop = 0; loop < kChannels; ++loop)
+        audio.playSound("sound/city_underattack.wav", true);
+    audio.playSound("sound/city_buzzerror.wav");
+    EXPECT_EQ(audio.mixer().loopingEffects().size(), kChannels - 1);
+}
+
 TEST(Audio, TheDeviceDecodesEverySoundAndReportsMissingOnes) {
     Audio audio;
     ASSERT_TRUE(audio.willPlayMusic());

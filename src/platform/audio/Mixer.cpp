@@ -114,7 +114,9 @@ void Mixer::preloadEffect(std::string_view path) {
 }
 
 void Mixer::unloadEffect(std::string_view path) {
-    _effects.erase(std::string(files::stem(path)));
+    const std::string_view stem = files::stem(path);
+    std::erase_if(_loops, [&](const Loop& loop) { return loop.stem == stem; });
+    _effects.erase(std::string(stem));
 }
 
 SoundId Mixer::playEffect(std::string_view path, bool loop) {
@@ -124,9 +126,12 @@ SoundId Mixer::playEffect(std::string_view path, bool loop) {
     const SoundId id{++_lastId};
     if (*effect) {
         const int channel = claimChannel();
+        forgetLoop(_channels[channel]);
         _channels[channel] = id;
         Mix_PlayChannel(channel, effect->get(), loop ? kForEver : 0);
     }
+    if (loop && (*effect || !_hasDevice))
+        _loops.push_back({id, intern(files::stem(path))});
     record(path, loop);
     return id;
 }
@@ -137,6 +142,7 @@ void Mixer::setEffectPaused(SoundId id, bool paused) {
 }
 
 void Mixer::stopEffect(SoundId id) {
+    forgetLoop(id);
     if (const auto channel = channelOf(id))
         Mix_HaltChannel(*channel);
 }
@@ -147,8 +153,16 @@ void Mixer::setAllEffectsPaused(bool paused) {
 }
 
 void Mixer::stopAllEffects() {
+    _loops.clear();
     if (_hasDevice)
         Mix_HaltChannel(kEveryChannel);
+}
+
+std::vector<std::string_view> Mixer::loopingEffects() const {
+    std::vector<std::string_view> stems;
+    for (const Loop& loop : _loops)
+        stems.push_back(loop.stem);
+    return stems;
 }
 
 void Mixer::setEffectsVolume(double volume) {
@@ -222,12 +236,19 @@ void Mixer::clearHistory() {
     _oldest = 0;
 }
 
-void Mixer::record(std::string_view path, bool loops) {
-    const std::string_view stem = files::stem(path);
+std::string_view Mixer::intern(std::string_view stem) {
     auto known = _stems.find(stem);
     if (known == _stems.end())
         known = _stems.emplace(stem).first;
-    const Played played{*known, loops};
+    return *known;
+}
+
+void Mixer::forgetLoop(SoundId id) {
+    std::erase_if(_loops, [&](const Loop& loop) { return loop.id == id; });
+}
+
+void Mixer::record(std::string_view path, bool loops) {
+    const Played played{intern(files::stem(path)), loops};
     if (_history.size() < kHistoryLength)
         return _history.push_back(played);
     _history[_oldest] = played;

@@ -49,6 +49,9 @@ public:
     void stopEffect(SoundId id);
     void setAllEffectsPaused(bool paused);
     void stopAllEffects();
+    /// The stems of the looping effects that were started and not stopped since, paused ones too, oldest first.
+    /// One-shots end by themselves.
+    std::vector<std::string_view> loopingEffects() const;
     double effectsVolume() const { return _effectsVolume; }
     void setEffectsVolume(double volume);
 
@@ -74,12 +77,21 @@ private:
     int claimChannel();
     std::optional<int> channelOf(SoundId id) const;
     void record(std::string_view path, bool loops);
+    /// The same stem, kept in `_stems` for as long as the mixer lives.
+    std::string_view intern(std::string_view stem);
+    void forgetLoop(SoundId id);
 
     bool _hasDevice;
     StringMap<Track> _tracks;
     StringMap<std::shared_ptr<Mix_Chunk>> _effects;
     /// What each channel was last given.
     std::vector<SoundId> _channels;
+    struct Loop {
+        SoundId id;
+        std::string_view stem;
+    };
+    /// Kept also without a device, where nothing plays, so that a loop left running shows the same.
+    std::vector<Loop> _loops;
     uint64_t _lastId = 0;
     std::string _musicStem;
     enum class MusicState { Stopped, Playing, Paused } _musicState = MusicState::Stopped;

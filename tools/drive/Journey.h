@@ -115,8 +115,6 @@ public:
     std::map<std::string, Json> remembered;
     /// The screens that were opened and closed until they were seen to leave nothing behind.
     std::set<std::string> cycledViews;
-    /// The counts of the census, and "heap", that `cycle` leaves to move.
-    std::set<std::string> cycleOverlooked;
 
 private:
     struct Machine;

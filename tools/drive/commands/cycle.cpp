@@ -1,6 +1,7 @@
 // Opens a screen and closes it again, over and over, and fails if that leaves anything behind.
 
 #include "app/ui/stack/UIManager.h"
+#include "framework/Audio.h"
 #include "platform/scene/Director.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Openable.h"
@@ -79,12 +80,22 @@ std::string newcomers(const StageMap& before, const StageMap& after) {
                        came.size() > shown ? ", ..." : "");
 }
 
-std::vector<std::string> growthBetween(const Json& before, const Json& after, const std::set<std::string>& overlooked) {
+std::vector<std::string> growthBetween(const Json& before, const Json& after) {
     std::vector<std::string> grown;
     for (const auto& [name, count] : after.members())
-        if (count.asNumber() > before[name].asNumber() && !overlooked.contains(name))
+        if (count.asNumber() > before[name].asNumber())
             grown.push_back(fmt::format("{} {} → {}", name, before[name].dump(), count.dump()));
     return grown;
+}
+
+/// A loop that a screen starts is its own to stop, even the first time.
+void failOnLoopsLeft(std::string_view name, const std::vector<std::string_view>& before) {
+    std::vector<std::string_view> left = audio().mixer().loopingEffects();
+    for (const std::string_view stem : before)
+        if (const auto found = std::ranges::find(left, stem); found != left.end())
+            left.erase(found);
+    if (!left.empty())
+        failWith("{} leaves {} looping once it is closed", name, fmt::join(left, ", "));
 }
 
 } // namespace
@@ -94,32 +105,23 @@ COMMAND("cycle", "ROUTE [FIELD...]") {
     const std::string name(route.name());
     journey.start();
 
+    const auto loops = audio().mixer().loopingEffects();
     openAndClose(journey, route);
+    failOnLoopsLeft(name, loops);
     const Json census = readState(journey, "census");
     const StageMap stage = mapStage();
     const auto heap = readState(journey, "heap").asInt64();
     for (int cycle = 1; cycle < kCycles; ++cycle)
         openAndClose(journey, route);
 
-    std::vector<std::string> grown = growthBetween(census, readState(journey, "census"), journey.cycleOverlooked);
+    std::vector<std::string> grown = growthBetween(census, readState(journey, "census"));
     const auto gained = readState(journey, "heap").asInt64() - heap;
-    if (gained > kHeapSlack && !journey.cycleOverlooked.contains("heap"))
+    if (gained > kHeapSlack)
         grown.push_back(fmt::format("heap by {} bytes", gained));
     if (!grown.empty())
         failWith("{} times more of {} leave more behind than once: {}{}", kCycles - 1, name, fmt::join(grown, ", "),
                  newcomers(stage, mapStage()));
     journey.cycledViews.insert(name);
-}
-
-/// For a scene that moves them itself, as the city's particles do with timers and heap.
-COMMAND("cycle-overlook", "COUNT...") {
-    journey.start();
-    const Json census = readState(journey, "census");
-    for (const std::string& name : args.words()) {
-        if (name != "heap" && census[name].isNull())
-            failWith("the census counts no {}", name);
-        journey.cycleOverlooked.insert(name);
-    }
 }
 
 } // namespace brim::drive

@@ -7,9 +7,11 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 
 #include "app/config/GlobalVar.h"
 #include "app/config/LocalSaveData.h"
+#include "app/data/countdown/CdMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/net/NetworkManager.h"
 #include "app/ui/stack/UIManager.h"
+#include "framework/Audio.h"
 #include "platform/base/HttpClient.h"
 #include "platform/input/Input.h"
 #include "platform/render/Texture.h"
@@ -110,6 +112,16 @@ STATE("client") {
                          {"gameTime", gameTime()}});
 }
 
+/// By id: what each countdown runs for, and the seconds left.
+STATE("countdowns") {
+    Json countdowns = Json::object();
+    for (const auto& [id, countdown] : cdMgr().cdList)
+        countdowns.set(std::to_string(id), Json::object({{"kind", countdown->kind()},
+                                                         {"position", countdown->position()},
+                                                         {"left", countdown->nLeftTime}}));
+    return countdowns;
+}
+
 STATE("frame") {
     director().draw();
     return Json::object({{"drawCalls", director().stats().drawCalls}, {"quads", director().stats().quads}});
@@ -128,7 +140,8 @@ STATE("census") {
                          {"inputListeners", input().listenerCount()},
                          {"httpCalls", httpClient().openCallCount()},
                          {"textures", Texture::usage().count},
-                         {"allTextures", Texture::liveCount()}});
+                         {"allTextures", Texture::liveCount()},
+                         {"loopingSounds", audio().mixer().loopingEffects().size()}});
 }
 
 /// Apart from the census, since the journey's own notes take some of it.

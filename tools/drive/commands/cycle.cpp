@@ -29,12 +29,14 @@ bool isOnStage(std::string_view name) {
     return std::ranges::any_of(stageRoots(), [&](const Node* root) { return root->find(name); });
 }
 
-/// Closes the screen, and whatever it opened above it. A toast goes on its own, and a screen that takes the place of
-/// the stack's behind the loading curtain stays.
-void openAndClose(Journey& journey, const AnyRoute& route) {
+/// Opens the screen and closes it, and whatever it opened above it. A toast goes on its own, and a screen that takes
+/// the place of the stack's behind the loading curtain stays. Says whether the screen was seen: one that closes at
+/// once, for want of what it shows, is checked for nothing.
+bool openAndClose(Journey& journey, const AnyRoute& route) {
     const size_t depth = UIMgr().viewNames().size();
     const bool isStacked = static_cast<bool>(UIMgr().push(route));
     journey.letGameAnswer();
+    const bool isSeen = UIMgr().findView(route.name()) || isOnStage(route.name());
     if (!isStacked) {
         journey.await(Journey::kLongPatience, [&] {
             const bool isGone = UIMgr().findView(route.name()) || !isOnStage(route.name());
@@ -44,6 +46,7 @@ void openAndClose(Journey& journey, const AnyRoute& route) {
     while (UIMgr().viewNames().size() > depth)
         UIMgr().popView();
     journey.advance(kSettleTime);
+    return isSeen;
 }
 
 /// For each path on stage, how many nodes have it, and how many timers and actions they run.
@@ -106,7 +109,8 @@ COMMAND("cycle", "ROUTE [FIELD...]") {
     journey.start();
 
     const auto loops = audio().mixer().loopingEffects();
-    openAndClose(journey, route);
+    if (!openAndClose(journey, route))
+        failWith("{} is gone before it is seen: give it what it needs to show", name);
     failOnLoopsLeft(name, loops);
     const Json census = readState(journey, "census");
     const StageMap stage = mapStage();

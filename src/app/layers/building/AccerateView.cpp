@@ -129,7 +129,7 @@ private:
         const auto usable = std::min<int64_t>(itemMgr().getItemCountByID(_selected->id()), std::llround(needed));
         if (usable <= 0)
             return close();
-        picker().setLimits({.most = usable});
+        picker().setLimits({.most = usable, .sliderRounding = Slider::Rounding::Down});
         showTimeSaved();
     }
 

@@ -17,6 +17,14 @@ std::vector<int> formersOf(const table::technology_index& technology) {
     return formers;
 }
 
+std::vector<int> missingFormers(const table::technology_index& technology, const std::map<int, int>& levelByUnit) {
+    std::vector<int> missing;
+    for (const int former : formersOf(technology))
+        if (const auto found = levelByUnit.find(former); found == levelByUnit.end() || found->second < 1)
+            missing.push_back(former);
+    return missing;
+}
+
 ResearchObstacles researchObstacles(const table::technology_index& technology, const std::map<int, int>& levelByUnit,
                                     int academyLevel) {
     const auto held = levelByUnit.find(technology.id());
@@ -24,11 +32,7 @@ ResearchObstacles researchObstacles(const table::technology_index& technology, c
     ResearchObstacles obstacles;
     const auto* next = techLevelRow(technology.id(), level + 1);
     obstacles.isMaxLevel = level >= technology.MaxLevel() || !next;
-    for (const int former : formersOf(technology)) {
-        const auto found = levelByUnit.find(former);
-        if (found == levelByUnit.end() || found->second < 1)
-            obstacles.missingFormers.push_back(former);
-    }
+    obstacles.missingFormers = missingFormers(technology, levelByUnit);
     obstacles.isAcademyTooLow = next && academyLevel < next->DependLvevl();
     return obstacles;
 }

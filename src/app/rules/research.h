@@ -36,6 +36,8 @@ ResearchObstacles researchObstacles(const table::technology_index& technology, c
 
 /// The former technologies that a row names, in the order of its columns.
 std::vector<int> formersOf(const table::technology_index& technology);
+/// Those of them that have no level yet. A technology held at level 0 has none.
+std::vector<int> missingFormers(const table::technology_index& technology, const std::map<int, int>& levelByUnit);
 
 } // namespace rules
 } // namespace brim

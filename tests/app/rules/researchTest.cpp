@@ -26,6 +26,7 @@ TEST(Research, JudgesTheNextLevel) {
     for (const auto& [levels, academy, missing, isAcademyTooLow] : {
              Case{{}, 9, {104, 105}, true},
              Case{{{104, 1}}, 10, {105}, false},
+             Case{{{104, 0}, {105, 1}}, 10, {104}, false},
              Case{{{104, 3}, {105, 1}}, 12, {}, false},
          }) {
         const ResearchObstacles obstacles = researchObstacles(gas, levels, academy);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/rules/research.h"
 #include "tables/technology_data.h"
 #include "tables/technology_group.h"
 #include "tables/technology_index.h"
@@ -10,19 +11,15 @@ namespace brim {
 namespace {
 
 constexpr int kUnitsPerGroup = 100;
-constexpr int kLevelsPerUnit = 100;
 
 ResearchUnit describe(const table::technology_index& row, const std::map<int, int>& levelByUnit, int academyLevel) {
-    ResearchUnit unit = {.id = row.id(), .UIline = row.display_row()};
-    for (const int former : {row.former1(), row.former2(), row.former3(), row.former4()})
-        if (former != table::kEmpty)
-            unit.formerArray.push_back(former);
+    ResearchUnit unit = {.id = row.id(), .formerArray = rules::formersOf(row), .UIline = row.display_row()};
     if (const auto level = levelByUnit.find(unit.id); level != levelByUnit.end())
         unit.nowLevel = level->second;
 
-    const auto* firstLevel = table::technology_data::find(unit.id * kLevelsPerUnit + 1);
-    unit.isLocked = !firstLevel || firstLevel->DependLvevl() > academyLevel ||
-                    !std::ranges::all_of(unit.formerArray, [&](int former) { return levelByUnit.contains(former); });
+    const auto* firstLevel = rules::techLevelRow(unit.id, 1);
+    unit.isLocked =
+        !firstLevel || firstLevel->DependLvevl() > academyLevel || !rules::missingFormers(row, levelByUnit).empty();
     return unit;
 }
 

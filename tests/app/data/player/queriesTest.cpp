@@ -92,6 +92,8 @@ TEST_F(QueriesTest, ResearchNeedsTheAcademyAndEveryPrerequisite) {
     EXPECT_TRUE(isOpen({{101, 1}, {102, 1}}, needed));
     EXPECT_FALSE(isOpen({{101, 1}, {102, 1}}, needed - 1));
     EXPECT_FALSE(isOpen({{101, 1}}, needed));
+    // A prerequisite held at level 0 has not been researched, as the technology's own screen says.
+    EXPECT_FALSE(isOpen({{101, 1}, {102, 0}}, needed));
 
     EXPECT_TRUE(ResearchTree::build({}, 0).groupTable.at(1).isLocked);
     const ResearchGroup group = ResearchTree::build({{101, 2}, {102, 3}, {201, 1}}, needed).groupTable.at(1);

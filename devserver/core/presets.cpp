@@ -44,9 +44,8 @@ void fillProfile(Player& player, const Preset& preset) {
     basic.nTili = basic.nTiliMax = utils::getParaValue(kEnergyCapParameter);
     basic.stBuildPos1.nBaseCD = kPermanentBuilder;
     basic.nFreeBuildTime = kFreeBuildSeconds;
-    basic.nTroopOutNum = 1 + preset.commandCenter / 10;
-    basic.nBldSpeed = basic.nResearchSpeedCorPara = basic.nRepairSpeedCorPara = kNormalRate;
-    basic.nElecConsumption = basic.nResWeightPara = basic.nRepairCosPara = basic.nWarehousePercentPara = kNormalRate;
+    // Marching fleets, speeds and costs follow from the base, its research and its buffs; this rate does not.
+    basic.nWarehousePercentPara = kNormalRate;
     player.data().stLInfo.nCreateTimes = player.now();
     player.data().stLInfo.nConLoginDay = 1;
 
@@ -93,7 +92,7 @@ void fillBase(Player& player, const Preset& preset) {
         if (buildingType::isMine(type))
             sides.stRes.vItem.push_back({.nPos = slot.id()});
         if (buildingType::buildsShips(type) || type == buildingType::kAcademy || type == buildingType::kArmory)
-            sides.stProd.vItem.push_back({.nPos = slot.id(), .nPdSpd = kNormalRate, .nPdCost = kNormalRate});
+            sides.stProd.vItem.push_back({.nPos = slot.id(), .nPdCost = kNormalRate});
         if (type == buildingType::kRepairStation)
             sides.stRepair.vItem.push_back({.nPos = slot.id()});
     }

@@ -13,7 +13,8 @@ namespace {
 constexpr int kCycles = 5;
 /// Enough for a closed screen to leave the stage, and for what it asked of the server to be answered.
 constexpr Seconds kSettleTime = 0.5s;
-/// What the heap may gain over the later cycles together: the notes that the journey itself keeps of what was sent.
+/// What the heap may gain over the later cycles together, as a cache that fills at a second look does once. Growth at
+/// every cycle fails however small it is.
 constexpr int64_t kHeapSlack = 4 * 1024;
 constexpr std::string_view kCurtain = "LoadingLayer";
 
@@ -115,13 +116,19 @@ COMMAND("cycle", "ROUTE [FIELD...]") {
     const Json census = readState(journey, "census");
     const StageMap stage = mapStage();
     const auto heap = readState(journey, "heap").asInt64();
-    for (int cycle = 1; cycle < kCycles; ++cycle)
+    std::array<int64_t, kCycles - 1> gains{};
+    int64_t last = heap;
+    for (int64_t& gain : gains) {
         openAndClose(journey, route);
+        const auto now = readState(journey, "heap").asInt64();
+        gain = now - std::exchange(last, now);
+    }
 
     std::vector<std::string> grown = growthBetween(census, readState(journey, "census"));
-    const auto gained = readState(journey, "heap").asInt64() - heap;
-    if (gained > kHeapSlack)
-        grown.push_back(fmt::format("heap by {} bytes", gained));
+    if (last - heap > kHeapSlack)
+        grown.push_back(fmt::format("heap by {} bytes", last - heap));
+    else if (std::ranges::all_of(gains, [](int64_t gain) { return gain > 0; }))
+        grown.push_back(fmt::format("heap at every time, by {} bytes", fmt::join(gains, ", ")));
     if (!grown.empty())
         failWith("{} times more of {} leave more behind than once: {}{}", kCycles - 1, name, fmt::join(grown, ", "),
                  newcomers(stage, mapStage()));

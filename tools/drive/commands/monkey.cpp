@@ -116,8 +116,8 @@ public:
         }
     }
 
-    /// Ends the server's faults, and leads the player home with back keys, close buttons, a box's cancel and another
-    /// line.
+    /// Ends the server's faults, and leads the player home with back keys, close buttons, a box's cancel (or its only
+    /// button) and another line.
     void goHome() {
         for (const char* line : {"server resume", "server revive", "server split 0", "server forget-answers"})
             play(line);
@@ -128,7 +128,7 @@ public:
             play("advance 1s");
             if (const auto lines = reachableInFront("Button_switch"); !lines.empty())
                 play(fmt::format("tap-over {}", point(lines.front())));
-            else if (const auto closes = reachableInFront("Button_close|Button_back|Button_cancel");
+            else if (const auto closes = waysOutInFront();
                      describeStack() == before && !closes.empty() && !homeComplaint().empty())
                 play(fmt::format("tap-over {}", point(closes.back())));
         }
@@ -201,6 +201,15 @@ private:
                 return takesTaps(widget) && std::ranges::count(split(names, '|'), widget.name()) > 0;
             },
             {front});
+    }
+
+    /// A close, back or cancel button on the screen in front; a box that has only its confirm button is acknowledged.
+    static std::vector<Vec2> waysOutInFront() {
+        if (auto closes = reachableInFront("Button_close|Button_back|Button_cancel"); !closes.empty())
+            return closes;
+        const Node* front = frontView();
+        return front && typeName(typeid(*front)) == "MessageBoxView" ? reachableInFront("Button_confirm")
+                                                                     : std::vector<Vec2>();
     }
 
     void makeMove() {

@@ -47,6 +47,7 @@ int toMixerVolume(double volume) {
 
 Mixer::Mixer(Output output) : _hasDevice(output == Output::Device && openDevice()), _channels(kChannels) {
     _history.reserve(kHistoryLength);
+    _loops.reserve(kChannels);
 }
 
 Mixer::~Mixer() {

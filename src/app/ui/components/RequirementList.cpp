@@ -26,9 +26,15 @@ class RequirementRow : WidgetsOf {
 public:
     explicit RequirementRow(Node& row) : WidgetsOf(row), _row(static_cast<Panel&>(row)) {}
 
+    /// The work and its time left can be longer than a line, so they take the room of the name and the bar.
     void operator()(const need::Wait& wait) const {
-        showSubject(wait.icon, "");
-        showFigures("", "", false, 0);
+        setImage("Image_icon", wait.icon);
+        setShown("Panel_subject", false);
+        setShown("Text_wait", true);
+        _row.setFrame("row_short.png");
+        setShown("Image_tick", false);
+        setShown("Bar_met", false);
+        setShown("Bar_short", false);
         showHelp("requirement_speed_up",
                  _row.bind([id = wait.cdID] { UIMgr().pushView(route::BuyConfirmCDCreditLayer{.cdID = id}); }));
         auto countDown = [row = WidgetsOf(*this), wait, shown = -1.0]() mutable {
@@ -36,8 +42,7 @@ public:
             const double seconds = work ? std::ceil(work->nLeftTime) : 0;
             if (std::exchange(shown, seconds) == seconds)
                 return;
-            row.setText("Text_name", getText("ResearchDataLayerTips", wait.name, utils::durationText(seconds)));
-            row.bar("Bar_short").setFraction(work ? work->fraction() : 1);
+            row.setText("Text_wait", getText("ResearchDataLayerTips", wait.name, utils::durationText(seconds)));
         };
         countDown();
         _row.everyFrame(_row.bind(countDown));
@@ -64,7 +69,11 @@ public:
 
 private:
     void showSubject(std::string_view icon, std::string_view name) const {
+        // A row that counted a work down before counts no more.
+        _row.stopEveryFrame();
         setImage("Image_icon", icon);
+        setShown("Panel_subject", true);
+        setShown("Text_wait", false);
         setText("Text_name", name);
     }
 

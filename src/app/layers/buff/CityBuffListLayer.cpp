@@ -57,7 +57,7 @@ private:
             };
             if (!isRunning)
                 return use();
-            return UIMgr().showMessageBox(getText("haveBuffTips"), unowned(use));
+            return UIMgr().showMessageBox(getText("haveBuffTips"), unowned(use), unowned([] {}));
         }
         const int price = Item::get(itemId).item_baseprice();
         if (!isRunning) {
@@ -69,7 +69,8 @@ private:
                                        return;
                                    itemMgr().buyAndUse(itemId, 1);
                                    done();
-                               }));
+                               }),
+                               unowned([] {}));
     }
 
     route::CityBuffListLayer _route;

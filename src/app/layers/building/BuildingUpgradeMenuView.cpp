@@ -177,7 +177,7 @@ private:
     void upgrade() {
         if (builders().needRentalFor(buildSeconds()))
             return UIMgr().showMessageBox(getText("SecondBuildToolNoEnoughTime"),
-                                          bind([] { UIMgr().pushView(route::BuyRobotTimeView{}); }));
+                                          bind([] { UIMgr().pushView(route::BuyRobotTimeView{}); }), bind([] {}));
         if (!feedGuideScript())
             networkManager().send2Socket(proto::CSBudLevelUpReq{.nPos = building().npos});
         building().netData().nState = ProtocolConst::BUILIDSTATE_UPING;

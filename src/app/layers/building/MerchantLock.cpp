@@ -5,7 +5,8 @@
 
 namespace brim {
 
-/// A notice that dims nothing, and that any touch closes. One beside it goes on to what lies below.
+/// A notice that dims nothing, and that any tap closes. The tap that closes it goes no further, so that a screen below
+/// it stays open.
 class MerchantLock final : public BasicLayer {
 public:
     void open(const route::MerchantLock& route) {
@@ -25,9 +26,8 @@ public:
             setText("Text_lock", getText("city_teleport_lock_1", utils::getParaValue(kMerchantLevel)));
         }
         setMaskOpacity(0);
-        widget("Panel_bg").setTouchEnabled(false);
+        closeOnTap("Panel_bg");
         closeOnTap("Panel_root");
-        callback = bind([this] { close(); });
     }
 
 private:

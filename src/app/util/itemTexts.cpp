@@ -101,7 +101,7 @@ ItemNotice getUseItemNoticeConfig(int itemId, int count) {
         name = material->name();
         icon = std::string(material->icon_name()) + ".png";
     }
-    return {icon, getText("noticeBarContent_type_res", formatText("X%d", count), name)};
+    return {icon, getText("noticeBarContent_type_res", "X" + utils::thousands(count), name)};
 }
 
 } // namespace brim::utils

@@ -44,7 +44,7 @@ TEST_F(ItemTexts, BuffsFollowTheirType) {
 }
 
 TEST_F(ItemTexts, ToastsNameWhatWasReceived) {
-    EXPECT_EQ(getUseItemNoticeConfig(1, 500).text, "Received X500 Crystal");
+    EXPECT_EQ(getUseItemNoticeConfig(1, 60000).text, "Received X60,000 Crystal");
     EXPECT_EQ(getUseItemNoticeConfig(1, 500).icon, "items_tb03.png");
     EXPECT_EQ(getUseItemNoticeConfig(11101, 2).text, "Received X2 " + items_Item::get(11101).name());
     const auto& material = table::equipment_material::rows().front();

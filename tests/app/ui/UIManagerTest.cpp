@@ -193,6 +193,28 @@ TEST_F(ScreenStack, AMessageBoxClosesOnlyInTheWaysThatItAllows) {
     EXPECT_THAT(UIMgr().viewNames(), ElementsAre("MessageBoxView"));
 }
 
+TEST_F(ScreenStack, TheBackKeyActsOnTheScreenInFrontThoughOthersOpenedLater) {
+    const auto base = push<route::FirstProbe>({.isFull = true});
+    UIMgr().showMessageBox({.content = "In front"});
+    const auto later = push<route::SecondProbe>();
+    pressBack();
+    EXPECT_THAT(UIMgr().viewNames(), ElementsAre("FirstProbe", "SecondProbe"));
+    pressBack();
+    EXPECT_THAT(UIMgr().viewNames(), ElementsAre("FirstProbe"));
+
+    // A box that the key may not close keeps it from the screens behind.
+    UIMgr().showMessageBox({.content = "Stays", .ignoreBgClick = true});
+    push<route::SecondProbe>();
+    pressBack();
+    EXPECT_THAT(UIMgr().viewNames(), ElementsAre("FirstProbe", "MessageBoxView", "SecondProbe"));
+
+    // A full screen hides the box, and is what the key closes.
+    push<route::ThirdProbe>({.isFull = true});
+    pressBack();
+    EXPECT_THAT(UIMgr().viewNames(), ElementsAre("FirstProbe", "MessageBoxView", "SecondProbe"));
+    EXPECT_TRUE(scene().get("Text_message").isOnStage());
+}
+
 TEST_F(ScreenStack, ToastsTakeTurnsAndNeitherTheyNorABlockerStickInACoveredScene) {
     for (const auto text : {"one", "two", "three"})
         UIMgr().toast(text);

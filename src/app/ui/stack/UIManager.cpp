@@ -312,13 +312,27 @@ void UIManager::popLoadingLayer() {
             blocker->removeFromParent();
 }
 
+/// What the player sees in front. That need not be the last screen opened: a box stays in front of those opened after
+/// it.
+View* UIManager::frontView() const {
+    if (stack().empty())
+        return nullptr;
+    View* front = stack().back().view.get();
+    for (Node* child : _curScene->children())
+        if (child->isVisible() && depthOf(*child))
+            front = static_cast<View*>(child);
+    return front;
+}
+
+/// The back key acts on the screen in front: its own handling, or else it closes.
 bool UIManager::onBackKey() {
     if (!isGuideOver() || !_curScene)
         return false;
-    if (!stack().empty() && stack().back().view->backButtonCallback())
+    View* front = frontView();
+    if (front && front->backButtonCallback())
         return true;
     if (stack().size() > 1)
-        popView();
+        popView(*front);
     else
         showMessageBox(
             getText("setting_exitgame"), [] { bridge().call(HostCall::PromptQuit); }, [] {});

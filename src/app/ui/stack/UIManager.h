@@ -81,6 +81,7 @@ private:
     bool canTakeScreensFrom(const BaseScene& scene) const;
 
     void playNextNotice();
+    View* frontView() const;
     bool onBackKey();
 
     Handle<BaseScene> _curScene;

@@ -24,7 +24,7 @@ public:
     virtual void show() {}
     /// A full screen has covered it. Its own timers stand still until `show`; its listeners go on.
     virtual void hide() {}
-    /// The back key, while it is on top. False has the stack close it.
+    /// The back key, while it is the screen in front, which need not be the last opened. False has the stack close it.
     virtual bool backButtonCallback() { return false; }
     /// Whether it has opened right above a screen that does not cover the whole screen either, which must then read as
     /// lying behind it.

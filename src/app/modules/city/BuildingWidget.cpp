@@ -33,8 +33,7 @@ BuildingWidget::BuildingWidget(const BuildingRecord& record, Node& node, Node& l
 
 void BuildingWidget::refreshLook() {
     if (_levelSign) {
-        _levelSign->setVisible(record.level() > 0);
-        _levelLabel->setVisible(record.level() > 0);
+        showLevelSign();
         _levelLabel->setString(std::to_string(record.level()));
     }
     // The gate has neither stages nor a plot, and the wall's damage chooses its picture.
@@ -49,6 +48,18 @@ void BuildingWidget::refreshLook() {
     if (_lock)
         _lock->setVisible(isLocked());
     animate();
+}
+
+void BuildingWidget::coverLevel(bool isCovered) {
+    _isLevelCovered = isCovered;
+    if (_levelSign)
+        showLevelSign();
+}
+
+void BuildingWidget::showLevelSign() {
+    const bool isShown = record.level() > 0 && !_isLevelCovered;
+    _levelSign->setVisible(isShown);
+    _levelLabel->setVisible(isShown);
 }
 
 void BuildingWidget::showStage(int stage) {

@@ -39,8 +39,11 @@ public:
     void setWorking(bool isWorking);
     /// For a built one's picture and armature; null takes it off.
     void setMaterial(const Ref<Material>& material);
+    /// Its menu's title names the level, so the sign on the plot steps aside while the menu is open.
+    void coverLevel(bool isCovered);
 
 private:
+    void showLevelSign();
     void showStage(int stage);
     void showBuildState();
     void animate();
@@ -54,6 +57,7 @@ private:
     std::optional<buildIngUpState> _shownState;
     int _stage = 1;
     bool _isWorking = true;
+    bool _isLevelCovered = false;
 };
 
 } // namespace brim

@@ -95,6 +95,7 @@ std::optional<Rect> MainCityMenu::popMenu(BuildingWidget& building, std::span<co
 
     dismiss();
     _building = &building;
+    building.coverLevel(true);
     if (building.isBuilt())
         select();
     fillTitle(building.record);
@@ -134,6 +135,8 @@ void MainCityMenu::dismiss() {
         entry.button.removeFromParent();
     Timeline::of(_layout).stop();
     _layout.setVisible(false);
+    if (_building)
+        _building->coverLevel(false);
     _building = nullptr;
     _phase = Phase::Hidden;
 }

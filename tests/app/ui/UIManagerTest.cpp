@@ -215,6 +215,41 @@ TEST_F(ScreenStack, TheBackKeyActsOnTheScreenInFrontThoughOthersOpenedLater) {
     EXPECT_TRUE(scene().get("Text_message").isOnStage());
 }
 
+TEST_F(ScreenStack, TheQuickRepeatsOfATapThatClosedAScreenReachNothingUnderIt) {
+    const Vec2 spot{200, 300};
+    int heardBelow = 0;
+    const auto hearBelow = [&](Probe& self) {
+        self.add<Node>().addTouchListener({.began = self.bind([&](const Touch&) { return ++heardBelow > 0; })});
+    };
+    push<route::FirstProbe>({.isFull = true, .whileOpening = unowned(hearBelow)});
+    const auto closeOnLift = [](Probe& self) {
+        self.add<Node>().addTouchListener({.began = self.bind([](const Touch&) { return true; }),
+                                           .ended = self.bind([&self](const Touch&) { self.close(); })});
+    };
+    push<route::SecondProbe>({.whileOpening = closeOnLift});
+
+    tap(spot);
+    EXPECT_THAT(UIMgr().viewNames(), ElementsAre("FirstProbe"));
+    advance(0.2s);
+    tap(spot);
+    advance(0.2s);
+    tap(spot + Vec2(20, 20));
+    EXPECT_EQ(heardBelow, 0) << "a double and a triple tap";
+    tap(spot + Vec2(200, 0));
+    EXPECT_EQ(heardBelow, 1) << "a tap elsewhere";
+    advance(0.4s);
+    tap(spot);
+    EXPECT_EQ(heardBelow, 2) << "a later tap";
+
+    push<route::SecondProbe>({.whileOpening = closeOnLift});
+    press(spot);
+    UIMgr().popView();
+    advance(0.1s);
+    release(spot);
+    tap(spot);
+    EXPECT_EQ(heardBelow, 2) << "a finger that was down as the screen closed";
+}
+
 TEST_F(ScreenStack, ToastsTakeTurnsAndNeitherTheyNorABlockerStickInACoveredScene) {
     for (const auto text : {"one", "two", "three"})
         UIMgr().toast(text);

@@ -16,6 +16,9 @@ constexpr std::string_view kWorldMap = "ResMapLayer";
 constexpr std::array<std::string_view, 6> kGuideViews{
     "BattlePrepareLayer", "ChapterSelectLayer", "LevelInfoLayer", "LevelSelectLayer", kCity, kWorldMap};
 constexpr Seconds kDetachDelay = 0.05s;
+/// A second tap that follows this soon after the first lifts, and lands this near it, is one double tap.
+constexpr Seconds kRepeatGap = 0.3s;
+constexpr double kRepeatReach = 60;
 constexpr int kBackKeyPriority = 1;
 
 bool isGetGuideView(std::string_view name) {
@@ -138,6 +141,7 @@ Handle<Node> UIManager::createView(const AnyRoute& route) {
     const auto index = depthOf(*view);
     if (!index)
         return {};
+    *view->_isClosed = false;
     if (view->_isFull)
         coverBelow(*index);
     else
@@ -207,6 +211,7 @@ void UIManager::popView(Node& node) {
         stack().erase(stack().begin() + *index);
         if (view->_isCache)
             _cacheView.emplace(name, refOf(*view));
+        *view->_isClosed = true;
         view->cancelCallbacks();
         view->resume();
         view->stopAllActions();
@@ -219,6 +224,7 @@ void UIManager::detachAbove(size_t count) {
     while (stack().size() > count) {
         const Ref<View> view = refOf(*stack().back().view);
         stack().pop_back();
+        *view->_isClosed = true;
         view->removeFromParent();
         view->cancelCallbacks();
         view->resume();
@@ -233,6 +239,25 @@ void UIManager::clearView() {
 
 void UIManager::clearTopView() {
     detachAbove(1);
+}
+
+/// Each repeat that lifts holds the guard for one more, so that a triple tap is kept whole.
+void UIManager::guardRepeatsAt(Vec2 place) {
+    if (!_curScene)
+        return;
+    if (_tapGuard)
+        _tapGuard->removeFromParent();
+    Node& guard = _curScene->addChild(make<Node>(), zOrder::kTapGuard);
+    _tapGuard = guard;
+    const auto expire = [guard = _tapGuard] {
+        guard->stopAllActions();
+        guard->runAction(act::sequence(act::delay(kRepeatGap), act::removeSelf()));
+    };
+    expire();
+    guard.addTouchListener(
+        {.began = guard.bind([place](const Touch& touch) { return touch.start.distanceTo(place) <= kRepeatReach; }),
+         .ended = guard.bind([expire](const Touch&) { expire(); }),
+         .hearsWhileHidden = true});
 }
 
 bool UIManager::canTakeScreensFrom(const BaseScene& scene) const {

@@ -14,6 +14,7 @@ namespace zOrder {
 inline constexpr int kToast = 400;
 inline constexpr int kPopUp = 1000;
 inline constexpr int kGuideMask = 1004;
+inline constexpr int kTapGuard = 99999;
 inline constexpr int kBlocker = 100000;
 inline constexpr int kCurtain = 999999;
 inline constexpr int kMessageBox = 999999;
@@ -62,6 +63,7 @@ public:
     Signal<std::string_view> opened;
 
 private:
+    friend class View;
     using Stack = std::vector<BaseScene::ViewRecord>;
 
     Owner* findViewOwner(std::string_view name) const override { return findView(name); }
@@ -77,6 +79,8 @@ private:
     void coverBelow(size_t index);
     void uncoverFromTop();
     void detachAbove(size_t count);
+    /// Keeps the quick repeats of a tap that closed a screen from what lay under it.
+    void guardRepeatsAt(Vec2 place);
     /// Whether screens may still be put onto the current scene, from another one.
     bool canTakeScreensFrom(const BaseScene& scene) const;
 
@@ -86,6 +90,7 @@ private:
 
     Handle<BaseScene> _curScene;
     Handle<Node> _guideListener;
+    Handle<Node> _tapGuard;
     std::map<std::string_view, Ref<View>> _cacheView;
     /// The toasts that wait for the one on the screen.
     std::deque<AnyRoute> _noticeArr;

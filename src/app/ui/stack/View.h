@@ -50,6 +50,9 @@ private:
     void listenToTouches(bool maySwallow);
 
     Ref<TouchListener> _touches;
+    /// From the moment it leaves the stack to the moment it is opened again. Shared with its listener, which hears of a
+    /// finger that was down on it also once it is gone.
+    std::shared_ptr<bool> _isClosed = std::make_shared<bool>(false);
 };
 
 } // namespace brim

@@ -206,6 +206,8 @@ bool ProductionPage::doPanelBuilding() {
     const bool isRunning = work && work->nLeftTime > 0;
     setShown("Panel_building", isRunning);
     setShown("Button_finish", isRunning);
+    // A locked unit has no button: the bar goes, and keeps its room so that the picture above stands still.
+    node("Panel_footer").setOpacity(isRunning || node("Panel_bottom").isVisible() ? kOpaque : 0);
     if (_cdID == 0)
         return true;
     if (!isRunning) {

@@ -22,6 +22,8 @@ public:
     Size innerSize() const { return _inner->size(); }
     /// It is at least as large as the view. The offset is kept as far as the new size allows.
     void setInnerSize(Size size);
+    /// The size last asked of `setInnerSize`, which content shorter than the view leaves below the view's own.
+    Size contentSize() const { return _settings.innerSize; }
 
     ScrollDirection direction() const { return _settings.direction; }
     virtual void setDirection(ScrollDirection direction) { _settings.direction = direction; }

@@ -7,6 +7,8 @@
 #include "app/ui/components/ItemTile.h"
 #include "app/ui/components/TimeLeft.h"
 #include "app/ui/list/VirtualList.h"
+#include "platform/layout/Layouts.h"
+#include "platform/layout/Placement.h"
 #include "tables/items_Item.h"
 
 namespace brim {
@@ -22,6 +24,7 @@ public:
         setText("Text_tip", route.tip);
         list().setItems(ItemMgr::getConfigListByParaType(route.itemKind),
                         [this](Node& row, const Item* item) { fill(row, *item); });
+        fitWell();
         everyFrame([this] { follow(); });
         follow();
     }
@@ -30,6 +33,18 @@ private:
     using Item = table::items_Item;
 
     VirtualList& list() const { return get<VirtualList>("List_items"); }
+
+    /// As tall as its rows, up to the layout's height, so that two items leave no empty well below them. The rows are
+    /// measured, since they differ in height.
+    void fitWell() {
+        layouts().arrangeQueued();
+        list().refresh();
+        auto& placement = *node("Panel_well").behaviour<Placement>();
+        BoxRules box = placement.rules();
+        const double rows = list().contentSize().height + box.padding.top + box.padding.bottom;
+        box.height.value = std::min(box.height.value, std::ceil(rows));
+        placement.setRules(box);
+    }
 
     void fill(Node& row, const Item& item) {
         const int id = item.id();

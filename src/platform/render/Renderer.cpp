@@ -225,13 +225,8 @@ void Renderer::drawCorners(Texture* texture, const std::array<Corner, 4>& corner
     const uint8_t slot = makeRoom(texture, state, 0);
     Vertex* vertex = &_vertices[_batch.quadCount++ * 4];
     for (size_t i = 0; i < corners.size(); ++i)
-        vertex[i] = {static_cast<float>(places[i].x),
-                     static_cast<float>(places[i].y),
-                     static_cast<float>(corners[i].uv.x),
-                     static_cast<float>(corners[i].uv.y),
-                     vertexColor(state.color * corners[i].color, state.blend),
-                     slot,
-                     state.isGrey};
+        stream(vertex[i], places[i], static_cast<float>(corners[i].uv.x), static_cast<float>(corners[i].uv.y),
+               vertexColor(state.color * corners[i].color, state.blend), slot, state.isGrey);
 }
 
 /// Ends the batch if one more quad of this kind can't join it, and answers the slot of the quad's texture.

@@ -15,7 +15,7 @@ using namespace ProtocolConst;
 using rules::SlotRow;
 
 constexpr Preset kPresets[] = {
-    {"new", 2, 2, 1, 300, 20'000, 20, 0},
+    {"new", 2, 2, 1, 300, 20'000, 610, 0},
     {"veteran", 15, 18, 3, 20'000, 6'000'000, 1'200, 5},
     {"max", kTopBuildingLevel, 99, 99, 1'000'000, 200'000'000, 20'000, 200},
 };

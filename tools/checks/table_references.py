@@ -107,6 +107,9 @@ def broken_rules(book):
                 if unit.Job <= 8 and unit.id not in unlocked)
     yield from (f"building {row.id} names no prerequisite, so its upgrade arrow would never show"
                 for row in book["building_data_building_data"].values() if is_empty(row.upgrade_requestbuilding))
+    yield from (f"level {row.id}: a boss flees at a share of its hull from 0 to 10000, not {row.flee_hpratio}"
+                for row in book["dungeon_dungeon"].values()
+                if not is_empty(row.Bossid) and row.Bossid > 0 and not 0 <= row.flee_hpratio <= 10000)
 
 
 class Base:

@@ -171,4 +171,60 @@ inline constexpr double deadShakeY = 5;
 inline constexpr Seconds delayJieSuanTime = 2s;
 inline constexpr Seconds delayEscapeTime = 1s;
 
+/// The frame in which a fight is worked out; the scene moves it with the screen's centre, but flight times are measured
+/// here.
+inline constexpr Size kFightFrame{640, 960};
+/// Each step of a fight.
+inline constexpr Seconds kFightStep{1.0 / 60};
+
+/// An attack movement of the ships' armatures, which are held to it: when its one event falls, which it is, and when
+/// the movement ends. Keyed by the suffix that a skill appends to the ship's armature.
+struct AttackMovement {
+    std::string_view suffix;
+    Seconds event;
+    /// "effect" launches the skill's shots; "hurt" strikes at once, or with the boss's sweep.
+    std::string_view eventName;
+    Seconds length;
+};
+
+inline constexpr std::array<AttackMovement, 4> attackMovements{{
+    {"_attack", 0.4s, "effect", 1.0s},
+    {"_attack_cannon", 0.5s, "effect", 1.5s},
+    {"_attack_missile", 0.5s, "effect", 1.5s},
+    {"_attack_laser", 0.5s, "hurt", 2.0s},
+}};
+
+constexpr const AttackMovement* attackMovement(std::string_view suffix) {
+    for (const auto& movement : attackMovements)
+        if (movement.suffix == suffix)
+            return &movement;
+    return nullptr;
+}
+
+/// Where the bones that carry a boss's parts lie from its centre, in its armature.
+struct BossBone {
+    std::string_view name;
+    Vec2 at;
+};
+
+inline constexpr std::array<BossBone, 6> bossBones{{
+    {"arm_r_mark", {190, -40}},
+    {"head_mark", {0, -110}},
+    {"arm_l_mark", {-190, -40}},
+    {"wing_r_mark", {150, 60}},
+    {"body_mark", {0, 10}},
+    {"wing_l_mark", {-150, 60}},
+}};
+
+/// The point (-1, -1) for a bone that the boss lacks.
+constexpr Vec2 bossBoneAt(std::string_view name) {
+    for (const auto& bone : bossBones)
+        if (bone.name == name)
+            return bone.at;
+    return {-1, -1};
+}
+
+/// How long the boss's warning plays before the boss comes; the warning's timeline is held to it.
+inline constexpr Seconds bossWarningTime = 2.5s;
+
 } // namespace brim::battleConfig

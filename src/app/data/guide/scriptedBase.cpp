@@ -53,7 +53,7 @@ constexpr Progress kProgress[] = {
     }},
     {4, 1097, 19700, 19750, [](Base& base) {
         base.build(buildingSlot::kInterceptorDock);
-        base.setBatchSize(0, 10);
+        base.setBatchSize(0, 600);
     }},
     {5, {}, 19390, 19360, [](Base& base) {
         base.buildMine(6, 2, base.mines.firstPlant);

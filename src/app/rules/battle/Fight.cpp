@@ -1,0 +1,490 @@
+#include "app/rules/battle/Fight.h"
+
+#include <cmath>
+
+#include "tables/dungeon_dungeon.h"
+#include "tables/level_boss_monster.h"
+
+namespace brim::battle {
+namespace {
+
+using namespace battleConfig;
+
+constexpr Seconds kTurnPause = 1s;
+/// A shot ends this far beside its target, towards the side from which it came.
+constexpr double kAimAside = 10;
+
+int64_t stepsIn(Seconds time) {
+    return std::max<int64_t>(0, std::llround(time / kFightStep));
+}
+
+double distance(Vec2 a, Vec2 b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+uint64_t mix(uint64_t seed, uint64_t value) {
+    return Random(seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2))).next();
+}
+
+} // namespace
+
+uint64_t fightSeed(int levelId, const proto::Formation& stFM, int64_t loginClock, int fightNumber) {
+    uint64_t seed = mix(static_cast<uint64_t>(levelId), static_cast<uint64_t>(loginClock));
+    seed = mix(seed, static_cast<uint64_t>(fightNumber));
+    for (const auto& troop : stFM.vTroop)
+        seed = mix(mix(seed, static_cast<uint64_t>(troop.nExlID)), static_cast<uint64_t>(troop.nCount));
+    return seed;
+}
+
+Fight::Fight(const FightSetup& setup, FightView* view)
+    : _levelId(setup.levelId), _bossId(-1), _leftHp(-1), _view(view), _random(setup.seed),
+      _parameters(DamageParameters::load()) {
+    if (const auto* level = table::dungeon_dungeon::find(setup.levelId)) {
+        _bossId = level->Bossid();
+        _leftHp = level->flee_hpratio();
+    }
+    for (const auto& troop : setup.stFM.vTroop)
+        _sent += std::max(troop.nCount, 0);
+
+    const auto stacks = generateShipData(setup.stFM, setup.unitLimit);
+    for (size_t slot = 1; slot <= stacks.size(); ++slot) {
+        const int id = static_cast<int>(_actors.size());
+        _actors.push_back({.id = id,
+                           .kind = Actor::Kind::ship,
+                           .data = playershipData(stacks[slot - 1], static_cast<int>(slot), setup.stBuff),
+                           .path = ownShipPath(slot, kFightFrame)});
+        _ownTeam[slot - 1] = id;
+    }
+    const auto aliens = enemyStacks(setup.levelId);
+    for (size_t slot = 1; slot <= kSlots; ++slot) {
+        if (!aliens[slot - 1])
+            continue;
+        const int id = static_cast<int>(_actors.size());
+        _actors.push_back({.id = id,
+                           .kind = Actor::Kind::alien,
+                           .data = enemyshipData(*aliens[slot - 1], static_cast<int>(slot)),
+                           .path = enemyShipPath(slot, kFightFrame)});
+        _enemyTeam[slot - 1] = id;
+    }
+    _attackSerial.assign(_actors.size(), 0);
+}
+
+Fight::~Fight() = default;
+
+void Fight::at(Seconds delay, std::function<void()> action) {
+    _timers.emplace(std::pair(_tick + stepsIn(delay), _order++), std::move(action));
+}
+
+void Fight::startMove() {
+    for (const bool isPlayer : {true, false}) {
+        size_t present = 0;
+        for (const int id : isPlayer ? _ownTeam : _enemyTeam) {
+            if (id < 0)
+                continue;
+            const Actor& actor = get(id);
+            const Seconds wait = startDelay.at(present++ % kSlots);
+            const Seconds flight = distance(actor.path.init, actor.path.place) * actor_cfg::move_speed.count() * 1s;
+            ++_flying;
+            if (_view)
+                _view->onFlyIn(actor, wait, flight);
+            at(wait + flight, [this, id] {
+                Actor& arrived = get(id);
+                if (arrived.isAlive())
+                    arrived.data._nowCountA = arrived.data.livingCount();
+                if (++_arrivals == _flying && !_fighting) {
+                    _fighting = true;
+                    if (_view)
+                        _view->onIntroEnded();
+                }
+            });
+        }
+    }
+    if (_flying == 0) {
+        _fighting = true;
+        if (_view)
+            _view->onIntroEnded();
+    }
+}
+
+void Fight::advance(Seconds elapsed) {
+    _rest += elapsed;
+    while (_rest >= kFightStep) {
+        _rest -= kFightStep;
+        step();
+    }
+}
+
+void Fight::step() {
+    ++_tick;
+    while (!_timers.empty() && _timers.begin()->first.first <= _tick) {
+        auto action = std::move(_timers.begin()->second);
+        _timers.erase(_timers.begin());
+        action();
+    }
+    if (_fighting && !_skipped)
+        update();
+}
+
+void Fight::playToEnd(Seconds limit) {
+    if (_flying == 0 && !_fighting)
+        startMove();
+    const int64_t last = _tick + stepsIn(limit);
+    while (!_settled && _tick < last)
+        step();
+}
+
+const Actor* Fight::getActor(bool isPlayer, int slot) const {
+    if (slot < 1 || slot > static_cast<int>(kSlots))
+        return nullptr;
+    const int id = (isPlayer ? _ownTeam : _enemyTeam)[static_cast<size_t>(slot - 1)];
+    return id < 0 ? nullptr : &actor(id);
+}
+
+SideSlots Fight::side(bool isPlayer) const {
+    SideSlots slots{};
+    for (int slot = 1; slot <= static_cast<int>(kSlots); ++slot)
+        if (const Actor* found = getActor(isPlayer, slot))
+            slots[static_cast<size_t>(slot - 1)] = &found->data;
+    return slots;
+}
+
+bool Fight::isWin(bool isPlayer) const {
+    for (int slot = 1; slot <= static_cast<int>(kSlots); ++slot)
+        if (const Actor* found = getActor(!isPlayer, slot); found && found->isAlive())
+            return false;
+    return true;
+}
+
+void Fight::update() {
+    if (_isAttacking || _endAll || _isSpawningBoss)
+        return;
+    if (isWin(true)) {
+        if (_waveIndex == 2 || _bossId <= 0)
+            return battleEnd();
+        spawnBoss();
+        _turns.startBossWave();
+        return;
+    }
+    if (isWin(false))
+        return battleEnd();
+    const auto turn =
+        _waveIndex == 1 ? _turns.wave1(living(true), living(false)) : _turns.bossWave(living(true), living(false));
+    if (turn)
+        doAttack(getActor(turn->isPlayer, turn->slot)->id);
+}
+
+TurnOrder::Living Fight::living(bool isPlayer) const {
+    TurnOrder::Living slots{};
+    for (int slot = 1; slot <= static_cast<int>(kSlots); ++slot)
+        if (const Actor* found = getActor(isPlayer, slot))
+            slots[static_cast<size_t>(slot - 1)] = found->isAlive();
+    return slots;
+}
+
+void Fight::doAttack(int attacker) {
+    _isAttacking = true;
+    _attacker = attacker;
+    _listening = true;
+    const Actor& actor = get(attacker);
+    const auto& skill = actor.data._commondSkillData;
+    const AttackMovement* movement = skill ? attackMovement(skill->_anim) : nullptr;
+    if (_view)
+        _view->onAttack(actor, skill ? &*skill : nullptr);
+    // Without a skill or its movement there is nothing to play, and the stack is at rest at once.
+    if (!movement) {
+        if (_view)
+            _view->onAttackEnded(actor);
+        return attackEnd(attacker);
+    }
+    const int serial = _attackSerial[static_cast<size_t>(attacker)];
+    at(movement->event, [this, attacker, serial, name = movement->eventName] {
+        if (_attackSerial[static_cast<size_t>(attacker)] == serial)
+            onAttackEvent(attacker, name);
+    });
+    at(movement->length, [this, attacker, serial] {
+        if (_attackSerial[static_cast<size_t>(attacker)] != serial)
+            return;
+        if (_view)
+            _view->onAttackEnded(get(attacker));
+        if (_listening && _attacker == attacker)
+            attackEnd(attacker);
+    });
+}
+
+void Fight::attackEnd(int attacker) {
+    _listening = false;
+    at(kTurnPause, [this, attacker] {
+        _isAttacking = false;
+        if (_view)
+            _view->onTurnEnd(get(attacker));
+    });
+}
+
+std::vector<std::shared_ptr<Fight::Volley>> Fight::volley(int attacker) {
+    const Actor& from = get(attacker);
+    std::vector<std::shared_ptr<Volley>> volleys;
+    const auto& skill = from.data._commondSkillData;
+    if (!skill)
+        return volleys;
+    // The player's ships strike the boss's parts, never its hull.
+    const Actor* boss = from.isEnemy() ? nullptr : getActor(false, 2);
+    SideSlots targets{};
+    std::array<int, kSlots> ids{-1, -1, -1, -1, -1, -1};
+    if (boss && boss->kind == Actor::Kind::boss) {
+        ids = boss->parts;
+        for (size_t part = 0; part < kSlots; ++part)
+            if (ids[part] >= 0)
+                targets[part] = &actor(ids[part]).data;
+    } else {
+        ids = from.isEnemy() ? _ownTeam : _enemyTeam;
+        targets = side(from.isEnemy());
+    }
+    for (const int slot : range(*skill, from.data, targets, !from.isEnemy(), _random)) {
+        const int target = ids[static_cast<size_t>(slot - 1)];
+        volleys.push_back(std::make_shared<Volley>(
+            Volley{target, attackAI(from.data, *skill, get(target).data, _parameters, _random)}));
+    }
+    return volleys;
+}
+
+void Fight::onAttackEvent(int attacker, std::string_view eventName) {
+    Actor& actor = get(attacker);
+    if (!actor.data._commondSkillData)
+        return;
+    const baseSkillData skill = *actor.data._commondSkillData;
+    if (eventName == "hurt" && actor.kind == Actor::Kind::boss) {
+        // The sweep strikes each of the player's slots twice, each strike worked out as it lands.
+        for (int slot = 1; slot <= static_cast<int>(kSlots); ++slot)
+            for (const Seconds delay : hurtPosition[static_cast<size_t>(slot - 1)])
+                at(delay, [this, attacker, slot, skill] {
+                    const Actor* target = getActor(true, slot);
+                    const Actor& boss = get(attacker);
+                    if (!target || !target->isAlive() || !boss.data._commondSkillData)
+                        return;
+                    Volley strike{target->id, attackAI(boss.data, *boss.data._commondSkillData, target->data,
+                                                       _parameters, _random)};
+                    playHurtByValue(strike.target, strike, skill);
+                });
+        if (_view)
+            _view->onAttackSound(actor, skill);
+    } else if (eventName == "hurt") {
+        for (const auto& record : volley(attacker))
+            if (get(record->target).isAlive() && !record->hits.empty())
+                playHurtByValue(record->target, *record, skill);
+        if (_view)
+            _view->onAttackSound(actor, skill);
+    } else if (eventName == "effect" && (actor.isAlive() || actor.kind == Actor::Kind::boss)) {
+        const auto path = static_cast<actor_bull_path>(skill._bulletPath);
+        if (path == actor_bull_path::lineWithRotate || path == actor_bull_path::lineWithMissile ||
+            path == actor_bull_path::lineWithTorpedo)
+            launch(attacker, volley(attacker));
+        else if (path == actor_bull_path::lineWithLaser)
+            beam(attacker, volley(attacker));
+    }
+    // The boss turns to its next skill after every event.
+    if (actor.kind == Actor::Kind::boss && !actor.skills.empty()) {
+        actor.skillCounter = (actor.skillCounter + 1) % actor.skills.size();
+        actor.data._commondSkillData = actor.skills[actor.skillCounter];
+    }
+}
+
+void Fight::launch(int attacker, std::vector<std::shared_ptr<Volley>> volleys) {
+    const baseSkillData skill = *get(attacker).data._commondSkillData;
+    Seconds delay{};
+    int number = 0;
+    for (const auto& record : volleys) {
+        if (!get(record->target).isAlive())
+            continue;
+        at(delay, [this, attacker, record, skill, number] {
+            const Actor& target = get(record->target);
+            if (!target.isAlive())
+                return;
+            const Actor& from = get(attacker);
+            const Vec2 aim = target.place() + Vec2(target.isEnemy() ? -kAimAside : kAimAside, 0);
+            const Shot shot{.id = _shots++,
+                            .attacker = attacker,
+                            .target = record->target,
+                            .path = static_cast<actor_bull_path>(skill._bulletPath),
+                            .from = from.place(),
+                            .to = aim,
+                            .flight = distance(from.place(), aim) * skill._param1 / 1e6 * 1s,
+                            .number = number};
+            if (_view) {
+                _view->onShot(shot, skill);
+                _view->onAttackSound(from, skill);
+            }
+            at(shot.flight, [this, shot, record, skill] {
+                const bool missed = !record->hits.empty() && record->hits.front().hurtType == gb_num_type::dodge;
+                if (_view)
+                    _view->onShotLanded(shot, missed);
+                playHurtByValue(shot.target, *record, skill);
+            });
+        });
+        delay += skill._param2 / 1000.0 * 1s;
+        ++number;
+    }
+}
+
+void Fight::beam(int attacker, std::vector<std::shared_ptr<Volley>> volleys) {
+    const baseSkillData skill = *get(attacker).data._commondSkillData;
+    const int hits = std::max(skill._bulletCnt, 1);
+    const Seconds first = skill._param1 / 1000.0 * 1s;
+    const Seconds every = (skill._param2 - skill._param1) / 1000.0 / hits * 1s;
+    for (const auto& record : volleys) {
+        for (int hit = 0; hit < hits; ++hit)
+            at(first + every * hit, [this, record, skill] { playHurtByValue(record->target, *record, skill); });
+        if (_view) {
+            _view->onBeam(get(attacker), get(record->target), skill);
+            _view->onAttackSound(get(attacker), skill);
+        }
+    }
+}
+
+void Fight::playHurtByValue(int target, Volley& volley, const baseSkillData& skill) {
+    if (volley.hits.empty())
+        return;
+    const hurtValueData hit = volley.hits.front();
+    volley.hits.pop_front();
+    if (hit.hurtType == gb_num_type::dodge) {
+        if (_view)
+            _view->onDodge(get(target));
+    } else if (get(target).isAlive()) {
+        hurt(target, hit, &skill);
+    }
+}
+
+void Fight::hurt(int target, const hurtValueData& hit, const baseSkillData* skill) {
+    Actor& actor = get(target);
+    if (!actor.isAlive() || hit.hurtValue <= 0)
+        return;
+    if (actor.kind == Actor::Kind::part) {
+        // A part shows and loses whole points, and passes on what it loses, no more than it had.
+        const double lost = std::ceil(hit.hurtValue);
+        if (_view)
+            _view->onHurt(actor, hit, -lost, skill);
+        const double had = actor.data._hp;
+        actor.data._hp -= lost;
+        if (actor.data._hp <= 0) {
+            actor.data._hp = 0;
+            hurtBoss(actor.parent, had);
+            die(target);
+        } else {
+            hurtBoss(actor.parent, lost);
+        }
+        return;
+    }
+    if (_view)
+        _view->onHurt(actor, hit, -hit.hurtValue, skill);
+    actor.data._hp -= hit.hurtValue;
+    if (actor.data._hp <= 0) {
+        actor.data._hp = 0;
+        die(target);
+    } else {
+        actor.data._nowCountA = actor.data.livingCount();
+    }
+}
+
+void Fight::hurtBoss(int id, double value) {
+    Actor& boss = get(id);
+    if (boss.data._hp <= 0 || value <= 0)
+        return;
+    boss.data._hp -= value;
+    const double threshold = boss.data._maxhp * _leftHp / 10000.0;
+    if (boss.data._hp <= threshold) {
+        boss.fled = boss.data._hp > 0;
+        die(id);
+        boss.data._hp = 0;
+    }
+    if (_view)
+        _view->onBossHull(boss);
+}
+
+void Fight::die(int id) {
+    Actor& actor = get(id);
+    ++_attackSerial[static_cast<size_t>(id)];
+    _deaths.push_back({id, now()});
+    if (_view) {
+        if (actor.kind == Actor::Kind::boss)
+            _view->onBossDown(actor, actor.fled);
+        else
+            _view->onDeath(actor);
+    }
+    if (_listening && _attacker == id)
+        attackEnd(id);
+}
+
+void Fight::spawnBoss() {
+    _enemyTeam.fill(-1);
+    _waveIndex = 2;
+    _isSpawningBoss = true;
+    if (_view)
+        _view->onBossWarning();
+    at(bossWarningTime, [this] { onBossAppearEnd(); });
+}
+
+void Fight::onBossAppearEnd() {
+    auto record = makeBossShipData(_bossId);
+    const int bossId = static_cast<int>(_actors.size());
+    _actors.push_back({.id = bossId,
+                       .kind = Actor::Kind::boss,
+                       .data = std::move(record.ship),
+                       .path = bossPath,
+                       .skills = std::move(record._spSkillData)});
+    const auto& row = table::level_boss_monster::get(_bossId);
+    for (int part = 1; part <= static_cast<int>(kSlots); ++part) {
+        auto data = bossShipPartData(_bossId, part);
+        if (!data)
+            continue;
+        const int id = static_cast<int>(_actors.size());
+        const std::string bone(table::getCellValue(row, fmt::format("part_pos{}", part)).text());
+        const Vec2 place = bossPath.place + bossBoneAt(bone);
+        _actors.push_back({.id = id,
+                           .kind = Actor::Kind::part,
+                           .data = std::move(*data),
+                           .path = {place, place, place},
+                           .parent = bossId,
+                           .bone = bone});
+        get(bossId).parts[static_cast<size_t>(part - 1)] = id;
+    }
+    _attackSerial.resize(_actors.size(), 0);
+    _enemyTeam[1] = bossId;
+
+    const Actor& boss = get(bossId);
+    const Seconds flight = distance(boss.path.init, boss.path.place) * actor_cfg::boss_move_speed.count() * 1s;
+    if (_view)
+        _view->onBossEnter(boss, flight, actor_cfg::boss_start_scale_time);
+    at(actor_cfg::boss_start_scale_time, [this] { _isSpawningBoss = false; });
+}
+
+void Fight::battleEnd() {
+    _endAll = true;
+    if (_view)
+        _view->onEnd();
+    at(delayJieSuanTime + (_leftHp > 0 ? delayEscapeTime : 0s), [this] {
+        _settled = isWin(true);
+        if (_view)
+            _view->onSettled(*_settled);
+    });
+}
+
+int Fight::lossPercent() const {
+    if (_sent <= 0)
+        return 0;
+    int lost = 0;
+    for (const int id : _ownTeam)
+        if (id >= 0) {
+            const auto& ship = actor(id).data;
+            lost += ship._count - (ship.isAlive() ? ship.livingCount() : 0);
+        }
+    return lost * 100 / _sent;
+}
+
+int Fight::enemyNumber() const {
+    int ships = 0;
+    for (const auto& stack : enemyStacks(_levelId))
+        if (stack)
+            ships += std::max(stack->count, 0);
+    return ships + (_bossId > 0 ? 1 : 0);
+}
+
+} // namespace brim::battle

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/config/tables/TableStore.h"
+#include "app/rules/battle/Fight.h"
+#include "tables/dungeon_dungeon.h"
+
+namespace brim::battle {
+namespace {
+
+constexpr int kInterceptor = 90000001, kFrigate = 90000002, kCruiser = 90000003, kDestroyer = 90000004;
+
+proto::Formation fleet(std::initializer_list<std::pair<int, int>> ships) {
+    proto::Formation formation;
+    for (const auto& [type, count] : ships)
+        formation.vTroop.push_back({.nExlID = type, .nCount = count});
+    return formation;
+}
+
+std::vector<int> counts(const std::vector<StackDescription>& stacks) {
+    std::vector<int> result;
+    for (const auto& stack : stacks)
+        result.push_back(stack.count);
+    return result;
+}
+
+TEST(BattleStacks, TheLargestStackSplitsUntilSixStandOrNoneIsTooLarge) {
+    TableStore tables;
+    struct Case {
+        proto::Formation fleet;
+        int limit;
+        std::vector<int> counts;
+    };
+    for (const auto& [formation, limit, expected] : std::vector<Case>{
+             {fleet({{kInterceptor, 250}, {kFrigate, 80}}), 600, {50, 100, 100, 80}},
+             {fleet({{kInterceptor, 1000}}), 1200, {200, 200, 200, 200, 200}},
+             {fleet({{kInterceptor, 10}}), 3, {10, 0, 0, 0, 0, 0}},
+             {fleet({{kInterceptor, 5},
+                     {kFrigate, 5},
+                     {kCruiser, 5},
+                     {kDestroyer, 5},
+                     {kInterceptor, 1},
+                     {kFrigate, 1},
+                     {kCruiser, 1}}),
+              600,
+              {5, 5, 5, 5, 1, 1}},
+         })
+        EXPECT_EQ(counts(generateShipData(formation, limit)), expected) << limit;
+}
+
+TEST(BattleDamage, AHitIsTheAttackOverTheShieldTimesTheLivingShips) {
+    TableStore tables;
+    const auto parameters = DamageParameters::load();
+    auto attacker = playershipData({kInterceptor, 100}, 1, {});
+    attacker._attack = 2.0;
+    attacker._critValue = 0;
+    auto alien = enemyshipData({1001, 55}, 1);
+    alien._dodge = 0;
+    alien._pd = 6.4;
+    alien._job = 1;
+    Random random(1);
+    const auto hits = attackAI(attacker, *attacker._commondSkillData, alien, parameters, random);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].hurtType, gb_num_type::reduce);
+    EXPECT_NEAR(hits[0].hurtValue, 155.28, 0.01);
+
+    // Certain misses and criticals, the floor of one point a ship after the doubling, and a stack without attack.
+    alien._dodge = 1001;
+    EXPECT_EQ(attackAI(attacker, *attacker._commondSkillData, alien, parameters, random)[0].hurtType,
+              gb_num_type::dodge);
+    alien._dodge = 0;
+    alien._pd = 1e6;
+    attacker._critValue = 1001;
+    const auto floor = attackAI(attacker, *attacker._commondSkillData, alien, parameters, random);
+    EXPECT_EQ(floor[0].hurtType, gb_num_type::cri);
+    EXPECT_DOUBLE_EQ(floor[0].hurtValue, 100);
+    attacker._attack = 0;
+    EXPECT_TRUE(attackAI(attacker, *attacker._commondSkillData, alien, parameters, random).empty());
+
+    // A laser splits into five rolls, each a fifth.
+    auto laser = playershipData({kDestroyer, 10}, 1, {});
+    laser._critValue = 0;
+    alien._pd = 0;
+    const auto five = attackAI(laser, *laser._commondSkillData, alien, parameters, random);
+    ASSERT_EQ(five.size(), 5u);
+    EXPECT_NEAR(five[0].hurtValue * 5, laser._attack * 10 * 0.8, 1e-9);
+}
+
+TEST(BattleDamage, BuffsRaiseOnlyTheirOwnStat) {
+    TableStore tables;
+    const auto plain = playershipData({kInterceptor, 10}, 1, {});
+    const auto attack = playershipData({kInterceptor, 10}, 1, {{6001, {.id = 6001, .iValue = 500}}});
+    const auto shield = playershipData({kInterceptor, 10}, 1, {{9009, {.id = 9009, .iValue = 1000}}});
+    EXPECT_DOUBLE_EQ(attack._attack, plain._attack * 1.5);
+    EXPECT_DOUBLE_EQ(attack._pd, plain._pd);
+    EXPECT_DOUBLE_EQ(shield._pd, plain._pd * 2);
+    EXPECT_DOUBLE_EQ(shield._maxhp, plain._maxhp);
+    EXPECT_FALSE(playershipData({kInterceptor, 0}, 1, {}).isAlive());
+}
+
+TEST(BattleTargets, EachRangeScansItsSlotsInTheirOrder) {
+    TableStore tables;
+    const auto alive = [](std::initializer_list<int> slots) {
+        static std::array<baseShipData, 6> stacks;
+        SideSlots side{};
+        for (const int slot : slots) {
+            stacks[slot - 1] = enemyshipData({1001, 10}, slot);
+            side[slot - 1] = &stacks[slot - 1];
+        }
+        return side;
+    };
+    const auto skill = [](actor_att_range range, int count = -1) {
+        return baseSkillData{._range = static_cast<int>(range), ._bulletCnt = count};
+    };
+    Random random(7);
+    const auto attacker = [](int slot) { return playershipData({kInterceptor, 10}, slot, {}); };
+    struct Case {
+        actor_att_range range;
+        int attackerSlot;
+        SideSlots side;
+        std::vector<int> chosen;
+    };
+    for (const auto& [kind, slot, side, chosen] : std::vector<Case>{
+             {actor_att_range::row, 1, alive({4, 6}), {4, 6}},
+             {actor_att_range::row, 1, alive({1, 2, 3, 4, 5, 6}), {1, 2, 3}},
+             {actor_att_range::col, 2, alive({3, 4, 6}), {3, 4}},
+             {actor_att_range::col, 1, alive({1, 2, 3, 4, 5, 6}), {3, 6}},
+             {actor_att_range::col, 3, alive({1, 2, 3, 4, 5, 6}), {1, 4}},
+             {actor_att_range::one_row, 1, alive({4, 1}), {1}},
+             {actor_att_range::all, 1, alive({1, 2, 3, 4, 5, 6}), {3, 2, 1, 6, 5, 4}},
+             {actor_att_range::one_col, 1, alive({1, 2, 3}), {}},
+         })
+        EXPECT_EQ(range(skill(kind), attacker(slot), side, true, random), chosen)
+            << static_cast<int>(kind) << " from " << slot;
+
+    const auto many = range(skill(actor_att_range::allMany, 12), attacker(1), alive({2, 4, 5}), true, random);
+    ASSERT_EQ(many.size(), 12u);
+    for (const int slot : many)
+        EXPECT_TRUE(slot == 2 || slot == 4 || slot == 5) << slot;
+}
+
+std::vector<std::string> turns(TurnOrder order, bool bossWave, std::initializer_list<int> own,
+                               std::initializer_list<int> enemy, size_t count) {
+    TurnOrder::Living ownSide{}, enemySide{};
+    for (const int slot : own)
+        ownSide[slot - 1] = true;
+    for (const int slot : enemy)
+        enemySide[slot - 1] = true;
+    if (bossWave)
+        order.startBossWave();
+    std::vector<std::string> names;
+    while (names.size() < count) {
+        const auto turn = bossWave ? order.bossWave(ownSide, enemySide) : order.wave1(ownSide, enemySide);
+        names.push_back(!turn                         ? "-"
+                        : bossWave && !turn->isPlayer ? "B"
+                                                      : fmt::format("{}{}", turn->isPlayer ? 'P' : 'E', turn->slot));
+    }
+    return names;
+}
+
+TEST(BattleTurns, SidesAlternateAndTheBossFollowsTwoTries) {
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(turns({}, false, {1, 2, 3}, {1, 2, 3, 4, 5, 6}, 10),
+              (Names{"P1", "E1", "P2", "E2", "P3", "E3", "E4", "E5", "E6", "P1"}));
+    EXPECT_EQ(turns({}, false, {1, 2, 3, 4, 5, 6}, {1, 2, 3}, 12),
+              (Names{"P1", "E1", "P2", "E2", "P3", "E3", "P4", "P5", "P6", "E1", "P1", "E2"}));
+    EXPECT_EQ(turns({}, true, {1, 2, 3}, {2}, 10), (Names{"P1", "P2", "B", "P3", "B", "P1", "P2", "B", "P3", "B"}));
+    EXPECT_EQ(turns({}, true, {1, 2, 3, 4, 5, 6}, {2}, 9), (Names{"P1", "P2", "B", "P3", "P4", "B", "P5", "P6", "B"}));
+    EXPECT_EQ(turns({}, true, {1}, {2}, 4), (Names{"P1", "B", "P1", "B"}));
+    EXPECT_EQ(turns({}, true, {6}, {2}, 6), (Names{"P6", "P6", "B", "P6", "P6", "B"}));
+    // Whatever the cursors of the first wave, the boss wave opens with the lowest living slot.
+    TurnOrder midway{.turnOwn = false, .ownTrunIndex = 5, .enemyTrunIndex = -1, .attackCounter = 2};
+    EXPECT_EQ(turns(midway, true, {2, 3}, {2}, 3), (Names{"P2", "P3", "B"}));
+}
+
+/// Plays levels with fleets and seeds to the end, and checks what must hold of every fight.
+TEST(BattleFights, EveryFightEndsAndTheSameSeedPlaysTheSame) {
+    TableStore tables;
+    struct Case {
+        int level;
+        proto::Formation fleet;
+        int limit;
+        bool win;
+    };
+    for (const auto& [level, formation, limit, win] : std::vector<Case>{
+             // What the guide has the player train, before and after the supply center; and what `new` has.
+             {110101, fleet({{kInterceptor, 600}}), 0, true},
+             {110101, fleet({{kInterceptor, 600}}), 2000, true},
+             {110101, fleet({{kInterceptor, 610}}), 2000, true},
+             {110101, fleet({{kInterceptor, 20}}), 2000, false},
+             {110102, fleet({{kInterceptor, 610}}), 2000, true},
+             {111612, fleet({{kInterceptor, 610}}), 2000, false},
+             {110104, fleet({{kInterceptor, 1200}, {kFrigate, 1200}, {kCruiser, 1200}, {kDestroyer, 1200}}), 6000,
+              true},
+             {110112, fleet({{kInterceptor, 20000}, {kFrigate, 20000}, {kCruiser, 20000}, {kDestroyer, 20000}}), 60000,
+              true},
+         }) {
+        for (uint64_t seed = 1; seed <= 30; ++seed) {
+            const FightSetup setup{.levelId = level, .stFM = formation, .unitLimit = limit, .seed = seed};
+            Fight fight(setup);
+            fight.playToEnd();
+            ASSERT_TRUE(fight.isSettled()) << level << " seed " << seed;
+            EXPECT_EQ(fight.outcome(), win) << level << " seed " << seed;
+
+            Fight again(setup);
+            again.startMove();
+            // At another pace, the same steps.
+            while (!again.isSettled() && again.now() < std::chrono::hours(1))
+                again.advance(0.037s);
+            EXPECT_EQ(again.outcome(), fight.outcome());
+            ASSERT_EQ(again.deaths().size(), fight.deaths().size());
+            for (size_t death = 0; death < fight.deaths().size(); ++death)
+                EXPECT_EQ(again.deaths()[death].actor, fight.deaths()[death].actor);
+            EXPECT_EQ(again.lossPercent(), fight.lossPercent());
+        }
+    }
+}
+
+} // namespace
+} // namespace brim::battle

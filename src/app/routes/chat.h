@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "framework/EventMgr.h"
+#include "protocol/ProtocolConst.h"
 
 namespace brim {
 
@@ -14,6 +17,19 @@ namespace route {
 
 /// The world's and the alliance's channels.
 struct ChatMainLayer {};
+
+/// One private thread, named by the other player's id or the thread's own; or a thread of alliance mail.
+struct ChatUserLayer {
+    int chatId = 0;
+    std::string title;
+    int channel = ProtocolConst::CHAT_TYPE_USR;
+};
+
+/// Writing to the whole alliance. A chat id of -1 starts a thread, whose id comes as MASS_CHAT_ID.
+struct MaillAlllLayer {
+    int chatId = -1;
+    std::string title;
+};
 
 } // namespace route
 

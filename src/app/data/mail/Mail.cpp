@@ -1,6 +1,7 @@
 #include "app/data/mail/Mail.h"
 
 #include "app/config/text.h"
+#include "app/util/richMarkup.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/strings.h"
@@ -35,8 +36,10 @@ Mail::Details detailsOf(const Mail& mail, const Json& body) {
 }
 
 /// Puts a parameter after each piece of the pattern, the last one too. A parameter that names a text key becomes that
-/// text for good. With a count of 0 the placeholders stay.
-std::string fill(std::string_view pattern, int count, std::vector<proto::EmailColumn>& parameters) {
+/// text for good. With a count of 0 the placeholders stay. In a pattern of mark-up the other parameters, which may be
+/// any player's words, show as they are written.
+std::string fill(std::string_view pattern, int count, std::vector<proto::EmailColumn>& parameters,
+                 bool isMarkup = false) {
     constexpr std::string_view kPlaceholder = "%s";
     const std::string plain = replaceAll(pattern, "%d", kPlaceholder);
     if (count <= 0)
@@ -51,8 +54,9 @@ std::string fill(std::string_view pattern, int count, std::vector<proto::EmailCo
             continue;
         std::string& text = (parameter++)->s;
         if (text.starts_with('$'))
-            text = getText(text.substr(1));
-        filled += text;
+            filled += text = getText(text.substr(1));
+        else
+            filled += isMarkup ? richLiteral(text) : text;
     }
     return filled;
 }
@@ -62,7 +66,7 @@ bool fillTemplate(Mail& mail, const Json& body) {
     const auto* row = table::mail_data_rights_display::find(text.exlid);
     if (!row)
         return false;
-    text.content = fill(row->mail_content(), body["nColCnt"].asInt(), text.paras);
+    text.content = fill(row->mail_content(), body["nColCnt"].asInt(), text.paras, true);
     mail.title = fill(row->mail_title(), body["nTiCnt"].asInt(), text.tiPara);
     mail.sender = fill(row->sender_title(), body["nSdCnt"].asInt(), text.SdPara);
     return true;

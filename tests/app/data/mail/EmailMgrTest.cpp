@@ -4,6 +4,7 @@
 
 #include "app/config/text.h"
 #include "app/routes/mail.h"
+#include "app/util/richMarkup.h"
 #include "protocol/ProtocolConst.h"
 #include "tests/app/support/PlayerRun.h"
 
@@ -30,6 +31,9 @@ TEST_F(EmailMgrTest, ATemplateIsFilledFromItsParameters) {
         {R"("nColCnt":1,"paras":[{"s":"$ResTextArray1"}])", "Crystal invites you to join ."},
         {R"("nColCnt":4,"paras":[{"s":"a"},{"s":"b"},{"s":"c"},{"s":"d"}])", "a invites you to join b.c"},
         {R"("nColCnt":0,"paras":[{"s":"a"}])", "%s invites you to join %s."},
+        // Another player's words show as written; a text key is the game's own.
+        {R"("nColCnt":2,"paras":[{"s":"<color=255,0,0,255>Ada"},{"s":"$ResTextArray1"}])",
+         richLiteral("<color=255,0,0,255>Ada") + " invites you to join Crystal."},
     };
     for (const auto& [parameters, content] : cases) {
         const Mail* mail = deliver(1, EMAIL_TYPE_UNION, R"({"bTrans":1,"exlid":9,)" + parameters + "}");

@@ -374,6 +374,8 @@ public:
         push.nType = EMAIL_TYPE_FIGHT;
         push.nCreateTime = _player.now() - age;
         push.nSubType = push.text.subType;
+        if constexpr (requires { push.text.time; })
+            push.text.time = push.nCreateTime;
         _box.add({kind, toJson(push)});
         return push._id;
     }

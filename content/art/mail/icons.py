@@ -55,12 +55,10 @@ def banner(name, paint, emblem, width=608, height=150):
                (half - cut, height / 2 - 4), (-half, height / 2 - 4), (-half, -height / 2 + 4 + cut)]
     s.relief(outline, paint, 4)
     s.glow((0, 0), height * 0.9, paint[3], 0.55, squash=0.35)
-    for side in (-1, 1):
-        for n in range(4):
-            x = side * (120 + n * 34)
-            s.polygon([(x, -16), (x + side * 22, 0), (x, 16), (x - side * 8, 16), (x + side * 14, 0), (x - side * 8, -16)],
-                      paint[4], 'fill-opacity=".35"')
-    s.place(fitted(emblem, height * 0.78), 0, 0)
+    for n in range(3):
+        x = -half + 200 + n * 30
+        s.polygon([(x, -16), (x + 22, 0), (x, 16), (x - 8, 16), (x + 14, 0), (x - 8, -16)], paint[4], 'fill-opacity=".35"')
+    s.place(fitted(emblem, height * 0.78), -half + 100, 0)
     return centred(name, s, width, height)
 
 

@@ -6,6 +6,7 @@
 #include "app/util/tiles.h"
 #include "framework/EventMgr.h"
 #include "protocol/map.h"
+#include "protocol/records/DefItem.h"
 
 namespace brim::route {
 
@@ -28,6 +29,13 @@ struct ResMapLayer {
     protected:
         ~Screen() = default;
     };
+};
+
+/// The ships of one troop that stands in a place, and whose it is.
+struct TroopInfoLayer {
+    int troopId = 0;
+    std::vector<proto::DefItem> ships;
+    std::string owner;
 };
 
 /// The conditions of a move to another kingdom.

@@ -7,5 +7,12 @@ OPENABLE(EmailLayer);
 OPENABLE(EmailListLayer);
 OPENABLE(EmailSystemInfoLayer);
 OPENABLE(EmailInviteLayer);
+OPENABLE(EmailBattleInfoLayer);
+OPENABLE(EmailBattleDetailView);
+OPENABLE(EmailScoutLayer);
+OPENABLE(EmailFortScoutInfoLayer);
+OPENABLE(EmailResMonsterLayer);
+OPENABLE(EmailAlienInfoLayer);
+OPENABLE(EmailEventMonsterInfo);
 
 } // namespace brim::drive

@@ -1,4 +1,4 @@
-#include "app/ui/list/VirtualList.h"
+#include "app/ui/list/BaseScrollView.h"
 #include "platform/layout/Layouts.h"
 #include "platform/scene/Director.h"
 #include "platform/widget/Image.h"
@@ -53,17 +53,17 @@ FIGURES(text) {
 
 FIGURES(lists) {
     constexpr std::string_view kLayout = R"(
-        <VirtualList size="640 800" gap="8">
+        <BaseScrollView size="640 800" gap="8">
           <Row style="row">
             <Image frame="icon_crystal.png" size="56"/>
             <Text name="Text_rank" width="fill"/>
             <Button style="primary small" text="=Go"/>
           </Row>
-        </VirtualList>)";
+        </BaseScrollView>)";
     constexpr int kRowsInView = 800 / 80 + 1;
     const Director owner({.isOffscreen = true});
     Layouts layouts;
-    auto& list = dynamic_cast<VirtualList&>(showEmptyScene().addChild(layouts.build(kLayout, screenSize())));
+    auto& list = dynamic_cast<BaseScrollView&>(showEmptyScene().addChild(layouts.build(kLayout, screenSize())));
     list.setItems(std::views::iota(100'000, 110'000),
                   [](Node& row, int rank) { row.get<Text>("Text_rank").setString(std::to_string(rank)); });
 

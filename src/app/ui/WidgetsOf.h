@@ -14,6 +14,8 @@ class WidgetsOf {
 public:
     WidgetsOf(Node& root) : _root(root) {}
 
+    Node& root() const { return _root; }
+
     Node& node(std::string_view name) const { return _root.get(name); }
     Widget& widget(std::string_view name) const { return _root.get<Widget>(name); }
     Panel& panel(std::string_view name) const { return _root.get<Panel>(name); }

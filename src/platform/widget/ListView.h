@@ -5,7 +5,7 @@
 namespace brim {
 
 /// A scroll view that lines up the children of `inner()`, its items, from the top or the left. Hidden items take no
-/// room. Every item is a node of its own, so a list that can get long is better a VirtualList.
+/// room. Every item is a node of its own, so a list that can get long is better a BaseScrollView.
 class ListView : public ScrollView {
 public:
     Ref<Node> clone() const override { return make<ListView>(*this); }

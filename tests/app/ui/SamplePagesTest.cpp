@@ -1,4 +1,4 @@
-#include "app/ui/list/VirtualList.h"
+#include "app/ui/list/BaseScrollView.h"
 #include "app/ui/richText/RichText.h"
 #include "platform/base/Files.h"
 #include "platform/layout/Layouts.h"
@@ -34,7 +34,7 @@ TEST_F(SamplePagesTest, EveryWidget) {
                                                                        {"Electricity", "icon_electricity.png"},
                                                                        {"Gas", "icon_gas.png"},
                                                                        {"Antimatter", "icon_antimatter.png"}};
-    page.get<VirtualList>("List_items").setItems(resources, [](Node& row, const auto& resource) {
+    page.get<BaseScrollView>("List_items").setItems(resources, [](Node& row, const auto& resource) {
         row.get<Text>("Text_name").setString(resource.first);
         row.get<Image>("Image_icon").setFrame(resource.second);
     });

@@ -6,7 +6,7 @@
 #include "app/routes/account.h"
 #include "app/routes/core.h"
 #include "app/ui/BasicLayer.h"
-#include "app/ui/list/VirtualList.h"
+#include "app/ui/list/BaseScrollView.h"
 #include "protocol/ProtocolConst.h"
 
 namespace brim {
@@ -20,7 +20,7 @@ public:
         initUI("ui/Layer/setting_account_list");
         closeOnTap("Panel_bg");
         _answer = route.answer;
-        get<VirtualList>("ListView_1")
+        get<BaseScrollView>("ListView_1")
             .setItems(ordered(_answer.vAccouts), [this](Node& item, const proto::AccountInfo& account) {
                 const WidgetsOf row(item);
                 const bool isMine = account.pid == playerDataMgr().getPID();

@@ -4,7 +4,7 @@
 #include "app/ui/BasicLayer.h"
 #include "app/ui/components/ItemTile.h"
 #include "app/ui/components/TimeLeft.h"
-#include "app/ui/list/VirtualList.h"
+#include "app/ui/list/BaseScrollView.h"
 #include "tables/city_buff_sheet.h"
 
 namespace brim {
@@ -27,7 +27,7 @@ private:
     /// The frame behind every buff's picture.
     static constexpr int kTileQuality = 3;
 
-    VirtualList& list() const { return get<VirtualList>("List_buffs"); }
+    BaseScrollView& list() const { return get<BaseScrollView>("List_buffs"); }
 
     void fill(Node& cell, size_t index) {
         const Buff& buff = Buff::get(_buffIds[index]);

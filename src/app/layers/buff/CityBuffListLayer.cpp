@@ -6,7 +6,7 @@
 #include "app/ui/components/ItemOffer.h"
 #include "app/ui/components/ItemTile.h"
 #include "app/ui/components/TimeLeft.h"
-#include "app/ui/list/VirtualList.h"
+#include "app/ui/list/BaseScrollView.h"
 #include "platform/layout/Layouts.h"
 #include "platform/layout/Placement.h"
 #include "tables/items_Item.h"
@@ -32,7 +32,7 @@ public:
 private:
     using Item = table::items_Item;
 
-    VirtualList& list() const { return get<VirtualList>("List_items"); }
+    BaseScrollView& list() const { return get<BaseScrollView>("List_items"); }
 
     /// As tall as its rows, up to the layout's height, so that two items leave no empty well below them. The rows are
     /// measured, since they differ in height.

@@ -7,7 +7,7 @@
 #include "app/ui/BasicLayer.h"
 #include "app/ui/components/ItemTile.h"
 #include "app/ui/components/QuantityPicker.h"
-#include "app/ui/list/VirtualList.h"
+#include "app/ui/list/BaseScrollView.h"
 #include "app/util/times.h"
 #include "platform/animation/Timeline.h"
 #include "tables/items_Item.h"
@@ -96,7 +96,7 @@ private:
     }
 
     void showTiles() {
-        get<VirtualList>("List_items").setItems(_items, [this](Node& cell, const Item* item) {
+        get<BaseScrollView>("List_items").setItems(_items, [this](Node& cell, const Item* item) {
             auto& tile = cell.get<ItemTile>("Panel_tile");
             tile.showItem(item->id(), itemMgr().getItemCountByID(item->id()));
             tile.setSelected(item == _selected);

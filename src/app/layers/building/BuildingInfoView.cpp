@@ -3,7 +3,7 @@
 #include "app/routes/buildings.h"
 #include "app/ui/BasicLayer.h"
 #include "app/ui/components/BuildingPicture.h"
-#include "app/ui/list/VirtualList.h"
+#include "app/ui/list/BaseScrollView.h"
 #include "framework/Audio.h"
 
 namespace brim {
@@ -41,7 +41,7 @@ private:
         const Columns& columns = uiConfig::mapCityMenuArray(type)->details;
         fillLine(node("Panel_headings"), columns, [](const auto& column) { return getText(column.textKey); });
 
-        auto& list = get<VirtualList>("List_levels");
+        auto& list = get<BaseScrollView>("List_levels");
         list.setItems(std::views::iota(1, kTopBuildingLevel + 1), [&columns, type, present](WidgetsOf row, int level) {
             row.setShown("Panel_stripe", level % 2 == 0);
             row.setShown("Image_present", level == present);

@@ -7,7 +7,7 @@
 #include "app/ui/BasicLayer.h"
 #include "app/ui/components/ItemOffer.h"
 #include "app/ui/components/Tabs.h"
-#include "app/ui/list/VirtualList.h"
+#include "app/ui/list/BaseScrollView.h"
 #include "app/util/numbers.h"
 #include "tables/items_Item.h"
 
@@ -34,7 +34,7 @@ private:
     using Item = table::items_Item;
 
     Tabs& tabs() const { return get<Tabs>("Tabs_resources"); }
-    VirtualList& list() const { return get<VirtualList>("List_items"); }
+    BaseScrollView& list() const { return get<BaseScrollView>("List_items"); }
 
     void showAmounts() {
         for (int tab = 0; const int amount : playerDataMgr().getResTotalNum())

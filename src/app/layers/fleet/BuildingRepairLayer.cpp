@@ -12,7 +12,7 @@
 #include "app/ui/components/ItemTile.h"
 #include "app/ui/components/QuantityPicker.h"
 #include "app/ui/components/StartButtons.h"
-#include "app/ui/list/VirtualList.h"
+#include "app/ui/list/BaseScrollView.h"
 #include "app/util/numbers.h"
 
 namespace brim {
@@ -63,7 +63,7 @@ private:
         int chosen = 0;
     };
 
-    VirtualList& list() const { return get<VirtualList>("List_ships"); }
+    BaseScrollView& list() const { return get<BaseScrollView>("List_ships"); }
 
     /// As many of each type in turn as the stock pays for at the table's prices.
     void autoFill() {

@@ -9,7 +9,7 @@
 #include "app/rules/ships.h"
 #include "app/ui/BasicLayer.h"
 #include "app/ui/components/ItemTile.h"
-#include "app/ui/list/VirtualList.h"
+#include "app/ui/list/BaseScrollView.h"
 #include "app/util/numbers.h"
 #include "platform/action/actions.h"
 
@@ -65,7 +65,7 @@ public:
     }
 
 private:
-    VirtualList& list() const { return get<VirtualList>("List_fleet"); }
+    BaseScrollView& list() const { return get<BaseScrollView>("List_fleet"); }
 
     void readSources() {
         const ForceTotals fleet = playerinfoMgr().getForceTotalData();

@@ -13,7 +13,7 @@
 #include "app/ui/components/CostLine.h"
 #include "app/ui/components/QuantityPicker.h"
 #include "app/ui/components/StartButtons.h"
-#include "app/ui/list/VirtualList.h"
+#include "app/ui/list/BaseScrollView.h"
 #include "app/util/numbers.h"
 #include "app/util/times.h"
 #include "framework/Audio.h"
@@ -33,8 +33,8 @@ constexpr Seconds kFloatTime = 1s;
 
 enum PictureAction { kFloating = 1, kScaling, kFading };
 
-VirtualList& strip(const Node& page) {
-    return page.get<VirtualList>("ListView_ships");
+BaseScrollView& strip(const Node& page) {
+    return page.get<BaseScrollView>("ListView_ships");
 }
 
 } // namespace
@@ -105,7 +105,7 @@ void ProductionPage::onExit() {
 }
 
 void ProductionPage::fillListView() {
-    VirtualList& list = strip(layout());
+    BaseScrollView& list = strip(layout());
     const auto spacers = std::views::iota(size_t{0}, kSpacers);
     const auto blank = [](Node&, size_t) {};
     list.setTouchEnabled(false);
@@ -231,7 +231,7 @@ bool ProductionPage::doPanelBuilding() {
 }
 
 void ProductionPage::jumpToByShip(size_t index) {
-    VirtualList& list = strip(layout());
+    BaseScrollView& list = strip(layout());
     list.scrollToPercent(rules::stripPercent(static_cast<int>(index) + 1, static_cast<int>(_rows.size())));
     _stripHome = list.offset().x;
 }
@@ -254,7 +254,7 @@ void ProductionPage::scaleNormalAction() {
 }
 
 void ProductionPage::dragBy(double offset) {
-    VirtualList& list = strip(layout());
+    BaseScrollView& list = strip(layout());
     list.scrollTo({_stripHome + offset, 0});
     if (const size_t row = rowAt(list.percent()); row != _chosen) {
         _chosen = row;

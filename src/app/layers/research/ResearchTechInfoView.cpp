@@ -3,7 +3,7 @@
 #include "app/routes/research.h"
 #include "app/rules/research.h"
 #include "app/ui/BasicLayer.h"
-#include "app/ui/list/VirtualList.h"
+#include "app/ui/list/BaseScrollView.h"
 #include "platform/layout/Placement.h"
 #include "tables/technology_data.h"
 #include "tables/technology_index.h"
@@ -27,7 +27,7 @@ public:
         setText("Text_heading2", technology.ThechInfo());
         setText("Text_heading3", getText(columns[2].textKey));
         fitTable(technology.MaxLevel());
-        auto& list = get<VirtualList>("List_levels");
+        auto& list = get<BaseScrollView>("List_levels");
         list.setItems(std::views::iota(1, technology.MaxLevel() + 1), [&technology, present](WidgetsOf row, int level) {
             const auto* figures = rules::techLevelRow(technology.id(), level);
             row.setShown("Panel_stripe", level % 2 == 0);

@@ -9,7 +9,7 @@
 #include "app/routes/ViewOpener.h"
 #include "app/routes/city.h"
 #include "app/routes/common.h"
-#include "app/ui/list/VirtualList.h"
+#include "app/ui/list/BaseScrollView.h"
 #include "app/util/itemTexts.h"
 #include "app/util/numbers.h"
 #include "app/util/times.h"
@@ -112,7 +112,7 @@ void addResourceNeeds(std::vector<Requirement>& requirements, const Resources& c
 void RequirementList::show(std::vector<Requirement> requirements) {
     if (_screenShare)
         fitRows(requirements.size());
-    get<VirtualList>("List_requirements").setItems(std::move(requirements), [](Node& row, const Requirement& shown) {
+    get<BaseScrollView>("List_requirements").setItems(std::move(requirements), [](Node& row, const Requirement& shown) {
         std::visit(RequirementRow(row), shown);
     });
 }

@@ -1,4 +1,4 @@
-#include "app/ui/list/VirtualList.h"
+#include "app/ui/list/BaseScrollView.h"
 
 #include "platform/layout/Layouts.h"
 #include "platform/widget/Button.h"
@@ -9,17 +9,17 @@ namespace brim {
 namespace {
 
 constexpr std::string_view kLayout = R"(
-    <VirtualList size="400 300">
+    <BaseScrollView size="400 300">
       <Row name="item" height="100"><Text name="text"/><Button name="button" size="fill"/></Row>
       <Panel name="header" height="40"/>
       <Panel name="tile" size="80"/>
       <Column name="note"><Text name="text" style="body"/></Column>
-    </VirtualList>)";
+    </BaseScrollView>)";
 
-class VirtualListTest : public test::SceneTest {
+class BaseScrollViewTest : public test::SceneTest {
 protected:
-    VirtualListTest()
-        : list(dynamic_cast<VirtualList&>(scene().addChild(_layouts.build(kLayout, {400, 300})->clone()))) {
+    BaseScrollViewTest()
+        : list(dynamic_cast<BaseScrollView&>(scene().addChild(_layouts.build(kLayout, {400, 300})->clone()))) {
         list.setAnchor({});
         list.setPosition({});
     }
@@ -54,12 +54,12 @@ private:
     Layouts _layouts;
 
 protected:
-    VirtualList& list;
+    BaseScrollView& list;
     int fills = 0;
     std::vector<int> clicked;
 };
 
-TEST_F(VirtualListTest, HasNodesOnlyForWhatIsInView) {
+TEST_F(BaseScrollViewTest, HasNodesOnlyForWhatIsInView) {
     showNumbers(0, 10'000);
     EXPECT_EQ(shownTexts(), "0 1 2 3 ");
     EXPECT_EQ(boxOf(0), Rect(0, 200, 400, 100));
@@ -72,12 +72,12 @@ TEST_F(VirtualListTest, HasNodesOnlyForWhatIsInView) {
 
     showNumbers(0, 2);
     EXPECT_EQ(boxOf(0), Rect(0, 200, 400, 100));
-    list.removeItem(0);
+    list.removeDataByIndex(0);
     EXPECT_EQ(shownTexts(), "1 ");
     EXPECT_EQ(std::ranges::count_if(list.inner().children(), &Node::isVisible), 1);
 }
 
-TEST_F(VirtualListTest, AButtonSurvivesARefreshAndMayRefreshTheListItself) {
+TEST_F(BaseScrollViewTest, AButtonSurvivesARefreshAndMayRefreshTheListItself) {
     showNumbers(0, 50);
     list.scrollToItem(10);
     press({300, 150});
@@ -99,17 +99,17 @@ TEST_F(VirtualListTest, AButtonSurvivesARefreshAndMayRefreshTheListItself) {
     EXPECT_EQ(list.itemCount(), 0u);
 }
 
-TEST_F(VirtualListTest, AFillThatChangesTheItemsIsHeardAtTheEndOfTheFrame) {
+TEST_F(BaseScrollViewTest, AFillThatChangesTheItemsIsHeardAtTheEndOfTheFrame) {
     list.setItems(std::views::iota(0, 9), [this](Node&, int) { showNumbers(5, 7); });
     advanceFrames();
     EXPECT_EQ(shownTexts(), "5 6 ");
 }
 
-TEST_F(VirtualListTest, SetsOutHeadersAndGrids) {
+TEST_F(BaseScrollViewTest, SetsOutHeadersAndGrids) {
     list.setGap({20, 10});
     list.setPadding({10, 5, 10, 5});
     list.addRow("header");
-    list.addItems(std::views::iota(0, 4), "tile", [](Node&, int) {}, {.columns = 3});
+    list.addItems(std::views::iota(0, 4), "tile", [](Node&, int) {}, 3);
     list.addRow("header");
     advanceFrames();
     EXPECT_EQ(boxOf(0), Rect(10, 255, 380, 40));
@@ -124,7 +124,7 @@ TEST_F(VirtualListTest, SetsOutHeadersAndGrids) {
     EXPECT_FALSE(list.findRow(48));
 }
 
-TEST_F(VirtualListTest, RowsOfUnknownHeightNeitherOverlapNorJump) {
+TEST_F(BaseScrollViewTest, RowsOfUnknownHeightNeitherOverlapNorJump) {
     showNotes(100, 300);
     list.scrollToBottom();
     EXPECT_EQ(boxOf(199), Rect(0, 0, 400, 4 * 27));

@@ -51,6 +51,13 @@ FIGURES(text) {
     atMost("allocations when its labels are given the texts that they have", countAllocations(sameTexts), 0);
 }
 
+/// A row of a long ranking.
+class RankCell final : public CellData<int> {
+public:
+    using CellData::CellData;
+    void refresh(WidgetsOf row) override { row.text("Text_rank").setString(std::to_string(_data)); }
+};
+
 FIGURES(lists) {
     constexpr std::string_view kLayout = R"(
         <BaseScrollView size="640 800" gap="8">
@@ -64,8 +71,10 @@ FIGURES(lists) {
     const Director owner({.isOffscreen = true});
     Layouts layouts;
     auto& list = dynamic_cast<BaseScrollView&>(showEmptyScene().addChild(layouts.build(kLayout, screenSize())));
-    list.setItems(std::views::iota(100'000, 110'000),
-                  [](Node& row, int rank) { row.get<Text>("Text_rank").setString(std::to_string(rank)); });
+    list.clear();
+    for (int rank = 100'000; rank < 110'000; ++rank)
+        list.addData<RankCell>({}, rank);
+    list.refresh();
 
     const Work scroll = [&] {
         for (int frame = 0; frame < 200; ++frame) {

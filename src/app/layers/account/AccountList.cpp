@@ -20,20 +20,36 @@ public:
         initUI("ui/Layer/setting_account_list");
         closeOnTap("Panel_bg");
         _answer = route.answer;
-        get<BaseScrollView>("ListView_1")
-            .setItems(ordered(_answer.vAccouts), [this](Node& item, const proto::AccountInfo& account) {
-                const WidgetsOf row(item);
-                const bool isMine = account.pid == playerDataMgr().getPID();
-                row.setText("Text_server", account.strSrv);
-                row.setText("Text_name", account.strName);
-                row.setText("Text_level", fmt::format("Lv.{}", account.nLevel));
-                row.setShown("Image_current", isMine);
-                row.setShown("Image_other", !isMine);
-                dynamic_cast<Widget&>(item).setOnClick(bind([this, pid = account.pid, isMine] { pick(pid, isMine); }));
-            });
+        auto& list = get<BaseScrollView>("ListView_1");
+        list.clear();
+        for (const proto::AccountInfo& account : ordered(_answer.vAccouts))
+            list.addData<AccountCellData>({}, account, *this);
+        list.refresh();
     }
 
 private:
+    /// One account: its server, name and level, and whether this device plays it.
+    class AccountCellData final : public CellData<proto::AccountInfo> {
+    public:
+        AccountCellData(proto::AccountInfo account, AccountList& screen)
+            : CellData(std::move(account)), _screen(screen) {}
+
+        void refresh(WidgetsOf row) override {
+            const bool isMine = _data.pid == playerDataMgr().getPID();
+            row.setText("Text_server", _data.strSrv);
+            row.setText("Text_name", _data.strName);
+            row.setText("Text_level", fmt::format("Lv.{}", _data.nLevel));
+            row.setShown("Image_current", isMine);
+            row.setShown("Image_other", !isMine);
+            dynamic_cast<Widget&>(row.root()).setOnClick(_screen.bind([&screen = _screen, pid = _data.pid, isMine] {
+                screen.pick(pid, isMine);
+            }));
+        }
+
+    private:
+        AccountList& _screen;
+    };
+
     static std::vector<proto::AccountInfo> ordered(std::vector<proto::AccountInfo> accounts) {
         const int mine = playerDataMgr().getPID();
         std::ranges::stable_sort(accounts, [mine](const auto& a, const auto& b) {

@@ -16,8 +16,10 @@ public:
         initFullUI("ui/Layer/city_build_commandcenter_citybuff");
         for (const auto& buff : Buff::rows())
             _buffIds.push_back(buff.id());
-        list().setItems(std::views::iota(size_t{0}, _buffIds.size()),
-                        [this](Node& row, size_t index) { fill(row, index); });
+        list().clear();
+        for (const int id : _buffIds)
+            list().addData<BuffCellData>({}, id);
+        list().refresh();
         everyFrame([this] { followTimers(); });
     }
 
@@ -29,19 +31,24 @@ private:
 
     BaseScrollView& list() const { return get<BaseScrollView>("List_buffs"); }
 
-    void fill(Node& cell, size_t index) {
-        const Buff& buff = Buff::get(_buffIds[index]);
-        const WidgetsOf row(cell);
-        cell.get<ItemTile>("Panel_tile").showPicture(fmt::format("{}.png", buff.icon_name()), kTileQuality);
-        row.setText("Text_name", buff.buff_name());
-        row.setText("Text_description", buff.des());
-        showTimer(cell, buff.id());
-        dynamic_cast<Widget&>(cell).setOnClick(bind([id = buff.id()] {
-            const Buff& buff = Buff::get(id);
-            UIMgr().pushView(route::CityBuffListLayer{
-                .itemKind = buff.item_type(), .tip = buff.tip(), .title = buff.buff_name(), .buffId = id});
-        }));
-    }
+    /// A buff, with its time left while it runs; a tap opens the items that start it.
+    class BuffCellData final : public CellData<int> {
+    public:
+        using CellData::CellData;
+
+        void refresh(WidgetsOf row) override {
+            const Buff& buff = Buff::get(_data);
+            row.root().get<ItemTile>("Panel_tile").showPicture(fmt::format("{}.png", buff.icon_name()), kTileQuality);
+            row.setText("Text_name", buff.buff_name());
+            row.setText("Text_description", buff.des());
+            showTimer(row.root(), _data);
+            dynamic_cast<Widget&>(row.root()).setOnClick(bind([id = _data] {
+                const Buff& buff = Buff::get(id);
+                UIMgr().pushView(route::CityBuffListLayer{
+                    .itemKind = buff.item_type(), .tip = buff.tip(), .title = buff.buff_name(), .buffId = id});
+            }));
+        }
+    };
 
     static void showTimer(const Node& row, int buffId) {
         row.get<TimeLeft>("Panel_timer").show(cityBuffSecondsLeft(buffId));

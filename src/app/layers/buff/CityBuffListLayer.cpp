@@ -22,8 +22,10 @@ public:
         _route = route;
         setText("Text_title", route.title);
         setText("Text_tip", route.tip);
-        list().setItems(ItemMgr::getConfigListByParaType(route.itemKind),
-                        [this](Node& row, const Item* item) { fill(row, *item); });
+        list().clear();
+        for (const Item* item : ItemMgr::getConfigListByParaType(route.itemKind))
+            list().addData<ItemOfferCellData>({}, item, *this);
+        list().refresh();
         fitWell();
         everyFrame([this] { follow(); });
         follow();
@@ -46,13 +48,22 @@ private:
         placement.setRules(box);
     }
 
-    void fill(Node& row, const Item& item) {
-        const int id = item.id();
-        auto& offer = dynamic_cast<ItemOffer&>(row);
-        offer.show(item, bind([this, id] { start(id, false); }), bind([this, id] { start(id, true); }));
-        // Its time is in its name; the tile's tag is for amounts, and these hold none.
-        offer.tile().setBadge("");
-    }
+    /// An item that starts the buff, to use or to buy.
+    class ItemOfferCellData final : public CellData<const Item*> {
+    public:
+        ItemOfferCellData(const Item* item, CityBuffListLayer& screen) : CellData(item), _screen(screen) {}
+
+        void refresh(WidgetsOf row) override {
+            auto& offer = dynamic_cast<ItemOffer&>(row.root());
+            offer.show(*_data, _screen.bind([&screen = _screen, id = _data->id()] { screen.start(id, false); }),
+                       _screen.bind([&screen = _screen, id = _data->id()] { screen.start(id, true); }));
+            // Its time is in its name; the tile's tag is for amounts, and these hold none.
+            offer.tile().setBadge("");
+        }
+
+    private:
+        CityBuffListLayer& _screen;
+    };
 
     void follow() {
         const auto seconds = cityBuffSecondsLeft(_route.buffId);

@@ -95,14 +95,29 @@ private:
         limitCount();
     }
 
+    /// An owned speed-up, with how many there are; the chosen one is marked.
+    class SpeedUpCellData final : public CellData<const Item*> {
+    public:
+        SpeedUpCellData(const Item* item, AccerateView& screen) : CellData(item), _screen(screen) {}
+
+        void refresh(WidgetsOf cell) override {
+            auto& tile = cell.root().get<ItemTile>("Panel_tile");
+            tile.showItem(_data->id(), itemMgr().getItemCountByID(_data->id()));
+            tile.setSelected(_data == _screen._selected);
+            tile.setOnClick(_screen.bind([&screen = _screen, item = _data] { screen.changeTo(*item); }));
+            cell.setText("Text_name", _data->name());
+        }
+
+    private:
+        AccerateView& _screen;
+    };
+
     void showTiles() {
-        get<BaseScrollView>("List_items").setItems(_items, [this](Node& cell, const Item* item) {
-            auto& tile = cell.get<ItemTile>("Panel_tile");
-            tile.showItem(item->id(), itemMgr().getItemCountByID(item->id()));
-            tile.setSelected(item == _selected);
-            tile.setOnClick(bind([this, item] { changeTo(*item); }));
-            WidgetsOf(cell).setText("Text_name", item->name());
-        });
+        auto& list = get<BaseScrollView>("List_items");
+        list.clear();
+        for (const Item* item : _items)
+            list.addData<SpeedUpCellData>({}, item, *this);
+        list.refresh();
     }
 
     void changeTo(const Item& item) {

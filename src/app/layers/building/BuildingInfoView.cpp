@@ -37,16 +37,32 @@ public:
     }
 
 private:
+    /// One level of the building, in the columns of its type; the present one marked.
+    class LevelCellData final : public CellData<int> {
+    public:
+        LevelCellData(int level, int type, int present) : CellData(level), _type(type), _present(present) {}
+
+        void refresh(WidgetsOf row) override {
+            row.setShown("Panel_stripe", _data % 2 == 0);
+            row.setShown("Image_present", _data == _present);
+            fillLine(row.root(), uiConfig::mapCityMenuArray(_type)->details,
+                     [this](const auto& column) { return levelCell(rules::levelRow(_type, _data), column); });
+        }
+
+    private:
+        int _type;
+        int _present;
+    };
+
     void showLevels(int type, int present) {
         const Columns& columns = uiConfig::mapCityMenuArray(type)->details;
         fillLine(node("Panel_headings"), columns, [](const auto& column) { return getText(column.textKey); });
 
         auto& list = get<BaseScrollView>("List_levels");
-        list.setItems(std::views::iota(1, kTopBuildingLevel + 1), [&columns, type, present](WidgetsOf row, int level) {
-            row.setShown("Panel_stripe", level % 2 == 0);
-            row.setShown("Image_present", level == present);
-            fillLine(row, columns, [&](const auto& column) { return levelCell(rules::levelRow(type, level), column); });
-        });
+        list.clear();
+        for (int level = 1; level <= kTopBuildingLevel; ++level)
+            list.addData<LevelCellData>({}, level, type, present);
+        list.refresh();
         constexpr int kLevelsShownBefore = 4;
         doLayout(layout());
         list.scrollToItem(static_cast<size_t>(std::clamp(present - 1 - kLevelsShownBefore, 0, kTopBuildingLevel - 1)));

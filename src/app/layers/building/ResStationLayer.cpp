@@ -45,15 +45,25 @@ private:
         const int resource = PlayerDataMgr::resType.at(static_cast<size_t>(tabs().selected()));
         ItemMgr::Rows items = ItemMgr::getUseResList()[resource];
         std::ranges::sort(items, {}, &Item::id);
-        list().setItems(items, [this](Node& row, const Item* item) { fill(row, *item); });
+        list().clear();
+        for (const Item* item : items)
+            list().addData<ItemOfferCellData>({}, item);
+        list().refresh();
         list().scrollToItem(0);
     }
 
-    void fill(Node& row, const Item& item) {
-        const int id = item.id();
-        dynamic_cast<ItemOffer&>(row).show(item, bind([id] { UIMgr().pushView(route::UseItemLayer{id}); }),
-                                           bind([id] { UIMgr().pushView(route::BuyConfirmLayer{id}); }));
-    }
+    /// An item that holds resources: to use when it is in the bag, else to buy and use.
+    class ItemOfferCellData final : public CellData<const Item*> {
+    public:
+        using CellData::CellData;
+
+        void refresh(WidgetsOf row) override {
+            const int id = _data->id();
+            dynamic_cast<ItemOffer&>(row.root())
+                .show(*_data, bind([id] { UIMgr().pushView(route::UseItemLayer{id}); }),
+                      bind([id] { UIMgr().pushView(route::BuyConfirmLayer{id}); }));
+        }
+    };
 };
 REGISTER_VIEW(ResStationLayer);
 

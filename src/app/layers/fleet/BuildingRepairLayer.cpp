@@ -75,26 +75,38 @@ private:
             _rows[i].chosen = chosen[i].nCnt;
     }
 
-    void showRows() {
-        list().setItems(std::views::iota(size_t{0}, _rows.size()), [this](Node& cell, size_t index) {
-            const Row& row = _rows[index];
-            const auto& ship = rules::ShipRow::get(row.shipId);
-            const WidgetsOf widgets(cell);
-            cell.get<ItemTile>("Panel_tile").showShip(row.shipId);
-            widgets.setText("Text_name", ship.ship_name());
-            widgets.setText("Text_damaged", "/" + utils::thousands(row.damaged));
-            auto& picker = cell.get<QuantityPicker>("Panel_quantity");
+    /// A damaged ship type, with a picker of how many to repair.
+    class RepairCellData final : public CellData<size_t> {
+    public:
+        RepairCellData(size_t index, BuildingRepairLayer& screen) : CellData(index), _screen(screen) {}
+
+        void refresh(WidgetsOf cell) override {
+            const Row& row = _screen._rows[_data];
+            cell.root().get<ItemTile>("Panel_tile").showShip(row.shipId);
+            cell.setText("Text_name", rules::ShipRow::get(row.shipId).ship_name());
+            cell.setText("Text_damaged", "/" + utils::thousands(row.damaged));
+            auto& picker = cell.root().get<QuantityPicker>("Panel_quantity");
             picker.setLimits({.least = 0,
                               .most = row.damaged,
                               .minusFloor = 0,
                               .unreadable = 0,
                               .sliderRounding = Slider::Rounding::Up});
             picker.setValue(row.chosen);
-            picker.setOnChange(bind([this, index](int64_t count) {
-                _rows[index].chosen = static_cast<int>(count);
-                refreshFigures();
+            picker.setOnChange(_screen.bind([&screen = _screen, index = _data](int64_t count) {
+                screen._rows[index].chosen = static_cast<int>(count);
+                screen.refreshFigures();
             }));
-        });
+        }
+
+    private:
+        BuildingRepairLayer& _screen;
+    };
+
+    void showRows() {
+        list().clear();
+        for (size_t index = 0; index < _rows.size(); ++index)
+            list().addData<RepairCellData>({}, index, *this);
+        list().refresh();
     }
 
     void selectAll() {

@@ -128,10 +128,10 @@ private:
 
         list().clear();
         for (int each = 0; each < kSections; ++each) {
-            list().addRow("Panel_header", [this, each](Node& row) { fillHeader(row, each); });
+            list().addData<SectionCellData>("Panel_header", each, *this);
             if (_isOpen[static_cast<size_t>(each)])
-                list().addItems(tierRows(each), "Panel_tier",
-                                [this](Node& row, const TierRow& tier) { fillTier(row, tier); });
+                for (TierRow& tier : tierRows(each))
+                    list().addData<TierCellData>("Panel_tier", std::move(tier), *this);
         }
         list().refresh();
     }
@@ -150,6 +150,26 @@ private:
         }
         return rows;
     }
+
+    /// A section's heading, with its count; a tap opens or closes it.
+    class SectionCellData final : public CellData<int> {
+    public:
+        SectionCellData(int section, FleetInfoLayer& screen) : CellData(section), _screen(screen) {}
+        void refresh(WidgetsOf row) override { _screen.fillHeader(row.root(), _data); }
+
+    private:
+        FleetInfoLayer& _screen;
+    };
+
+    /// The ships of one tier in an open section.
+    class TierCellData final : public CellData<TierRow> {
+    public:
+        TierCellData(TierRow tier, FleetInfoLayer& screen) : CellData(std::move(tier)), _screen(screen) {}
+        void refresh(WidgetsOf row) override { _screen.fillTier(row.root(), _data); }
+
+    private:
+        FleetInfoLayer& _screen;
+    };
 
     void fillHeader(Node& row, int section) {
         const WidgetsOf header(row);

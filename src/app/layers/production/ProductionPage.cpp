@@ -104,22 +104,34 @@ void ProductionPage::onExit() {
     eventMgr().sendMessage(event::GUIDE_END, guideConfig::CloseTrainingViewEnd);
 }
 
+/// A ship or defence of the strip; a tap chooses it.
+class ProductionPage::ShipCellData final : public CellData<size_t> {
+public:
+    ShipCellData(size_t index, ProductionPage& page) : CellData(index), _page(page) {}
+
+    void refresh(WidgetsOf cell) override {
+        _page.showCell(cell.root(), *_page._rows[_data]);
+        dynamic_cast<Widget&>(cell.root()).setOnClick(_page.bind([&page = _page, index = _data] {
+            page._chosen = index;
+            page.jumpToByShip(index);
+            page.choiceShip();
+        }));
+    }
+
+private:
+    ProductionPage& _page;
+};
+
 void ProductionPage::fillListView() {
     BaseScrollView& list = strip(layout());
-    const auto spacers = std::views::iota(size_t{0}, kSpacers);
-    const auto blank = [](Node&, size_t) {};
     list.setTouchEnabled(false);
     list.clear();
-    list.addItems(spacers, "Panel_spacer", blank);
-    list.addItems(_rows, "Panel_cell", [this](Node& cell, const ShipRow* ship, size_t index) {
-        showCell(cell, *ship);
-        static_cast<Widget&>(cell).setOnClick(bind([this, index] {
-            _chosen = index;
-            jumpToByShip(index);
-            choiceShip();
-        }));
-    });
-    list.addItems(spacers, "Panel_spacer", blank);
+    for (size_t i = 0; i < kSpacers; ++i)
+        list.addData<BannerCellData>("Panel_spacer");
+    for (size_t index = 0; index < _rows.size(); ++index)
+        list.addData<ShipCellData>("Panel_cell", index, *this);
+    for (size_t i = 0; i < kSpacers; ++i)
+        list.addData<BannerCellData>("Panel_spacer");
     list.refresh();
     choiceShip(true);
     jumpToByShip(_chosen);

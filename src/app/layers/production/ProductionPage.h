@@ -43,6 +43,8 @@ protected:
     virtual void trainNow() = 0;
 
 private:
+    class ShipCellData;
+
     static constexpr size_t kSpacers = 2;
 
     void fillListView();

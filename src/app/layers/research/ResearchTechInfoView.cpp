@@ -28,18 +28,34 @@ public:
         setText("Text_heading3", getText(columns[2].textKey));
         fitTable(technology.MaxLevel());
         auto& list = get<BaseScrollView>("List_levels");
-        list.setItems(std::views::iota(1, technology.MaxLevel() + 1), [&technology, present](WidgetsOf row, int level) {
-            const auto* figures = rules::techLevelRow(technology.id(), level);
-            row.setShown("Panel_stripe", level % 2 == 0);
-            row.setShown("Image_present", level == present);
+        list.clear();
+        for (int level = 1; level <= technology.MaxLevel(); ++level)
+            list.addData<LevelCellData>({}, level, technology.id(), present);
+        list.refresh();
+    }
+
+private:
+    /// One level of the technology: its effect and power, the present one marked.
+    class LevelCellData final : public CellData<int> {
+    public:
+        LevelCellData(int level, int technology, int present)
+            : CellData(level), _technology(technology), _present(present) {}
+
+        void refresh(WidgetsOf row) override {
+            const auto* figures = rules::techLevelRow(_technology, _data);
+            row.setShown("Panel_stripe", _data % 2 == 0);
+            row.setShown("Image_present", _data == _present);
             // As the table holds them: an effect in per mille stays so.
             row.setText("Text_cell1", figures ? std::to_string(figures->Level()) : "");
             row.setText("Text_cell2", figures ? std::to_string(figures->BuffValue()) : "");
             row.setText("Text_cell3", figures ? std::to_string(figures->Power()) : "");
-        });
-    }
+        }
 
-private:
+    private:
+        int _technology;
+        int _present;
+    };
+
     /// As tall as its rows, up to the layout's height.
     void fitTable(int rows) {
         constexpr double kHeadings = 64, kRowPitch = 48;

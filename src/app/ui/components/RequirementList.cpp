@@ -101,6 +101,13 @@ private:
     Panel& _row;
 };
 
+/// One requirement, met or short.
+class RequirementCellData final : public CellData<Requirement> {
+public:
+    using CellData::CellData;
+    void refresh(WidgetsOf row) override { std::visit(RequirementRow(row.root()), _data); }
+};
+
 } // namespace
 
 void addResourceNeeds(std::vector<Requirement>& requirements, const Resources& cost) {
@@ -112,9 +119,11 @@ void addResourceNeeds(std::vector<Requirement>& requirements, const Resources& c
 void RequirementList::show(std::vector<Requirement> requirements) {
     if (_screenShare)
         fitRows(requirements.size());
-    get<BaseScrollView>("List_requirements").setItems(std::move(requirements), [](Node& row, const Requirement& shown) {
-        std::visit(RequirementRow(row), shown);
-    });
+    auto& list = get<BaseScrollView>("List_requirements");
+    list.clear();
+    for (Requirement& requirement : requirements)
+        list.addData<RequirementCellData>({}, std::move(requirement));
+    list.refresh();
 }
 
 void RequirementList::fitRows(size_t count) {

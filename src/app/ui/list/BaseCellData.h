@@ -33,7 +33,8 @@ public:
     Size size() const { return _box.size(); }
 
 protected:
-    /// Fills the widget from the cell's state. A cell whose widget shows nothing of its entry (a banner) leaves it empty.
+    /// Fills the widget from the cell's state. A cell whose widget shows nothing of its entry (a banner) leaves it
+    /// empty.
     virtual void refresh(WidgetsOf widget) = 0;
 
 private:
@@ -54,6 +55,12 @@ private:
     bool _hasWidget = false;
     /// Whether the list shows it, while it is refreshed.
     bool _isShown = false;
+};
+
+/// A cell whose widget shows nothing of an entry: a banner, a spacer.
+class BannerCellData final : public BaseCellData {
+protected:
+    void refresh(WidgetsOf) override {}
 };
 
 /// A cell model that shows one entry, kept in `_data`.

@@ -56,8 +56,8 @@ public:
     }
     /// A cell placed by the screen, in a box measured right and down from the content's top left corner.
     BaseCellData& addDataAt(const Rect& box, std::string_view type, Ref<BaseCellData> cell);
-    /// Sets out what has been added and fills the cells in view. An item in view that keeps its index and its type keeps
-    /// its widget, with any press on it. A list that is not told to does this at the end of the frame.
+    /// Sets out what has been added and fills the cells in view. An item in view that keeps its index and its type
+    /// keeps its widget, with any press on it. A list that is not told to does this at the end of the frame.
     void refresh();
 
     /// The cells as added; a screen may reorder them, and then calls `refresh`.
@@ -124,12 +124,13 @@ public:
     /// One cell on a row of its own, such as a header. Its fill takes only the widget.
     template <class Fill>
     void addRow(std::string_view type, Fill fill) {
-        const Callback<void(Node&)> callback = bound(std::move(fill), [](auto& f) {
-            return [f = std::move(f)](Node& node) mutable { f(node); };
-        });
+        const Callback<void(Node&)> callback =
+            bound(std::move(fill), [](auto& f) { return [f = std::move(f)](Node& node) mutable { f(node); }; });
         addData(type, make<RowCell>(callback), 1);
     }
-    void addRow(std::string_view type) { addRow(type, [](Node&) {}); }
+    void addRow(std::string_view type) {
+        addRow(type, [](Node&) {});
+    }
 
 protected:
     void onScrolled() override { update(); }

@@ -109,7 +109,8 @@ TEST_F(BaseScrollViewTest, SetsOutHeadersAndGrids) {
     list.setGap({20, 10});
     list.setPadding({10, 5, 10, 5});
     list.addRow("header");
-    list.addItems(std::views::iota(0, 4), "tile", [](Node&, int) {}, 3);
+    list.addItems(
+        std::views::iota(0, 4), "tile", [](Node&, int) {}, 3);
     list.addRow("header");
     advanceFrames();
     EXPECT_EQ(boxOf(0), Rect(10, 255, 380, 40));

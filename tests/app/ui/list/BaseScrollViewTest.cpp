@@ -16,6 +16,13 @@ constexpr std::string_view kLayout = R"(
       <Column name="note"><Text name="text" style="body"/></Column>
     </BaseScrollView>)";
 
+/// A note whose text may wrap, or run to several lines.
+class NoteCellData final : public CellData<std::string> {
+public:
+    using CellData::CellData;
+    void refresh(WidgetsOf row) override { row.setText("text", _data); }
+};
+
 class BaseScrollViewTest : public test::SceneTest {
 protected:
     BaseScrollViewTest()
@@ -50,10 +57,7 @@ protected:
 
     Rect boxOf(size_t index) const { return list.findRow(index) ? list.findRow(index)->worldBox() : Rect(); }
 
-private:
     Layouts _layouts;
-
-protected:
     BaseScrollView& list;
     int fills = 0;
     std::vector<int> clicked;
@@ -143,6 +147,30 @@ TEST_F(BaseScrollViewTest, RowsOfUnknownHeightNeitherOverlapNorJump) {
     place.index += 11;
     list.restore(place);
     EXPECT_EQ(boxOf(place.index), before);
+}
+
+TEST_F(BaseScrollViewTest, ACellTakesItsTypesSizeAndOnlyATypeWithoutOneIsMeasured) {
+    constexpr std::string_view kNote = R"(<Column><Text name="text" style="body"/></Column>)";
+    list.addModel("fixed", scene().addChild(_layouts.build(kNote, {400, 300})), {.size = Size(400, 60)});
+    list.addModel("chat", scene().addChild(_layouts.build(kNote, {400, 300})));
+    for (const char* text : {"one line", "two\nlines", "three\nmore\nlines"}) {
+        list.addData<NoteCellData>("fixed", text);
+        list.addData<NoteCellData>("chat", text);
+    }
+    list.refresh();
+    std::vector<double> heights;
+    for (size_t i = 0; i < list.itemCount(); ++i)
+        heights.push_back(list.itemBox(i).height);
+    EXPECT_EQ(heights[0], 60);
+    EXPECT_EQ(heights[2], 60);
+    EXPECT_EQ(heights[4], 60);
+    EXPECT_LT(heights[1], heights[3]);
+    EXPECT_LT(heights[3], heights[5]);
+
+    list.removeItem(std::string("two\nlines"));
+    EXPECT_EQ(list.itemCount(), 5u);
+    EXPECT_EQ(dynamic_cast<const NoteCellData&>(list.cellAt(2)).data(), "two\nlines");
+    EXPECT_EQ(list.cellAt(2).modelType(), "chat");
 }
 
 } // namespace

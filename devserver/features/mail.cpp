@@ -527,7 +527,7 @@ Json monsterReport(int level, bool won, int drops) {
                          {"Power", won ? 1200 : -800},
                          {"Alive", 952},
                          {"dropGroup", Json::object({{"nCnt", drops}, {"vItems", std::move(items)}})},
-                         {"isFirstKill", won && level == 3 ? 1 : 0}});
+                         {"isFirstKill", won && level == 2 ? 1 : 0}});
 }
 
 Json siegeReport(int wave, bool won, int when) {

@@ -104,6 +104,12 @@ def pictures():
     for name, scene in categories.items():
         yield centred(name, fitted(scene, 70), 80)
 
+    ring = Scene()
+    for n in range(12):
+        ring.polygon(o.arc(44, n * 30 + 4, n * 30 + 22) + o.arc(36, n * 30 + 22, n * 30 + 4), GLASS[3 if n % 2 else 2])
+    ring.polygon(ngon(0, 0, 33, 40), INK, 'fill-opacity=".75"')
+    yield centred("mail_vs_ring.png", ring, 96)
+
     yield banner("mail_banner_victory.png", GOLD, o.crown())
     yield banner("mail_banner_defeat.png", RED, o.tilted(o.sword(), 180))
     yield banner("mail_banner_scout.png", TEAL, o.radar_screen())

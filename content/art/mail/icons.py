@@ -82,12 +82,17 @@ def pictures():
     for name, scene in icons.items():
         yield centred(name, fitted(scene, 58), 64)
 
+    dot = Scene()
+    dot.glow((0, 0), 9, "#4fe3ff", 0.7)
+    o.orb(dot, 0, 0, 6, GLASS)
+    yield centred("mail_unread_dot.png", dot, 18)
+
     yield centred("mail_glyph_delete.png", fitted(bin_can(), 34), 36)
 
     # The head of a player's thread sits in this ring.
     ring = Scene()
-    ring.relief(ngon(0, 0, 39, 8), GLASS, 3)
-    ring.polygon(ngon(0, 0, 33, 8), INK, 'fill-opacity=".85"')
+    outline = ngon(0, 0, 36, 8)
+    o.tube(ring, outline + outline[:1], GLASS, 6)
     yield centred("eml_txbjk01.png", ring, 80)
 
     categories = {

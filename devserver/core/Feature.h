@@ -54,6 +54,11 @@ public:
     void derive(void (*update)(Player&)) { _derivers.push_back(update); }
     /// Adds the change items of a part of the record.
     void track(void (*compare)(Changes&)) { _trackers.push_back(compare); }
+    /// Work that the server's clock brings on its own, with no countdown that the client would see: `dueAt` answers
+    /// the Unix second at which `run` is next due, or none. `run` must move that time on.
+    void onClock(std::optional<int64_t> (*dueAt)(const Account&), void (*run)(Player&)) {
+        _clocks.push_back({dueAt, run});
+    }
 
     /// For a journey's `server NAME ...`; the usage begins with the name. One that is given before anybody has an
     /// account waits for the first.
@@ -82,6 +87,11 @@ private:
     std::vector<void (*)(Player&)> _greeters;
     std::vector<void (*)(Player&)> _derivers;
     std::vector<void (*)(Changes&)> _trackers;
+    struct Clock {
+        std::optional<int64_t> (*dueAt)(const Account&) = nullptr;
+        void (*run)(Player&) = nullptr;
+    };
+    std::vector<Clock> _clocks;
     std::map<std::string, Command> _commands;
 };
 

@@ -179,13 +179,20 @@ void World::act(Account& account, const Action& action) {
 }
 
 void World::tick() {
+    const auto isClockDue = [](const Account& account, int64_t now) {
+        return std::ranges::any_of(Features::all()._clocks, [&](const auto& clock) {
+            const auto due = clock.dueAt(account);
+            return due && *due <= now;
+        });
+    };
     for (auto& [pid, account] : _accounts)
-        if (firstDue(account, serverTime()))
+        if (firstDue(account, serverTime()) || isClockDue(account, serverTime()))
             act(account, [](Player&) {});
 }
 
 void World::change(Player& player, const Action& action) {
     endDueCountdowns(player);
+    runDueClocks(player);
     action(player);
     derive(player);
     endDueCountdowns(player);
@@ -205,6 +212,18 @@ void World::endDueCountdowns(Player& player) {
         derive(player);
     }
     player._now = now;
+}
+
+void World::runDueClocks(Player& player) {
+    const int64_t now = player._now;
+    for (const auto& clock : Features::all()._clocks)
+        for (auto due = clock.dueAt(player.account()); due && *due <= now; due = clock.dueAt(player.account())) {
+            player._now = *due;
+            clock.run(player);
+            player._now = now;
+            if (const auto next = clock.dueAt(player.account()); next && *next <= *due)
+                failWith("a clock of devserver/features does not move its time on");
+        }
 }
 
 void World::derive(Player& player) {

@@ -54,6 +54,7 @@ public:
 private:
     void change(Player& player, const Action& action);
     void endDueCountdowns(Player& player);
+    void runDueClocks(Player& player);
     void derive(Player& player);
     void announce(const Account& before, const Player& player);
     void save(const Account& account) const;

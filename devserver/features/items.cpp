@@ -5,9 +5,12 @@
 #include <numeric>
 
 #include "app/rules/rewardGroups.h"
+#include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
 #include "platform/base/Random.h"
 #include "protocol/item.h"
+#include "protocol/map.h"
+#include "protocol/territory.h"
 #include "tables/drop_data.h"
 #include "tables/purchase_advanced_purchase_advanced.h"
 
@@ -20,7 +23,12 @@ using Item = table::items_Item;
 using PurchaseLimit = table::purchase_advanced_purchase_advanced;
 
 constexpr int kMostAtOnce = 99'999;
-constexpr int kMaterialBox = 10, kEventMaterialBox = 11, kChest = 12;
+constexpr int kMaterialBox = 10, kEventMaterialBox = 11, kChest = 12, kWormhole = 53;
+constexpr int kMoveToLeader = 14003;
+/// Where a wormhole may throw a base: well inside the kingdom's border.
+constexpr int kNearestEdge = 40;
+/// The stand-in has no alliances: every player's leader holds this tile.
+constexpr Tile kLeaderBase{500, 500};
 
 /// What the kinds that hold a plain amount hold.
 const std::map<int, int> kContents = {{1, GAME_RESOURCE_TYPE_ELEC},    {3, GAME_RESOURCE_TYPE_GAS},
@@ -89,7 +97,35 @@ void openChests(Player& player, ItemUse& use) {
     grantRewardGroup(use.granted, player, use.item.para_att(), use.count);
 }
 
+/// Throws the base to another tile at random. The stand-in keeps no map, so every other tile is free.
+void jumpThroughWormhole(Player& player, ItemUse&) {
+    int& base = player.basic().nBasePos;
+    Tile tile = utils::getPos(base);
+    while (tile.id() == base)
+        tile = {rng().between(kNearestEdge, Tile::kPerSide - kNearestEdge),
+                rng().between(kNearestEdge, Tile::kPerSide - kNearestEdge)};
+    base = tile.id();
+    player.send(SCMoveCityResp{.nOK = 1, .nPos = base});
+}
+
+void offerLeadersSide(Player& player, const CSGangBossPosReq&) {
+    require(player.countOf(kMoveToLeader) > 0, ErrorCode::NotPossibleNow);
+    const Tile beside{kLeaderBase.x + 2, kLeaderBase.y};
+    player.send(SCGangBossPosResp{.nPos = beside.id(), .nBossPos = kLeaderBase.id()});
+}
+
+/// Some of what a seasoned player holds has come in since he last looked.
+void markSomeNew(Player& player, const Preset& preset) {
+    if (preset.name != "veteran")
+        return;
+    constexpr int kEveryNth = 9;
+    for (int index = 0; itemData & stack : player.user().stItem.vItems)
+        stack.bNew = index++ % kEveryNth == 0;
+}
+
 void items(Features& features) {
+    features.onRequest(offerLeadersSide);
+    features.onNewAccount(markSomeNew);
     features.onRequest(useFromBag);
     features.onRequest(buy);
     features.onRequest(buyAndUse);
@@ -98,6 +134,7 @@ void items(Features& features) {
         onItemUse({kind}, unpackAmount);
     onItemUse({kMaterialBox, kEventMaterialBox}, openBoxes);
     onItemUse({kChest}, openChests);
+    onItemUse({kWormhole}, jumpThroughWormhole);
 }
 
 REGISTER_FEATURE(items);

@@ -30,6 +30,12 @@ struct DailyShowVIPInfo {};
 /// The player's own commander.
 struct CommanderLayer {};
 
+/// Gives the commander a new name.
+struct CommanderRenameView {};
+
+/// Chooses the commander's portrait and looks.
+struct ChangeCommanderIconLayer {};
+
 /// The commander's active skills.
 struct skillUsedInfoView {};
 

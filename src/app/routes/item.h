@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "framework/EventMgr.h"
+#include "platform/base/Owner.h"
 #include "protocol/records/itemData.h"
 
 namespace brim {
@@ -27,8 +29,23 @@ struct UseSuccessLayer {
     std::vector<proto::itemData> vItems;
 };
 
-/// The bag.
-struct PackageLayer {};
+/// Asks once before an item is used, or, without an action, tells something.
+struct UseSingleItemLayer {
+    Callback<void()> callback;
+    /// Empty leaves the layout's own question.
+    std::string tips;
+};
+
+/// The bag, and the item store. An item that it is given changes nothing yet.
+struct PackageLayer {
+    int itemId = 0;
+};
+
+/// A few items to use or to buy and use at once; in mode "ENERGY", those that fill the stamina.
+struct BuyItemListLayer {
+    std::vector<int> itemIds;
+    std::string fromType;
+};
 
 } // namespace route
 

@@ -5,6 +5,9 @@
 
 #include "framework/DataBindingManager.h"
 #include "framework/EventMgr.h"
+#include "platform/base/Owner.h"
+#include "platform/scene/Node.h"
+#include "protocol/records/SMShopItem.h"
 #include "protocol/records/itemData.h"
 
 namespace brim::route {
@@ -38,6 +41,12 @@ struct ProductMonthCardView {};
 
 /// The mystery merchant.
 struct SmShopLayer {};
+
+/// Buys one of the merchant's wares, which flies in from its slot. A renewal of the slot closes it.
+struct BuySmConfirmLayer {
+    proto::SMShopItem ware;
+    Handle<Node> slot;
+};
 
 } // namespace brim::route
 

@@ -66,7 +66,7 @@ CityHud::CityHud(City& city)
     hud.setOnTap("Panel_recruit", [] { UIMgr().pushView(route::InviteMain{}); });
     hud.setOnTap("Panel_invite", [] {
         networkManager().send2Socket(proto::CSSetJustInGangReq{.nJustInGang = 0});
-        UIMgr().pushView(route::PackageLayer{});
+        UIMgr().pushView(route::PackageLayer{ItemId::kAllianceRelocation});
     });
 }
 

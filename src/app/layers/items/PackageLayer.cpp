@@ -53,6 +53,7 @@ public:
         listen(event::CHECK_BAG_INFO, [this] { layOutPages(); });
 
         showHalf(kBag);
+        fitPages();
         layOutPages();
         _shelves = ItemMgr::getShopItemList();
         showStoreTab(0);
@@ -81,6 +82,14 @@ private:
         return _pages.at(static_cast<size_t>(index))->get<ScrollView>("ScrollView_item");
     }
 
+    /// A page is as large as the view that turns it.
+    void fitPages() {
+        doLayout(layout());
+        for (const auto& each : _pages)
+            each->setSize(pages().size());
+        pages().relayout();
+    }
+
     static void bobArrow(Node& arrow) {
         arrow.runAction(act::forever(act::sequence(act::moveBy(shopArrowMoveTime, {0, shopArrowMoveOffetY}),
                                                    act::moveBy(shopArrowMoveTime, {0, -shopArrowMoveOffetY}))));
@@ -100,17 +109,11 @@ private:
     /// Every page again, as the bag now is, without a use panel.
     void layOutPages() {
         _chosen = {};
-        for (int index = 0; index < kPages; ++index)
+        for (int index = 0; index < kPages; ++index) {
             layOutPage(index);
-        // A page is as large as the view that turns it.
-        doLayout(layout());
-        for (const auto& each : _pages) {
-            each->setSize(pages().size());
-            doLayout(*each);
-        }
-        pages().relayout();
-        for (int index = 0; index < kPages; ++index)
+            doLayout(page(index));
             page(index).scrollToTop();
+        }
     }
 
     void layOutPage(int index) {
@@ -129,6 +132,7 @@ private:
 
     void addTile(Node& row, int pageIndex, const BagItem& stack) {
         Node& cell = row.addChild(loadLayout("ui/Node/node_item"));
+        cell.setName(fmt::format("Item_{}", stack.nItemID));
         auto& tile = cell.get<ItemTile>("Panel_item");
         tile.showItem(stack.nItemID, stack.nCnt);
         WidgetsOf(cell).setText("Text_pack_lable", stack.config->class_name());
@@ -154,10 +158,13 @@ private:
         _usePanel = panel;
         fillUsePanel(panel, *item);
         doLayout(scroll);
-        Node& arrow = panel.get("Image_arrow");
-        arrow.setX(arrow.parent()->toLocal(cell.worldPosition()).x);
+        const auto tiles = row.childSpan();
+        const auto column =
+            std::ranges::find(tiles, &cell, [](const Ref<Node>& each) { return each.get(); }) - tiles.begin();
+        for (int each = 0; each < kColumns; ++each)
+            WidgetsOf(panel).setShown(fmt::format("Image_arrow{}", each + 1), each == column);
 
-        const double height = cell.worldPosition().y - cell.size().height / 2;
+        const double height = cell.toWorld({0, 0}).y;
         if (height < kLowestChosenTile)
             scroll.scrollTo(scroll.offset() + Vec2{0, kLowestChosenTile - height}, 0.2s);
     }

@@ -222,8 +222,8 @@ void sayLine(Player& player, Arguments& args) {
         line.chatID = pid;
     if (channel == CHAT_TYPE_UNION)
         line.gangID = player.basic().nGangID;
-    ChatLog& filed = ChatLogs(player).add(line);
-    player.send(SCGetChatLogsResp{.vChatLogs = {filed}});
+    ChatLogs logs(player);
+    player.send(SCGetChatLogsResp{.vChatLogs = {logs.add(line)}});
 }
 
 /// `chat-burst CHANNEL COUNT SECONDS`: lines of the known commanders, spread over the last seconds.

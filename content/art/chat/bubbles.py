@@ -30,9 +30,10 @@ def bubble(name, width, height, insets, body, edge, tail_left, rim=None):
 
 
 def frame(name, material):
+    """A ring that lies over the portrait."""
     s = Scene()
-    s.relief(ngon(0, 0, 50, 8), material, 3)
-    s.polygon(ngon(0, 0, 44, 8), INK, 'fill-opacity=".9"')
+    outline = ngon(0, 0, 48, 8)
+    o.tube(s, outline + outline[:1], material, 6)
     return centred(name, s, 105)
 
 

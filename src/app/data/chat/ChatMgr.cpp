@@ -96,6 +96,13 @@ ChatMgr::Messages ChatMgr::getMoreChat(int channel, int chatId, int count, int b
     return page;
 }
 
+ChatMgr::Messages ChatMgr::getNewerChat(int channel, int chatId, int afterId) const {
+    const bool hasThreads = channel != CHAT_TYPE_WORLD && channel != CHAT_TYPE_UNION;
+    Messages newer = hasThreads ? getGroupOrUsrChatList(channel, chatId) : channelMessages(channel);
+    std::erase_if(newer, [afterId](const ChatLog* message) { return message->_id <= afterId; });
+    return newer;
+}
+
 const ChatLog* ChatMgr::getPublicNewContent() const {
     for (const auto& [id, message] : _messages)
         if (message.nType == gLocalSaveData().chatType)

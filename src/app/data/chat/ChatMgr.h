@@ -26,6 +26,9 @@ public:
     /// At most `count` messages older than `beginId` (0: the newest), newest first, whose translations are asked for.
     /// If none is held the server is asked, and its messages come as NEW_CHAT.
     Messages getMoreChat(int channel, int chatId, int count, int beginId) const;
+    /// Those newer than a message, newest first, of one thread or, in the world's and the alliance's channels, of
+    /// the channel. Nothing is asked for.
+    Messages getNewerChat(int channel, int chatId, int afterId) const;
     /// One thread, newest first.
     Messages getGroupOrUsrChatList(int channel, int chatId) const;
     /// The newest message of the saved channel, or null.

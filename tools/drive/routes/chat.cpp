@@ -1,0 +1,10 @@
+#include "app/routes/chat.h"
+#include "tools/drive/Openable.h"
+
+namespace brim::drive {
+
+OPENABLE(ChatMainLayer);
+OPENABLE(ChatUserLayer);
+OPENABLE(MaillAlllLayer);
+
+} // namespace brim::drive

@@ -1,5 +1,6 @@
 #include "devserver/core/World.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 
 #include "app/config/GlobalVar.h"
@@ -76,10 +77,14 @@ TEST_F(WorldTest, AnUpgradeIsPaidAnnouncedInOrderAndEndsOnTime) {
     clock.advance(Seconds(countdown.nAllTime - 1));
     world->tick();
     EXPECT_EQ(data().stBuilding.vItem[kMine].nLevel, level);
+    // Other timers of the server's clock, such as the merchant's renewals, may speak in the same hours.
+    sent.clear();
     clock.advance(1s);
     world->tick();
     EXPECT_EQ(data().stBuilding.vItem[kMine].nLevel, level + 1);
-    EXPECT_EQ(sent.at(0).get<SCPlayerInfoChange>().vCDs.at(0).nType, CD_CHANGE_DEL);
+    const auto end = std::ranges::find(sent, "SCPlayerInfoChange", &Message::name);
+    ASSERT_NE(end, sent.end());
+    EXPECT_EQ(end->get<SCPlayerInfoChange>().vCDs.at(0).nType, CD_CHANGE_DEL);
 }
 
 TEST_F(WorldTest, ARefusalUndoesWhatWasAlreadyPaid) {

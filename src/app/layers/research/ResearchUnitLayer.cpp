@@ -9,6 +9,7 @@
 #include "app/rules/research.h"
 #include "app/ui/BasicLayer.h"
 #include "app/ui/list/TechListView.h"
+#include "app/ui/list/uiToolKit.h"
 #include "app/util/times.h"
 #include "platform/action/actions.h"
 #include "platform/layout/Layouts.h"
@@ -184,7 +185,7 @@ private:
         Node& model = scroll.inner().addChild(loadLayout("ui/Node/tech_tile"));
         model.setName(kTile);
 
-        _list = createMyUIListView<TechListView>(scroll);
+        _list = uiToolKit::createMyUIListView<TechListView>(scroll);
         _list->addTeamplate(kTile, model, scroll.inner());
         _list->initalizeItemFactory({{std::string(kTile), [this](const std::any& data, std::string_view type) {
                                           auto tile = std::make_unique<techItemData>(std::any_cast<int>(data), type);

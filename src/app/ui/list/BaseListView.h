@@ -64,12 +64,4 @@ private:
     void removeFirst(const std::function<bool(const BaseItemData&)>& matches);
 };
 
-/// A list of the class `List` over a scroll view, with factories of its own.
-template <class List>
-Ref<List> createMyUIListView(ScrollView& listView) {
-    auto widgets = std::make_unique<BaseWidgetFactory>();
-    auto records = std::make_unique<BaseListFactory>(*widgets);
-    return make<List>(listView, std::move(records), std::move(widgets));
-}
-
 } // namespace brim

@@ -1,6 +1,7 @@
 #include "app/ui/list/BaseListView.h"
 
 #include "app/ui/list/TechListView.h"
+#include "app/ui/list/uiToolKit.h"
 #include "platform/widget/ScrollView.h"
 #include "tests/support/SceneTest.h"
 
@@ -48,7 +49,7 @@ protected:
 
     template <class List>
     Ref<List> makeList() {
-        Ref<List> list = createMyUIListView<List>(scroll);
+        Ref<List> list = uiToolKit::createMyUIListView<List>(scroll);
         list->addTeamplate("row", *model, scroll.inner());
         list->initalizeItemFactory(
             {{"row", [this](const std::any& data,

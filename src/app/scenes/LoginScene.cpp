@@ -16,7 +16,7 @@
 #include "app/ui/WidgetsOf.h"
 #include "app/ui/developer/DebugConsole.h"
 #include "app/ui/stack/BaseScene.h"
-#include "app/util/analytics.h"
+#include "app/util/AnalyticsManager.h"
 #include "app/util/host.h"
 #include "app/util/times.h"
 #include "framework/Audio.h"
@@ -186,7 +186,7 @@ private:
         saved.nGuideID = answer.GuideID.value_or(saved.nGuideID);
         saved.userToken = answer.UserToken;
         saved.save();
-        analytics::setCrashReportUser(answer.UserToken);
+        AnalyticsManager::setCrashReportUser(answer.UserToken);
         _gameLogin.emplace(answer, bind([this] { showFailure(); }));
     }
 

@@ -10,7 +10,7 @@
 #include "app/routes/city.h"
 #include "app/routes/equip.h"
 #include "app/routes/guide.h"
-#include "app/util/analytics.h"
+#include "app/util/AnalyticsManager.h"
 #include "framework/Audio.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/city.h"
@@ -130,7 +130,7 @@ void BuildingMgr::changeLevel(const BuildingRecord& building, int level) {
     if (building.npos == buildingSlot::kAcademy)
         playerinfoMgr().initTechData(level);
     if (building.npos == buildingSlot::kCommandCenter)
-        analytics::setLevel(level);
+        AnalyticsManager::setLevel(level);
 }
 
 void BuildingMgr::refreshMaxLevel() {

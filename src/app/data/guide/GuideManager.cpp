@@ -6,7 +6,7 @@
 #include "app/net/NetworkManager.h"
 #include "app/routes/Application.h"
 #include "app/routes/guide.h"
-#include "app/util/analytics.h"
+#include "app/util/AnalyticsManager.h"
 #include "platform/base/containers.h"
 #include "protocol/account.h"
 
@@ -31,13 +31,14 @@ void saveSequence(int sequence) {
 void reportStep(int sequence, int seq) {
     std::string& openMission = globalVar().strFormat;
     if (!openMission.empty())
-        analytics::endMission(openMission);
+        AnalyticsManager::endMission(openMission);
     if (gLocalSaveData().Seq >= seq)
         return;
 
     openMission = fmt::format("{:02}_{:02}", sequence, seq);
-    analytics::onEvent("guide", {{"GuidData", openMission}, {"GuidData" + globalVar().CountryCode, openMission}});
-    analytics::beginMission(openMission);
+    AnalyticsManager::onEvent("guide",
+                              {{"GuidData", openMission}, {"GuidData" + globalVar().CountryCode, openMission}});
+    AnalyticsManager::beginMission(openMission);
     gLocalSaveData().Seq = seq;
     gLocalSaveData().save();
 }

@@ -6,7 +6,7 @@
 #include "app/routes/Application.h"
 #include "app/routes/SharedFields.h"
 #include "app/routes/pve.h"
-#include "app/util/analytics.h"
+#include "app/util/AnalyticsManager.h"
 #include "platform/base/containers.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/pve.h"
@@ -25,7 +25,7 @@ constexpr SceneFade kIntoBattle{.duration = 0.6s, .color = kWhite};
 constexpr int kNoStars = -1;
 
 void report(const std::string& key, int levelId) {
-    analytics::onEvent("guide", {{key, std::to_string(levelId)}});
+    AnalyticsManager::onEvent("guide", {{key, std::to_string(levelId)}});
 }
 
 } // namespace

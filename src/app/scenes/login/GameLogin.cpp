@@ -20,7 +20,7 @@
 #include "app/services/account/outsidePages.h"
 #include "app/sync/PlayerSync.h"
 #include "app/ui/markUp.h"
-#include "app/util/analytics.h"
+#include "app/util/AnalyticsManager.h"
 #include "app/util/times.h"
 #include "framework/Audio.h"
 
@@ -90,8 +90,8 @@ void GameLogin::connectToGameServer() {
 }
 
 void GameLogin::onGameServerConnected() {
-    analytics::onEvent("conect_server", {{"connct_server_success", "1"}});
-    analytics::onStart(_accountInfo.UserToken, _accountInfo.sGameServer);
+    AnalyticsManager::onEvent("conect_server", {{"connct_server_success", "1"}});
+    AnalyticsManager::onStart(_accountInfo.UserToken, _accountInfo.sGameServer);
 
     globalVar().RemoteAddr = _accountInfo.RemoteAddr;
     dataBinding().set(store::ip, _accountInfo.RemoteAddr);

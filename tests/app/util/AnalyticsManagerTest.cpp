@@ -1,4 +1,4 @@
-#include "app/util/analytics.h"
+#include "app/util/AnalyticsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@ namespace {
 TEST(Analytics, NamesTheAccountByADigestAndNeverByItsToken) {
     {
         ScriptedBridge phone{DeviceKind::Android};
-        analytics::setCrashReportUser("secret-token");
-        analytics::onStart("secret-token", "");
+        AnalyticsManager::setCrashReportUser("secret-token");
+        AnalyticsManager::onStart("secret-token", "");
         ASSERT_EQ(phone.calls().size(), 5u);
         for (const auto& made : phone.calls())
             EXPECT_EQ(made.arguments.dump().find("secret-token"), std::string::npos) << made.arguments.dump();
@@ -21,7 +21,7 @@ TEST(Analytics, NamesTheAccountByADigestAndNeverByItsToken) {
         EXPECT_EQ(phone.calls().at(4).arguments["server"].asString(), "G11");
     }
     ScriptedBridge desktop;
-    analytics::onStart("secret-token", "G2");
+    AnalyticsManager::onStart("secret-token", "G2");
     EXPECT_TRUE(desktop.calls().empty());
 }
 

@@ -1,11 +1,10 @@
-#include "app/util/analytics.h"
+#include "app/util/AnalyticsManager.h"
 
 #include "app/config/GlobalVar.h"
 #include "platform/base/Bridge.h"
 #include "platform/base/codec.h"
 
-namespace brim::analytics {
-
+namespace brim {
 namespace {
 
 constexpr std::string_view kDefaultServerName = "G11";
@@ -17,11 +16,11 @@ void report(HostCall call, Json::Object arguments) {
 
 } // namespace
 
-void setCrashReportUser(std::string_view userToken) {
+void AnalyticsManager::setCrashReportUser(std::string_view userToken) {
     report(HostCall::SetCrashReportUser, {{"id", codec::sha256(userToken)}});
 }
 
-void onStart(std::string_view userToken, std::string_view serverName) {
+void AnalyticsManager::onStart(std::string_view userToken, std::string_view serverName) {
     const std::string account = codec::sha256(userToken);
     const std::string_view server = serverName.empty() ? kDefaultServerName : serverName;
     report(HostCall::TrackerSetUser, {{"id", account}});
@@ -30,30 +29,31 @@ void onStart(std::string_view userToken, std::string_view serverName) {
     report(HostCall::AnalyticsSetServer, {{"server", server}});
 }
 
-void setLevel(int level) {
+void AnalyticsManager::setLevel(int level) {
     report(HostCall::TrackerSetLevel, {{"level", level}});
     report(HostCall::AnalyticsSetLevel, {{"level", level}});
 }
 
-void onEvent(std::string_view key, std::initializer_list<std::pair<std::string, std::string>> values) {
+void AnalyticsManager::onEvent(std::string_view key,
+                               std::initializer_list<std::pair<std::string, std::string>> values) {
     Json object = Json::object();
     for (const auto& [name, value] : values)
         object.set(name, value);
     report(HostCall::AnalyticsEvent, {{"key", key}, {"values", object}});
 }
 
-void beginMission(std::string_view name) {
+void AnalyticsManager::beginMission(std::string_view name) {
     report(HostCall::AnalyticsBeginMission, {{"name", name}});
 }
 
-void endMission(std::string_view name) {
+void AnalyticsManager::endMission(std::string_view name) {
     report(HostCall::AnalyticsCompleteMission, {{"name", name}});
     globalVar().strFormat.clear();
 }
 
-void failedMission(std::string_view name) {
+void AnalyticsManager::failedMission(std::string_view name) {
     report(HostCall::AnalyticsFailMission, {{"name", name}, {"reason", "net error"}});
     globalVar().strFormat.clear();
 }
 
-} // namespace brim::analytics
+} // namespace brim

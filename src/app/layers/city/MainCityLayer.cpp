@@ -8,11 +8,10 @@
 #include "app/modules/city/CityGuide.h"
 #include "app/modules/city/CityHud.h"
 #include "app/modules/city/CityLandmarks.h"
-#include "app/modules/city/CityShips.h"
 #include "app/modules/city/CityWall.h"
 #include "app/modules/city/HeadButtons.h"
 #include "app/modules/city/MainCityMenu.h"
-#include "app/modules/city/MiningRobots.h"
+#include "app/modules/city/MapNavMgr.h"
 #include "app/modules/city/Scenery.h"
 #include "app/modules/city/TaskStrip.h"
 #include "app/routes/Application.h"
@@ -45,8 +44,7 @@ public:
         _city->add<Announcements>();
         _city->add<MainCityMenu>();
         _city->add<CityWall>();
-        _city->add<CityShips>();
-        _city->add<MiningRobots>();
+        _city->add<MapNavMgr>();
         // Both have read their ways from it.
         _city->map.root.removeChild("Panel_ship");
         _city->add<CityLandmarks>();

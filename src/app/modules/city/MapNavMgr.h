@@ -1,17 +1,19 @@
 #pragma once
 
 #include "app/modules/city/CityComponent.h"
+#include "app/modules/city/MiningRobots.h"
 #include "app/modules/city/traffic.h"
 
 namespace brim {
 
 class Armature;
 
-/// The fleet as the base shows it: models on the airfield for the ships at home, and the flight of each new batch from
-/// its dock. The one in flight is `shared().moveship`, which the guide's camera follows.
-class CityShips final : public CityComponent {
+/// What moves about the base: the fleet, as models on the airfield for the ships at home and the flight of each new
+/// batch from its dock, and the crystal mines' robots. The ship in flight is `shared().moveship`, which the guide's
+/// camera follows.
+class MapNavMgr final : public CityComponent {
 public:
-    explicit CityShips(City& city);
+    explicit MapNavMgr(City& city);
 
     void enter() override;
     void show() override { refreshMapShip(); }
@@ -28,6 +30,7 @@ private:
     std::vector<Armature*> _models;
     /// By class.
     std::array<std::vector<Vec2>, kShipClasses> _paths;
+    MiningRobots _robots;
 };
 
 } // namespace brim

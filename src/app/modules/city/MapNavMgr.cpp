@@ -1,4 +1,4 @@
-#include "app/modules/city/CityShips.h"
+#include "app/modules/city/MapNavMgr.h"
 
 #include "app/config/ui/city.h"
 #include "app/data/player/PlayerinfoMgr.h"
@@ -58,25 +58,25 @@ void addTrail(Node& flight, std::span<const Vec2> path) {
 
 } // namespace
 
-CityShips::CityShips(City& city)
+MapNavMgr::MapNavMgr(City& city)
     : CityComponent(city), _parking(city.map.moveShipLayer.add()), _flights(city.map.moveShipLayer.add()),
-      _bays(readPoints(city.map.root.get("stopPoint"), "stop")) {
+      _bays(readPoints(city.map.root.get("stopPoint"), "stop")), _robots(city) {
     _parking.setName("Node_parking");
     for (int i = 0; i < kShipClasses; ++i)
         _paths[i] = readPoints(city.map.root.get(kClasses[i].pathNode), "nav");
     city.prduceShip = bind([this](int job, int, int) { return prduceShip(job); });
 }
 
-void CityShips::enter() {
+void MapNavMgr::enter() {
     refreshMapShip();
     visit.listen(event::DEL_TROOP, [this] { refreshMapShip(); });
 }
 
-void CityShips::exit() {
+void MapNavMgr::exit() {
     _flights.removeAllChildren();
 }
 
-void CityShips::refreshMapShip() {
+void MapNavMgr::refreshMapShip() {
     std::array<int64_t, kShipClasses> atHome{};
     for (const auto& [type, count] : playerinfoMgr().getForceData()) {
         if (const auto* ship = table::ship_ship::find(type); ship && ship->Job() >= 1 && ship->Job() <= kShipClasses)
@@ -100,7 +100,7 @@ void CityShips::refreshMapShip() {
     }
 }
 
-Vec2 CityShips::prduceShip(int shipClass) {
+Vec2 MapNavMgr::prduceShip(int shipClass) {
     const ShipClass& kind = kClasses.at(shipClass - 1);
     const auto& path = _paths[shipClass - 1];
     Node& flight = _flights.add();

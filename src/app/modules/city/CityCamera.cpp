@@ -59,17 +59,22 @@ void CityCamera::start(const Move& move, Callback<void()> arrived) {
     _view.inner().stopAllActions();
     shared().scale = move.to.zoom;
 
-    // The two eases differ, so a frame between two good ones could show an edge.
-    const auto step = [this, move, from = framing()](double t) {
+    // The two eases differ, so a frame between two good ones could show an edge. A raise is added after the edges
+    // have had their say, or they would take it back.
+    Framing from = framing();
+    from.origin.y -= _raise;
+    const auto step = [this, move, from, fromRaise = _raise](double t) {
         const Framing between{lerp(from.origin, move.to.origin, move.travel(t)),
                               std::lerp(from.zoom, move.to.zoom, move.zooming(t))};
-        place(keptOnScreen(between, _view.size(), kCityApron));
+        _raise = std::lerp(fromRaise, move.raise, move.travel(t));
+        place(raisedOnScreen(between, _raise, _view.size(), kCityApron));
     };
     _view.inner().runAction(act::sequence(act::tween(move.duration, bind(step)), act::call(std::move(arrived))));
 }
 
 void CityCamera::centreOn(Vec2 mapPoint, double zoom) {
     shared().scale = zoom;
+    _raise = 0;
     place(framingOf(mapPoint, _view.size().center(), zoom, _view.size()));
 }
 
@@ -105,9 +110,8 @@ void CityCamera::scaleBigBuilding(Vec2 mapPoint, double raise) {
     city.closeMenu();
     if (!_beforeZoomIn)
         _beforeZoomIn = framing();
-    const Vec2 target = uiConfig::cityPos(_view.size()) + Vec2(0, raise);
-    start({framingOf(mapPoint, target, uiConfig::scaleTo, _view.size(), kCityApron), uiConfig::buildScaleTime,
-           ease::cubicOut, ease::cubicOut});
+    start({framingOf(mapPoint, uiConfig::cityPos(_view.size()), uiConfig::scaleTo, _view.size(), kCityApron),
+           uiConfig::buildScaleTime, ease::cubicOut, ease::cubicOut, raise});
 }
 
 void CityCamera::scaleSmallBuilding() {
@@ -126,6 +130,7 @@ void CityCamera::scaleAnim(double zoom, Seconds duration, Vec2 mapPoint, Callbac
 void CityCamera::scaleAnimByTime(double zoom, Vec2 from, Vec2 mapPoint, double fraction) {
     const Framing to = framingOf(mapPoint, uiConfig::cityPos(_view.size()), zoom, _view.size());
     shared().scale = zoom;
+    _raise = 0;
     place(keptOnScreen({lerp(from, to.origin, fraction), zoom}, _view.size(), kCityApron));
 }
 

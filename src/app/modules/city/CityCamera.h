@@ -28,7 +28,8 @@ public:
     bool scroll2Pos(Vec2 mapPoint, Callback<void()> arrived = {});
     /// Brings a menu that covers `reach` around this point, in map points, clear of the display.
     void scrollForMenu(Vec2 mapPoint, Rect reach);
-    /// Zooms in for a building's screen, with the point `raise` above `cityPos`; and back to where it was before.
+    /// Zooms in for a building's screen, with the point at `cityPos`, and then the map `raise` points higher, even
+    /// where that shows the ground below the map; and back to where it was before.
     void scaleBigBuilding(Vec2 mapPoint, double raise = 0);
     void scaleSmallBuilding();
     /// Zooms until the point stands at `cityPos`.
@@ -47,6 +48,8 @@ private:
         Seconds duration;
         Ease travel;
         Ease zooming;
+        /// Screen points by which the map stands above where the edges keep it, once the move is over.
+        double raise = 0;
     };
 
     void place(Framing framing);
@@ -59,6 +62,8 @@ private:
     ZoomView& _view;
     Ref<TouchListener> _groundTouches;
     std::optional<Framing> _beforeZoomIn;
+    /// How far the map stands above where the edges keep it.
+    double _raise = 0;
     /// The zoom with which the city was left.
     std::optional<double> _mapScale;
 };

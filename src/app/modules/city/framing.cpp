@@ -13,6 +13,12 @@ Framing keptOnScreen(Framing framing, Size screen, double apron) {
             zoom};
 }
 
+Framing raisedOnScreen(Framing framing, double raise, Size screen, double apron) {
+    Framing kept = keptOnScreen(framing, screen, apron);
+    kept.origin.y += raise;
+    return kept;
+}
+
 Framing framingOf(Vec2 mapPoint, Vec2 screenPoint, double zoom, Size screen, double apron) {
     return keptOnScreen({screenPoint - mapPoint * zoom, zoom}, screen, apron);
 }

@@ -23,6 +23,8 @@ struct Framing {
 /// Moved as little as keeps the map, and `apron` points below it, over the whole screen. A map that is too small for
 /// that keeps its right and top edges at the screen's.
 Framing keptOnScreen(Framing framing, Size screen, double apron = 0);
+/// Kept on screen, and then `raise` points higher, even where that shows more of the ground below the map.
+Framing raisedOnScreen(Framing framing, double raise, Size screen, double apron = 0);
 /// Shows a point of the map at a point of the screen, as far as the edges allow.
 Framing framingOf(Vec2 mapPoint, Vec2 screenPoint, double zoom, Size screen, double apron = 0);
 /// How far a menu that covers `menu` of the screen has to move to lie inside `room` and clear of each of `corners`. One

@@ -9,6 +9,21 @@ namespace {
 constexpr Rect kRoom(0, 100, 640, 800);
 constexpr Rect kClock(0, 780, 150, 120);
 
+TEST(Framing, ARaiseHoldsWhereTheEdgesStopTheMap) {
+    constexpr Size kScreen(640, 1136);
+    constexpr double kZoom = 1.6;
+    // A point at the map's foot cannot come up to the middle of the screen: the ground below the map stops it.
+    const Framing wanted{Vec2(320, 720) - Vec2(1536, 0) * kZoom, kZoom};
+    const double stop = kCityApron * kZoom;
+    EXPECT_EQ(keptOnScreen(wanted, kScreen, kCityApron).origin.y, stop);
+    EXPECT_EQ(raisedOnScreen(wanted, 50, kScreen, kCityApron).origin.y, stop + 50);
+    // Raised first, the edges would take it back.
+    EXPECT_EQ(keptOnScreen({wanted.origin + Vec2(0, 50), kZoom}, kScreen, kCityApron).origin.y, stop);
+    // Where the edges leave room, the raise is the same either way.
+    const Framing free{Vec2(320, 720) - Vec2(1536, 1024) * kZoom, kZoom};
+    EXPECT_EQ(raisedOnScreen(free, 50, kScreen, kCityApron).origin.y, free.origin.y + 50);
+}
+
 TEST(MenuShift, BringsTheMenuInsideTheRoomByTheLeastMove) {
     struct Case {
         Rect menu;

@@ -26,7 +26,7 @@ public:
         initDialog("ui/Layer/buy_confirm", bind([this] { buy(); }));
         showItem();
 
-        picker().setLimits({.most = mostToBuy(route.cap)});
+        picker().setLimits({.most = mostToBuy(route.cap), .sliderRounding = Slider::Rounding::Down});
         picker().setOnChange(bind([this] { showTotal(); }));
         showTotal();
 

@@ -4,6 +4,7 @@
 #include "platform/widget/Button.h"
 #include "platform/widget/CheckBox.h"
 #include "platform/widget/Image.h"
+#include "platform/widget/Slider.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Openable.h"
 #include "tools/drive/audit.h"
@@ -160,8 +161,18 @@ COMMAND("expect-frame", "PATH FRAME") {
 COMMAND("expect-percent", "PATH PERCENT") {
     const std::string path = args.word();
     const Json percent = args.value();
-    expectOfNode<Bar>(journey, path, [&](const Bar& bar) {
-        return unless(matchesJson(percent, std::round(bar.percent())), "stands at {:.0f}%", bar.percent());
+    expectOfNode(journey, path, [&](const Node& node) {
+        double shown = 0;
+        if (const auto* bar = dynamic_cast<const Bar*>(&node))
+            shown = bar->percent();
+        else if (const auto* slider = dynamic_cast<const Slider*>(&node))
+            shown = slider->maximum() > slider->minimum()
+                        ? 100.0 * static_cast<double>(slider->value() - slider->minimum()) /
+                              static_cast<double>(slider->maximum() - slider->minimum())
+                        : 0;
+        else
+            return unless(false, "is neither a bar nor a slider");
+        return unless(matchesJson(percent, std::round(shown)), "stands at {:.0f}%", shown);
     });
 }
 

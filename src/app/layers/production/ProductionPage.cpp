@@ -56,6 +56,8 @@ void ProductionPage::initPage(std::string_view layoutName, int slot, std::vector
     const Image& picture = image("Image_ship");
     _pictureHome = picture.position();
     _pictureScale = picture.scale().x;
+    // The slider follows the count only when it is dragged or a count is typed, not on minus and plus.
+    get<QuantityPicker>("Panel_quantity").setStepsMoveSlider(false);
     get<QuantityPicker>("Panel_quantity").setOnChange(bind([this] { refreshCount(); }));
     onTap("Button_train", [this] { train(); });
     onTap("Button_trainnow", [this] { trainNow(); });

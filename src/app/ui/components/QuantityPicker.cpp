@@ -6,8 +6,10 @@
 namespace brim {
 
 void QuantityPicker::wire() {
-    onTap("Button_minus", [this] { pick(_value > _limits.minusFloor.value_or(_limits.least) ? _value - 1 : _value); });
-    onTap("Button_plus", [this] { pick(_value < _limits.most ? _value + 1 : _value); });
+    onTap("Button_minus", [this] {
+        pick(_value > _limits.minusFloor.value_or(_limits.least) ? _value - 1 : _value, _stepsMoveSlider);
+    });
+    onTap("Button_plus", [this] { pick(_value < _limits.most ? _value + 1 : _value, _stepsMoveSlider); });
     get<Slider>("Slider_quantity").setOnChange(bind([this](int64_t value) {
         pick(std::max(within(value), _limits.sliderFloor.value_or(_limits.least)));
     }));
@@ -36,15 +38,16 @@ int64_t QuantityPicker::within(int64_t value) const {
     return std::max(std::min(value, _limits.most), _limits.least);
 }
 
-void QuantityPicker::show(int64_t value) {
+void QuantityPicker::show(int64_t value, bool movesSlider) {
     _value = value;
-    get<Slider>("Slider_quantity").setValue(_value);
+    if (movesSlider)
+        get<Slider>("Slider_quantity").setValue(_value);
     get<EditBox>("TextField_quantity").setString(std::to_string(_value));
 }
 
-void QuantityPicker::pick(int64_t value) {
+void QuantityPicker::pick(int64_t value, bool movesSlider) {
     const int64_t before = _value;
-    show(value);
+    show(value, movesSlider);
     if (_value != before)
         _slots.onChange(_value);
 }

@@ -24,6 +24,8 @@ public:
 
     /// Keeps the quantity as far as the limits allow.
     void setLimits(Limits limits);
+    /// Whether the slider follows the minus and plus buttons; it always follows a typed count and `setValue`.
+    void setStepsMoveSlider(bool isMoving) { _stepsMoveSlider = isMoving; }
     int64_t most() const { return _limits.most; }
 
     int64_t value() const { return _value; }
@@ -39,13 +41,14 @@ private:
 
     void wire() override;
     int64_t within(int64_t value) const;
-    void show(int64_t value);
+    void show(int64_t value, bool movesSlider = true);
     /// Shows a value that the caller has held within the limits, and tells the screen of a change.
-    void pick(int64_t value);
+    void pick(int64_t value, bool movesSlider = true);
 
     NotCloned<Slots> _slots;
     Limits _limits;
     int64_t _value = 1;
+    bool _stepsMoveSlider = true;
 };
 
 } // namespace brim

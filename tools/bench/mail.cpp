@@ -1,0 +1,215 @@
+#include <algorithm>
+#include <chrono>
+
+#include "app/Client.h"
+#include "app/data/DataMgr.h"
+#include "app/data/GlobalManager.h"
+#include "app/data/chat/ChatMgr.h"
+#include "app/data/mail/EmailMgr.h"
+#include "app/net/NetworkManager.h"
+#include "app/routes/chat.h"
+#include "app/routes/mail.h"
+#include "app/sync/PlayerSync.h"
+#include "app/ui/list/BaseScrollView.h"
+#include "app/ui/stack/UIManager.h"
+#include "devserver/core/World.h"
+#include "framework/Audio.h"
+#include "platform/base/Files.h"
+#include "platform/base/Json.h"
+#include "platform/base/ScriptedBridge.h"
+#include "platform/scene/Director.h"
+#include "protocol/ProtocolConst.h"
+#include "protocol/json.h"
+#include "tools/bench/Figures.h"
+
+namespace brim::bench {
+namespace {
+
+using namespace ProtocolConst;
+
+constexpr Seconds kFrame = 1s / 60.0;
+constexpr int kOpenings = 15;
+constexpr int kSystemMails = 500;
+constexpr int kChatLines = 2000;
+
+/// The largest account as the stand-in logs it in, with its mailbox and its chat.
+std::vector<proto::Message> largestLogin() {
+    server::World world({.dataDir = files::writableFolder() / "mail-bench", .preset = "max"});
+    std::vector<proto::Message> messages;
+    world.sending.connect(unowned([&](const server::Account&, proto::MessageView message) {
+        proto::Message copy(message.type());
+        proto::readJson(message.type(), copy.objectToFill(), proto::toJson(message));
+        messages.push_back(std::move(copy));
+    }));
+    server::Account& account = world.createAccount("bench");
+    world.logIn(account);
+    return messages;
+}
+
+void deliver(proto::Message message) {
+    networkManager().dispatchEvent(message);
+}
+
+void runFrame() {
+    director().update(kFrame);
+    director().draw();
+}
+
+/// From the push to the end of the first frame that shows the screen, without the first opening, which loads the
+/// sheets.
+template <class Route>
+double openingMs(const Route& route) {
+    std::vector<double> times;
+    for (int opening = 0; opening <= kOpenings; ++opening) {
+        const auto start = std::chrono::steady_clock::now();
+        UIMgr().pushView(route);
+        runFrame();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        UIMgr().popView();
+        runFrame();
+    }
+    times.erase(times.begin());
+    std::ranges::nth_element(times, times.begin() + kOpenings / 2);
+    return times[kOpenings / 2];
+}
+
+proto::ChatLog line(int id, int time) {
+    return {._id = id,
+            .chatID = -1,
+            .gangID = -1,
+            .sender = "Vex Calder",
+            .stIcon = {.nType = 1, .nIconID = 1 + id % 8, .pid = 9001 + id % 3},
+            .text = fmt::format("Line {} of the bench, with enough words to wrap once in its bubble.", id),
+            .textTranslated = "translated",
+            .nCreateTime = time,
+            .nType = CHAT_TYPE_WORLD,
+            .pid = 9001 + id % 3};
+}
+
+struct ScrollFigures {
+    double drawCalls = 0;
+    double ownMs = 0;
+    double allocations = 0;
+};
+
+/// Frames of a list that moves by a step each frame, or that stands still.
+ScrollFigures scrollFrames(BaseScrollView& list, double step) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> own;
+    ScrollFigures figures;
+    for (int frame = 0; frame < 120; ++frame) {
+        const double offset = std::fmod(frame * step, std::max(1.0, list.maxOffset().y));
+        const auto start = Clock::now();
+        const size_t allocations = countAllocations([&] {
+            if (step != 0)
+                list.scrollTo({0, offset});
+            director().update(kFrame);
+        });
+        own.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        director().draw();
+        figures.drawCalls = std::max(figures.drawCalls, static_cast<double>(director().stats().drawCalls));
+        if (frame > 10)
+            figures.allocations = std::max(figures.allocations, static_cast<double>(allocations));
+    }
+    std::ranges::sort(own);
+    figures.ownMs = own[own.size() / 2];
+    return figures;
+}
+
+} // namespace
+
+FIGURES(mail) {
+    Director director({.designSize = Client::designSizeFor({}), .isOffscreen = true});
+    const ScriptedBridge phone;
+    const Audio audio(Mixer::Output::Silent);
+    Client client({});
+    client.start();
+    while (!globalManager().appPreload().isDone()) {
+    }
+    dataMgr().reload();
+    playerSync().registerEvent();
+    auto login = largestLogin();
+    for (proto::Message& message : login) {
+        if (const auto* record = message.find<proto::SCUserData>())
+            playerSync().initPlayerData(*record);
+        else
+            deliver(std::move(message));
+    }
+    director.replaceScene(make<BaseScene>());
+    runFrame();
+
+    // Five hundred system mails, read and with nothing to claim.
+    proto::SCGetEmailListResp mails;
+    for (int n = 0; n < kSystemMails; ++n)
+        mails.stList.vEmail.push_back({._id = 100'000 + n,
+                                       .nType = EMAIL_TYPE_SYSTEM,
+                                       .nCreateTime = 1'700'000'000 - n * 60,
+                                       .sender = "High Command",
+                                       .title = fmt::format("Notice {}", n),
+                                       .text = R"({"subType":502,"content":"A notice."})",
+                                       .bRead = 1});
+    deliver(mails);
+
+    const auto under = [](std::string_view screen) { return fmt::format("opening {} on the largest account", screen); };
+    atMost(under("the mailbox"), openingMs(route::EmailLayer{}), 16, "ms");
+    atMost(under("500 system mails"), openingMs(route::EmailListLayer{EMAIL_TYPE_SYSTEM}), 16, "ms");
+    const auto reports = emailMgr().getEmailListByType(EMAIL_TYPE_FIGHT);
+    const auto rally = std::ranges::find_if(reports, [](const Mail* mail) {
+        const auto* battle = mail->find<proto::CFightResultInfo>();
+        return battle && battle->battleDetail.vFormation.size() > 1;
+    });
+    if (rally == reports.end())
+        throw std::runtime_error("the bench's account has no report of a rally");
+    atMost(under("a rally's report"), openingMs(route::EmailBattleInfoLayer{(*rally)->_id}), 16, "ms");
+    atMost(under("a rally's fleets"), openingMs(route::EmailBattleDetailView{(*rally)->_id}), 16, "ms");
+
+    // The mail list while it scrolls from top to bottom and back.
+    {
+        const Handle<Node> view = UIMgr().pushView(route::EmailListLayer{EMAIL_TYPE_SYSTEM});
+        runFrame();
+        auto& list = *view->find<BaseScrollView>("scrollView");
+        const double screenful = std::ceil(list.height() / 105) + 1;
+        const ScrollFigures moving = scrollFrames(list, 97);
+        atMost("rows of the list of 500 mails with a widget, beyond a screenful", list.rowNodeCount() - screenful, 1,
+               "rows");
+        atMost("allocations in a frame while the list of 500 mails scrolls", moving.allocations, 0);
+        UIMgr().popView();
+        runFrame();
+    }
+
+    // Two thousand lines in the kingdom's channel, translated, a minute apart in runs.
+    proto::SCGetChatLogsResp lines;
+    for (int n = 0; n < kChatLines; ++n)
+        lines.vChatLogs.push_back(line(1'000'000 + n, 1'700'000'000 + n * (n % 5 == 0 ? 90 : 20)));
+    deliver(lines);
+    atMost(under("a chat of 2,000 lines"), openingMs(route::ChatMainLayer{}), 16, "ms");
+    {
+        const Handle<Node> view = UIMgr().pushView(route::ChatMainLayer{});
+        for (int frame = 0; frame < 120; ++frame)
+            runFrame();
+        auto& list = *view->find<BaseScrollView>("ScrollView_world");
+        const ScrollFigures moving = scrollFrames(list, 13);
+        atMost("the chat of 2,000 lines while it scrolls: draw calls", moving.drawCalls, 40);
+        atMost("the chat of 2,000 lines while it scrolls: the client's own work, median", moving.ownMs, 2, "ms");
+        const ScrollFigures resting = scrollFrames(list, 0);
+        atMost("the chat of 2,000 lines at rest: allocations in a frame", resting.allocations, 0);
+        UIMgr().popView();
+        runFrame();
+    }
+
+    // Filing twenty new lines into a store of ten thousand.
+    proto::SCGetChatLogsResp many;
+    for (int n = 0; n < 8000; ++n)
+        many.vChatLogs.push_back(line(2'000'000 + n, 1'700'100'000 + n));
+    deliver(many);
+    int next = 3'000'000;
+    const auto ms = medianMs({[&] {
+        proto::SCGetChatLogsResp twenty;
+        for (int n = 0; n < 20; ++n, ++next)
+            twenty.vChatLogs.push_back(line(next, 1'700'200'000 + next));
+        deliver(twenty);
+    }});
+    atMost("filing 20 lines into a chat store of 10,000", ms[0], 1, "ms");
+}
+
+} // namespace brim::bench

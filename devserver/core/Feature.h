@@ -10,6 +10,7 @@
 namespace brim::server {
 
 class DevServer;
+class World;
 
 /// How far a new account has come.
 struct Preset {
@@ -59,6 +60,8 @@ public:
     void onClock(std::optional<int64_t> (*dueAt)(const Account&), void (*run)(Player&)) {
         _clocks.push_back({dueAt, run});
     }
+    /// Runs whenever the server looks at its clock, for what lives on it apart from any account.
+    void onTick(void (*run)(World&)) { _tickers.push_back(run); }
 
     /// For a journey's `server NAME ...`; the usage begins with the name. One that is given before anybody has an
     /// account waits for the first.
@@ -92,6 +95,7 @@ private:
         void (*run)(Player&) = nullptr;
     };
     std::vector<Clock> _clocks;
+    std::vector<void (*)(World&)> _tickers;
     std::map<std::string, Command> _commands;
 };
 

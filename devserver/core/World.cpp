@@ -188,6 +188,8 @@ void World::tick() {
     for (auto& [pid, account] : _accounts)
         if (firstDue(account, serverTime()) || isClockDue(account, serverTime()))
             act(account, [](Player&) {});
+    for (const auto run : Features::all()._tickers)
+        run(*this);
 }
 
 void World::change(Player& player, const Action& action) {

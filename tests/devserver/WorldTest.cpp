@@ -202,7 +202,7 @@ TEST_F(WorldTest, ResearchAndBuffsChangeTheFiguresThatTheyName) {
 TEST_F(WorldTest, ARequestWithoutAHandlerIsRefusedSoThatTheClientStopsWaiting) {
     account();
     sent.clear();
-    world->handle(account(), CSLoadRMapReq{});
+    world->handle(account(), CSMapAbstractReq{});
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].get<SCErrorMsg>().nErrorCode, static_cast<int>(ErrorCode::NotOpenYet));
 }

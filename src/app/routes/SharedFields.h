@@ -10,6 +10,7 @@
 #include "app/util/tiles.h"
 #include "platform/base/Current.h"
 #include "platform/base/Owner.h"
+#include "platform/base/Ref.h"
 #include "protocol/records/DunResultInfo.h"
 #include "protocol/records/Formation.h"
 
@@ -82,6 +83,8 @@ struct SharedFields : Current<SharedFields> {
     // The world map, and what it is to show when it opens.
 
     double mapScale = 1;
+    /// The kingdom's tiled map, read once and kept for every opening.
+    Ref<Node> kingdomMap;
     struct Placement {
         int reCommndPos = 0;
         std::optional<int> buildType;

@@ -8,6 +8,10 @@
 #include "protocol/map.h"
 #include "protocol/records/DefItem.h"
 
+namespace brim {
+class WorldMap;
+}
+
 namespace brim::route {
 
 /// The world map.
@@ -25,6 +29,8 @@ struct ResMapLayer {
         virtual void gotoTile(Tile tile, bool click) = 0;
         /// Starts the placing of an alliance building there.
         virtual void displayAlicanceBuilding(int tileId, int buildType) = 0;
+        /// The map's components, for the tools that watch it.
+        virtual WorldMap& world() = 0;
 
     protected:
         ~Screen() = default;

@@ -31,69 +31,27 @@
 namespace brim {
 namespace {
 
-/// Moves the base next to the alliance's leader.
-constexpr int kAllianceRelocationItem = 14003;
 constexpr int kRecruitLevelParameter = 115;
 /// In units of gravity.
 constexpr double kShakeStrength = 5;
 constexpr double kSecondsBetweenShakes = 10;
 
-/// Null unless the player has just joined, and can still take up the leader's invitation to move.
-const UnionMgr::Summary* invitingAlliance() {
-    const auto& basic = playerinfoMgr().basic();
-    const bool isInvited = basic.nGangID != 0 && basic.nJustInGang == 1 &&
-                           itemMgr().getItemCountByID(kAllianceRelocationItem) > 0 && !unionMgr().isCommander();
-    return isInvited ? unionMgr().getMyUnionData() : nullptr;
-}
-
-const StorePack* recommendedPack() {
-    const auto& packs = playerinfoMgr().pkgRmbList;
-    const auto pack = packs.find(playerinfoMgr().sTuijian());
-    return pack != packs.end() ? &pack->second : nullptr;
-}
-
 } // namespace
 
-CityHud::CityHud(City& city)
-    : CityComponent(city), _alarm(city.hud.get("Panel_alarm")), _alarmMask(city.hud.get("Image_alarm_mask")),
-      _help(city.hud.get("Image_help")), _invitation(city.hud.get("Panel_invite")),
-      _salePack(city.hud.get("Panel_normal_salepack")) {
+CityHud::CityHud(City& city) : CityComponent(city) {
     const WidgetsOf hud(city.hud);
     hud.setOnTap("Button_base", bind([this] { openWorldMap(); }));
-    hud.setOnTap("Panel_alarm", [] { UIMgr().pushView(route::BeAttackingListLayer{}); });
-    hud.setOnTap("Image_help", [] { UIMgr().pushView(route::UnionCDList{}); });
-    hud.setOnTap("Panel_normal_salepack", [] { UIMgr().pushView(route::ProductPopupView{}); });
     hud.setOnTap("Panel_recruit", [] { UIMgr().pushView(route::InviteMain{}); });
-    hud.setOnTap("Panel_invite", [] {
-        networkManager().send2Socket(proto::CSSetJustInGangReq{.nJustInGang = 0});
-        UIMgr().pushView(route::PackageLayer{ItemId::kAllianceRelocation});
-    });
 }
 
 void CityHud::enter() {
-    refreshSalePack();
-    visit.listen(event::RMBSHOP_TUIJIANID, [this] { refreshSalePack(); });
     visit.observe(store::GameShareInfoChanged,
                   [this](const proto::GameShareInfo& share) { refreshShareButtonState(share.nCD); });
     listenForShakes();
 }
 
-void CityHud::exit() {
-    stopAlarm();
-}
-
 void CityHud::show() {
     city.hud.get<PlayerBar>("Panel_top").refreshHeadIcon();
-}
-
-void CityHud::tick() {
-    refreshPanelInvite();
-    refreshBeAttackingState();
-    refreshSaleTime();
-
-    const int requests = playerinfoMgr().basic().nNeedGangHelp;
-    _help.setVisible(requests > 0);
-    _help.get<Badge>("Badge_help").setCount(requests);
 }
 
 void CityHud::openWorldMap() {
@@ -113,47 +71,6 @@ void CityHud::listenForShakes() {
             city.harvest.greedAllRes();
         }
     }));
-}
-
-void CityHud::refreshBeAttackingState() {
-    const bool isUnderAttack = battleDataMgr().isBeAttacking();
-    if (isUnderAttack == _alarm.isVisible())
-        return;
-    if (!isUnderAttack)
-        return stopAlarm();
-    _alarm.setVisible(true);
-    _alarmMask.setVisible(true);
-    utils::doAlarmAction(_alarmMask);
-    Timeline::of(_alarm).play("ani");
-}
-
-void CityHud::stopAlarm() {
-    _alarm.setVisible(false);
-    _alarmMask.setVisible(false);
-    _alarmMask.stopAllActions();
-    Timeline::of(_alarm).stop();
-}
-
-void CityHud::refreshPanelInvite() {
-    const auto* alliance = invitingAlliance();
-    if (alliance && !_invitation.isVisible()) {
-        WidgetsOf(_invitation).setText("Text_content", getText("inviteUnionTips", alliance->strLeader));
-        _invitation.get<Portrait>("Image_headicon").showWithoutTap(playerDataMgr().getCommanderIconID());
-    }
-    _invitation.setVisible(alliance != nullptr);
-}
-
-void CityHud::refreshSalePack() {
-    const StorePack* pack = recommendedPack();
-    const auto* product = pack ? table::productid_data::find(pack->sId) : nullptr;
-    _salePack.setVisible(product && guideManager().GuideOver());
-    if (product)
-        WidgetsOf(_salePack).setImage("Image_icon", fmt::format("{}.png", product->Main_layer_icon()));
-}
-
-void CityHud::refreshSaleTime() {
-    if (const StorePack* pack = recommendedPack())
-        WidgetsOf(_salePack).setText("Text_time", utils::durationText(pack->nLeftTime));
 }
 
 void CityHud::refreshShareButtonState(int cooldownId) {

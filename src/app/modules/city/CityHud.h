@@ -4,35 +4,19 @@
 
 namespace brim {
 
-class Node;
-class Text;
-
-/// The buttons that come and go along the HUD's sides, the way to the world map, and the shake that harvests. The bars
-/// at the top and the bottom look after themselves (see app/ui/hud).
+/// The way to the world map, the invitation to recruit, and the shake that harvests. The bars at the top and the
+/// bottom, and the buttons that come and go along the sides, look after themselves (see app/ui/hud).
 class CityHud final : public CityComponent {
 public:
     explicit CityHud(City& city);
 
     void enter() override;
-    void exit() override;
     void show() override;
-    void tick() override;
 
 private:
     void openWorldMap();
     void listenForShakes();
-    void refreshBeAttackingState();
-    void stopAlarm();
-    void refreshPanelInvite();
-    void refreshSalePack();
-    void refreshSaleTime();
     void refreshShareButtonState(int cooldownId);
-
-    Node& _alarm;
-    Node& _alarmMask;
-    Node& _help;
-    Node& _invitation;
-    Node& _salePack;
 };
 
 } // namespace brim

@@ -19,13 +19,20 @@ protected:
     virtual void poll() {}
 
     Listening<> _visit;
+    /// For one that shows and hides itself: it polls while its parent is seen.
+    bool _pollsWhileHidden = false;
 
 private:
+    bool isSeen() const {
+        const Node* parent = this->parent();
+        return _pollsWhileHidden ? parent && parent->isShown() : this->isShown();
+    }
+
     void onEnter() final {
         enter();
         poll();
         this->every(kHudInterval, [this] {
-            if (this->isShown())
+            if (isSeen())
                 poll();
         });
     }

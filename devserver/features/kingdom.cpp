@@ -1,0 +1,662 @@
+// The kingdom's map: what stands on it, what a client sees of it, and its life on the server's clock.
+
+#include <numbers>
+#include <random>
+#include <set>
+
+#include "app/rules/territory.h"
+#include "app/util/tiles.h"
+#include "devserver/core/Feature.h"
+#include "devserver/core/World.h"
+#include "protocol/ProtocolConst.h"
+#include "protocol/alliance.h"
+#include "protocol/json.h"
+#include "protocol/map.h"
+#include "protocol/territory.h"
+#include "tables/alliance_badges_badges.h"
+#include "tables/nation_flags.h"
+
+namespace brim::server {
+namespace {
+
+using namespace proto;
+using namespace ProtocolConst;
+
+constexpr Tile kThrone{500, 500};
+/// What a client sees around the tile it names: the view at its widest zoom, and a margin.
+constexpr double kReachAcross = 1280;
+constexpr double kReachUp = 1920;
+constexpr size_t kMostItems = 128;
+/// Tiles of the map per block, in which the seeding places objects.
+constexpr int kBlock = 8;
+
+enum class Kind { Base, Point, Alien, Landmark };
+
+/// One object of the kingdom, under its anchor tile.
+struct Site {
+    Kind kind = Kind::Base;
+    RMap_Ship base;
+    RMap_Res point;
+    RMap_Monster alien;
+    RMap_Obj landmark;
+    /// Seconds of the server's clock at which it next changes; 0 for never.
+    int64_t next = 0;
+};
+
+struct AllianceSeed {
+    int id;
+    const char* name;
+    const char* tag;
+    const char* leader;
+};
+
+constexpr std::array kAlliances{
+    AllianceSeed{1101, "Nova Vanguard", "NOVA", "Kestrel"}, AllianceSeed{1102, "Void Reavers", "VOID", "Marrow"},
+    AllianceSeed{1103, "Orbital Cartel", "ORBX", "Sable"},  AllianceSeed{1104, "Kraken Fleet", "KRAK", "Tallis"},
+    AllianceSeed{1105, "Starforged", "STAR", "Quill"},      AllianceSeed{1106, "Iron Halo", "IRON", "Vesper"}};
+
+constexpr std::array kNames{"Astra", "Brand", "Corvin", "Dax",   "Elara", "Fenn", "Garrick", "Hale",
+                            "Ines",  "Jory",  "Kade",   "Lyra",  "Mira",  "Nox",  "Orrin",   "Pike",
+                            "Quin",  "Rook",  "Sol",    "Thane", "Ursa",  "Vale", "Wren",    "Xan",
+                            "Yara",  "Zed",   "Arlo",   "Bex",   "Cass",  "Dune", "Ember",   "Flint"};
+
+constexpr std::array kSignatures{"Peace through power.", "Trade welcome, raids are not.", "Recruiting pilots!",
+                                 "Back in five minutes.", "Shields up, always."};
+
+/// The kingdoms that clients have looked at, by id, and the tile that each open map names, by player.
+struct Kingdoms {
+    std::map<int, std::map<int, Site>> sites;
+    std::map<int, int64_t> clock;
+    std::map<int, int> openMaps;
+    bool isStill = false;
+};
+
+Kingdoms& kingdoms() {
+    static Kingdoms all;
+    return all;
+}
+
+Vec2 pointOf(int tileId) {
+    const Tile tile = utils::getPos(tileId);
+    return {128.0 * (1000 + tile.x - tile.y), 64.0 * (2000 - tile.x - tile.y)};
+}
+
+bool isInView(int centre, int tileId) {
+    const Vec2 a = pointOf(centre), b = pointOf(tileId);
+    return std::abs(a.x - b.x) <= kReachAcross && std::abs(a.y - b.y) <= kReachUp;
+}
+
+double distance(Tile a, Tile b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+template <class T>
+const auto& pick(std::mt19937& rng, const T& choices) {
+    return choices[std::uniform_int_distribution<size_t>(0, std::size(choices) - 1)(rng)];
+}
+
+int between(std::mt19937& rng, int least, int most) {
+    return std::uniform_int_distribution(least, most)(rng);
+}
+
+bool chance(std::mt19937& rng, double p) {
+    return std::uniform_real_distribution(0.0, 1.0)(rng) < p;
+}
+
+class Seeder {
+public:
+    Seeder(int kingdom, Tile player, int64_t now)
+        : _rng(static_cast<unsigned>(kingdom * 7919)), _player(player), _now(now) {
+        for (const auto& row : table::nation_flags::rows())
+            _countries.emplace_back(row.id());
+        for (const auto& row : table::alliance_badges_badges::rows())
+            _badges.push_back(row.id());
+    }
+
+    std::map<int, Site> seed() {
+        // The player's own ground stays clear; the game draws the player's base from the account.
+        claim(footprint(_player, 2));
+        landmarks();
+        for (int bx = 0; bx < Tile::kPerSide; bx += kBlock)
+            for (int by = 0; by < Tile::kPerSide; by += kBlock)
+                block(bx, by);
+        return std::move(_sites);
+    }
+
+    int badgeOf(size_t alliance) const { return _badges.empty() ? 0 : _badges[alliance % _badges.size()]; }
+
+private:
+    static std::vector<int> footprint(Tile anchor, int side) {
+        std::vector<int> tiles;
+        const int low = side == 3 ? -1 : -(side - 1), high = side == 3 ? 1 : 0;
+        for (int dx = low; dx <= high; ++dx)
+            for (int dy = low; dy <= high; ++dy)
+                tiles.push_back(Tile{anchor.x + dx, anchor.y + dy}.id());
+        return tiles;
+    }
+
+    bool isFree(Tile anchor, int side) const {
+        for (const int tile : footprint(anchor, side))
+            if (_taken.contains(tile) || !utils::getPos(tile).isOnMap())
+                return false;
+        return true;
+    }
+
+    void claim(const std::vector<int>& tiles) { _taken.insert(tiles.begin(), tiles.end()); }
+
+    void add(Tile anchor, int side, Site site) {
+        claim(footprint(anchor, side));
+        site.next = _now + between(_rng, 120, 1500);
+        _sites.emplace(anchor.id(), std::move(site));
+    }
+
+    void landmarks() {
+        RMap_Obj throne{.nPos = kThrone.id(), .nID = 11, .nType = RMAP_ITEM_TYPE_Throne};
+        throne.throne = RMap_Throne{.nToTime = static_cast<int>(_now + 5400),
+                                    .nTipState = WangzuoTipState_B1,
+                                    .stInfo = {.nGangID = kAlliances[0].id,
+                                               .nState = THRONEWAR_BUILDINGSTATE_CANNOT,
+                                               .sGangShortName = kAlliances[0].tag,
+                                               .sLeaderName = kAlliances[0].leader}};
+        add(kThrone, 3, {.kind = Kind::Landmark, .landmark = throne});
+        for (const Tile turret : {Tile{496, 500}, Tile{504, 500}, Tile{500, 496}, Tile{500, 504}}) {
+            RMap_Obj gun{.nPos = turret.id(), .nID = 16, .nType = RMAP_ITEM_TYPE_Turret};
+            gun.turret = RMap_Turret{.stInfo = {.nGangID = kAlliances[1].id,
+                                                .sGangShortName = kAlliances[1].tag,
+                                                .sLeaderName = turret.x == 504 ? kAlliances[1].leader : ""}};
+            add(turret, 1, {.kind = Kind::Landmark, .landmark = gun});
+        }
+        for (int rank = 1; rank <= 3; ++rank) {
+            const Tile tile{503 - rank, 507};
+            RMap_Obj statue{.nPos = tile.id(), .nID = rank, .nType = RMAP_ITEM_TYPE_Mobai};
+            statue.mobai = RMap_Mobai{.nGangID = rank == 3 ? 0 : kAlliances[rank - 1].id, .nRank = rank};
+            add(tile, 1, {.kind = Kind::Landmark, .landmark = statue});
+        }
+        // Each alliance holds a castle out from the throne, with flags on its territory's edge.
+        for (size_t i = 0; i < kAlliances.size(); ++i) {
+            const double angle = i * 2 * std::numbers::pi / kAlliances.size() + 0.4;
+            const Tile castle{static_cast<int>(500 + 38 * std::cos(angle)),
+                              static_cast<int>(500 + 38 * std::sin(angle))};
+            RMap_Obj building{.nPos = castle.id(), .nID = 4, .nType = RMAP_ITEM_TYPE_Castle};
+            const int worn = i % 3 == 1 ? between(_rng, 4000, 9000) : 10000;
+            building.castle = RMap_GangCastle{.nGangID = kAlliances[i].id,
+                                              .nState = i == 2 ? 1 : 0,
+                                              .nMaxDur = 10000,
+                                              .nCurDur = worn,
+                                              .nCrown = static_cast<int8_t>(i == 0 ? 1 : 0)};
+            add(castle, 2, {.kind = Kind::Landmark, .landmark = building});
+            for (int k = 0; k < 2; ++k) {
+                const Tile flag{castle.x + (k == 0 ? 8 : -9), castle.y + (k == 0 ? 2 : -3)};
+                if (!isFree(flag, 1))
+                    continue;
+                RMap_Obj outpost{.nPos = flag.id(), .nID = 5, .nType = RMAP_ITEM_TYPE_Flag};
+                outpost.flag =
+                    RMap_GangFlag{.nGangID = kAlliances[i].id, .nMaxDur = 5000, .nCurDur = k == 1 ? 2600 : 5000};
+                add(flag, 1, {.kind = Kind::Landmark, .landmark = outpost});
+            }
+        }
+    }
+
+    /// Busiest near the throne and the player; a few objects anywhere else.
+    void block(int bx, int by) {
+        const Tile middle{bx + kBlock / 2, by + kBlock / 2};
+        const double fromThrone = distance(middle, kThrone), fromPlayer = distance(middle, _player);
+        const double crowd = fromThrone < 40 ? 5 : fromPlayer < 24 ? 5 : fromThrone < 120 ? 2.5 : 0.8;
+        int count = static_cast<int>(crowd) + (chance(_rng, crowd - static_cast<int>(crowd)) ? 1 : 0);
+        for (int tries = 0; count > 0 && tries < 12; ++tries) {
+            const Tile anchor{bx + between(_rng, 1, kBlock - 1), by + between(_rng, 1, kBlock - 1)};
+            const int roll = between(_rng, 0, 99);
+            const int level = std::clamp(30 - static_cast<int>(std::min(fromThrone, fromPlayer * 3) / 14), 1, 30);
+            bool placed = false;
+            if (roll < 42)
+                placed = base(anchor, level);
+            else if (roll < 78)
+                placed = point(anchor, level, fromThrone);
+            else
+                placed = alien(anchor, level);
+            count -= placed ? 1 : 0;
+        }
+    }
+
+    bool base(Tile anchor, int level) {
+        if (!isFree(anchor, 2))
+            return false;
+        RMap_Ship base{.nPos = anchor.id(),
+                       .nID = 200000 + static_cast<int>(_sites.size()),
+                       .nLevel = static_cast<int8_t>(between(_rng, std::max(1, level - 6), level)),
+                       .sName = fmt::format("{}{}", pick(_rng, kNames), between(_rng, 1, 99))};
+        base.nWaiguan = chance(_rng, 0.2) ? between(_rng, 101, 105) : base.nLevel;
+        base.nStatus = (chance(_rng, 0.12) ? 1 : 0) + (chance(_rng, 0.2) ? 10 : 0);
+        if (chance(_rng, 0.65)) {
+            const size_t alliance = between(_rng, 0, kAlliances.size() - 1);
+            base.nGangID = kAlliances[alliance].id;
+            base.sGangName = kAlliances[alliance].tag;
+            base.nIcon = badgeOf(alliance);
+        }
+        if (!_countries.empty())
+            base.country = pick(_rng, _countries);
+        if (chance(_rng, 0.1))
+            base.strSignature = pick(_rng, kSignatures);
+        add(anchor, 2, {.kind = Kind::Base, .base = base});
+        return true;
+    }
+
+    bool point(Tile anchor, int level, double fromThrone) {
+        const int grade = std::clamp((level + 3) / 4, 1, 8);
+        const int roll = between(_rng, 0, 99);
+        if (roll < 3 && fromThrone > 20 && isFree(anchor, 3)) {
+            const int id = pick(_rng, std::array{51, 61, 71, 81}) + between(_rng, 0, 3);
+            RMap_Res mine{.nPos = anchor.id(), .nID = id, .nState = between(_rng, 0, 2)};
+            mine.eliteInfo = ResElite{};
+            if (mine.nState == RESOUCE_STATE_TAKE) {
+                const size_t alliance = between(_rng, 0, kAlliances.size() - 1);
+                mine.nGangID = kAlliances[alliance].id;
+                mine.sGangShortName = kAlliances[alliance].tag;
+                for (int k = between(_rng, 1, 4); k > 0; --k)
+                    mine.eliteInfo->vPid.push_back(300000 + between(_rng, 0, 9999));
+            }
+            add(anchor, 3, {.kind = Kind::Point, .point = mine});
+            return true;
+        }
+        if (roll < 6 && isFree(anchor, 2)) {
+            add(anchor, 2, {.kind = Kind::Point, .point = {.nPos = anchor.id(), .nID = 41}});
+            return true;
+        }
+        if (!isFree(anchor, 1))
+            return false;
+        const int kind = pick(_rng, std::array{0, 0, 0, 1, 1, 2, 3, 4});
+        RMap_Res res{.nPos = anchor.id(), .nID = kind * 8 + grade};
+        if (chance(_rng, 0.3)) {
+            res.sName = fmt::format("{}{}", pick(_rng, kNames), between(_rng, 1, 99));
+            if (chance(_rng, 0.6)) {
+                const size_t alliance = between(_rng, 0, kAlliances.size() - 1);
+                res.nGangID = kAlliances[alliance].id;
+                res.sGangShortName = kAlliances[alliance].tag;
+            }
+            res.nState = RESOUCE_STATE_TAKE;
+        }
+        add(anchor, 1, {.kind = Kind::Point, .point = res});
+        return true;
+    }
+
+    bool alien(Tile anchor, int level) {
+        if (!isFree(anchor, 1))
+            return false;
+        RMap_Monster monster{
+            .nPos = anchor.id(), .nID = 10000 + std::clamp(level - between(_rng, 0, 4), 1, 30), .nHpPct = 10000};
+        if (chance(_rng, 0.08)) {
+            monster.nID = pick(_rng, std::array{30001, 30011, 30021}) + between(_rng, 0, 4);
+            monster.nRmTime = static_cast<int>(_now + between(_rng, 1800, 7200));
+            monster.nHpPct = static_cast<int16_t>(between(_rng, 2500, 10000));
+        }
+        add(anchor, 1, {.kind = Kind::Alien, .alien = monster});
+        return true;
+    }
+
+    std::mt19937 _rng;
+    Tile _player;
+    int64_t _now;
+    std::vector<std::string> _countries;
+    std::vector<int> _badges;
+    std::set<int> _taken;
+    std::map<int, Site> _sites;
+};
+
+int kingdomOf(const Player&) {
+    return 1;
+}
+
+std::map<int, Site>& sitesOf(Player& player) {
+    Kingdoms& all = kingdoms();
+    const int id = kingdomOf(player);
+    auto found = all.sites.find(id);
+    if (found == all.sites.end()) {
+        found = all.sites.emplace(id, Seeder(id, utils::getPos(player.basic().nBasePos), player.now()).seed()).first;
+        all.clock[id] = player.now();
+    }
+    return found->second;
+}
+
+/// The player's base, as others see it.
+RMap_Ship ownBase(Player& player) {
+    const auto& basic = player.basic();
+    const int level = std::max(1, player.buildingLevel(6));
+    return {.nPos = basic.nBasePos,
+            .nID = basic.pid,
+            .nLevel = static_cast<int8_t>(level),
+            .nWaiguan = level,
+            .nGangID = basic.nGangID,
+            .sName = basic.strName,
+            .country = basic.country};
+}
+
+void put(RMap_LoadInfo& info, const Site& site) {
+    switch (site.kind) {
+    case Kind::Base:
+        info.vShip.push_back(site.base);
+        break;
+    case Kind::Point:
+        info.vRes.push_back(site.point);
+        break;
+    case Kind::Alien:
+        info.vMons.push_back(site.alien);
+        break;
+    case Kind::Landmark:
+        info.vObj.push_back(site.landmark);
+        break;
+    }
+}
+
+bool isGone(const Site& site, int64_t now) {
+    return site.kind == Kind::Alien && site.alien.nRmTime > 0 && site.alien.nRmTime <= now;
+}
+
+void loadArea(Player& player, const CSLoadRMapReq& request) {
+    require(utils::getPos(request.nPos).isOnMap(), ErrorCode::NotPossibleNow);
+    std::map<int, Site>& sites = sitesOf(player);
+    kingdoms().openMaps[player.basic().pid] = request.nPos;
+
+    std::vector<std::pair<double, const Site*>> seen;
+    const Tile centre = utils::getPos(request.nPos);
+    for (int x = centre.x - 30; x <= centre.x + 30; ++x)
+        for (int y = centre.y - 30; y <= centre.y + 30; ++y) {
+            const auto found = sites.find(Tile{x, y}.id());
+            if (found != sites.end() && !isGone(found->second, player.now()) && isInView(request.nPos, found->first))
+                seen.emplace_back(distance(centre, {x, y}), &found->second);
+        }
+    std::ranges::sort(seen, {}, &std::pair<double, const Site*>::first);
+    RMap_LoadInfo info;
+    if (isInView(request.nPos, player.basic().nBasePos))
+        info.vShip.push_back(ownBase(player));
+    for (size_t i = 0;
+         i < seen.size() && info.vShip.size() + info.vRes.size() + info.vMons.size() + info.vObj.size() < kMostItems;
+         ++i)
+        put(info, *seen[i].second);
+    player.send(SCLoadRMapResp{.nDataType = 0, .stInfo = std::move(info)});
+}
+
+void leaveMap(Player& player, const CSLeaveRMap&) {
+    kingdoms().openMaps.erase(player.basic().pid);
+}
+
+/// What the map says of the alliances, and where their buildings stand.
+void greet(Player& player) {
+    GAlianceInfo alliances;
+    for (size_t i = 0; i < kAlliances.size(); ++i) {
+        const AllianceSeed& seed = kAlliances[i];
+        alliances.vAliances.push_back({._id = seed.id,
+                                       .nMemMax = 100,
+                                       .nMemNum = static_cast<int16_t>(40 + i * 7),
+                                       .nFP = static_cast<int>(9000000 - i * 900000),
+                                       .nIcon = Seeder(1, {}, 0).badgeOf(i),
+                                       .strName = seed.name,
+                                       .sShortName = seed.tag,
+                                       .strLeader = seed.leader});
+    }
+    player.send(SCGAlianInfoResp{.galianceInfo = std::move(alliances)});
+    GangBuildInfo buildings;
+    std::map<int, GangBuildItem> byAlliance;
+    for (const auto& [pos, site] : sitesOf(player)) {
+        if (site.kind != Kind::Landmark)
+            continue;
+        if (site.landmark.castle) {
+            auto& item = byAlliance[site.landmark.castle->nGangID];
+            item.nGangID = site.landmark.castle->nGangID;
+            item.nCastlePos = pos;
+        } else if (site.landmark.flag) {
+            auto& item = byAlliance[site.landmark.flag->nGangID];
+            item.nGangID = site.landmark.flag->nGangID;
+            item.vFlagPos.push_back(pos);
+        }
+    }
+    for (auto& [id, item] : byAlliance)
+        buildings.vGang.push_back(std::move(item));
+    player.send(SCPushGangMapObj{.stInfo = std::move(buildings)});
+}
+
+/// One step of an object's life. Answers what the clients are to be told of it.
+enum class Told { Nothing, Update, Delete };
+
+Told live(Site& site, std::mt19937& rng, int64_t now) {
+    switch (site.kind) {
+    case Kind::Base: {
+        RMap_Ship& base = site.base;
+        const int roll = between(rng, 0, 9);
+        if (roll < 4)
+            base.nStatus = (base.nStatus % 10 ? 0 : 1) + base.nStatus / 10 * 10;
+        else if (roll < 7)
+            base.nStatus = base.nStatus % 10 + (base.nStatus / 10 ? 0 : 10);
+        else
+            return Told::Delete;
+        return Told::Update;
+    }
+    case Kind::Point: {
+        RMap_Res& point = site.point;
+        if (point.nID > ELITEMINEEXCLEMINID) {
+            point.nState = (point.nState + 1) % 3;
+            return Told::Update;
+        }
+        if (point.nID == 41)
+            return Told::Nothing;
+        if (point.sName.empty()) {
+            point.sName = fmt::format("{}{}", pick(rng, kNames), between(rng, 1, 99));
+            point.nState = RESOUCE_STATE_TAKE;
+        } else {
+            point.sName.clear();
+            point.nGangID = 0;
+            point.sGangShortName.clear();
+            point.nState = RESOUCE_STATE_IDEL;
+        }
+        return Told::Update;
+    }
+    case Kind::Alien:
+        return Told::Delete;
+    case Kind::Landmark: {
+        RMap_Obj& object = site.landmark;
+        if (object.castle) {
+            object.castle->nCurDur = std::max(500, object.castle->nCurDur - between(rng, 300, 900));
+            object.castle->nState = object.castle->nCurDur < 6000 ? 1 : 0;
+            return Told::Update;
+        }
+        if (object.throne) {
+            RMap_Throne& throne = *object.throne;
+            throne.nTipState = throne.nTipState == WangzuoTipState_B1 ? WangzuoTipState_P1 : WangzuoTipState_B1;
+            throne.nToTime = static_cast<int>(now + (throne.nTipState == WangzuoTipState_B1 ? 5400 : 1800));
+            site.next = throne.nToTime;
+            return Told::Update;
+        }
+        return Told::Nothing;
+    }
+    }
+    return Told::Nothing;
+}
+
+/// Neighbours come back: a monster respawns, and a base arrives, on its old tiles or near them.
+std::optional<std::pair<int, Site>> successor(const Site& site, std::mt19937& rng, const std::map<int, Site>& sites,
+                                              int64_t now) {
+    if (site.kind == Kind::Alien) {
+        Site next = site;
+        next.alien.nHpPct = 10000;
+        next.alien.nRmTime = site.alien.nRmTime > 0 ? static_cast<int>(now + 3600) : 0;
+        return std::pair(site.alien.nPos, next);
+    }
+    if (site.kind != Kind::Base)
+        return std::nullopt;
+    Site next = site;
+    next.base.sName = fmt::format("{}{}", pick(rng, kNames), between(rng, 1, 99));
+    next.base.nStatus = 10;
+    Tile tile = utils::getPos(site.base.nPos);
+    if (chance(rng, 0.5)) {
+        const Tile moved{tile.x + between(rng, -4, 4), tile.y + between(rng, -4, 4)};
+        bool isFree = moved.x > 0 && moved.y > 0 && moved.isOnMap();
+        for (int dx = -2; dx <= 1 && isFree; ++dx)
+            for (int dy = -2; dy <= 1 && isFree; ++dy)
+                isFree = !sites.contains(Tile{moved.x + dx, moved.y + dy}.id());
+        if (isFree)
+            tile = moved;
+    }
+    next.base.nPos = tile.id();
+    return std::pair(tile.id(), next);
+}
+
+void tell(World& world, int kingdom, const std::vector<int>& changed, const std::vector<int>& deleted,
+          const std::vector<int>& arrived) {
+    const auto& sites = kingdoms().sites.at(kingdom);
+    for (auto& [pid, account] : world.accounts()) {
+        const auto open = kingdoms().openMaps.find(pid);
+        if (open == kingdoms().openMaps.end())
+            continue;
+        const int centre = open->second;
+        RMap_LoadInfo updates, arrivals;
+        SCRMapDelete deletes;
+        for (const int pos : changed)
+            if (isInView(centre, pos) && sites.contains(pos))
+                put(updates, sites.at(pos));
+        for (const int pos : deleted)
+            if (isInView(centre, pos))
+                deletes.vMon.push_back({.nDelID = pos});
+        for (const int pos : arrived)
+            if (isInView(centre, pos) && sites.contains(pos))
+                put(arrivals, sites.at(pos));
+        if (updates == RMap_LoadInfo{} && deletes.vMon.empty() && arrivals == RMap_LoadInfo{})
+            continue;
+        world.act(account, [&](Player& player) {
+            if (!deletes.vMon.empty())
+                player.send(deletes);
+            if (updates != RMap_LoadInfo{})
+                player.send(SCLoadRMapResp{.nDataType = 1, .stInfo = updates});
+            if (arrivals != RMap_LoadInfo{})
+                player.send(SCLoadRMapResp{.nDataType = 3, .stInfo = arrivals});
+        });
+    }
+}
+
+void tick(World& world) {
+    Kingdoms& all = kingdoms();
+    if (all.isStill || all.openMaps.empty())
+        return;
+    const int64_t now = serverTime();
+    for (auto& [id, sites] : all.sites) {
+        int64_t& clock = all.clock[id];
+        if (now <= clock)
+            continue;
+        clock = now;
+        std::mt19937 rng(static_cast<unsigned>(now * 31 + id));
+        std::vector<int> changed, deleted, arrived;
+        std::vector<std::pair<int, Site>> arrivals;
+        for (auto it = sites.begin(); it != sites.end();) {
+            Site& site = it->second;
+            if (site.next == 0 || site.next > now) {
+                ++it;
+                continue;
+            }
+            site.next = std::max(site.next, now) + between(rng, 300, 1800);
+            const Told told = live(site, rng, now);
+            if (told == Told::Update)
+                changed.push_back(it->first);
+            if (told != Told::Delete) {
+                ++it;
+                continue;
+            }
+            deleted.push_back(it->first);
+            if (auto next = successor(site, rng, sites, now)) {
+                next->second.next = now + between(rng, 30, 120);
+                arrivals.push_back(std::move(*next));
+            }
+            it = sites.erase(it);
+        }
+        for (auto& [pos, site] : arrivals) {
+            const Kind kind = site.kind;
+            site.next += between(rng, 300, 1800);
+            sites.insert_or_assign(pos, std::move(site));
+            (kind == Kind::Base ? arrived : changed).push_back(pos);
+        }
+        tell(world, id, changed, deleted, arrived);
+    }
+}
+
+Site& siteAt(Player& player, Arguments& args) {
+    const std::string text = args.word();
+    const auto point = parsePoint(text);
+    require(point.has_value(), ErrorCode::NotPossibleNow);
+    auto& sites = sitesOf(player);
+    const auto found = sites.find(Tile{static_cast<int>(point->x), static_cast<int>(point->y)}.id());
+    require(found != sites.end(), ErrorCode::NotPossibleNow);
+    return found->second;
+}
+
+void merge(Site& site, const Json& changes) {
+    switch (site.kind) {
+    case Kind::Base:
+        return readJson(RMap_Ship::kType, &site.base, changes);
+    case Kind::Point:
+        return readJson(RMap_Res::kType, &site.point, changes);
+    case Kind::Alien:
+        return readJson(RMap_Monster::kType, &site.alien, changes);
+    case Kind::Landmark:
+        return readJson(RMap_Obj::kType, &site.landmark, changes);
+    }
+}
+
+void sendOne(Player& player, const Site& site, int dataType) {
+    RMap_LoadInfo info;
+    put(info, site);
+    player.send(SCLoadRMapResp{.nDataType = dataType, .stInfo = std::move(info)});
+}
+
+void kingdom(Features& features) {
+    features.onRequest(loadArea);
+    features.onRequest(leaveMap);
+    features.onLogin(greet);
+    features.onTick(tick);
+
+    features.command("map-still", [](Player&, Arguments&) { kingdoms().isStill = true; });
+    features.command("map-live", [](Player&, Arguments&) { kingdoms().isStill = false; });
+    features.command("map-put base|point|alien|landmark X,Y JSON", [](Player& player, Arguments& args) {
+        const std::string kind = args.word(), place = args.word();
+        const auto point = parsePoint(place);
+        require(point.has_value(), ErrorCode::NotPossibleNow);
+        const int pos = Tile{static_cast<int>(point->x), static_cast<int>(point->y)}.id();
+        Site site{.kind = kind == "base"    ? Kind::Base
+                          : kind == "point" ? Kind::Point
+                          : kind == "alien" ? Kind::Alien
+                                            : Kind::Landmark};
+        site.base.nPos = site.point.nPos = site.alien.nPos = site.landmark.nPos = pos;
+        merge(site, args.object());
+        if (site.kind == Kind::Point && site.point.nID > ELITEMINEEXCLEMINID && !site.point.eliteInfo)
+            site.point.eliteInfo = ResElite{};
+        sitesOf(player).insert_or_assign(pos, site);
+        sendOne(player, site, 1);
+    });
+    features.command("map-change X,Y JSON", [](Player& player, Arguments& args) {
+        Site& site = siteAt(player, args);
+        merge(site, args.object());
+        sendOne(player, site, 1);
+    });
+    features.command("map-remove X,Y", [](Player& player, Arguments& args) {
+        Site& site = siteAt(player, args);
+        const int pos = site.kind == Kind::Base    ? site.base.nPos
+                        : site.kind == Kind::Point ? site.point.nPos
+                        : site.kind == Kind::Alien ? site.alien.nPos
+                                                   : site.landmark.nPos;
+        sitesOf(player).erase(pos);
+        player.send(SCRMapDelete{.vMon = {{.nDelID = pos}}});
+    });
+    features.command("map-move X,Y X,Y", [](Player& player, Arguments& args) {
+        Site site = siteAt(player, args);
+        require(site.kind == Kind::Base, ErrorCode::NotPossibleNow);
+        const auto to = parsePoint(args.word());
+        require(to.has_value(), ErrorCode::NotPossibleNow);
+        const int from = site.base.nPos;
+        sitesOf(player).erase(from);
+        player.send(SCRMapDelete{.vMon = {{.nDelID = from}}});
+        site.base.nPos = Tile{static_cast<int>(to->x), static_cast<int>(to->y)}.id();
+        sitesOf(player).insert_or_assign(site.base.nPos, site);
+        sendOne(player, site, 3);
+    });
+}
+
+REGISTER_FEATURE(kingdom);
+
+} // namespace
+} // namespace brim::server

@@ -1,0 +1,130 @@
+#include "app/config/GlobalVar.h"
+#include "app/config/guide/guideConfig.h"
+#include "app/data/guide/GuideManager.h"
+#include "app/data/player/PlayerinfoMgr.h"
+#include "app/modules/map/Drawers.h"
+#include "app/modules/map/MapBackdrop.h"
+#include "app/modules/map/MapHud.h"
+#include "app/modules/map/WorldMap.h"
+#include "app/routes/SharedFields.h"
+#include "app/routes/city.h"
+#include "app/routes/guide.h"
+#include "app/routes/map.h"
+#include "app/ui/BasicLayer.h"
+#include "framework/Audio.h"
+#include "platform/action/actions.h"
+#include "platform/scene/ColorLayer.h"
+#include "protocol/map.h"
+
+namespace brim {
+namespace {
+
+constexpr std::string_view kMusic = "sound/starmap.mp3";
+constexpr Seconds kTickInterval = 0.05s;
+/// While the map is open, requests go out together at most this often, so that a drag asks for one area.
+constexpr Seconds kFlushPeriod = 0.2s;
+constexpr int kCurtainOrder = 1000;
+constexpr Seconds kCurtainStays = 1.1s;
+constexpr Seconds kCurtainFades = 1s;
+constexpr Seconds kBackToCityFade = 0.3s;
+
+} // namespace
+
+/// The kingdom's map. It makes the map's components and hands its life cycle on to them (see docs/world-map.md).
+class ResMapLayer final : public BasicLayer, public route::ResMapLayer::Screen {
+public:
+    void open(const route::ResMapLayer& route) {
+        swallowTouch = false;
+        _isFull = true;
+        Node& hud = initFullUI("ui/Layer/worldmap");
+        const Tile home{playerinfoMgr().maincityPosx, playerinfoMgr().maincityPosy};
+        _map.emplace(*this, hud, route.mainPos.value_or(home), route.clickPos);
+        _bases.emplace(_map->objects);
+        _points.emplace(_map->objects);
+        _monsters.emplace(_map->objects);
+        _landmarks.emplace(_map->objects);
+        _map->add<worldMap::MapBackdrop>();
+        _map->add<worldMap::MapHud>();
+
+        _curtain = addChild(make<ColorLayer>(kBlack), kCurtainOrder);
+        onTap("Button_base", [this] { backToCity(); });
+        every(kTickInterval, [this] { tell(&MapComponent::tick); });
+    }
+
+    void onEnter() override {
+        _flushPeriod = std::exchange(networkManager().flushMsgPackPeriod, kFlushPeriod);
+        audio().playMusic(kMusic);
+        tell(&MapComponent::enter);
+        tell(&MapComponent::tick);
+    }
+
+    void onEnterTransitionFinish() override {
+        if (Node* curtain = _curtain.get())
+            curtain->runAction(act::sequence(act::delay(kCurtainStays), act::fadeOut(kCurtainFades)));
+        eventMgr().sendMessage(event::VIEW_INIT_FINISH);
+    }
+
+    void onExit() override {
+        tell(&MapComponent::exit);
+        _map->forEachComponent([](MapComponent& each) { each.visit.cancelCallbacks(); });
+        networkManager().flushMsgPackPeriod = _flushPeriod;
+        // The server stops telling this client of the map's changes.
+        if (!std::exchange(_hasLeft, true))
+            networkManager().send2Socket(proto::CSLeaveRMap{.nOk = 1});
+    }
+
+    void show() override {
+        audio().playMusicUnlessCurrent(kMusic);
+        tell(&MapComponent::show);
+    }
+
+    bool backButtonCallback() override {
+        backToCity();
+        return true;
+    }
+
+    void gotoTile(Tile tile, bool click) override { _map->camera.gotoTile(tile, click); }
+    // Placing the base or an alliance building comes with its own mode.
+    void displayMoveMC(int) override {}
+    void displayAlicanceBuilding(int, int) override {}
+    WorldMap& world() override { return *_map; }
+
+private:
+    void backToCity() {
+        if (_isLeaving)
+            return;
+        _isLeaving = true;
+        eventMgr().sendMessage(event::GUIDE_END, guideConfig::clickBackCityEnd);
+        auto& black = addChild(make<ColorLayer>(kBlack), kCurtainOrder);
+        black.swallowAllTouches();
+        black.setOpacity(0);
+        black.runAction(act::sequence(act::fadeIn(kBackToCityFade, ease::sineOut), act::call(bind([] {
+                                          shared().nowServerID = globalVar().ConnectServerID;
+                                          UIMgr().pushView(route::MainCityLayer{});
+                                      }))));
+    }
+
+    /// A component that fails keeps no other from its turn.
+    void tell(auto hook) {
+        _map->forEachComponent([&](MapComponent& component) {
+            try {
+                (component.*hook)();
+            } catch (...) {
+                reportCurrentException();
+            }
+        });
+    }
+
+    std::optional<WorldMap> _map;
+    std::optional<worldMap::BaseDrawer> _bases;
+    std::optional<worldMap::PointDrawer> _points;
+    std::optional<worldMap::MonsterDrawer> _monsters;
+    std::optional<worldMap::LandmarkDrawer> _landmarks;
+    Handle<Node> _curtain;
+    Seconds _flushPeriod{};
+    bool _hasLeft = false;
+    bool _isLeaving = false;
+};
+REGISTER_VIEW(ResMapLayer);
+
+} // namespace brim

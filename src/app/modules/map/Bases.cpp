@@ -1,0 +1,383 @@
+#include "app/config/mapConfig.h"
+#include "app/config/text.h"
+#include "app/config/ui/map.h"
+#include "app/data/alliance/UnionMgr.h"
+#include "app/data/guide/GuideManager.h"
+#include "app/data/player/PlayerinfoMgr.h"
+#include "app/modules/map/Drawers.h"
+#include "app/modules/map/WorldMap.h"
+#include "app/ui/WidgetsOf.h"
+#include "app/ui/overlays.h"
+#include "framework/Audio.h"
+#include "platform/action/actions.h"
+#include "platform/animation/Armature.h"
+#include "platform/particle/ParticleSystem.h"
+#include "platform/scene/Sprite.h"
+#include "platform/text/Label.h"
+#include "platform/widget/Image.h"
+#include "tables/alliance_badges_badges.h"
+#include "tables/base_appearance_base_appearance.h"
+#include "tables/baseskin_baseskin.h"
+#include "tables/nation_flags.h"
+#include "tables/throne_position_position.h"
+
+namespace brim::worldMap {
+namespace {
+
+using table::base_appearance_base_appearance;
+using table::baseskin_baseskin;
+
+constexpr int kFirstSkin = 100;
+constexpr int kLevels = 30;
+constexpr std::string_view kNoPicture = "-1";
+constexpr Vec2 kRingOffset{0, -10};
+constexpr std::string_view kDefaultCountry = "US";
+
+bool isOwnBase(const proto::RMap_Ship& base) {
+    return base.sName == playerinfoMgr().basic().strName && WorldMap::isOwnKingdom();
+}
+
+bool isAllied(int allianceId) {
+    return allianceId != 0 && allianceId == playerinfoMgr().basic().nGangID;
+}
+
+/// A look from 100 up is a skin; one without a row, and the default skin, show the base's level.
+std::pair<std::string_view, std::string_view> lookOf(const proto::RMap_Ship& base) {
+    const int level = std::clamp<int>(base.nLevel, 1, kLevels);
+    const auto levelLook = [&]() -> std::pair<std::string_view, std::string_view> {
+        const auto* row = base_appearance_base_appearance::find(level);
+        return {"worldmap_city", row ? row->Base_ani() : std::string_view("map_city_lv1")};
+    };
+    if (base.nWaiguan >= kFirstSkin) {
+        const auto* skin = baseskin_baseskin::find(base.nWaiguan);
+        if (!skin || skin->base_ani() == kNoPicture)
+            return levelLook();
+        return {"baseskin", skin->base_ani()};
+    }
+    const auto* row = base_appearance_base_appearance::find(base.nWaiguan);
+    if (!row)
+        return levelLook();
+    return {"worldmap_city", row->Base_ani()};
+}
+
+Vec2 pictureAt(Tile tile) {
+    return tileToPosition(tile) + mapConfig::resMainCityPngPos;
+}
+
+Vec2 nameAt(Tile tile) {
+    return tileToPosition(tile) + Vec2(mapConfig::mainCityNameOffX, mapConfig::mainCityNameOffY);
+}
+
+} // namespace
+
+void BaseEntry::release() {
+    MapEntry::release();
+    for (PooledPart* part : {&nation, &unionIcon, &officerIconNode, &nodeSignature, &myBaseBottom, &fireSprite,
+                             &protectedSprite, &lvBG, &lvBGFNT})
+        part->release();
+}
+
+BaseDrawer::BaseDrawer(MapObjects& objects) : _objects(objects) {
+    objects.bases.drawer = this;
+    objects.warpOut = [this](int key) { warpOut(key); };
+}
+
+std::unique_ptr<Drawn<proto::RMap_Ship>> BaseDrawer::add(int key, Received<proto::RMap_Ship>& received) {
+    auto entry = std::make_unique<BaseEntry>();
+    proto::RMap_Ship& base = received.data;
+    if (base.nWaiguan <= 0)
+        base.nWaiguan = 1;
+    entry->coord = utils::getPos(key);
+    entry->data = base;
+    entry->posLocal = pictureAt(entry->coord);
+    received.posLocal = entry->posLocal;
+
+    updateTile(*entry);
+    drawLook(*entry, 0);
+    drawName(*entry, true);
+    if (received.moveCityFlag) {
+        warpIn(*entry);
+    } else {
+        utils::fadeInMap(*entry->sprite);
+        drawStates(*entry, entry->posLocal, false);
+        entry->sprite->setPosition(entry->posLocal);
+        entry->label->setPosition(nameAt(entry->coord));
+    }
+    entry->tiles = footprint(entry->coord, 2);
+    _objects.grid.write(entry->tiles, {.resType = MapKind::MainCity, .nPos = key});
+    drawLevel(*entry);
+    if (entry->unionIcon)
+        entry->unionIcon->setPosition(entry->posLocal + Vec2(uiConfig::unionIconOffsetX, uiConfig::unionIconOffsetY));
+    return entry;
+}
+
+void BaseDrawer::update(Drawn<proto::RMap_Ship>& drawn) {
+    auto& entry = static_cast<BaseEntry&>(drawn);
+    if (entry.data.nWaiguan <= 0)
+        entry.data.nWaiguan = 1;
+    updateTile(entry);
+    drawStates(entry, entry.posLocal, true);
+    drawLook(entry, -1);
+    drawName(entry, false);
+    const Vec2 at = pictureAt(entry.coord);
+    if (entry.nation)
+        entry.nation->setPosition(at + Vec2(uiConfig::nationOffsetX, uiConfig::nationOffsetY));
+    if (entry.unionIcon)
+        entry.unionIcon->setPosition(at + Vec2(uiConfig::unionIconOffsetX, uiConfig::unionIconOffsetY));
+    drawLevel(entry);
+}
+
+void BaseDrawer::drawLook(BaseEntry& entry, int z) const {
+    const auto [armature, movement] = lookOf(entry.data);
+    const Vec2 at = entry.sprite ? entry.sprite->position() : entry.posLocal;
+    takeArmature(entry.sprite, armature, movement, _objects.layers.animated, at, z);
+}
+
+void BaseDrawer::drawName(BaseEntry& entry, bool isFirstDrawing) {
+    const proto::RMap_Ship& base = entry.data;
+    std::string name = base.sName;
+    Color color = mapConfig::nameColor::mainCityColor;
+    if (!guideManager().GuideOver()) {
+        name = getText("MyName");
+        color = mapConfig::nameColor::myMainCityColor;
+    }
+    if (isOwnBase(base)) {
+        name = getText("MyName");
+        color = mapConfig::nameColor::myMainCityColor;
+        if (isFirstDrawing) {
+            playerinfoMgr().maincityPosx = entry.coord.x;
+            playerinfoMgr().maincityPosy = entry.coord.y;
+            // The ring moves from wherever the base stood before.
+            const int key = entry.coord.id();
+            if (_ringKey && *_ringKey != key)
+                if (auto* before = static_cast<BaseEntry*>(_objects.bases.find(*_ringKey)))
+                    before->myBaseBottom.release();
+            _ringKey = key;
+            takeSprite(entry.myBaseBottom, "wm_bjtx_04.png", _objects.layers.animated, entry.posLocal + kRingOffset,
+                       -2);
+        }
+        _objects.world().camera.setMapPosition();
+    } else if (isAllied(base.nGangID)) {
+        color = mapConfig::nameColor::myUnionColor;
+    }
+    const std::string text = base.nGangID == 0 ? name : formatText("[%s]%s", base.sGangName, name);
+    if (entry.label) {
+        auto* label = entry.label.as<Label>();
+        label->setString(text);
+        label->setColor(color);
+        return;
+    }
+    takeLabel(entry.label, _objects.layers.labels, text, color, nameAt(entry.coord));
+}
+
+void BaseDrawer::drawLevel(BaseEntry& entry) const {
+    const Tile& tile = entry.coord;
+    const auto& plate = mapConfig::MCLv;
+    if (!entry.lvBG) {
+        Sprite& background = takeSprite(entry.lvBG, "worldmap_baselvbg.png", _objects.layers.animated,
+                                        tileToPosition(tile) + plate.offset, 2);
+        background.setSkew({0, plate.skew});
+        background.setScale(plate.scale);
+    }
+    entry.lvBGFNT.release();
+    Label& digits = static_cast<Label&>(
+        entry.lvBGFNT.set(poolManager().bitmapFont(_objects.layers.levels, std::to_string(entry.data.nLevel))));
+    digits.setAnchor({0.5, 0.5});
+    digits.setPosition(tileToPosition(tile) + plate.offset);
+    digits.setSkew({0, plate.skew});
+    digits.setScale(plate.scale);
+}
+
+void BaseDrawer::updateTile(BaseEntry& entry) const {
+    proto::RMap_Ship& base = entry.data;
+    const Vec2 at = entry.posLocal;
+    if (!base.country.empty()) {
+        if (!table::nation_flags::find(base.country))
+            base.country = kDefaultCountry;
+        if (const auto* flag = table::nation_flags::find(base.country)) {
+            Sprite& sprite = takeSprite(entry.nation, pictureName(flag->res()), _objects.layers.nations,
+                                        at + Vec2(uiConfig::nationOffsetX, uiConfig::nationOffsetY));
+            sprite.setScale(uiConfig::nationScale);
+        }
+    } else {
+        entry.nation.release();
+    }
+
+    entry.unionIcon.release();
+    if (const auto* badge = base.nIcon > 0 ? table::alliance_badges_badges::find(base.nIcon) : nullptr) {
+        Sprite& sprite = takeSprite(entry.unionIcon, pictureName(badge->icon_name()), _objects.layers.badges,
+                                    at + Vec2(uiConfig::unionIconOffsetX, uiConfig::unionIconOffsetY));
+        sprite.setScale(uiConfig::unionIconScale);
+    }
+
+    const auto* post = base.nOfficer > 0 ? table::throne_position_position::find(base.nOfficer) : nullptr;
+    if (guideManager().GuideOver() && post) {
+        Node& mark = takeLayout(entry.officerIconNode, "ui/Node/thronewar_officer_icon", _objects.layers.kingdom, at);
+        auto& icon = mark.get<Image>("Image_icon");
+        icon.setVisible(post->mapIcon() != kNoPicture);
+        if (post->mapIcon() != kNoPicture)
+            icon.setFrame(pictureName(post->mapIcon()));
+        if (auto* sparkle = mark.find<ParticleSystem>("Particle_1"))
+            sparkle->restart();
+    } else {
+        entry.officerIconNode.release();
+    }
+
+    if (!base.strSignature.empty() && base.nOfficer <= 0) {
+        if (!entry.nodeSignature)
+            takeLayout(entry.nodeSignature, "ui/Node/node_worldmap_signature", _objects.layers.kingdom,
+                       {at.x + uiConfig::nationOffsetX, at.y + mapConfig::playerSignatureLabelOffsetY});
+        WidgetsOf(*entry.nodeSignature).setText("Text_signature", base.strSignature);
+    } else if (entry.nodeSignature) {
+        if (isOwnBase(base) && base.nOfficer <= 0)
+            WidgetsOf(*entry.nodeSignature).setText("Text_signature", getText("commander_setting_signaturenone"));
+        else
+            entry.nodeSignature.release();
+    }
+}
+
+void BaseDrawer::drawStates(BaseEntry& entry, Vec2 at, bool isUpdate) {
+    entry.isFire = entry.data.nStatus % 10 >= 1;
+    entry.isProtected = entry.data.nStatus / 10 >= 1;
+    if (entry.isFire && !entry.fireSprite) {
+        Armature& fire =
+            takeArmature(entry.fireSprite, "worldmap_city", "map_city_fall_effect", _objects.layers.animated, at, 2);
+        fire.setZ(isUpdate ? 2 : 1);
+    } else if (!entry.isFire) {
+        entry.fireSprite.release();
+    }
+    if (entry.isProtected && !entry.protectedSprite)
+        takeArmature(entry.protectedSprite, "worldmap_city", "map_city_peaceshield", _objects.layers.animated, at, 3);
+    else if (!entry.isProtected)
+        entry.protectedSprite.release();
+}
+
+void BaseDrawer::playOnce(std::string_view movement, Node& parent, Vec2 at, int z) const {
+    Ref<Armature> effect = poolManager().armature("map_ship", movement);
+    parent.addChild(effect, z);
+    effect->setPosition(at);
+    effect->setOpacity(kOpaque);
+    effect->play(movement, Repeat::Once).onComplete(_objects.bind([effect = Handle<Armature>(*effect)] {
+        if (Armature* done = effect.get()) {
+            done->clearHandlers();
+            poolManager().intoPool(*done);
+        }
+    }));
+}
+
+void BaseDrawer::sparks(std::string_view file, Node& parent, Vec2 at, int z, Seconds lasting) const {
+    Ref<ParticleSystem> system = poolManager().particles(file);
+    parent.addChild(system, z);
+    system->setPosition(at);
+    system->runAction(act::sequence(act::delay(lasting), act::call(_objects.bind([node = Handle<Node>(*system)] {
+                                        if (Node* done = node.get())
+                                            poolManager().intoPool(*done);
+                                    }))));
+}
+
+void BaseDrawer::warpIn(BaseEntry& entry) {
+    const Vec2 at = entry.posLocal;
+    const Vec2 raise(0, mapConfig::city_target_offset_Y);
+    entry.sprite->setPosition(at + raise);
+    entry.sprite->setOpacity(0);
+    entry.label->setPosition(nameAt(entry.coord) + raise);
+    entry.label->setOpacity(0);
+    entry.isProtected = entry.data.nStatus / 10 >= 1;
+
+    sparks("map/png/citywarp_end1", _objects.layers.lines, at, -2, mapConfig::city_end_par_dispear_time);
+    sparks("map/png/citywarp_end2", _objects.layers.lines, at + Vec2(0, mapConfig::city_end2_par_offset_Y), -3,
+           mapConfig::city_end2_par_dispear_time);
+    playOnce("mapcity_warpendbg", _objects.layers.warpBack, at, 0);
+
+    // The steps name the entry they were meant for, and do nothing for another drawn under the key meanwhile.
+    const int key = entry.key == 0 ? entry.coord.id() : entry.key;
+    const uint64_t serial = entry.serial;
+    const auto mine = [this, key, serial]() -> BaseEntry* {
+        auto* drawn = static_cast<BaseEntry*>(_objects.bases.find(key));
+        return drawn && (serial == 0 || drawn->serial == serial) ? drawn : nullptr;
+    };
+    Node& root = _objects.layers.root;
+    root.after(mapConfig::city_end_appear_time, _objects.bind([this, mine, at] {
+        BaseEntry* drawn = mine();
+        if (!drawn)
+            return;
+        for (PooledPart* part : {&drawn->sprite, &drawn->label})
+            if (Node* node = part->get()) {
+                node->setOpacity(0);
+                node->runAction(
+                    act::spawn(act::moveBy(mapConfig::city_move_time, {0, -mapConfig::city_target_offset_Y}),
+                               act::fadeIn(mapConfig::city_dispear_time)));
+            }
+        if (drawn->isProtected && !drawn->protectedSprite)
+            takeArmature(drawn->protectedSprite, "worldmap_city", "map_city_peaceshield", _objects.layers.animated, at);
+    }));
+    root.after(mapConfig::city_end_play_delay_time,
+               _objects.bind([this, at] { playOnce("mapcity_warpend", _objects.layers.lines, at, -1); }));
+    root.after(mapConfig::city_appear_time_play,
+               _objects.bind([] { audio().playSound("sound/map_citywarp_end.wav"); }));
+}
+
+void BaseDrawer::warpOut(int key) {
+    auto* entry = static_cast<BaseEntry*>(_objects.bases.find(key));
+    if (!entry)
+        return;
+    const Vec2 at = entry->posLocal;
+    const uint64_t serial = entry->serial;
+    const auto received = _objects.bases.received.find(key);
+    const std::optional<uint64_t> heldSerial =
+        received != _objects.bases.received.end() ? std::optional(received->second.serial) : std::nullopt;
+
+    sparks("map/png/citywarp_start1", _objects.layers.lines, at, -1, mapConfig::city_anim_start_dispear_time);
+    sparks("map/png/citywarp_start2", _objects.layers.lines, at + Vec2(0, mapConfig::city_anim_start2_offset_Y), -2,
+           mapConfig::city_anim_start2_dispear_time);
+    playOnce("mapcity_warpstartbg", _objects.layers.warpBack, at, 0);
+
+    Node& root = _objects.layers.root;
+    root.after(mapConfig::city_start_play_delay_time,
+               _objects.bind([this, at] { playOnce("mapcity_warpstart", _objects.layers.lines, at, -1); }));
+    root.after(mapConfig::city_dispear_time_play,
+               _objects.bind([] { audio().playSound("sound/map_citywarp_start.wav"); }));
+
+    const auto mine = [this, key, serial]() -> BaseEntry* {
+        auto* drawn = static_cast<BaseEntry*>(_objects.bases.find(key));
+        return drawn && drawn->serial == serial ? drawn : nullptr;
+    };
+    const auto end = [this, key, mine, heldSerial] {
+        if (!mine())
+            return;
+        _objects.remove(_objects.bases, key);
+        const auto now = _objects.bases.received.find(key);
+        if (now == _objects.bases.received.end())
+            return;
+        // A newcomer that arrived on the tile meanwhile is drawn at the next diff.
+        if (heldSerial && now->second.serial == *heldSerial)
+            _objects.bases.received.erase(now);
+        else
+            _objects.setRefresh();
+    };
+    root.after(mapConfig::city_start_dispear_time, _objects.bind([this, mine, end] {
+        BaseEntry* drawn = mine();
+        if (!drawn)
+            return;
+        drawn->lvBGFNT.release();
+        drawn->lvBG.release();
+        drawn->unionIcon.release();
+        auto remaining = std::make_shared<int>(0);
+        for (PooledPart* part : {&drawn->sprite, &drawn->label, &drawn->fireSprite, &drawn->protectedSprite}) {
+            Node* node = part->get();
+            if (!node)
+                continue;
+            ++*remaining;
+            node->runAction(act::moveBy(mapConfig::city_move_time, {0, mapConfig::city_move_offset_Y}));
+            node->runAction(
+                act::sequence(act::fadeOut(mapConfig::city_dispear_time), act::call(_objects.bind([remaining, end] {
+                                  if (--*remaining == 0)
+                                      end();
+                              }))));
+        }
+        if (*remaining == 0)
+            end();
+    }));
+}
+
+} // namespace brim::worldMap

@@ -1,0 +1,92 @@
+#include "app/modules/map/Drawers.h"
+
+#include "app/data/alliance/UnionMgr.h"
+#include "app/routes/SharedFields.h"
+#include "platform/animation/Armature.h"
+#include "platform/text/Label.h"
+
+namespace brim::worldMap {
+namespace {
+
+/// A pooled node comes as its last user left it.
+void freshen(Node& node, Vec2 position, int z) {
+    node.setPosition(position);
+    node.setScale(1);
+    node.setSkew({0, 0});
+    node.setRotation(0);
+    node.setOpacity(kOpaque);
+    node.setColor(kWhite);
+    node.setZ(z);
+}
+
+} // namespace
+
+double labelScale() {
+    return 1 / std::clamp(shared().mapScale, 0.4, 1.0);
+}
+
+Sprite& takeSprite(PooledPart& part, std::string_view frame, Node& parent, Vec2 position, int z) {
+    Sprite& sprite = part.set(poolManager().sprite(frame, parent));
+    freshen(sprite, position, z);
+    sprite.setAnchor({0.5, 0.5});
+    return sprite;
+}
+
+Label& takeLabel(PooledPart& part, Node& parent, std::string_view text, Color color, Vec2 position) {
+    Label& label = part.set(poolManager().label(parent, text, color));
+    freshen(label, position, 0);
+    label.setScale(labelScale());
+    label.setColor(color);
+    label.setAnchor({0.5, 0.5});
+    return label;
+}
+
+Armature& takeArmature(PooledPart& part, std::string_view name, std::string_view movement, Node& parent, Vec2 position,
+                       int z) {
+    Ref<Armature> armature = poolManager().armature(name, movement);
+    if (armature->parent() != &parent) {
+        armature->removeFromParent();
+        parent.addChild(armature, z);
+    }
+    Armature& taken = part.set(*armature);
+    freshen(taken, position, z);
+    taken.play(movement);
+    return taken;
+}
+
+Node& takeLayout(PooledPart& part, std::string_view name, Node& parent, Vec2 position, int z) {
+    constexpr std::string_view kFolder = "ui/Node/";
+    Ref<Node> layout = poolManager().layout(name.starts_with(kFolder) ? name.substr(kFolder.size()) : name);
+    if (layout->parent() != &parent) {
+        layout->removeFromParent();
+        parent.addChild(layout, z);
+    }
+    Node& taken = part.set(*layout);
+    freshen(taken, position, z);
+    taken.setScale(labelScale());
+    return taken;
+}
+
+std::string_view frameName(std::string_view cell) {
+    return cell.starts_with('#') ? cell.substr(1) : cell;
+}
+
+std::string pictureName(std::string_view cell) {
+    cell = frameName(cell);
+    return cell.ends_with(".png") || cell.ends_with(".jpg") ? std::string(cell) : fmt::format("{}.png", cell);
+}
+
+std::optional<AllianceLook> findAlliance(const MapObjects& objects, int allianceId) {
+    if (allianceId <= 0)
+        return std::nullopt;
+    if (objects.isOtherKing()) {
+        if (const auto* other = objects.otherAlliance(allianceId))
+            return AllianceLook{other->sShortName, other->nIcon};
+        return std::nullopt;
+    }
+    if (const auto* mine = unionMgr().getUnionBasicData(allianceId))
+        return AllianceLook{mine->sShortName, mine->nIcon};
+    return std::nullopt;
+}
+
+} // namespace brim::worldMap

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <set>
+
+#include "app/modules/map/MapObjects.h"
+
+namespace brim {
+
+class Armature;
+class Label;
+class Sprite;
+
+namespace worldMap {
+
+/// Names, plates and bars keep their size on the screen as the map zooms out, so that they can be read.
+double labelScale();
+
+// What every drawer takes from the pool. Each part is fresh: a reused node keeps nothing of its last use.
+Sprite& takeSprite(PooledPart& part, std::string_view frame, Node& parent, Vec2 position, int z = 0);
+Label& takeLabel(PooledPart& part, Node& parent, std::string_view text, Color color, Vec2 position);
+Armature& takeArmature(PooledPart& part, std::string_view name, std::string_view movement, Node& parent, Vec2 position,
+                       int z = 0);
+Node& takeLayout(PooledPart& part, std::string_view name, Node& parent, Vec2 position, int z = 0);
+/// A table's frame, without the leading "#" that marks a sheet's frame.
+std::string_view frameName(std::string_view cell);
+/// A table's picture, which some tables name without its ".png".
+std::string pictureName(std::string_view cell);
+/// An alliance's record, from the list of the kingdom shown.
+struct AllianceLook {
+    std::string shortName;
+    int badge = 0;
+};
+std::optional<AllianceLook> findAlliance(const MapObjects& objects, int allianceId);
+
+/// A drawn base: its look, label, level, marks and states.
+struct BaseEntry final : Drawn<proto::RMap_Ship> {
+    PooledPart nation;
+    PooledPart unionIcon;
+    PooledPart officerIconNode;
+    PooledPart nodeSignature;
+    PooledPart myBaseBottom;
+    PooledPart fireSprite;
+    PooledPart protectedSprite;
+    PooledPart lvBG;
+    PooledPart lvBGFNT;
+    bool isFire = false;
+    bool isProtected = false;
+
+    void release() override;
+};
+
+/// Player bases (see docs/world-map.md), with the warp of a base that moves away or arrives.
+class BaseDrawer final : public KindDrawer<proto::RMap_Ship> {
+public:
+    explicit BaseDrawer(MapObjects& objects);
+
+    std::unique_ptr<Drawn<proto::RMap_Ship>> add(int key, Received<proto::RMap_Ship>& received) override;
+    void update(Drawn<proto::RMap_Ship>& entry) override;
+    /// The server has deleted a drawn base: it rises, fades and leaves.
+    void warpOut(int key);
+
+private:
+    void updateTile(BaseEntry& entry) const;
+    void drawLook(BaseEntry& entry, int z) const;
+    void drawName(BaseEntry& entry, bool isFirstDrawing);
+    void drawLevel(BaseEntry& entry) const;
+    void drawStates(BaseEntry& entry, Vec2 at, bool isUpdate);
+    void warpIn(BaseEntry& entry);
+    void playOnce(std::string_view movement, Node& parent, Vec2 at, int z) const;
+    void sparks(std::string_view file, Node& parent, Vec2 at, int z, Seconds lasting) const;
+
+    MapObjects& _objects;
+    /// The base that wears the ring, which the next own base drawn takes over.
+    std::optional<int> _ringKey;
+};
+
+/// Resource points, super mines and wormholes.
+struct PointEntry final : Drawn<proto::RMap_Res> {
+    PooledPart shipSprite;
+    PooledPart minerCount;
+    PooledPart lvBG;
+    PooledPart lvBGFNT;
+    int resType = 0;
+    bool isSupermine = false;
+    Vec2 posIcon;
+    Vec2 posIconTxt;
+
+    void release() override;
+};
+
+class PointDrawer final : public KindDrawer<proto::RMap_Res> {
+public:
+    explicit PointDrawer(MapObjects& objects);
+
+    bool admits(int key, const Received<proto::RMap_Res>& received) override;
+    std::unique_ptr<Drawn<proto::RMap_Res>> add(int key, Received<proto::RMap_Res>& received) override;
+    void update(Drawn<proto::RMap_Res>& entry) override;
+    /// One of the player's troops has changed its state: a point that it gathers shows the own mark, or not.
+    void onTroopState(int troopId);
+
+private:
+    void writeEntries(PointEntry& entry, int relation, bool isFirstDrawing) const;
+    void drawOccupant(PointEntry& entry, int relation) const;
+
+    MapObjects& _objects;
+    /// A record without a table row is reported once.
+    std::set<int> _reported;
+};
+
+/// Monsters, and the bar of an event monster, whose clock takes it off the map.
+struct MonsterEntry final : Drawn<proto::RMap_Monster> {
+    PooledPart monsterHp;
+    PooledPart monsterBottom;
+    bool isEventMonster = false;
+
+    void release() override;
+};
+
+class MonsterDrawer final : public KindDrawer<proto::RMap_Monster> {
+public:
+    explicit MonsterDrawer(MapObjects& objects);
+
+    bool admits(int key, const Received<proto::RMap_Monster>& received) override;
+    std::unique_ptr<Drawn<proto::RMap_Monster>> add(int key, Received<proto::RMap_Monster>& received) override;
+    void update(Drawn<proto::RMap_Monster>& entry) override;
+
+private:
+    void setPercent(MonsterEntry& entry);
+
+    MapObjects& _objects;
+};
+
+/// Statues, alliance castles and flags, the throne and its turrets.
+struct LandmarkEntry final : Drawn<proto::RMap_Obj> {
+    PooledPart plate;
+    PooledPart unionIcon;
+    PooledPart hpBar;
+    PooledPart fireSprite;
+    PooledPart crown;
+    PooledPart occupation;
+    std::optional<AllianceLook> unionData;
+    int tileCount = 1;
+    bool isAllicanceBuilding = false;
+    bool isFire = false;
+
+    void release() override;
+};
+
+class LandmarkDrawer final : public KindDrawer<proto::RMap_Obj> {
+public:
+    explicit LandmarkDrawer(MapObjects& objects);
+    ~LandmarkDrawer() override;
+
+    std::unique_ptr<Drawn<proto::RMap_Obj>> add(int key, Received<proto::RMap_Obj>& received) override;
+    void update(Drawn<proto::RMap_Obj>& entry) override;
+    /// The server has deleted it: it blows up, fades and leaves.
+    void blowUp(int key);
+
+private:
+    void drawBurning(LandmarkEntry& entry);
+    void drawCrown(LandmarkEntry& entry, int crown, Vec2 offset);
+    void drawOccupation(LandmarkEntry& entry, const proto::MapThroneInfo& info);
+    void drawThrone(LandmarkEntry& entry, bool isFirstDrawing);
+    void drawTurretLook(LandmarkEntry& entry);
+    void setHp(LandmarkEntry& entry, int current, int maximum) const;
+    void redrawTurrets();
+
+    MapObjects& _objects;
+    /// The phase of the last throne received, which the turrets show too.
+    int _throneTipState = 0;
+    bool _hasThrone = false;
+    Handle<Node> _countdown;
+    Handle<Node> _winnerBadge;
+};
+
+} // namespace worldMap
+} // namespace brim

@@ -1,0 +1,272 @@
+#include "app/modules/map/MapCamera.h"
+
+#include <cmath>
+
+#include "app/config/guide/guideConfig.h"
+#include "app/config/mapConfig.h"
+#include "app/config/ui/common.h"
+#include "app/config/ui/map.h"
+#include "app/data/player/PlayerinfoMgr.h"
+#include "app/modules/map/WorldMap.h"
+#include "app/routes/SharedFields.h"
+#include "app/routes/guide.h"
+#include "platform/action/actions.h"
+#include "platform/scene/Director.h"
+#include "platform/tilemap/TiledMap.h"
+
+namespace brim::worldMap {
+namespace {
+
+/// Culling waits until the corner tile has moved this far.
+constexpr int kCullColumns = 3;
+constexpr int kCullRows = 7;
+/// A glide whose step is longer than this on an axis slides the bars away.
+constexpr double kLongGlide = uiConfig::mapMoveAnimOff;
+
+double distance(Vec2 a, Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+} // namespace
+
+MapCamera::MapCamera(WorldMap& map, Tile mainPos, bool clickPos) : MapComponent(map) {
+    shared().mapScale = 1;
+    map.kingdom.setScale(1);
+    place(centredOn(mainPos, screenSize()));
+    if (clickPos)
+        map.objects.setClickPos(mainPos);
+    setMapPosition();
+
+    _touches = map.ground.addMultiTouchListener({
+        .began = bind([this](std::span<const Touch> touches) { touchesBegan(touches); }),
+        .moved = bind([this](std::span<const Touch> touches) { touchesMoved(touches); }),
+        .ended = bind([this](std::span<const Touch> touches) { touchesEnded(touches); }),
+        .cancelled = bind([this](std::span<const Touch> touches) { touchesEnded(touches); }),
+    });
+    // Its own clock goes on while a full screen covers the map.
+    map.ground.everyFrame(bind([this](Seconds dt) { update(dt); }));
+}
+
+MapCamera::~MapCamera() {
+    // The kingdom's map is kept for the next opening.
+    map.kingdom.stopAllActions();
+    map.kingdom.setScale(1);
+    shared().mapScale = 1;
+}
+
+void MapCamera::enter() {
+    _touches->isEnabled = true;
+}
+
+void MapCamera::exit() {
+    _touches->isEnabled = false;
+    map.kingdom.stopAllActions();
+}
+
+View MapCamera::view() const {
+    return {map.kingdom.position(), map.kingdom.scaleX(), screenSize()};
+}
+
+double MapCamera::scale() const {
+    return map.kingdom.scaleX();
+}
+
+Vec2 MapCamera::screenCentre() const {
+    return view().toMap(screenSize().center());
+}
+
+Tile MapCamera::ownBaseTile() const {
+    return WorldMap::isOwnKingdom() ? Tile{playerinfoMgr().maincityPosx, playerinfoMgr().maincityPosy} : kThroneTile;
+}
+
+void MapCamera::place(Vec2 position) {
+    map.kingdom.setPosition(position);
+}
+
+void MapCamera::gotoTile(Tile tile, bool click) {
+    map.kingdom.stopAllActions();
+    place(centredOn(tile, screenSize(), scale()));
+    if (click)
+        map.objects.setClickPos(tile);
+}
+
+void MapCamera::scroll2Pos(Tile tile, std::function<void()> arrived) {
+    map.kingdom.stopAllActions();
+    if (map.actionUIAnim)
+        map.actionUIAnim(false);
+    glide(centredOn(tile, screenSize(), scale()) - map.kingdom.position(), std::move(arrived));
+}
+
+void MapCamera::centreOwnBase() {
+    map.kingdom.stopAllActions();
+    place(centredOn(ownBaseTile(), screenSize(), scale()));
+}
+
+void MapCamera::clearTile() {
+    _corner = _preCenter = _culled = {-1, -1};
+}
+
+void MapCamera::setMapScale(Vec2 about, double zoom) {
+    const Vec2 anchor = view().toMap(about);
+    map.kingdom.setScale(zoom);
+    place(about - anchor * zoom);
+    shared().mapScale = zoom;
+    setMapPosition();
+    map.objects.rescaleLabels();
+}
+
+void MapCamera::setMapPosition() {
+    const Size screen = screenSize();
+    const double zoom = scale();
+    _mapPosition = centredOn(ownBaseTile(), screen, zoom) * (-1 / zoom);
+    _mapTilePosition = pixelToTile(_mapPosition);
+}
+
+void MapCamera::update(Seconds dt) {
+    map.objects.refreshMap(dt);
+    updateMap();
+}
+
+void MapCamera::updateMap() {
+    const View now = view();
+    const Tile corner = now.cornerTile();
+    if (changeTips)
+        changeTips(now.toScreen(tileCentre(ownBaseTile())) - now.screen.center());
+
+    map.objects.centre = now.centrePoint();
+    if (std::abs(corner.x - _culled.x) > kCullColumns || std::abs(corner.y - _culled.y) > kCullRows) {
+        _culled = corner;
+        map.objects.updateObject(now.keptArea());
+    }
+    if (corner == _corner)
+        return;
+    _corner = corner;
+    const Tile centre = now.centreTile();
+    if (centre != _preCenter) {
+        if (onCoordinates)
+            onCoordinates(shownCoordinates(centre));
+        // The view may be centred beyond the last column or row: the area asked for is the nearest on the map.
+        map.objects.requestResourceMapByPos(clampToMap(centre));
+    }
+    if (changeText)
+        changeText(tilesBetween(corner, _mapTilePosition));
+    if (updateGoundline)
+        updateGoundline(corner);
+    _preCenter = centre;
+}
+
+void MapCamera::touchesBegan(std::span<const Touch> touches) {
+    if (map.notTouch || touches.empty())
+        return;
+    map.kingdom.stopAllActions();
+    map.kingdom.stopEveryFrame();
+    _step = {};
+    _lastDelta = {};
+    if (map.objects.isMenuOpen && map.objects.isMenuOpen()) {
+        _closeMenuFlag = true;
+        if (map.objects.closeMenu)
+            map.objects.closeMenu();
+    }
+    _isPinching = false;
+    _touchCount += static_cast<int>(touches.size());
+    _isMultiTouch = _touchCount > 1;
+    _hasMoved = false;
+}
+
+void MapCamera::touchesMoved(std::span<const Touch> touches) {
+    if (map.notTouch || touches.empty())
+        return;
+    if (touches.size() == 1) {
+        _touchCount = std::min(_touchCount, 1);
+        const Touch& touch = touches.front();
+        _lastDelta = touch.delta();
+        if (distance(touch.position, touch.start) * distance(touch.position, touch.start) < uiConfig::ScrollThresholdSQ)
+            return;
+        _closeMenuFlag = false;
+        if (map.notScroll)
+            return;
+        const Step step = clampStep(view(), touch.delta());
+        _step = step.applied;
+        if (step.isAllowed)
+            place(step.position);
+        _hasMoved = true;
+        _isPinching = false;
+        return;
+    }
+
+    _closeMenuFlag = false;
+    if (!_isMultiTouch || map.notScroll)
+        return;
+    _hasMoved = true;
+    const Vec2 middle = (touches[0].position + touches[1].position) / 2;
+    const double fingers = distance(touches[0].position, touches[1].position);
+    if (!_isPinching) {
+        _isPinching = true;
+        _pinchMiddle = middle;
+        _pinchDistance = fingers;
+        _pinchAnchor = view().toMap(middle);
+        return;
+    }
+    if (_pinchDistance <= 0 || fingers <= 0)
+        return;
+    double zoom = std::clamp(scale() * fingers / _pinchDistance, mapConfig::scaleSmall, mapConfig::scaleMax);
+    // The map is drawn at rest a little below whole size, which keeps its tiles from shimmering.
+    if (zoom > 1)
+        zoom = 0.99;
+    _pinchDistance = fingers;
+    map.kingdom.setScale(zoom);
+    shared().mapScale = zoom;
+    setMapPosition();
+    map.objects.rescaleLabels();
+    place(_pinchMiddle - _pinchAnchor * zoom);
+}
+
+void MapCamera::touchesEnded(std::span<const Touch> touches) {
+    if (map.notTouch || touches.empty())
+        return;
+    _touchCount = std::max(0, _touchCount - static_cast<int>(touches.size()));
+    if (_touchCount > 1) {
+        _touchCount = 0;
+        return;
+    }
+    const Touch& touch = touches.front();
+    if (!_hasMoved && _lastDelta.x * _lastDelta.x + _lastDelta.y * _lastDelta.y < uiConfig::ScrollThresholdSQ &&
+        !_isMultiTouch) {
+        const Tile tile = tileUnder(map.objects.layers.root.toLocal(touch.position));
+        if (map.objects.popMenu)
+            map.objects.popMenu(tile, _closeMenuFlag);
+        eventMgr().sendMessage(event::GUIDE_END, guideConfig::clickMapObjectEnd);
+        _closeMenuFlag = false;
+        if (map.actionUIAnim)
+            map.actionUIAnim(false);
+        return;
+    }
+    if (_touchCount == 0)
+        _isMultiTouch = false;
+    if (!map.notScroll && !_isPinching)
+        fling();
+    _step = {};
+    _hasMoved = true;
+}
+
+void MapCamera::fling() {
+    const Step step = clampStep(view(), _step * mapConfig::scrollSpeed);
+    if (!step.isAllowed || (step.applied.x == 0 && step.applied.y == 0))
+        return;
+    if (map.actionUIAnim && (std::abs(step.applied.x) > kLongGlide || std::abs(step.applied.y) > kLongGlide))
+        map.actionUIAnim(true);
+    glide(step.applied, {});
+}
+
+void MapCamera::glide(Vec2 by, std::function<void()> arrived) {
+    map.kingdom.runAction(act::sequence(act::moveBy(mapConfig::scrollSpeedTime, by, ease::circleOut),
+                                        act::call(bind([this, arrived = std::move(arrived)] {
+                                            map.kingdom.stopAllActions();
+                                            if (map.actionUIAnim)
+                                                map.actionUIAnim(false);
+                                            if (arrived)
+                                                arrived();
+                                        }))));
+}
+
+} // namespace brim::worldMap

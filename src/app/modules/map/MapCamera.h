@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+
+#include "app/modules/map/MapComponent.h"
+#include "app/modules/map/geometry.h"
+#include "platform/base/Ref.h"
+#include "platform/input/Touch.h"
+
+namespace brim {
+
+class TiledMap;
+
+namespace worldMap {
+
+/// The player's drag, fling and pinch over the kingdom, and the view's bookkeeping: the area asked for, the objects
+/// kept, the coordinates, the distance home and the border. It keeps `shared().mapScale`.
+class MapCamera final : public MapComponent {
+public:
+    MapCamera(WorldMap& map, Tile mainPos, bool clickPos);
+    ~MapCamera() override;
+
+    void enter() override;
+    void exit() override;
+
+    View view() const;
+    double scale() const;
+    /// The map point at the middle of the screen.
+    Vec2 screenCentre() const;
+
+    /// Centres the tile at once; with `click` its menu opens as soon as it has data.
+    void gotoTile(Tile tile, bool click);
+    /// Glides to the tile, then calls `arrived`.
+    void scroll2Pos(Tile tile, std::function<void()> arrived = {});
+    /// Centres the own base at once, at the present zoom.
+    void centreOwnBase();
+    /// The next frame asks for the area again.
+    void clearTile();
+    /// Zooms about a point of the screen.
+    void setMapScale(Vec2 about, double scale);
+    /// The own base has moved, or the kingdom changed.
+    void setMapPosition();
+    Tile ownBaseTile() const;
+
+    /// What the camera tells as it moves: the centre tile, and the own base's direction and distance.
+    std::function<void(Tile shown)> onCoordinates;
+    std::function<void(Vec2 homeVector)> changeTips;
+    std::function<void(int tiles)> changeText;
+    std::function<void(Tile corner)> updateGoundline;
+
+    /// The centre tile of the last change, which the mini-map opens on; (-1, -1) before the first frame.
+    Tile preTileCenter() const { return _preCenter; }
+
+private:
+    void update(Seconds dt);
+    void updateMap();
+    void touchesBegan(std::span<const Touch> touches);
+    void touchesMoved(std::span<const Touch> touches);
+    void touchesEnded(std::span<const Touch> touches);
+    void place(Vec2 position);
+    void fling();
+    void glide(Vec2 by, std::function<void()> arrived);
+
+    Ref<MultiTouchListener> _touches;
+    Tile _corner{-1, -1};
+    Tile _culled{-1, -1};
+    Tile _preCenter{-1, -1};
+    /// The view origin that puts the own base in the middle at the present zoom, and its corner tile.
+    Vec2 _mapPosition;
+    Tile _mapTilePosition;
+
+    // The gesture.
+    int _touchCount = 0;
+    bool _isMultiTouch = false;
+    bool _isPinching = false;
+    bool _hasMoved = false;
+    bool _closeMenuFlag = true;
+    Vec2 _step;
+    Vec2 _lastDelta;
+    Vec2 _pinchMiddle;
+    Vec2 _pinchAnchor;
+    double _pinchDistance = 0;
+};
+
+} // namespace worldMap
+} // namespace brim

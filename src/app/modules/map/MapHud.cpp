@@ -1,0 +1,132 @@
+#include "app/modules/map/MapHud.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "app/config/GlobalVar.h"
+#include "app/config/mapConfig.h"
+#include "app/config/text.h"
+#include "app/config/ui/map.h"
+#include "app/data/guide/GuideManager.h"
+#include "app/modules/map/WorldMap.h"
+#include "app/routes/SharedFields.h"
+#include "app/ui/WidgetsOf.h"
+#include "platform/action/actions.h"
+#include "platform/layout/Placement.h"
+#include "platform/scene/Director.h"
+#include "platform/widget/Text.h"
+#include "platform/widget/Widget.h"
+
+namespace brim::worldMap {
+namespace {
+
+constexpr int kSlideTag = 9527;
+/// The room that the arrow keeps from the screen's top and bottom, besides the bars' own margins.
+constexpr double kArrowMargin = 150;
+/// The arrow stands this far inside the edge that it points through.
+constexpr double kArrowInset = 56;
+
+constexpr std::array kTopGroup{"Panel_top", "Panel_coordinate", "Panel_progress", "Panel_offers",
+                               "Panel_checkotherstar"};
+constexpr std::array kBottomGroup{"Panel_bottom", "Panel_sides", "Panel_invite"};
+
+double degrees(double radians) {
+    return radians * 180 / std::numbers::pi;
+}
+
+int shownKingdom() {
+    return shared().nowServerID.value_or(globalVar().ConnectServerID);
+}
+
+} // namespace
+
+MapHud::MapHud(WorldMap& map)
+    : MapComponent(map), _arrow(map.hud.get("starmap_poshint_1")), _distance(map.hud.get<Text>("distanceTxt")) {
+    doLayout(map.hud);
+    for (const char* name : kTopGroup)
+        if (Node* node = map.hud.find<Node>(name))
+            _sliders.push_back({node, node->position(), node->position() + Vec2(0, uiConfig::mapTopUIMovedY)});
+    for (const char* name : kBottomGroup)
+        if (Node* node = map.hud.find<Node>(name))
+            _sliders.push_back({node, node->position(), node->position() - Vec2(0, uiConfig::mapBottomUIMovedY)});
+    map.actionUIAnim = [this](bool isMove) { actionUIAnim(isMove); };
+
+    const Size screen = screenSize();
+    _winHeight = screen.height - kArrowMargin - mapConfig::screen_arrow_Bottom_diff - mapConfig::screen_arrow_top_diff;
+    _quietBox = {-screen.width / 2, -_winHeight / 2 + mapConfig::screen_arrow_Bottom_diff, screen.width, _winHeight};
+    _cornerAngle = degrees(std::atan2(_winHeight / 2, screen.width / 2));
+    _arrow.setVisible(false);
+    _arrow.get<Widget>("Button_home").setOnClick(bind([this] { this->map.camera.centreOwnBase(); }));
+
+    map.camera.onCoordinates = [this](Tile shown) {
+        WidgetsOf hud(this->map.hud);
+        hud.setText("Text_x_num", std::to_string(shown.x));
+        hud.setText("Text_y_num", std::to_string(shown.y));
+    };
+    map.camera.changeTips = [this](Vec2 homeVector) { changeTips(homeVector); };
+    map.camera.changeText = [this](int tiles) { changeText(tiles); };
+}
+
+void MapHud::enter() {
+    showKingdom();
+}
+
+void MapHud::show() {
+    showKingdom();
+}
+
+void MapHud::tick() {
+    WidgetsOf(map.hud).setShown("Panel_search", WorldMap::isOwnKingdom());
+}
+
+void MapHud::showKingdom() {
+    const bool isOwn = WorldMap::isOwnKingdom();
+    WidgetsOf hud(map.hud);
+    hud.setText("Text_k_num", std::to_string(shownKingdom()));
+    hud.setShown("Button_favorite", isOwn);
+    hud.setShown("Button_starmap", isOwn);
+    hud.setShown("Panel_search", isOwn);
+    hud.setShown("Button_serverlist", !isOwn);
+
+    const auto& servers = shared().serverList;
+    const auto viewed = std::ranges::find(servers, shownKingdom(), &proto::ServerItem::ID);
+    hud.setShown("Panel_checkotherstar", !isOwn && guideManager().GuideOver());
+    hud.setText("Text_title",
+                getText("worldmap_immigrant_condition8", viewed != servers.end() ? viewed->sName : std::string()));
+}
+
+void MapHud::actionUIAnim(bool isMove) {
+    for (const Slider& slider : _sliders) {
+        slider.node->stopAction(kSlideTag);
+        slider.node->runAction(act::moveTo(uiConfig::mapTopUITime, isMove ? slider.away : slider.home, ease::cubicOut),
+                               kSlideTag);
+    }
+}
+
+void MapHud::changeTips(Vec2 d) {
+    if (_quietBox.contains(d) || inGuide || !WorldMap::isOwnKingdom()) {
+        _arrow.setVisible(false);
+        _arrow.setRotation(0);
+        return;
+    }
+    const double length = std::hypot(d.x, d.y);
+    const Vec2 n = d / length;
+    const double angle = degrees(std::atan2(n.y, n.x));
+    _arrow.setVisible(true);
+    _distance.setRotation(std::abs(angle) > 90 ? 180 : 0);
+    const Size screen = screenSize();
+    const double reach = std::abs(angle) < _cornerAngle || std::abs(angle) > 180 - _cornerAngle
+                             ? std::abs(screen.width / 2 / n.x)
+                             : std::abs(_winHeight / 2 / n.y);
+    _arrow.setPosition(screen.center() + n * (reach - kArrowInset));
+    _arrow.setRotation(-angle);
+}
+
+void MapHud::changeText(int tiles) {
+    if (_shownDistance == tiles)
+        return;
+    _shownDistance = tiles;
+    _distance.setString(getText("WorldMapDistanceTips", tiles));
+}
+
+} // namespace brim::worldMap

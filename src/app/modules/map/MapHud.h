@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/modules/map/MapComponent.h"
+#include "platform/base/Geometry.h"
+
+namespace brim {
+
+class Node;
+class Text;
+
+namespace worldMap {
+
+/// The map's own parts of the display: the coordinates, the buttons that only the own kingdom has, the banner of
+/// another kingdom, the arrow home, and the slide of the bars while the map glides. The bars themselves and the
+/// buttons that come and go are the city's components (see app/ui/hud).
+class MapHud final : public MapComponent {
+public:
+    explicit MapHud(WorldMap& map);
+
+    void enter() override;
+    void show() override;
+    void tick() override;
+
+    /// The arrow hides while the guide plays a step of its own.
+    bool inGuide = false;
+
+private:
+    struct Slider {
+        Node* node;
+        Vec2 home;
+        Vec2 away;
+    };
+
+    void actionUIAnim(bool isMove);
+    void showKingdom();
+    void changeTips(Vec2 homeVector);
+    void changeText(int tiles);
+
+    std::vector<Slider> _sliders;
+    Node& _arrow;
+    Text& _distance;
+    std::optional<int> _shownDistance;
+    double _winHeight = 0;
+    Rect _quietBox;
+    double _cornerAngle = 0;
+};
+
+} // namespace worldMap
+} // namespace brim

@@ -1,0 +1,393 @@
+#include "app/modules/map/MapObjects.h"
+
+#include "app/config/battleConfig.h"
+#include "app/data/guide/GuideManager.h"
+#include "app/data/player/PlayerDataMgr.h"
+#include "app/data/player/PlayerinfoMgr.h"
+#include "app/modules/map/Drawers.h"
+#include "app/modules/map/WorldMap.h"
+#include "app/routes/player.h"
+#include "app/util/host.h"
+#include "platform/action/actions.h"
+#include "platform/tilemap/TiledMap.h"
+#include "protocol/ProtocolConst.h"
+
+namespace brim::worldMap {
+namespace {
+
+constexpr int kObjectLayerOrder = 10;
+constexpr int kDriftTag = 9527;
+constexpr Seconds kAddInterval = 0.1s;
+constexpr Seconds kClickWaitInterval = 0.2s;
+
+Node& layerOf(Node& root, int z) {
+    return root.addChild(make<Node>(), z);
+}
+
+double distanceSquared(Vec2 a, Vec2 b) {
+    const Vec2 d = a - b;
+    return d.x * d.x + d.y * d.y;
+}
+
+template <class Record>
+int anchorOf(const Record& record) {
+    return record.nPos;
+}
+
+int anchorOf(const proto::RMap_Line& line) {
+    return line.nPos1;
+}
+
+} // namespace
+
+ObjectLayers::ObjectLayers(Node& root)
+    : root(root), warpBack(layerOf(root, -2)), tips(layerOf(root, -1)), resources(layerOf(root, 1)),
+      monsters(layerOf(root, 2)), animated(layerOf(root, 3)), levels(layerOf(root, 4)), labels(layerOf(root, 5)),
+      nations(layerOf(root, 6)), badges(layerOf(root, 7)), lines(layerOf(root, 8)), lineReference(layerOf(root, 9)),
+      fleets(layerOf(root, 11)), occupants(layerOf(root, 12)), minerCounts(layerOf(root, 13)),
+      battle(layerOf(root, 14)), kingdom(layerOf(root, 10)), placement(layerOf(root, 100)) {
+    const auto bob = [] { return act::moveBy(battleConfig::Idle_Time, battleConfig::Idle_Range); };
+    monsters.runAction(
+        act::forever(act::sequence(bob(), act::moveBy(battleConfig::Idle_Time, battleConfig::Idle_Range * -1))),
+        kDriftTag);
+}
+
+MapObjects::MapObjects(WorldMap& map)
+    : MapComponent(map), layers(map.kingdom.addChild(make<Node>(), kObjectLayerOrder)) {
+    layers.root.every(kAddInterval, bind([this] { addNext(); }));
+    layers.root.every(kClickWaitInterval, bind([this] { waitForClickPos(); }));
+}
+
+MapObjects::~MapObjects() {
+    clearKind(resources);
+    clearKind(bases);
+    clearKind(monsters);
+    clearKind(lines);
+    clearKind(others);
+    // The kingdom's map outlives the screen; what stands on it does not, nor do the pools that served it.
+    layers.root.removeFromParent();
+    poolManager().clearWorldMap();
+}
+
+Viewer MapObjects::viewer() {
+    const auto& basic = playerinfoMgr().basic();
+    return {.name = basic.strName, .allianceId = basic.nGangID, .playerId = playerDataMgr().getPID()};
+}
+
+void MapObjects::enter() {
+    visit.listen<proto::SCLoadRMapResp>([this](const proto::SCLoadRMapResp& answer) { onLoad(answer); });
+    visit.listen<proto::SCRMapDelete>([this](const proto::SCRMapDelete& message) { onDelete(message); });
+    visit.listen<proto::SCRMapResDetailResp>([this](const proto::SCRMapResDetailResp& answer) { onDetail(answer); });
+    visit.listen<proto::SCMoveCityResp>([this](const proto::SCMoveCityResp& answer) { onMoveCity(answer); });
+    visit.listen<proto::SCPushBatRelt>([this](const proto::SCPushBatRelt& push) { onBattleResult(push); });
+    visit.listen(event::REFRESH_TROOP_STATE, [this](int troopId) { onTroopState(troopId); });
+}
+
+void MapObjects::exit() {
+    visit.cancelCallbacks();
+}
+
+const proto::OtherAlianceInfo* MapObjects::otherAlliance(int id) const {
+    const auto found = _otherServerUnionList.find(id);
+    return found != _otherServerUnionList.end() ? &found->second : nullptr;
+}
+
+void MapObjects::setClickPos(std::optional<Tile> tile) {
+    _clickPos = tile;
+}
+
+template <class Record>
+void MapObjects::store(KindTable<Record>& table, std::vector<Record>& records, auto key, int dataType) {
+    for (Record& record : records) {
+        Received<Record> received{.data = std::move(record),
+                                  .updateFlag = dataType == 1 || dataType == 2,
+                                  .moveCityFlag = dataType == 3 && table.kind == MapKind::MainCity,
+                                  .serial = nextSerial()};
+        const int id = key(received.data);
+        table.received.insert_or_assign(id, std::move(received));
+    }
+}
+
+void MapObjects::onLoad(const proto::SCLoadRMapResp& answer) {
+    if (guideManager().GuideOver()) {
+        if (answer.stSrv.nSrvID > 0 && answer.stSrv.stGang)
+            for (const auto& alliance : answer.stSrv.stGang->vAliances)
+                _otherServerUnionList.insert_or_assign(alliance._id, alliance);
+        _isOtherKing = answer.stSrv.nSrvID > 0;
+    } else {
+        _isOtherKing = false;
+    }
+    if (answer.nDataType == 0) {
+        resources.received.clear();
+        bases.received.clear();
+        monsters.received.clear();
+        lines.received.clear();
+        others.received.clear();
+    }
+    proto::RMap_LoadInfo info = answer.stInfo;
+    const auto byPos = [](const auto& record) { return record.nPos; };
+    store(bases, info.vShip, byPos, answer.nDataType);
+    store(resources, info.vRes, byPos, answer.nDataType);
+    store(monsters, info.vMons, byPos, answer.nDataType);
+    store(others, info.vObj, byPos, answer.nDataType);
+    store(
+        lines, info.vLine, [](const proto::RMap_Line& line) { return line.nID; }, answer.nDataType);
+    _refreshFlag = true;
+}
+
+void MapObjects::onDelete(const proto::SCRMapDelete& message) {
+    for (const auto& item : message.vMon) {
+        const int id = item.nDelID;
+        if (monsters.find(id))
+            delMonster(id);
+        else if (others.find(id))
+            delOtherObject(id);
+        else if (resources.find(id)) {
+            remove(resources, id);
+            resources.received.erase(id);
+        } else if (bases.find(id)) {
+            if (warpOut)
+                warpOut(id);
+            else
+                remove(bases, id);
+        } else if (monsters.received.contains(id)) {
+            // Not drawn yet: it must not be drawn later.
+            forget(monsters, id);
+        } else if (others.received.contains(id)) {
+            forget(others, id);
+        } else if (resources.received.contains(id)) {
+            forget(resources, id);
+        } else if (bases.received.contains(id)) {
+            forget(bases, id);
+        }
+    }
+    for (const auto& item : message.vLine) {
+        if (lines.find(item.nDelID)) {
+            if (delLine)
+                delLine(item.nDelID);
+            else
+                remove(lines, item.nDelID);
+        }
+        forget(lines, item.nDelID);
+    }
+}
+
+template <class Record>
+void MapObjects::forget(KindTable<Record>& table, int key) {
+    table.received.erase(key);
+    table.queued.erase(key);
+}
+
+void MapObjects::onDetail(const proto::SCRMapResDetailResp& answer) {
+    HitEntry* entry = grid.find(answer.stInfo.nPos);
+    if (!entry)
+        return;
+    entry->detail = answer.stInfo;
+    if (updateRes)
+        updateRes(answer.stInfo.nPos);
+}
+
+void MapObjects::onMoveCity(const proto::SCMoveCityResp&) {
+    // The record has the new tile already; the base itself moves through the delete and the next answers.
+    map.camera.setMapPosition();
+}
+
+void MapObjects::onBattleResult(const proto::SCPushBatRelt& push) {
+    Drawn<proto::RMap_Line>* line = lines.find(push.stInfo.nLnID);
+    if (!line)
+        return;
+    line->data.nAllTime = push.stInfo.nRetTime;
+    line->data.nCurTime = push.stInfo.nRetTime;
+    line->data.moveLineInfo = push.stInfo.stMoveInfo;
+    line->data.vResult = {push.stInfo};
+}
+
+void MapObjects::onTroopState(int troopId) {
+    if (onTroopChanged)
+        onTroopChanged(troopId);
+}
+
+void MapObjects::refreshMap(Seconds dt) {
+    if (updateMoveline)
+        updateMoveline(dt);
+    if (!_refreshFlag)
+        return;
+    _refreshFlag = false;
+    compareArray(resources);
+    compareArray(bases);
+    compareArray(monsters);
+    compareArray(lines);
+    compareArray(others);
+}
+
+template <class Record>
+void MapObjects::compareArray(KindTable<Record>& table) {
+    if (!table.drawer)
+        return;
+    std::map<int, ReceivedState> states;
+    for (auto& [key, received] : table.received)
+        states.emplace(key, ReceivedState{.updateFlag = received.updateFlag,
+                                          .isAdmitted = table.drawer->admits(key, received),
+                                          .needRefresh = received.needRefresh});
+    std::vector<int> drawn;
+    drawn.reserve(table.drawn.size());
+    for (const auto& [key, entry] : table.drawn)
+        drawn.push_back(key);
+
+    const DiffPlan plan = planDiff(states, drawn);
+    for (const int key : plan.removals)
+        remove(table, key);
+    for (const int key : plan.adds)
+        table.queued.insert(key);
+    for (const int key : plan.updates) {
+        Received<Record>& received = table.received.at(key);
+        received.updateFlag = false;
+        Drawn<Record>& entry = *table.find(key);
+        received.posLocal = entry.posLocal;
+        entry.data = received.data;
+        table.drawer->update(entry);
+    }
+}
+
+template <class Record>
+void MapObjects::remove(KindTable<Record>& table, int key) {
+    const auto found = table.drawn.find(key);
+    if (found == table.drawn.end())
+        return;
+    std::unique_ptr<Drawn<Record>> entry = std::move(found->second);
+    table.drawn.erase(found);
+    grid.clear(entry->tiles, table.kind, key);
+    entry->release();
+}
+
+template void MapObjects::remove(KindTable<proto::RMap_Res>&, int);
+template void MapObjects::remove(KindTable<proto::RMap_Ship>&, int);
+template void MapObjects::remove(KindTable<proto::RMap_Monster>&, int);
+template void MapObjects::remove(KindTable<proto::RMap_Line>&, int);
+template void MapObjects::remove(KindTable<proto::RMap_Obj>&, int);
+
+template <class Record>
+bool MapObjects::addNearest(KindTable<Record>& table) {
+    // Each turn draws the waiting object nearest the view's centre, so the view fills from its middle outwards.
+    std::optional<int> nearest;
+    double nearestDistance = 0;
+    for (auto key = table.queued.begin(); key != table.queued.end();) {
+        const auto received = table.received.find(*key);
+        if (received == table.received.end() || table.drawn.contains(*key)) {
+            key = table.queued.erase(key);
+            continue;
+        }
+        const double d = distanceSquared(tileCentre(utils::getPos(anchorOf(received->second.data))), centre);
+        if (!nearest || d < nearestDistance) {
+            nearest = *key;
+            nearestDistance = d;
+        }
+        ++key;
+    }
+    if (!nearest)
+        return false;
+    table.queued.erase(*nearest);
+    Received<Record>& received = table.received.at(*nearest);
+    if (auto entry = table.drawer->add(*nearest, received)) {
+        entry->key = *nearest;
+        entry->kind = table.kind;
+        entry->serial = received.serial;
+        table.drawn.insert_or_assign(*nearest, std::move(entry));
+        // An update that came before the drawing is applied at the next diff.
+        if (received.updateFlag)
+            _refreshFlag = true;
+    }
+    return true;
+}
+
+void MapObjects::addNext() {
+    if (resources.drawer)
+        addNearest(resources);
+    if (bases.drawer)
+        addNearest(bases);
+    if (monsters.drawer)
+        addNearest(monsters);
+    if (lines.drawer)
+        addNearest(lines);
+    if (others.drawer)
+        addNearest(others);
+}
+
+void MapObjects::waitForClickPos() {
+    if (!_clickPos || !grid.find(_clickPos->id()))
+        return;
+    const Tile tile = *std::exchange(_clickPos, std::nullopt);
+    if (closeMenuTmp)
+        closeMenuTmp();
+    if (popMenu)
+        popMenu(tile, false);
+}
+
+void MapObjects::updateObject(const Rect& kept) {
+    const auto cull = [&](auto& table) {
+        std::erase_if(table.received, [&](const auto& item) {
+            const auto& position = item.second.posLocal;
+            return position && !kept.contains(*position);
+        });
+    };
+    cull(bases);
+    cull(resources);
+    cull(monsters);
+    cull(others);
+    std::vector<int> missed;
+    for (const auto& [id, line] : lines.drawn)
+        if (lines.received.contains(id) && lineMisses && lineMisses(*line, kept))
+            missed.push_back(id);
+    for (const int id : missed) {
+        if (delLine)
+            delLine(id);
+        forget(lines, id);
+    }
+}
+
+void MapObjects::rescaleLabels() {
+    const double scale = labelScale();
+    for (Node* layer : {&layers.labels, &layers.kingdom})
+        for (Node* child : layer->children())
+            child->setScale(scale);
+}
+
+void MapObjects::requestResourceMapByPos(Tile tile) const {
+    if (!tile.isOnMap())
+        return;
+    networkManager().send2Socket(proto::CSLoadRMapReq{.nTestColumn = 0, .nPos = tile.id()});
+}
+
+template <class Record>
+void MapObjects::clearKind(KindTable<Record>& table) {
+    table.received.clear();
+    table.queued.clear();
+    while (!table.drawn.empty())
+        remove(table, table.drawn.begin()->first);
+}
+
+void MapObjects::clearMap() {
+    // Each entry goes as the diff would take it, so that nothing is given back twice.
+    clearKind(resources);
+    clearKind(bases);
+    clearKind(monsters);
+    clearKind(lines);
+    clearKind(others);
+    _refreshFlag = true;
+}
+
+void MapObjects::delMonster(int tileId) {
+    if (!monsters.find(tileId))
+        return;
+    remove(monsters, tileId);
+    forget(monsters, tileId);
+}
+
+void MapObjects::delOtherObject(int tileId) {
+    if (blowUp && others.find(tileId))
+        return blowUp(tileId);
+    remove(others, tileId);
+    forget(others, tileId);
+}
+
+} // namespace brim::worldMap

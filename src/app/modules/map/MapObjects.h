@@ -1,0 +1,158 @@
+#pragma once
+
+#include <functional>
+#include <set>
+
+#include "app/modules/map/MapComponent.h"
+#include "app/modules/map/MapEntry.h"
+
+namespace brim::worldMap {
+
+/// What draws one kind of object.
+template <class Record>
+class KindDrawer {
+public:
+    virtual ~KindDrawer() = default;
+    /// Whether a received record may be drawn yet.
+    virtual bool admits(int, const Received<Record>&) { return true; }
+    /// Draws it, writes its hit-test entries and answers what it drew. Sets the record's `posLocal`.
+    virtual std::unique_ptr<Drawn<Record>> add(int key, Received<Record>& received) = 0;
+    /// The entry holds the newer record.
+    virtual void update(Drawn<Record>&) {}
+};
+
+/// A kind's received records (the New table), its drawn ones (the Now table) and the adds that wait.
+template <class Record>
+struct KindTable {
+    explicit KindTable(MapKind kind) : kind(kind) {}
+
+    const MapKind kind;
+    std::map<int, Received<Record>> received;
+    std::map<int, std::unique_ptr<Drawn<Record>>> drawn;
+    std::set<int> queued;
+    KindDrawer<Record>* drawer = nullptr;
+
+    Drawn<Record>* find(int key) const {
+        const auto found = drawn.find(key);
+        return found != drawn.end() ? found->second.get() : nullptr;
+    }
+};
+
+/// The object layer's tree, from back to front.
+struct ObjectLayers {
+    explicit ObjectLayers(Node& root);
+
+    Node& root;
+    Node& warpBack;
+    Node& tips;
+    Node& resources;
+    Node& monsters;
+    Node& animated;
+    Node& levels;
+    Node& labels;
+    Node& nations;
+    Node& badges;
+    Node& lines;
+    Node& lineReference;
+    Node& fleets;
+    Node& occupants;
+    Node& minerCounts;
+    Node& battle;
+    Node& kingdom;
+    Node& placement;
+};
+
+/// The store of what the server says stands on the map, and the diff that draws it (see docs/world-map.md). Others
+/// change it only through its messages and these operations.
+class MapObjects final : public MapComponent {
+public:
+    explicit MapObjects(WorldMap& map);
+    ~MapObjects() override;
+
+    void enter() override;
+    void exit() override;
+
+    ObjectLayers layers;
+    HitGrid grid;
+    KindTable<proto::RMap_Res> resources{MapKind::Res};
+    KindTable<proto::RMap_Ship> bases{MapKind::MainCity};
+    KindTable<proto::RMap_Monster> monsters{MapKind::Monster};
+    KindTable<proto::RMap_Line> lines{MapKind::MoveLine};
+    KindTable<proto::RMap_Obj> others{MapKind::OtherObject};
+
+    /// The last answer was of another kingdom, and its alliances.
+    bool isOtherKing() const { return _isOtherKing; }
+    const proto::OtherAlianceInfo* otherAlliance(int id) const;
+
+    /// Opens this tile's menu as soon as something stands on it.
+    void setClickPos(std::optional<Tile> tile);
+    std::optional<Tile> clickPos() const { return _clickPos; }
+    /// Some table changed; the next frame runs the diff.
+    void setRefresh() { _refreshFlag = true; }
+
+    void refreshMap(Seconds dt);
+    /// Brings the names, plates and bars to the present zoom.
+    void rescaleLabels();
+    /// Forgets the received objects outside the area, and the lines that miss it.
+    void updateObject(const Rect& kept);
+    void requestResourceMapByPos(Tile tile) const;
+    /// Empties every table at once, before another kingdom is shown.
+    void clearMap();
+
+    /// The server or an event monster's clock removes a drawn monster, or an other object after it has blown up.
+    void delMonster(int tileId);
+    void delOtherObject(int tileId);
+    /// Takes a drawn object off, with its nodes and the hit-test entries that name it.
+    template <class Record>
+    void remove(KindTable<Record>& table, int key);
+
+    /// Where the map's own base is, as the camera says; and the centre, where adds begin.
+    Vec2 centre;
+    /// The tile menu and the march lines, which come later: each does nothing until it is given. `popMenu` hears
+    /// whether the touch that made the tap closed a menu, and then opens none on an empty tile.
+    std::function<void(Tile, bool closing)> popMenu;
+    std::function<bool()> isMenuOpen;
+    std::function<void()> closeMenu;
+    std::function<void()> closeMenuTmp;
+    std::function<void(Seconds)> updateMoveline;
+    std::function<void(int)> delLine;
+    std::function<bool(const Drawn<proto::RMap_Line>&, const Rect&)> lineMisses;
+    std::function<void(int)> updateRes;
+    /// What the drawers of bases, other objects and resource points add to the store's roads.
+    std::function<void(int)> warpOut;
+    std::function<void(int)> blowUp;
+    std::function<void(int troopId)> onTroopChanged;
+    uint64_t nextSerial() { return ++_serial; }
+    WorldMap& world() const { return map; }
+    /// The viewer, for relations and names.
+    static Viewer viewer();
+
+private:
+    void onLoad(const proto::SCLoadRMapResp& answer);
+    void onDelete(const proto::SCRMapDelete& message);
+    void onDetail(const proto::SCRMapResDetailResp& answer);
+    void onMoveCity(const proto::SCMoveCityResp& answer);
+    void onBattleResult(const proto::SCPushBatRelt& push);
+    void onTroopState(int troopId);
+
+    template <class Record>
+    void store(KindTable<Record>& table, std::vector<Record>& records, auto key, int dataType);
+    template <class Record>
+    void compareArray(KindTable<Record>& table);
+    template <class Record>
+    bool addNearest(KindTable<Record>& table);
+    template <class Record>
+    void forget(KindTable<Record>& table, int key);
+    template <class Record>
+    void clearKind(KindTable<Record>& table);
+    void addNext();
+    void waitForClickPos();
+
+    bool _refreshFlag = false;
+    bool _isOtherKing = false;
+    std::map<int, proto::OtherAlianceInfo> _otherServerUnionList;
+    std::optional<Tile> _clickPos;
+    uint64_t _serial = 0;
+};
+
+} // namespace brim::worldMap

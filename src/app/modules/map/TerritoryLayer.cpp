@@ -1,0 +1,134 @@
+#include "app/modules/map/TerritoryLayer.h"
+
+#include "app/data/alliance/UnionMgr.h"
+#include "app/data/player/PlayerinfoMgr.h"
+#include "app/modules/map/WorldMap.h"
+#include "app/modules/map/geometry.h"
+#include "platform/scene/Sprite.h"
+#include "platform/tilemap/TiledMap.h"
+
+namespace brim::worldMap {
+namespace {
+
+/// The tileset's territory tiles: the player's alliance, then one tint for each other alliance in turn.
+constexpr TileLayer::TileId kOwnTerritory = 2;
+constexpr TileLayer::TileId kFirstTint = 3;
+constexpr int kTints = 6;
+constexpr int kCandidateOrder = 20;
+
+TileLayer::TileId tileFor(int alliance, int own) {
+    if (alliance == own && own > 0)
+        return kOwnTerritory;
+    return static_cast<TileLayer::TileId>(kFirstTint + (alliance % kTints + kTints) % kTints);
+}
+
+} // namespace
+
+TerritoryLayer::TerritoryLayer(WorldMap& map, TileLayer& tiles) : MapComponent(map), _tiles(tiles) {
+    _tiles.setVisible(true);
+}
+
+void TerritoryLayer::enter() {
+    feed();
+}
+
+void TerritoryLayer::exit() {
+    unionMgr().territory().getGangDataBoby(nullptr);
+}
+
+void TerritoryLayer::show() {
+    // The kingdom may have changed while the map was covered.
+    feed();
+}
+
+void TerritoryLayer::feed() {
+    if (WorldMap::isOwnKingdom()) {
+        unionMgr().territory().getGangDataBoby(Handle<TerritoryObserver>(*this, *this));
+        setGangID(playerinfoMgr().basic().nGangID);
+    } else {
+        unionMgr().territory().getGangDataBoby(nullptr);
+        WriteGangData({}, {});
+    }
+}
+
+void TerritoryLayer::WriteGangData(const TileOwners& castles, const TileOwners& flags) {
+    _castles = castles;
+    _flags = flags;
+    redraw();
+}
+
+void TerritoryLayer::setGangID(int gangID) {
+    if (std::exchange(_gangID, gangID) != gangID)
+        redraw();
+}
+
+void TerritoryLayer::AddGangDataBaoLei(int gangID, int tile) {
+    _castles[tile] = gangID;
+    redraw();
+}
+
+void TerritoryLayer::AddGangDataArrowTower(int gangID, int tile) {
+    _flags[tile] = gangID;
+    redraw();
+}
+
+void TerritoryLayer::DelGangDataBaolei(int tile) {
+    if (_castles.erase(tile))
+        redraw();
+}
+
+void TerritoryLayer::DelGangDataArrowTower(int tile) {
+    if (_flags.erase(tile))
+        redraw();
+}
+
+void TerritoryLayer::redraw() {
+    for (const auto& [tileId, alliance] : _owners) {
+        const Tile tile = utils::getPos(tileId);
+        _tiles.setTile(tile.x, tile.y, 0);
+    }
+    _owners = rules::territoryOwners(_castles, _flags);
+    for (const auto& [tileId, alliance] : _owners) {
+        const Tile tile = utils::getPos(tileId);
+        _tiles.setTile(tile.x, tile.y, tileFor(alliance, _gangID));
+    }
+}
+
+void TerritoryLayer::try2Building(int tileId, int kind, int allianceId) {
+    clear2Building();
+    const rules::Site site = kind == 1 ? rules::Site::Castle : rules::Site::Flag;
+    // A castle's site names the tile below and right of the anchor that the ghost stands on.
+    const Tile tile = utils::getPos(site == rules::Site::Castle ? tileId - 1 : tileId);
+    _candidateAllowed = rules::CanBuild(site, tile, allianceId, _owners);
+    const rules::Reach reach = site == rules::Site::Castle ? rules::kCastleTerritory : rules::kFlagTerritory;
+    Node& area = map.objects.layers.tips.addChild(make<Node>(), kCandidateOrder);
+    for (int dx = reach.from; dx <= reach.to; ++dx)
+        for (int dy = reach.from; dy <= reach.to; ++dy) {
+            const Tile covered{tile.x + dx, tile.y + dy};
+            if (!covered.isOnMap())
+                continue;
+            auto& cell = area.add<Sprite>("map_territory_candidate.png");
+            cell.setAnchor({0, 0});
+            cell.setPosition(tileToPosition(covered));
+        }
+    _candidate = area;
+    setTileCanBuild(_candidateAllowed);
+}
+
+void TerritoryLayer::setTileCanBuild(bool isAllowed) {
+    if (Node* area = _candidate.get())
+        area->setColor(isAllowed ? Color{125, 240, 138} : Color{244, 93, 76});
+}
+
+Node* TerritoryLayer::getBuildSprite() const {
+    return _candidate.get();
+}
+
+void TerritoryLayer::clear2Building() {
+    if (Node* area = _candidate.get())
+        area->removeFromParent();
+    _candidate = {};
+    _candidateAllowed = false;
+}
+
+} // namespace brim::worldMap

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/modules/map/MapCamera.h"
+#include "app/modules/map/MapObjects.h"
+#include "app/modules/map/TerritoryLayer.h"
+
+namespace brim {
+
+/// What the components of the world map share, and how they reach each other (see docs/world-map.md).
+class WorldMap : public Owner {
+    /// In the order of their making, which is also that of their hooks.
+    std::vector<MapComponent*> _components;
+    friend class MapComponent;
+
+public:
+    WorldMap(Node& screen, Node& hud, Tile mainPos, bool clickPos);
+    ~WorldMap();
+
+    /// Its timers stand still while a full screen covers the map.
+    Node& screen;
+    /// "ui/Layer/worldmap".
+    Node& hud;
+    /// Black, under the HUD: it holds the backgrounds and the kingdom's map.
+    Node& ground;
+    TiledMap& kingdom;
+    TileLayer& terrain;
+    worldMap::TerritoryLayer territory;
+    worldMap::MapObjects objects;
+    worldMap::MapCamera camera;
+
+    /// The guide's lock: while it is set, the map hears no touch at all, and with `notScroll` only taps.
+    bool notTouch = false;
+    bool notScroll = false;
+
+    /// Slides the bars off the screen while the map glides, and home again.
+    std::function<void(bool isMove)> actionUIAnim;
+
+    /// Whether the map shows the player's own kingdom.
+    static bool isOwnKingdom();
+
+    template <class T>
+    T& add(auto&... others) {
+        return static_cast<T&>(*_added.emplace_back(std::make_unique<T>(*this, others...)));
+    }
+    void forEachComponent(auto call) const {
+        for (MapComponent* component : _components)
+            call(*component);
+    }
+
+private:
+    std::vector<std::unique_ptr<MapComponent>> _added;
+};
+
+} // namespace brim

@@ -1,0 +1,100 @@
+#include "app/modules/map/store.h"
+
+#include <algorithm>
+
+namespace brim::worldMap {
+
+HitGrid::HitGrid() {
+    const HitEntry seat{.resType = MapKind::Res, .nPos = kThroneTile.id(), .resPng = kSeatKind};
+    write(footprint(kThroneTile, 3), seat);
+}
+
+const HitEntry* HitGrid::find(int tileId) const {
+    const auto found = _entries.find(tileId);
+    return found != _entries.end() ? &found->second : nullptr;
+}
+
+HitEntry* HitGrid::find(int tileId) {
+    const auto found = _entries.find(tileId);
+    return found != _entries.end() ? &found->second : nullptr;
+}
+
+void HitGrid::write(std::span<const int> tiles, const HitEntry& entry) {
+    for (const int tile : tiles)
+        _entries[tile] = entry;
+}
+
+void HitGrid::clear(std::span<const int> tiles, MapKind kind, int anchor) {
+    for (const int tile : tiles)
+        if (const auto found = _entries.find(tile);
+            found != _entries.end() && found->second.resType == kind && found->second.nPos == anchor)
+            _entries.erase(found);
+}
+
+std::vector<int> footprint(Tile anchor, int side) {
+    const int low = side == 3 ? -1 : -(side - 1), high = side == 3 ? 1 : 0;
+    std::vector<int> tiles;
+    for (int dx = low; dx <= high; ++dx)
+        for (int dy = low; dy <= high; ++dy)
+            tiles.push_back(Tile{anchor.x + dx, anchor.y + dy}.id());
+    return tiles;
+}
+
+DiffPlan planDiff(const std::map<int, ReceivedState>& received, const std::vector<int>& drawn) {
+    DiffPlan plan;
+    const auto isDrawn = [&](int key) { return std::binary_search(drawn.begin(), drawn.end(), key); };
+    for (const auto& [key, state] : received) {
+        if (isDrawn(key)) {
+            if (state.updateFlag)
+                plan.updates.push_back(key);
+            else if (state.needRefresh) {
+                plan.removals.push_back(key);
+                plan.adds.push_back(key);
+            }
+        } else if (state.isAdmitted) {
+            plan.adds.push_back(key);
+        }
+    }
+    for (const int key : drawn)
+        if (!received.contains(key))
+            plan.removals.push_back(key);
+    std::ranges::sort(plan.removals);
+    return plan;
+}
+
+int relationOf(const proto::RMap_Res& point, PointKind kind, const Viewer& viewer, bool isUpdate) {
+    const bool isAllied = point.nGangID != 0 && point.nGangID == viewer.allianceId;
+    switch (kind) {
+    case PointKind::SuperMine: {
+        if (!point.eliteInfo || point.eliteInfo->vPid.empty())
+            return 0;
+        if (std::ranges::find(point.eliteInfo->vPid, viewer.playerId) != point.eliteInfo->vPid.end())
+            return 3;
+        return isAllied ? 2 : 1;
+    }
+    case PointKind::Wormhole:
+        if (point.sName.empty())
+            return 0;
+        if (point.sName == viewer.name)
+            return 3;
+        if (isAllied)
+            return isUpdate ? 4 : 2;
+        return isUpdate ? 1 : 0;
+    case PointKind::Ordinary:
+        break;
+    }
+    if (point.sName.empty())
+        return 0;
+    if (point.sName == viewer.name)
+        return 3;
+    return isAllied ? 2 : 1;
+}
+
+std::optional<int> durabilityPercent(int current, int maximum) {
+    if (maximum <= 0)
+        return std::nullopt;
+    const int percent = static_cast<int>(int64_t{std::max(current, 0)} * 100 / maximum);
+    return percent >= 100 ? std::nullopt : std::optional(percent);
+}
+
+} // namespace brim::worldMap

@@ -1,0 +1,68 @@
+#include "app/routes/map.h"
+#include "app/modules/map/MapBackdrop.h"
+#include "app/modules/map/WorldMap.h"
+#include "app/routes/SharedFields.h"
+#include "app/ui/stack/UIManager.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/gestures.h"
+
+// The world map: a tap on a tile, and what the map holds.
+namespace brim::drive {
+namespace {
+
+WorldMap& openMap() {
+    auto* screen = UIMgr().find<route::ResMapLayer>();
+    if (!screen)
+        failWith("the world map is not open");
+    return screen->world();
+}
+
+template <class Table>
+Json kindState(const Table& table) {
+    return Json::object({{"received", static_cast<int>(table.received.size())},
+                         {"drawn", static_cast<int>(table.drawn.size())},
+                         {"queued", static_cast<int>(table.queued.size())}});
+}
+
+} // namespace
+
+COMMAND("tap-tile", "X,Y") {
+    const std::string text = args.word();
+    const auto tile = parsePoint(text);
+    if (!tile)
+        failWith("{} is no tile", text);
+    WorldMap& map = openMap();
+    const Vec2 place =
+        map.camera.view().toScreen(worldMap::tileCentre({static_cast<int>(tile->x), static_cast<int>(tile->y)}));
+    press(journey, place);
+    release(journey, place);
+}
+
+/// Where the view stands and what it holds, by kind; `grid` is the number of tiles that answer a tap.
+STATE("map") {
+    auto* screen = UIMgr().find<route::ResMapLayer>();
+    if (!screen)
+        return Json();
+    WorldMap& map = screen->world();
+    const worldMap::View view = map.camera.view();
+    const Tile centre = worldMap::tileUnder(view.toMap(view.screen.center()));
+    const worldMap::MapObjects& objects = map.objects;
+    Json border = 0;
+    map.forEachComponent([&](MapComponent& component) {
+        if (auto* backdrop = dynamic_cast<worldMap::MapBackdrop*>(&component))
+            border = static_cast<int>(backdrop->borderPieces());
+    });
+    return Json::object({{"x", centre.x},
+                         {"y", centre.y},
+                         {"zoom", view.scale},
+                         {"otherKingdom", objects.isOtherKing()},
+                         {"grid", static_cast<int>(objects.grid.size())},
+                         {"border", border},
+                         {"bases", kindState(objects.bases)},
+                         {"resources", kindState(objects.resources)},
+                         {"monsters", kindState(objects.monsters)},
+                         {"lines", kindState(objects.lines)},
+                         {"others", kindState(objects.others)}});
+}
+
+} // namespace brim::drive

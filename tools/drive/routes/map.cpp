@@ -1,0 +1,8 @@
+#include "app/routes/map.h"
+#include "tools/drive/Openable.h"
+
+namespace brim::drive {
+
+OPENABLE(ResMapLayer);
+
+} // namespace brim::drive

@@ -262,8 +262,11 @@ double BaseScrollView::arrangeRun(std::span<const Ref<BaseCellData>> cells, doub
     const auto columns = static_cast<size_t>(columnsOf(head));
     const double room = isLevel() ? height() - padding.top - padding.bottom : width() - padding.left - padding.right;
     const double gapAcross = isLevel() ? _shape.gap.y : _shape.gap.x;
-    const double pitch = (room + gapAcross) / static_cast<double>(columns);
-    const double across = std::max(1.0, std::floor(pitch - gapAcross));
+    // Cells of a breadth of their own stand one beside the other from the margin; the others share the room.
+    const std::optional<double> breadth = pool.fixedBreadth(isLevel());
+    const double shared = (room + gapAcross) / static_cast<double>(columns);
+    const double across = breadth.value_or(std::max(1.0, std::floor(shared - gapAcross)));
+    const double pitch = breadth ? across + gapAcross : shared;
     const Size lane = isLevel() ? Size(0, across) : Size(across, 0);
     const double usualLength = std::max(1.0, along(pool.sizeIn(lane)));
     const std::optional<double> fixedLength = pool.fixedLength(isLevel());

@@ -31,6 +31,16 @@ std::optional<double> CellPool::fixedLength(bool isLevel) {
     return std::nullopt;
 }
 
+std::optional<double> CellPool::fixedBreadth(bool isLevel) {
+    if (_shape.size)
+        return isLevel ? _shape.size->height : _shape.size->width;
+    if (!_isRead)
+        sizeIn({});
+    if (isLevel ? _fixesHeight : _fixesWidth)
+        return isLevel ? sizeIn({}).height : sizeIn({}).width;
+    return std::nullopt;
+}
+
 Node& CellPool::getCell(Node& parent, Size lane) {
     while (!_free.empty()) {
         Node* widget = _free.back().get();

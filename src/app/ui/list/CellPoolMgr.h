@@ -40,6 +40,8 @@ public:
     Size sizeIn(Size lane);
     /// Its cells' length along the list, when they do not take it from their filled widget.
     std::optional<double> fixedLength(bool isLevel);
+    /// Its cells' breadth across the list, when they are not stretched over their column.
+    std::optional<double> fixedBreadth(bool isLevel);
     /// The widget that came back last, or a new child of `parent`; shown, and sized for the lane.
     Node& getCell(Node& parent, Size lane);
     void pushCell(Node& widget);

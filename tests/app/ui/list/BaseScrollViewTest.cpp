@@ -117,15 +117,16 @@ TEST_F(BaseScrollViewTest, SetsOutHeadersAndGrids) {
         std::views::iota(0, 4), "tile", [](Node&, int) {}, 3);
     list.addRow("header");
     advanceFrames();
+    // The header is stretched over the room; tiles of their own width stand side by side from the margin.
     EXPECT_EQ(boxOf(0), Rect(10, 255, 380, 40));
-    EXPECT_EQ(boxOf(2), Rect(160, 165, 80, 80));
-    EXPECT_EQ(boxOf(4), Rect(27, 75, 80, 80));
+    EXPECT_EQ(boxOf(2), Rect(110, 165, 80, 80));
+    EXPECT_EQ(boxOf(4), Rect(10, 75, 80, 80));
     EXPECT_EQ(boxOf(5).y, 25);
 
     list.setDirection(ScrollDirection::Horizontal);
     list.setItems(std::views::iota(0, 100), "tile", [](Node&, int) {});
     list.scrollToItem(50);
-    EXPECT_EQ(boxOf(50), Rect(10, 110, 80, 80));
+    EXPECT_EQ(boxOf(50), Rect(10, 215, 80, 80));
     EXPECT_FALSE(list.findRow(48));
 }
 

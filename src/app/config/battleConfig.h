@@ -208,12 +208,12 @@ struct BossBone {
 };
 
 inline constexpr std::array<BossBone, 6> bossBones{{
-    {"arm_r_mark", {190, -40}},
-    {"head_mark", {0, -110}},
-    {"arm_l_mark", {-190, -40}},
-    {"wing_r_mark", {150, 60}},
-    {"body_mark", {0, 10}},
-    {"wing_l_mark", {-150, 60}},
+    {"arm_r_mark", {210, -150}},
+    {"head_mark", {0, -200}},
+    {"arm_l_mark", {-210, -150}},
+    {"wing_r_mark", {140, 10}},
+    {"body_mark", {0, -60}},
+    {"wing_l_mark", {-140, 10}},
 }};
 
 /// The point (-1, -1) for a bone that the boss lacks.

@@ -5,6 +5,7 @@
 
 #include "framework/EventMgr.h"
 #include "protocol/records/BatBuffItm.h"
+#include "protocol/records/DunResultInfo.h"
 #include "protocol/records/Formation.h"
 
 namespace brim::route {
@@ -24,6 +25,13 @@ struct BattleScene {
     proto::Formation stFM;
     /// The player's battle buffs, by id.
     std::map<int, proto::BatBuffItm> stBuff;
+    /// Of the fight's own draws, which the server makes alike.
+    uint64_t seed = 0;
+};
+
+/// Closes a fight with the server's result, over the battle scene.
+struct BattleResultLayer {
+    proto::DunResultInfo result;
 };
 
 } // namespace brim::route

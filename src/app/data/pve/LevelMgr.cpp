@@ -6,6 +6,7 @@
 #include "app/routes/Application.h"
 #include "app/routes/SharedFields.h"
 #include "app/routes/pve.h"
+#include "app/rules/battle/Fight.h"
 #include "app/util/AnalyticsManager.h"
 #include "platform/base/containers.h"
 #include "protocol/ProtocolConst.h"
@@ -78,11 +79,12 @@ bool LevelMgr::takeIsNewChapter() {
     return std::exchange(_isNewChapter, false);
 }
 
-void LevelMgr::openDun(int levelId, const std::map<int, int>& selection) const {
+void LevelMgr::openDun(int levelId, const std::map<int, int>& selection) {
     route::BattleScene battle{.stBuff = playerinfoMgr().stBattleBuff};
     for (const auto& [shipType, count] : selection)
         battle.stFM.vTroop.push_back({.nExlID = shipType, .nCount = count});
 
+    battle.seed = battle::fightSeed(levelId, battle.stFM, playerinfoMgr().basic().nTimeStamp, ++_fights);
     shared().stFM = battle.stFM;
     report("dungeon_startLevel", levelId);
     networkManager().send2Socket(proto::CSOpenDungeonReq{.stFM = battle.stFM, .nDunID = levelId, .nStar = kNoStars});

@@ -44,7 +44,7 @@ public:
     bool takeIsNewChapter();
 
     /// Starts a level with the chosen ships, given as counts by ship type.
-    void openDun(int levelId, const std::map<int, int>& selection) const;
+    void openDun(int levelId, const std::map<int, int>& selection);
     /// Asks for the server's result of the run, if one is under way.
     void sendFightResult(int levelId) const;
     /// Moves on after a win, without waiting for the server. Only the server leads into the next chapter.
@@ -57,6 +57,8 @@ public:
 private:
     int _curDunID = 0;
     bool _isNewChapter = false;
+    /// Levels opened since the login, which with the login's time seed each fight.
+    int _fights = 0;
     std::map<int, proto::DunObj> _netData;
 };
 

@@ -360,28 +360,23 @@ void Fight::hurt(int target, const hurtValueData& hit, const baseSkillData* skil
     if (actor.kind == Actor::Kind::part) {
         // A part shows and loses whole points, and passes on what it loses, no more than it had.
         const double lost = std::ceil(hit.hurtValue);
+        const double had = actor.data._hp;
+        actor.data._hp = std::max(actor.data._hp - lost, 0.0);
         if (_view)
             _view->onHurt(actor, hit, -lost, skill);
-        const double had = actor.data._hp;
-        actor.data._hp -= lost;
-        if (actor.data._hp <= 0) {
-            actor.data._hp = 0;
-            hurtBoss(actor.parent, had);
+        hurtBoss(actor.parent, actor.data._hp <= 0 ? had : lost);
+        if (actor.data._hp <= 0)
             die(target);
-        } else {
-            hurtBoss(actor.parent, lost);
-        }
         return;
     }
+    actor.data._hp = std::max(actor.data._hp - hit.hurtValue, 0.0);
+    if (actor.data._hp > 0)
+        actor.data._nowCountA = actor.data.livingCount();
+    // The view hears of the hit once it is taken, so that the bars show what is left.
     if (_view)
         _view->onHurt(actor, hit, -hit.hurtValue, skill);
-    actor.data._hp -= hit.hurtValue;
-    if (actor.data._hp <= 0) {
-        actor.data._hp = 0;
+    if (actor.data._hp <= 0)
         die(target);
-    } else {
-        actor.data._nowCountA = actor.data.livingCount();
-    }
 }
 
 void Fight::hurtBoss(int id, double value) {

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/scene/Sprite.h"
+#include "platform/text/Label.h"
+
+// The bars and counts of a fight. Each shows a loss at once in its fill, and lets a band or the figure catch up over
+// `battleConfig::frame_cnt_blood_change` frames.
+namespace brim::battle {
+
+/// A stack's hit points: over the player's stacks, under the aliens'. Its holder hides a while after each change.
+class gb_loadingBar : public Node {
+public:
+    gb_loadingBar(std::string_view background, std::string_view fill, std::string_view band, bool isEnemy);
+    gb_loadingBar(const gb_loadingBar& other);
+
+    Ref<Node> clone() const override { return make<gb_loadingBar>(*this); }
+
+    /// Whole percents; `drain` lets the band follow a fall.
+    void setPercent(double percent, bool drain);
+    void fadein();
+    double curPercent() const { return _curPercent; }
+    double targetPercent() const { return _targetPercent; }
+    bool isDraining() const { return _speed > 0; }
+
+protected:
+    void onTick(Seconds) override;
+
+private:
+    Sprite* _bigBar = nullptr;
+    Sprite* _centerBar = nullptr;
+    Sprite* _smallBar = nullptr;
+    double _curPercent = 0;
+    double _targetPercent = 100;
+    double _speed = 0;
+};
+
+/// A stack's living ships.
+class gb_count : public Node {
+public:
+    gb_count(int count, bool isEnemy);
+    gb_count(const gb_count& other);
+
+    Ref<Node> clone() const override { return make<gb_count>(*this); }
+
+    void setNum(int number, bool drain);
+    void fadein();
+    double shownNumber() const { return _curNum; }
+
+protected:
+    void onTick(Seconds) override;
+
+private:
+    void show();
+
+    Label* _numCountSp = nullptr;
+    double _curNum = 0;
+    double _target = 0;
+    double _speed = 0;
+};
+
+/// The boss's bar in the top bar: the panel's fill, band and background.
+class gb_BossHpBar {
+public:
+    explicit gb_BossHpBar(Node& panel);
+
+    /// From empty to full in that time.
+    void toFill(Seconds time);
+    /// Drains only when the value falls.
+    void setPercent(double percent, bool drain);
+    /// One frame of the fill or of the drain.
+    void tick();
+    double curPercent() const { return _curPercent; }
+    bool isRunning() const { return _speed != 0; }
+
+private:
+    void widths(Node& image, double percent) const { image.setScaleX(percent / 100); }
+
+    Node& _panel;
+    Node& _bigBar;
+    Node& _smallBar;
+    Node& _centerBar;
+    double _curPercent = 0;
+    double _targetPercent = 100;
+    /// Negative while filling.
+    double _speed = 0;
+};
+
+} // namespace brim::battle

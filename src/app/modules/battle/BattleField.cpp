@@ -1,0 +1,691 @@
+#include "app/modules/battle/BattleField.h"
+
+#include <cmath>
+
+#include "app/config/text.h"
+#include "app/config/ui/ships.h"
+#include "app/ui/PoolManager.h"
+#include "app/ui/ShaderMgr.h"
+#include "app/ui/effects.h"
+#include "app/util/AnalyticsManager.h"
+#include "app/util/battleMath.h"
+#include "framework/Audio.h"
+#include "platform/action/actions.h"
+#include "platform/animation/Bone.h"
+#include "platform/base/Log.h"
+#include "platform/particle/ParticleSystem.h"
+#include "platform/text/Label.h"
+#include "tables/ship_ship.h"
+
+namespace brim::battle {
+namespace {
+
+using namespace battleConfig;
+
+constexpr int kDriftTag = MoveRandomActionTag, kBobTag = 9527, kShakeTag = 4242;
+constexpr int kEffectZ = 108;
+/// The name of each class in the tier badges' pictures.
+constexpr auto kClassNames = listFrom(1, {"interceptor", "frigate", "cruiser", "destroyer"});
+constexpr std::string_view kCommonEffect = "common_effect";
+constexpr std::string_view kDamageFont = "battle/font/ig_damagenum.fnt";
+constexpr std::string_view kCriticalFont = "battle/font/crihit_font.fnt";
+/// A flown shot lingers this long before it is put away.
+constexpr Seconds kShotRest = 0.5s;
+/// The number shown for a miss; it is never drawn.
+constexpr double kMissNumber = 9999;
+
+// The figures over a hit ship.
+constexpr double offy_number_effect = -20, cri_font_offX = 5, cri_font_offY = 20, distance_number_effect = 130;
+constexpr Seconds dt_number_effect_stay = 0.5s, dt_number_effect = 1s, dt_number_effect_stay_crit = 0.7s;
+constexpr double cri_number_scale_size1 = 2, cri_number_scale_size2 = 1;
+constexpr Seconds cri_number_scale_dt1 = 0.1s, cri_number_scale_dt2 = 0.1s;
+constexpr double cri_font_scale_size1 = 0.1, cri_font_scale_size2 = 1.2, cri_font_scale_size2_2 = 0.8;
+constexpr Seconds cri_font_scale_dt = 0.1s, cri_font_scale_dt_2 = 0.1s, cri_font_stay_dt = 1s, cri_font_fade_dt = 0.2s;
+
+void playSFX(std::string_view path) {
+    if (!path.empty() && path.find("-1") == std::string_view::npos)
+        audio().playSound(path);
+}
+
+constexpr Ease cubicOut() {
+    return ease::cubicOut;
+}
+
+} // namespace
+
+BattleField::BattleField(const FieldLayers& layers, FieldHost& host, Size screen, Random& looks)
+    : _layers(layers), _host(host), _screen(screen), _looks(looks) {
+    _flash = make<Material>(*shaderMgr().getShaderGL(ShaderMgr::rgba_actor));
+    setColorFactors(*_flash, actor_cfg::whiteScale_hurtEffect, actor_cfg::whiteScale_hurtEffect,
+                    actor_cfg::whiteScale_hurtEffect, 1);
+}
+
+BattleField::~BattleField() = default;
+
+Node* BattleField::nodeOf(int actor) const {
+    const auto found = _stacks.find(actor);
+    return found == _stacks.end() ? nullptr : found->second.node.get();
+}
+
+Vec2 BattleField::placeOf(const Actor& actor) const {
+    if (actor.kind == Actor::Kind::boss || actor.kind == Actor::Kind::part)
+        return actor.path.place;
+    return (actor.isEnemy() ? enemyShipPath(actor.slot(), _screen) : ownShipPath(actor.slot(), _screen)).place;
+}
+
+Vec2 BattleField::aimOf(const Actor& actor) const {
+    if (actor.kind != Actor::Kind::part)
+        return placeOf(actor);
+    const Vec2 jitter(_looks.between(hurtRandomPartX.low, hurtRandomPartX.high),
+                      _looks.between(hurtRandomPartY.low, hurtRandomPartY.high));
+    if (const Node* boss = nodeOf(actor.parent))
+        return boss->worldPosition() + bossBoneAt(actor.bone) + jitter;
+    return actor.path.place + jitter;
+}
+
+BattleField::Stack& BattleField::stackOf(const Actor& actor) {
+    return _stacks.at(actor.id);
+}
+
+BattleField::Stack& BattleField::makeStack(const Actor& actor, Vec2 at) {
+    Stack& stack = _stacks[actor.id];
+    stack.resName = actor.data._resName;
+    stack.isEnemy = actor.isEnemy();
+    stack.isBoss = actor.kind == Actor::Kind::boss;
+    auto& node = _layers.actorLayer.add<Node>();
+    node.setName(fmt::format("{}_{}", actor.isEnemy() ? "Actor_enemy" : "Actor_own", stack.isBoss ? 0 : actor.slot()));
+    node.setPosition(at);
+    stack.node = node;
+    auto& arm = node.add<Armature>(stack.resName);
+    stack.arm = arm;
+    auto& effects = node.add<Node>();
+    effects.setZ(kEffectZ);
+    stack.effNode = effects;
+
+    auto select = poolManager().armature(kCommonEffect);
+    select->setVisible(false);
+    select->setPosition(at);
+    stack.select = _layers.effectBackGround.addChild(select);
+
+    if (!stack.isBoss) {
+        auto& ui = _layers.actorUI.add<Node>();
+        ui.setPosition(at);
+        ui.setVisible(false);
+        stack.uiNode = ui;
+        const bool enemy = actor.isEnemy();
+        // The bar hides a while after each change; the count and the tier stay.
+        auto& barHolder = ui.add<Node>();
+        auto& bar = barHolder.add<gb_loadingBar>(enemy ? "battle_hpbarbg_enemy.png" : "battle_hpbarbg_self.png",
+                                                 enemy ? "battle_hpbar_enemy.png" : "battle_hpbar_self.png",
+                                                 "battle_hpbar_change.png", enemy);
+        bar.setVisible(false);
+        stack.bar = bar;
+        auto& count = ui.add<gb_count>(actor.data._count, enemy);
+        count.setVisible(false);
+        stack.count = count;
+        if (const auto* row = enemy ? nullptr : table::ship_ship::find(actor.data._id))
+            if (const auto* armature = kClassNames.find(row->Job())) {
+                auto& badge = count.add<Sprite>(fmt::format("battle_tier_{}{}.png", *armature, row->ship_tier()));
+                badge.setPosition(-18, 0);
+            }
+        // The label, bar and marker follow the drifting ship.
+        node.everyFrame(bind([this, id = actor.id](Seconds) {
+            Stack& followed = _stacks.at(id);
+            if (followed.uiNode)
+                followed.uiNode->setPosition(followed.node->position());
+            if (followed.select)
+                followed.select->setPosition(followed.node->position());
+        }));
+    }
+    return stack;
+}
+
+void BattleField::build(const Fight& fight) {
+    _fight = &fight;
+    for (const Actor& actor : fight.actors()) {
+        if (actor.kind != Actor::Kind::ship && actor.kind != Actor::Kind::alien)
+            continue;
+        const ShipPath path =
+            actor.isEnemy() ? enemyShipPath(actor.slot(), _screen) : ownShipPath(actor.slot(), _screen);
+        Stack& stack = makeStack(actor, path.init);
+        setAnim(stack, "_move");
+    }
+}
+
+void BattleField::setAnim(Stack& stack, std::string_view suffix, bool reset) {
+    if (!stack.arm)
+        return;
+    const std::string movement = stack.resName + std::string(suffix);
+    if (!stack.arm->hasMovement(movement)) {
+        logInfo("anim error: {}", movement);
+        return;
+    }
+    if (stack.anim == suffix && !reset)
+        return;
+    stack.anim = suffix;
+    stack.arm->stopAction(kBobTag);
+    stack.arm->setPosition({});
+    stack.arm->onComplete(nullptr);
+    stack.arm->play(movement);
+    if (suffix == "_idle")
+        stack.arm->runAction(
+            act::forever(act::sequence(act::moveBy(Idle_Time, Idle_Range), act::moveBy(Idle_Time, -Idle_Range))),
+            kBobTag);
+    stack.arm->setDisplayMaterial(nullptr);
+}
+
+void BattleField::startDrift(Stack& stack, Vec2 place) {
+    const Vec2 to = place + Vec2(_looks.between(MoveRandomXOffset.low, MoveRandomXOffset.high),
+                                 _looks.between(MoveRandomYOffset.low, MoveRandomYOffset.high));
+    const Seconds time = _looks.between(MoveRandomTimeOffset.low, MoveRandomTimeOffset.high) * 1s;
+    stack.node->runAction(act::sequence(act::moveTo(time, to, ease::sineInOut),
+                                        act::call(bind([this, &stack, place] { startDrift(stack, place); }))),
+                          kDriftTag);
+}
+
+void BattleField::refreshBarHP(Stack& stack, const Actor& actor, bool show) {
+    if (!stack.bar || !stack.count)
+        return;
+    stack.uiNode->setVisible(show);
+    if (!show) {
+        if (Node* holder = stack.bar->parent())
+            holder->stopAllActions();
+        return;
+    }
+    if (!actor.isAlive())
+        return;
+    stack.count->setNum(actor.data.livingCount(), true);
+    stack.bar->setPercent(std::floor(actor.data._hp / actor.data._maxhp * 100), true);
+}
+
+void BattleField::onFlyIn(const Actor& actor, Seconds wait, Seconds flight) {
+    Stack& stack = stackOf(actor);
+    const Vec2 place = placeOf(actor);
+    Node& node = *stack.node;
+    const auto arrive = [this, id = actor.id, place] {
+        Stack& arrived = _stacks.at(id);
+        const Actor& now = _fight->actor(id);
+        setAnim(arrived, "_idle");
+        refreshBarHP(arrived, now, now.isAlive());
+        if (now.isAlive()) {
+            arrived.bar->fadein();
+            arrived.count->fadein();
+        }
+        startDrift(arrived, place);
+    };
+    node.runAction(act::sequence(act::delay(wait),
+                                 act::spawn(act::moveTo(flight, place, cubicOut()),
+                                            act::sequence(act::delay(std::max(flight - endPlayTIme, Seconds{})),
+                                                          act::call(bind([] { playSFX("sound/ig_intobattle.wav"); })))),
+                                 act::call(bind(arrive))),
+                   moveActionTag);
+}
+
+void BattleField::onBossEnter(const Actor& actor, Seconds flight, Seconds growth) {
+    Stack& stack = makeStack(actor, actor.path.init);
+    Node& node = *stack.node;
+    node.setScale(initBossPlayerOrginScale);
+    setAnim(stack, "_move");
+    stack.arm->setOpacity(0);
+    stack.arm->runAction(act::fadeIn(actor_cfg::boss_start_Fade_time, cubicOut()));
+    for (const int part : actor.parts) {
+        if (part < 0)
+            continue;
+        const Actor& piece = _fight->actor(part);
+        Stack& partStack = _stacks[part];
+        partStack.isPart = true;
+        partStack.isEnemy = true;
+        partStack.parent = actor.id;
+        auto& holder = node.add<Node>();
+        holder.setName(fmt::format("Part_{}", piece.slot()));
+        holder.setPosition(bossBoneAt(piece.bone));
+        holder.setZ(10);
+        partStack.node = holder;
+        auto& effects = holder.add<Node>();
+        effects.setZ(kEffectZ);
+        partStack.effNode = effects;
+    }
+    _host.displayBossHPBar(actor_cfg::boss_Hp_bar_Fill_time);
+    node.runAction(
+        act::spawn(act::moveTo(flight, actor.path.place, cubicOut()),
+                   act::sequence(act::scaleTo(growth, 1.0, cubicOut()), act::call(bind([this, id = actor.id] {
+                                     Stack& boss = _stacks.at(id);
+                                     setAnim(boss, "_idle");
+                                     onBossHull(_fight->actor(id));
+                                     startDrift(boss, _fight->actor(id).path.place);
+                                 })))),
+        moveActionTag);
+}
+
+void BattleField::onAttack(const Actor& actor, const baseSkillData* skill) {
+    Stack& stack = stackOf(actor);
+    if (stack.select) {
+        stack.select->setVisible(true);
+        stack.select->play("atk_hint");
+    }
+    if (!skill)
+        return;
+    playOnce(_layers.effectFrontGround, skill->_skillEffect, stack.node->worldPosition(), false);
+    setAnim(stack, skill->_anim, true);
+    // A bare file name is the attacker's class's sound.
+    const std::string& cast = skill->_Skill_cast_sfx;
+    playSFX(cast.find('/') != std::string::npos
+                ? cast
+                : fmt::format("sound/{}/{}",
+                              actor.data._job >= 1 && actor.data._job <= 4 ? uiConfig::jobSound[actor.data._job]
+                                                                           : uiConfig::jobSound[1],
+                              cast));
+}
+
+void BattleField::onAttackEnded(const Actor& actor) {
+    Stack& stack = stackOf(actor);
+    if (actor.isAlive() || actor.kind == Actor::Kind::boss)
+        setAnim(stack, "_idle");
+}
+
+void BattleField::onTurnEnd(const Actor& actor) {
+    Stack& stack = stackOf(actor);
+    if (stack.select)
+        stack.select->setVisible(false);
+}
+
+void BattleField::onAttackSound(const Actor&, const baseSkillData& skill) {
+    playSFX(skill._Skill_atk_sfx);
+}
+
+void BattleField::playOnce(Node& holder, const std::optional<Effect>& effect, Vec2 at, bool mirrored) {
+    if (!effect)
+        return;
+    auto armature = poolManager().armature(effect->armature, effect->movement);
+    armature->setPosition(holder.toLocal(at));
+    armature->setScale({mirrored ? -1.0 : 1.0, 1.0});
+    armature->setZ(2);
+    Armature& shown = holder.addChild(armature);
+    shown.play(effect->movement);
+    shown.onComplete(bind([&shown] { poolManager().intoPool(shown); }));
+}
+
+void BattleField::onShot(const Shot& shot, const baseSkillData& skill) {
+    const Actor& from = _fight->actor(shot.attacker);
+    const Actor& target = _fight->actor(shot.target);
+    const Node* attacker = nodeOf(shot.attacker);
+    const Vec2 muzzle = attacker ? attacker->worldPosition() : placeOf(from);
+    const Vec2 end = aimOf(target) + Vec2(target.isEnemy() ? -10 : 10, 0);
+    auto& carrier = _layers.effectFrontGround.add<Node>();
+    carrier.setPosition(_layers.effectFrontGround.toLocal(muzzle));
+    carrier.setScaleX(from.isEnemy() ? -1 : 1);
+    Ref<Node> image;
+    if (skill._attackEffect) {
+        auto armature = poolManager().armature(skill._attackEffect->armature, skill._attackEffect->movement);
+        armature->play(skill._attackEffect->movement);
+        armature->setScale(1);
+        armature->setPosition({});
+        image = armature;
+    } else {
+        image = make<Node>();
+    }
+    Node& shown = carrier.addChild(image);
+    Flying& flying = _flying[shot.id];
+    flying.carrier = carrier;
+    flying.image = shown;
+    const Vec2 local = _layers.effectFrontGround.toLocal(end);
+    const Seconds flight = shot.flight;
+    if (shot.path == actor_bull_path::lineWithRotate) {
+        shown.setRotation(battleMath::getJiaodu(muzzle, end, from.isEnemy()));
+        carrier.runAction(act::moveTo(flight, local));
+        const double frames = std::max(flight.count() * 60, 1.0);
+        flying.velocity = (local - carrier.position()) / frames;
+    } else {
+        flying.isCurved = true;
+        const bool isMissile = shot.path == actor_bull_path::lineWithMissile;
+        if (shot.number == 0)
+            _leftFlags[shot.attacker] = true;
+        bool& left = _leftFlags[shot.attacker];
+        utils::BezierLeg curve;
+        if (isMissile)
+            std::tie(curve, left) = battleMath::computeBeizerMissle(muzzle, end, left, _looks);
+        else
+            std::tie(curve, left) = battleMath::computeBeizer(muzzle, end, left, from.isEnemy(), _looks);
+        shown.setRotation(isMissile
+                              ? (from.isEnemy() ? 180 + actor_cfg::Missle_Begin_Angle : actor_cfg::Missle_Begin_Angle)
+                              : _looks.between(1, 360));
+        carrier.runAction(act::bezierBy(flight, {curve.c1, curve.c2, curve.endPos}, ease::sineIn));
+        const std::string trail =
+            isMissile ? "battle/ship/self_missile_bullettrail" : "battle/ship/tropedo_bullettrail";
+        carrier.after(actor_cfg::Missle_Fire_Start, bind([this, id = shot.id, trail](Seconds) {
+                          auto found = _flying.find(id);
+                          if (found == _flying.end() || !found->second.carrier)
+                              return;
+                          auto particles = poolManager().particles(trail);
+                          particles->setZ(10);
+                          found->second.trail = _layers.effectFrontGround.addChild(particles);
+                      }));
+        Vec2 previous = carrier.position();
+        bool turning = false;
+        carrier.everyFrame(
+            bind([this, id = shot.id, previous, turning, isMissile, enemy = from.isEnemy()](Seconds) mutable {
+                Flying& f = _flying.at(id);
+                if (!f.carrier)
+                    return;
+                const Vec2 now = f.carrier->position();
+                if (f.trail && f.image)
+                    f.trail->setPosition(_layers.effectFrontGround.toLocal(f.image->worldPosition()) +
+                                         Vec2(0, enemy ? 30 : 0));
+                if (std::abs(now.x - previous.x) > 0.001 && std::abs(now.y - previous.y) > 0.001) {
+                    f.velocity = now - previous;
+                    if (isMissile && f.image) {
+                        const double heading = battleMath::getJiaodu(previous, now, enemy);
+                        const double low = enemy ? 70 : 250, high = enemy ? 120 : 300;
+                        turning = turning || (heading > low && heading < high);
+                        if (turning)
+                            f.image->setRotation(heading);
+                    }
+                }
+                previous = now;
+            }));
+    }
+}
+
+void BattleField::onShotLanded(const Shot& shot, bool missed) {
+    auto found = _flying.find(shot.id);
+    if (found == _flying.end())
+        return;
+    Flying& flying = found->second;
+    if (!flying.carrier) {
+        _flying.erase(found);
+        return;
+    }
+    Node& carrier = *flying.carrier;
+    carrier.stopEveryFrame();
+    carrier.stopAllActions();
+    if (flying.trail)
+        if (auto* particles = dynamic_cast<ParticleSystem*>(flying.trail.get()))
+            particles->stop();
+    if (missed) {
+        // A missed shot flies on past its target.
+        const Vec2 step = flying.velocity;
+        carrier.everyFrame(bind([&carrier, step](Seconds) { carrier.setPosition(carrier.position() + step); }));
+    } else if (flying.image) {
+        flying.image->setVisible(false);
+    }
+    carrier.after(kShotRest, bind([this, id = shot.id](Seconds) {
+                      auto rest = _flying.find(id);
+                      if (rest == _flying.end())
+                          return;
+                      if (rest->second.trail)
+                          poolManager().intoPool(*rest->second.trail);
+                      if (rest->second.image) {
+                          rest->second.image->setVisible(true);
+                          rest->second.image->setRotation(0);
+                          poolManager().intoPool(*rest->second.image);
+                      }
+                      if (rest->second.carrier)
+                          rest->second.carrier->removeFromParent();
+                      _flying.erase(rest);
+                  }));
+}
+
+void BattleField::onBeam(const Actor& from, const Actor& to, const baseSkillData& skill) {
+    if (!skill._attackEffect)
+        return;
+    Stack& stack = stackOf(from);
+    auto beam = poolManager().armature(skill._attackEffect->armature, skill._attackEffect->movement);
+    beam->play(skill._attackEffect->movement);
+    Armature& shown = _layers.effectFrontGround.addChild(beam);
+    const Vec2 muzzle = stack.node->worldPosition(), target = aimOf(to);
+    Size size = shown.contentSize();
+    if (const Bone* bone = shown.findBone("event_Layer"))
+        size = {bone->displayBox().origin().x, bone->displayBox().origin().y};
+    const auto line =
+        to.isEnemy() ? battleMath::rotateLine(size, muzzle, target) : battleMath::rotateLine(size, target, muzzle);
+    shown.setRotation(line.rotation);
+    shown.setScale({line.scaleX, 1.0});
+    shown.setPosition(_layers.effectFrontGround.toLocal(line.position));
+    stack.beams.emplace_back(shown);
+    shown.runAction(act::sequence(act::delay(skill._param2 / 1000.0 * 1s),
+                                  act::scaleTo(laserFadeOutTime, Vec2(line.scaleX, 0.1)), act::call(bind([&shown] {
+                                      shown.setOpacity(kOpaque);
+                                      shown.setScaleY(1);
+                                      poolManager().intoPool(shown);
+                                  }))));
+}
+
+void BattleField::endBeams(Stack& stack) {
+    for (const auto& beam : stack.beams)
+        if (beam && poolManager().isInUse(*beam)) {
+            beam->stopAllActions();
+            beam->setOpacity(kOpaque);
+            beam->setScaleY(1);
+            poolManager().intoPool(*beam);
+        }
+    stack.beams.clear();
+}
+
+void BattleField::flash(Stack& stack) {
+    // A part flashes its boss.
+    Stack& shown = stack.isPart ? _stacks.at(stack.parent) : stack;
+    if (!shown.arm || !shown.node)
+        return;
+    shown.arm->setDisplayMaterial(_flash);
+    shown.node->stopAction(kShakeTag);
+    Armature& arm = *shown.arm;
+    shown.node->runAction(
+        act::sequence(act::shake(actor_cfg::dt_hurtEffect, {actor_cfg::off_hurtEffectX, actor_cfg::off_hurtEffectY}),
+                      act::call(bind([&arm] { arm.setDisplayMaterial(nullptr); }))),
+        kShakeTag);
+}
+
+void BattleField::onHurt(const Actor& actor, const hurtValueData& hit, double shown, const baseSkillData* skill) {
+    Stack& stack = stackOf(actor);
+    flash(stack);
+    const Vec2 at = stack.node ? stack.node->worldPosition() : placeOf(actor);
+    addNumberEffect(shown, _layers.numbers.toLocal(at), hit.hurtType);
+    if (skill && hit.hurtValue > 0 && stack.effNode) {
+        playOnce(*stack.effNode, skill->_targetHit, stack.effNode->worldPosition(), false);
+        playSFX(skill->_Hurt_sfx);
+    }
+    if (!stack.isPart && !stack.isBoss && actor.isAlive())
+        refreshBarHP(stack, actor, true);
+}
+
+void BattleField::onDodge(const Actor& actor) {
+    Stack& stack = stackOf(actor);
+    const Vec2 at = stack.node ? stack.node->worldPosition() : placeOf(actor);
+    addNumberEffect(kMissNumber, _layers.numbers.toLocal(at), gb_num_type::dodge);
+}
+
+void BattleField::addNumberEffect(double number, Vec2 at, gb_num_type kind) {
+    const int shown = static_cast<int>(std::ceil(std::abs(number) - 1e-9));
+    Node& layer = _layers.numbers;
+    const auto word = [&](std::string_view key, Color color, Vec2 place) {
+        auto& label = layer.add<Label>(getText(key), TextStyle{.font = FontKind::Game,
+                                                               .bold = true,
+                                                               .size = 24,
+                                                               .color = color,
+                                                               .outline = {.width = 3},
+                                                               .align = TextAlign::Center});
+        label.setPosition(place);
+        label.setScale(cri_font_scale_size1);
+        label.runAction(act::sequence(act::scaleTo(cri_font_scale_dt, cri_font_scale_size2),
+                                      act::scaleTo(cri_font_scale_dt_2, cri_font_scale_size2_2),
+                                      act::delay(cri_font_stay_dt), act::fadeTo(cri_font_fade_dt, 0),
+                                      act::removeSelf()));
+    };
+    switch (kind) {
+    case gb_num_type::cri: {
+        word("battle_critical", Color::hex(0xffd666), at + Vec2(cri_font_offX, cri_font_offY));
+        auto& label = layer.add<Label>(std::to_string(shown),
+                                       TextStyle{.font = FontKind::Bitmap, .bitmapFont = std::string(kCriticalFont)});
+        label.setPosition(at + Vec2(0, -20));
+        label.runAction(act::sequence(act::scaleTo(cri_number_scale_dt1, cri_number_scale_size1),
+                                      act::scaleTo(cri_number_scale_dt2, cri_number_scale_size2),
+                                      act::delay(dt_number_effect_stay_crit),
+                                      act::spawn(act::moveBy(dt_number_effect, {0, distance_number_effect}),
+                                                 act::fadeOut(dt_number_effect, ease::sineIn)),
+                                      act::removeSelf()));
+        break;
+    }
+    case gb_num_type::dodge:
+    case gb_num_type::mianyi:
+        word("battle_miss", Color::hex(0x9db4dc), at + Vec2(0, cri_font_offY));
+        break;
+    default: {
+        const bool gain =
+            kind == gb_num_type::add || kind == gb_num_type::addShield || kind == gb_num_type::cri_addShield;
+        const std::string text = (kind == gb_num_type::atkup ? "*" : gain ? "+" : "-") + std::to_string(shown);
+        auto& label =
+            layer.add<Label>(text, TextStyle{.font = FontKind::Bitmap, .bitmapFont = std::string(kDamageFont)});
+        label.setPosition(at + Vec2(0, offy_number_effect));
+        label.runAction(
+            act::sequence(act::delay(dt_number_effect_stay),
+                          act::spawn(act::moveBy(dt_number_effect, {0, distance_number_effect}, ease::sineIn),
+                                     act::fadeOut(dt_number_effect)),
+                          act::removeSelf()));
+    }
+    }
+}
+
+void BattleField::onDeath(const Actor& actor) {
+    Stack& stack = stackOf(actor);
+    _host.shipDead();
+    playSFX(actor.data._dead_sfx);
+    if (stack.isPart) {
+        // A part burns on the boss until the boss's death has played, or flies away with it.
+        const int job = 1;
+        playSFX(fmt::format("sound/battle_shipcrash{}.wav", job));
+        if (stack.node) {
+            auto fire = poolManager().particles("battle/skill/boss_part_fire");
+            fire->setScale(_looks.between(actor_cfg::boss_smale_scale_size.low, actor_cfg::boss_smale_scale_size.high) /
+                           10.0);
+            stack.node->addChild(fire);
+            playOnce(*stack.effNode, Effect{std::string(kCommonEffect), "common_boss_part_explode"},
+                     stack.effNode->worldPosition(), true);
+        }
+        return;
+    }
+    stack.node->stopAction(kDriftTag);
+    refreshBarHP(stack, actor, false);
+    if (stack.select)
+        stack.select->setVisible(false);
+    playOnce(*stack.effNode, Effect{std::string(kCommonEffect), "common_dead_eff"}, stack.effNode->worldPosition(),
+             actor.isEnemy());
+    AnalyticsManager::onEvent("guide",
+                              {{"dungeon_Ship_die", fmt::format("{}_dieCounter_{}", _fight->levelId(), diecounter++)}});
+    endBeams(stack);
+    setAnim(stack, "_dead");
+    if (stack.arm)
+        stack.arm->onComplete(bind([this, id = actor.id] { wreck(id); }));
+}
+
+void BattleField::wreck(int id) {
+    Stack& stack = _stacks.at(id);
+    const Actor& actor = _fight->actor(id);
+    if (!stack.arm)
+        return;
+    stack.arm->onComplete(nullptr);
+    stack.arm->setVisible(false);
+    Node& node = *stack.node;
+    const int job = actor.data._job > 4 ? actor.data._job - 4 : std::max(actor.data._job, 1);
+    playSFX(fmt::format("sound/battle_shipcrash{}.wav", job));
+    node.setZ(-1);
+    auto burning = poolManager().armature(kCommonEffect, "common_dead");
+    burning->setScale({actor.isEnemy() ? 1.0 : -1.0, 1.0});
+    Armature& wreckage = node.addChild(burning);
+    wreckage.play("common_dead");
+    auto fire = poolManager().particles("battle/skill/ship_fire");
+    auto smoke = poolManager().particles("battle/skill/ship_smoke");
+    Node& flames = node.addChild(fire);
+    Node& fumes = node.addChild(smoke);
+    node.runAction(act::moveBy(MoveDropYTime, {0, MoveDropYOffset}, ease::cubicIn));
+    wreckage.runAction(
+        act::spawn(act::fadeOut(MoveDropFadeOutTime, ease::cubicIn),
+                   act::scaleTo(MoveDropFadeOutTime,
+                                Vec2(actor.isEnemy() ? MoveDropScaleSmall : -MoveDropScaleSmall, MoveDropScaleSmall),
+                                ease::cubicIn)));
+    node.after(std::min(MoveDropFadeOutTime, MoveDropYTime), bind([&wreckage, &flames, &fumes](Seconds) {
+                   for (Node* pooled : {&flames, &fumes})
+                       poolManager().intoPool(*pooled);
+                   wreckage.stopAllActions();
+                   wreckage.setScale(1);
+                   wreckage.setOpacity(kOpaque);
+                   poolManager().intoPool(wreckage);
+               }));
+}
+
+void BattleField::onBossHull(const Actor& actor) {
+    _host.bossHull(actor.data._maxhp > 0 ? std::floor(actor.data._hp / actor.data._maxhp * 100) : 0, actor.isAlive());
+}
+
+void BattleField::onBossDown(const Actor& actor, bool fled) {
+    Stack& stack = stackOf(actor);
+    _host.shipDead();
+    _host.bossHull(0, false);
+    playSFX(actor.data._dead_sfx);
+    if (stack.select)
+        stack.select->setVisible(false);
+    playOnce(*stack.effNode, Effect{std::string(kCommonEffect), "common_dead_eff"}, stack.effNode->worldPosition(),
+             true);
+    AnalyticsManager::onEvent("guide",
+                              {{"dungeon_Ship_die", fmt::format("{}_dieCounter_{}", _fight->levelId(), diecounter++)}});
+    endBeams(stack);
+    Node& node = *stack.node;
+    stack.arm->stopAction(kBobTag);
+    if (fled) {
+        node.stopAction(kDriftTag);
+        playOnce(node, Effect{std::string(kCommonEffect), "common_dead"}, node.worldPosition(), false);
+        playSFX("sound/battle_shipcrash1.wav");
+        node.setZ(-1);
+        const Vec2 away = failBossPlayer(_screen);
+        const Seconds flight =
+            battleMath::getDTByTwoPosByLength(actor.path.place, away, actor_cfg::move_speed.count()) * 1s;
+        node.runAction(act::sequence(act::delay(boss_esp_delay), act::call(bind([this, id = actor.id] {
+                                         setAnim(_stacks.at(id), "_move", true);
+                                         playSFX("sound/tutorail_shotship.wav");
+                                     })),
+                                     act::moveTo(flight, away, cubicOut()), act::hide()));
+        return;
+    }
+    setAnim(stack, "_dead");
+    stack.arm->onComplete(bind([this, id = actor.id] {
+        Stack& boss = _stacks.at(id);
+        boss.node->stopAction(kDriftTag);
+        // The parts' fires die down with the boss.
+        for (Node* child : boss.node->children())
+            for (Node* inner : child->children())
+                if (auto* fire = dynamic_cast<ParticleSystem*>(inner))
+                    fire->stop();
+        playSFX("sound/battle_shipcrash1.wav");
+        boss.node->setZ(-1);
+    }));
+}
+
+void BattleField::flyOut(const Fight& fight, Seconds ownWait) {
+    for (const bool isPlayer : {true, false}) {
+        size_t present = 0;
+        for (int slot = 1; slot <= static_cast<int>(kSlots); ++slot) {
+            const Actor* actor = fight.getActor(isPlayer, slot);
+            if (!actor)
+                continue;
+            const Seconds wait = startDelay.at(present++ % kSlots) + (isPlayer ? ownWait : 0s);
+            if (!actor->isAlive() || actor->kind == Actor::Kind::boss)
+                continue;
+            Stack& stack = stackOf(*actor);
+            const ShipPath path = isPlayer ? ownShipPath(slot, _screen) : enemyShipPath(slot, _screen);
+            stack.node->runAction(
+                act::sequence(
+                    act::delay(wait), act::call(bind([this, id = actor->id] {
+                        Stack& leaving = _stacks.at(id);
+                        leaving.node->stopAction(kDriftTag);
+                        refreshBarHP(leaving, _fight->actor(id), false);
+                        setAnim(leaving, "_move");
+                    })),
+                    act::moveTo(battleMath::getDTByTwoPosByLength(path.place, path.end, actor_cfg::move_speed.count()) *
+                                    1s,
+                                path.end, cubicOut()),
+                    act::call(bind([this, id = actor->id] { setAnim(_stacks.at(id), "_idle"); }))),
+                moveActionTag);
+        }
+    }
+}
+
+} // namespace brim::battle

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <map>
+
+#include "app/modules/battle/BattleBars.h"
+#include "app/rules/battle/Fight.h"
+#include "platform/animation/Armature.h"
+
+namespace brim::battle {
+
+/// The layers of the battle layer that the field draws on, lowest first.
+struct FieldLayers {
+    Node& effectBackGround;
+    Node& actorLayer;
+    Node& effectFrontGround;
+    Node& numbers;
+    Node& actorUI;
+};
+
+/// What the field asks of its scene.
+class FieldHost {
+public:
+    virtual void shipDead() = 0;
+    virtual void bossWarning() = 0;
+    /// Its bar fades in and fills.
+    virtual void displayBossHPBar(Seconds fill) = 0;
+    virtual void bossHull(double percent, bool isShown) = 0;
+    virtual void battleEnd() = 0;
+    virtual void settled(bool win) = 0;
+    virtual void introEnded() = 0;
+
+protected:
+    ~FieldHost() = default;
+};
+
+/// Draws a fight as its model tells it: the stacks and the boss with their bars and counts, every shot, beam, hit,
+/// figure and wreck. Nothing here decides what happens, only how it looks.
+class BattleField : public FightView, public Owner {
+public:
+    BattleField(const FieldLayers& layers, FieldHost& host, Size screen, Random& looks);
+    ~BattleField() override;
+
+    /// Makes a node for each stack, at its start.
+    void build(const Fight& fight);
+    /// The stacks fly out: the player's after `ownWait` more.
+    void flyOut(const Fight& fight, Seconds ownWait);
+
+    /// The death counter of the analytics entries.
+    int diecounter = 1;
+
+    /// The node of an actor, for journeys and tests.
+    Node* nodeOf(int actor) const;
+
+private:
+    struct Stack {
+        Handle<Node> node;
+        Handle<Armature> arm;
+        Handle<Node> effNode;
+        Handle<Node> uiNode;
+        Handle<gb_count> count;
+        Handle<gb_loadingBar> bar;
+        Handle<Armature> select;
+        std::string resName;
+        std::string anim;
+        bool isEnemy = false;
+        bool isBoss = false;
+        bool isPart = false;
+        int parent = -1;
+        std::vector<Handle<Node>> beams;
+    };
+    struct Flying {
+        Handle<Node> carrier;
+        Handle<Node> image;
+        Handle<Node> trail;
+        Vec2 velocity;
+        bool isCurved = false;
+    };
+
+    void onFlyIn(const Actor&, Seconds wait, Seconds flight) override;
+    void onIntroEnded() override { _host.introEnded(); }
+    void onAttack(const Actor&, const baseSkillData* skill) override;
+    void onAttackEnded(const Actor&) override;
+    void onTurnEnd(const Actor&) override;
+    void onAttackSound(const Actor&, const baseSkillData& skill) override;
+    void onShot(const Shot&, const baseSkillData& skill) override;
+    void onShotLanded(const Shot&, bool missed) override;
+    void onBeam(const Actor& from, const Actor& to, const baseSkillData& skill) override;
+    void onHurt(const Actor&, const hurtValueData& hit, double shown, const baseSkillData* skill) override;
+    void onDodge(const Actor&) override;
+    void onDeath(const Actor&) override;
+    void onBossWarning() override { _host.bossWarning(); }
+    void onBossEnter(const Actor&, Seconds flight, Seconds growth) override;
+    void onBossHull(const Actor&) override;
+    void onBossDown(const Actor&, bool fled) override;
+    void onEnd() override { _host.battleEnd(); }
+    void onSettled(bool win) override { _host.settled(win); }
+
+    Stack& stackOf(const Actor& actor);
+    Stack& makeStack(const Actor& actor, Vec2 at);
+    Vec2 placeOf(const Actor& actor) const;
+    /// Where shots aim at it on the screen.
+    Vec2 aimOf(const Actor& actor) const;
+    void setAnim(Stack& stack, std::string_view suffix, bool reset = false);
+    void refreshBarHP(Stack& stack, const Actor& actor, bool show);
+    void startDrift(Stack& stack, Vec2 place);
+    void flash(Stack& stack);
+    void addNumberEffect(double number, Vec2 at, gb_num_type kind);
+    void playOnce(Node& holder, const std::optional<Effect>& effect, Vec2 at, bool mirrored);
+    void wreck(int actor);
+    void endBeams(Stack& stack);
+
+    FieldLayers _layers;
+    FieldHost& _host;
+    Size _screen;
+    Random& _looks;
+    std::map<int, Stack> _stacks;
+    std::map<int, Flying> _flying;
+    /// Whether a volley's next curved shot swings left.
+    std::map<int, bool> _leftFlags;
+    Ref<Material> _flash;
+    const Fight* _fight = nullptr;
+};
+
+} // namespace brim::battle

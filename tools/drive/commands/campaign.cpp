@@ -1,0 +1,66 @@
+// Starts a campaign fight with chosen ships, and tells how the one on the screen goes.
+
+#include "app/data/player/PlayerinfoMgr.h"
+#include "app/data/pve/LevelMgr.h"
+#include "app/modules/battle/FightLog.h"
+#include "tools/drive/Command.h"
+
+namespace brim::drive {
+namespace {
+
+/// As many ship types as a level takes.
+constexpr size_t kMostTypes = 6;
+
+std::string nameOf(const battle::Actor& actor) {
+    switch (actor.kind) {
+    case battle::Actor::Kind::boss:
+        return "boss";
+    case battle::Actor::Kind::part:
+        return fmt::format("part {}", actor.slot());
+    default:
+        return fmt::format("{} {}", actor.isEnemy() ? "enemy" : "own", actor.slot());
+    }
+}
+
+} // namespace
+
+/// Without ships named, every ship at home, up to six types.
+COMMAND("fight", "LEVEL [TYPE COUNT]...") {
+    const int level = args.integer();
+    journey.start();
+    std::map<int, int> ships;
+    while (!args.isEmpty()) {
+        const int type = args.integer();
+        ships[type] = args.integer();
+    }
+    if (ships.empty())
+        for (const auto& [type, count] : playerinfoMgr().getForceTotalData().shipsAtHome)
+            if (count > 0 && ships.size() < kMostTypes)
+                ships[type] = count;
+    levelMgr().openDun(level, ships);
+}
+
+/// The current level, as the client holds it.
+STATE("campaign") {
+    return Json::object({{"current", levelMgr().curDunID()}});
+}
+
+STATE("battle") {
+    const auto* log = battle::FightLog::findCurrent();
+    if (!log)
+        return Json();
+    const battle::Fight& fight = log->fight;
+    Json deaths = Json::array();
+    for (const auto& death : fight.deaths())
+        deaths.push(nameOf(fight.actor(death.actor)));
+    Json result = Json::object({{"level", fight.levelId()},
+                                {"ended", fight.hasEnded()},
+                                {"settled", fight.isSettled()},
+                                {"deaths", deaths},
+                                {"loss", fight.lossPercent()}});
+    if (fight.isSettled())
+        result.set("win", fight.outcome());
+    return result;
+}
+
+} // namespace brim::drive

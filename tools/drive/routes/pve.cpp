@@ -1,0 +1,8 @@
+#include "app/routes/pve.h"
+#include "tools/drive/Openable.h"
+
+namespace brim::drive {
+
+OPENABLE(BattleResultLayer);
+
+} // namespace brim::drive

@@ -612,6 +612,7 @@ void kingdom(Features& features) {
 
     features.command("map-still", [](Player&, Arguments&) { kingdoms().isStill = true; });
     features.command("map-live", [](Player&, Arguments&) { kingdoms().isStill = false; });
+    features.command("map-clear", [](Player& player, Arguments&) { sitesOf(player).clear(); });
     features.command("map-put base|point|alien|landmark X,Y JSON", [](Player& player, Arguments& args) {
         const std::string kind = args.word(), place = args.word();
         const auto point = parsePoint(place);

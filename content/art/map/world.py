@@ -55,7 +55,6 @@ def candidate_tile():
 def tiled_map():
     """The kingdom: every tile of the terrain shows the grid, and the territory layer starts empty."""
     terrain = zlib.compress(struct.pack("<I", 1) * (SIDE * SIDE), 9)
-    empty = zlib.compress(bytes(4 * SIDE * SIDE), 9)
     tiles = "".join(f'<tile id="{n}"><image source="{name}"/></tile>' for n, name in enumerate(GROUND))
 
     def layer(name, data):
@@ -65,7 +64,7 @@ def tiled_map():
 
     return Document("map/star.tmx", f'<map orientation="isometric" width="{SIDE}" height="{SIDE}" tilewidth="{TILE_W}" '
                                     f'tileheight="{TILE_H}"><tileset firstgid="1">{tiles}</tileset>'
-                                    f'{layer("layerMap", terrain)}{layer("layerMap1", empty)}</map>')
+                                    f'{layer("layerMap", terrain)}<layer name="layerMap1" width="{SIDE}" height="{SIDE}"/></map>')
 
 
 def stars(size=512, seed=7):

@@ -50,7 +50,7 @@ STATE("map") {
     Json border = 0;
     map.forEachComponent([&](MapComponent& component) {
         if (auto* backdrop = dynamic_cast<worldMap::MapBackdrop*>(&component))
-            border = static_cast<int>(backdrop->borderPieces());
+            border = static_cast<int>(backdrop->borderPieceCount());
     });
     return Json::object({{"x", centre.x},
                          {"y", centre.y},

@@ -18,42 +18,7 @@ constexpr double kStarSpeed = 2;
 constexpr double kCloudSpeed = 4;
 constexpr double kSpeedRatio = 0.67;
 constexpr double kCloudOpacity = 175;
-/// Pieces of border along each edge that the view comes near.
-constexpr int kPieces = 13;
-constexpr int kNearEdge = 15;
-constexpr int kNearFarColumn = 992;
-constexpr int kNearFarRow = 1000;
-
-enum class Edge { Left, Right, Top, Bottom };
-
-struct Piece {
-    Edge edge;
-    Tile tile;
-};
-
-/// Keyed by the edge too: the same tile lies on two edges at a corner, and a jump must not leave a piece on the wrong
-/// one.
-int64_t keyOf(const Piece& piece) {
-    return int64_t{static_cast<int>(piece.edge)} * 100'000'000 + piece.tile.id();
-}
-
-std::vector<Piece> wantedPieces(Tile corner) {
-    std::vector<Piece> pieces;
-    const auto along = [&](Edge edge, auto tileAt) {
-        for (int i = 1; i <= kPieces; ++i)
-            if (const Tile tile = tileAt(i); tile.isOnMap())
-                pieces.push_back({edge, tile});
-    };
-    if (corner.x < kNearEdge)
-        along(Edge::Left, [&](int i) { return Tile{0, corner.y - i}; });
-    else if (corner.x > kNearFarColumn)
-        along(Edge::Right, [&](int i) { return Tile{kLastTile, corner.y - i}; });
-    if (corner.y < kNearEdge)
-        along(Edge::Top, [&](int i) { return Tile{corner.x + 3 - i, 0}; });
-    else if (corner.y > kNearFarRow)
-        along(Edge::Bottom, [&](int i) { return Tile{corner.x + 3 - i, kLastTile}; });
-    return pieces;
-}
+using Edge = BorderPiece::Edge;
 
 /// From the tile's corner, and mirrored for the edges of y.
 std::pair<Vec2, Vec2> placeOf(Edge edge) {
@@ -117,9 +82,9 @@ void MapBackdrop::drift(Seconds dt) {
 }
 
 void MapBackdrop::updateGoundline(Tile corner) {
-    std::map<int64_t, Piece> wanted;
-    for (const Piece& piece : wantedPieces(corner))
-        wanted.emplace(keyOf(piece), piece);
+    std::map<int64_t, BorderPiece> wanted;
+    for (const BorderPiece& piece : borderPieces(corner))
+        wanted.emplace(piece.key(), piece);
     std::erase_if(_border, [&](const auto& item) { return !wanted.contains(item.first); });
     for (const auto& [key, piece] : wanted) {
         if (_border.contains(key))

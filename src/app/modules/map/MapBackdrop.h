@@ -19,7 +19,7 @@ public:
     ~MapBackdrop() override;
 
     /// The border pieces in place, by edge and tile.
-    size_t borderPieces() const { return _border.size(); }
+    size_t borderPieceCount() const { return _border.size(); }
 
 private:
     struct Drift {

@@ -84,6 +84,29 @@ bool segmentTouches(Vec2 from, Vec2 to, const Rect& rect) {
     return clip(from.x, to.x - from.x, rect.x, rect.right()) && clip(from.y, to.y - from.y, rect.y, rect.top());
 }
 
+std::vector<BorderPiece> borderPieces(Tile corner) {
+    constexpr int kPieces = 13;
+    constexpr int kNearEdge = 15;
+    constexpr int kNearFarColumn = 992;
+    constexpr int kNearFarRow = 1000;
+    using Edge = BorderPiece::Edge;
+    std::vector<BorderPiece> pieces;
+    const auto along = [&](Edge edge, auto tileAt) {
+        for (int i = 1; i <= kPieces; ++i)
+            if (const Tile tile = tileAt(i); tile.isOnMap())
+                pieces.push_back({edge, tile});
+    };
+    if (corner.x < kNearEdge)
+        along(Edge::Left, [&](int i) { return Tile{0, corner.y - i}; });
+    else if (corner.x > kNearFarColumn)
+        along(Edge::Right, [&](int i) { return Tile{kLastTile, corner.y - i}; });
+    if (corner.y < kNearEdge)
+        along(Edge::Top, [&](int i) { return Tile{corner.x + 3 - i, 0}; });
+    else if (corner.y > kNearFarRow)
+        along(Edge::Bottom, [&](int i) { return Tile{corner.x + 3 - i, kLastTile}; });
+    return pieces;
+}
+
 int tilesBetween(Tile a, Tile b) {
     return static_cast<int>(std::ceil(std::hypot(a.x - b.x, a.y - b.y)));
 }

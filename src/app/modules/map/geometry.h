@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "app/util/tiles.h"
 
@@ -92,5 +93,17 @@ bool segmentTouches(Vec2 from, Vec2 to, const Rect& rect);
 
 /// The distance, in tiles, from the corner tile to the own base's, rounded up.
 int tilesBetween(Tile a, Tile b);
+
+/// A piece of the glow along one of the kingdom's edges.
+struct BorderPiece {
+    enum class Edge { Left, Right, Top, Bottom } edge;
+    Tile tile;
+
+    /// The same tile lies on two edges at a corner, so the key names the edge too.
+    int64_t key() const { return int64_t{static_cast<int>(edge)} * 100'000'000 + tile.id(); }
+};
+
+/// The pieces that a view whose corner tile this is shows, on the edges that it comes near.
+std::vector<BorderPiece> borderPieces(Tile corner);
 
 } // namespace brim::worldMap

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace brim::worldMap {
 namespace {
 
@@ -70,6 +72,23 @@ TEST(WorldMapGeometry, ASegmentTouchesARectangleItCrosses) {
     EXPECT_FALSE(segmentTouches({-50, 150}, {150, 350}, rect)); // wholly outside
     EXPECT_FALSE(segmentTouches({200, 200}, {200, 200}, rect)); // a point outside
     EXPECT_TRUE(segmentTouches({-10, 110}, {110, -10}, rect));  // across a corner
+}
+
+TEST(WorldMapGeometry, TheBorderShowsOnTheEdgesThatTheViewComesNear) {
+    EXPECT_TRUE(borderPieces({500, 500}).empty());
+    // The far column shows from 993 on, the far row only beyond 1000.
+    EXPECT_EQ(borderPieces({993, 500}).size(), 13u);
+    EXPECT_TRUE(borderPieces({500, 1000}).empty());
+    EXPECT_EQ(borderPieces({500, 1001}).size(), 13u);
+    // Near a corner both edges show, and tile (0, 0) has a piece on each: their keys differ.
+    const auto corner = borderPieces({3, 5});
+    std::set<int64_t> keys;
+    for (const BorderPiece& piece : corner)
+        keys.insert(piece.key());
+    EXPECT_EQ(keys.size(), corner.size());
+    const auto onTop = std::ranges::count_if(corner, [](const auto& p) { return p.edge == BorderPiece::Edge::Top; });
+    EXPECT_GT(onTop, 0);
+    EXPECT_LT(onTop, static_cast<long>(corner.size()));
 }
 
 } // namespace

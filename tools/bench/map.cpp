@@ -1,0 +1,168 @@
+#include <thread>
+
+#include "app/Client.h"
+#include "app/config/tables/TableStore.h"
+#include "app/data/player/PlayerinfoMgr.h"
+#include "app/modules/map/WorldMap.h"
+#include "app/routes/map.h"
+#include "app/ui/PoolManager.h"
+#include "app/ui/stack/UIManager.h"
+#include "devserver/DevServer.h"
+#include "framework/Audio.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Files.h"
+#include "platform/base/HttpClient.h"
+#include "platform/base/ScriptedBridge.h"
+#include "platform/input/Input.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Director.h"
+#include "platform/text/TextBlock.h"
+#include "platform/tilemap/TiledMap.h"
+#include "tools/bench/Figures.h"
+
+namespace brim::bench {
+namespace {
+
+constexpr Seconds kFrame = 1s / 60.0;
+constexpr int kFramesMeasured = 180;
+constexpr double kWidestZoom = 0.4;
+
+/// The largest base, logged in through the stand-in as a player would be, looking at the throne at the widest zoom:
+/// the busiest view of the kingdom.
+class BusyKingdom {
+public:
+    BusyKingdom() : _server({.dataDir = files::writableFolder() / "map-server", .preset = "max"}) {
+        BuildSettings settings;
+        settings.usePortals({_server.portalEntry()});
+        settings.patchPublicKey = _server.patches().publicKey();
+        _client.emplace(settings);
+        _client->start();
+        frameUntil([] {
+            const BaseScene* scene = uiManager().curScene();
+            return scene && scene->name() == "MainScene" && playerinfoMgr().hasRecord() &&
+                   !uiManager().findView("LoadingLayer") && !director().isFading();
+        });
+        _server.runCommand("map-still");
+    }
+
+    void openAtThrone() {
+        UIMgr().pushView(route::ResMapLayer{.mainPos = Tile{500, 500}});
+        frameUntil([] { return UIMgr().find<route::ResMapLayer>() && !uiManager().findView("LoadingLayer"); });
+        world().camera.setMapScale(screenSize().center(), kWidestZoom);
+        // Ten seconds, for every add to be drawn and every pool to hold what it gives out again and again.
+        for (int frame = 0; frame < 600; ++frame)
+            step();
+    }
+
+    WorldMap& world() { return UIMgr().find<route::ResMapLayer>()->world(); }
+
+    void step() {
+        _clock.advance(kFrame);
+        _server.poll();
+        httpClient().poll();
+        director().update(kFrame);
+        _server.poll();
+    }
+
+private:
+    void frameUntil(const std::function<bool()>& isThere) {
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (!isThere()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("the bench does not reach its screen");
+            step();
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    ManualClock _clock{wallTime()};
+    TableStore _tables;
+    server::DevServer _server;
+    Director _director{{.designSize = Client::designSizeFor({}), .isOffscreen = true}};
+    ScriptedBridge _phone;
+    Audio _audio{Mixer::Output::Silent};
+    std::optional<Client> _client;
+};
+
+void gatherTexts(const Node& node, std::vector<std::string>& texts) {
+    if (const auto* text = dynamic_cast<const TextBlock*>(&node))
+        texts.push_back(text->string());
+    for (const Node* child : node.children())
+        gatherTexts(*child, texts);
+}
+
+std::vector<std::string> textsOnStage() {
+    std::vector<std::string> texts;
+    if (const Scene* scene = director().runningScene())
+        gatherTexts(*scene, texts);
+    return texts;
+}
+
+struct FrameFigures {
+    double drawCalls = 0;
+    double ownMs = 0;
+    double wholeMs = 0;
+    double quietAllocations = 0;
+};
+
+FrameFigures measureFrames(BusyKingdom& kingdom, const std::function<void(int)>& beforeFrame) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> own, whole;
+    FrameFigures figures;
+    for (int frame = 0; frame < kFramesMeasured; ++frame) {
+        beforeFrame(frame);
+        const std::vector<std::string> textsBefore = textsOnStage();
+        const auto start = Clock::now();
+        const size_t allocations = countAllocations([&] { kingdom.step(); });
+        const auto updated = Clock::now();
+        director().draw();
+        const auto drawn = Clock::now();
+        own.push_back(std::chrono::duration<double, std::milli>(updated - start).count());
+        whole.push_back(std::chrono::duration<double, std::milli>(drawn - start).count());
+        figures.drawCalls = std::max(figures.drawCalls, static_cast<double>(director().stats().drawCalls));
+        if (textsOnStage() == textsBefore)
+            figures.quietAllocations = std::max(figures.quietAllocations, static_cast<double>(allocations));
+    }
+    std::ranges::sort(own);
+    std::ranges::sort(whole);
+    figures.ownMs = own[own.size() / 2];
+    figures.wholeMs = whole[whole.size() / 2];
+    return figures;
+}
+
+void report(std::string_view when, const FrameFigures& figures) {
+    atMost(fmt::format("map at the throne, zoom 0.4, {}: draw calls", when), figures.drawCalls, 40);
+    atMost(fmt::format("map at the throne, zoom 0.4, {}: allocations in a frame without new text", when),
+           figures.quietAllocations, 0);
+    atMost(fmt::format("map at the throne, zoom 0.4, {}: the client's own work, median", when), figures.ownMs, 2, "ms");
+    atMost(fmt::format("map at the throne, zoom 0.4, {}: a whole frame on the software renderer, median", when),
+           figures.wholeMs, 16, "ms");
+}
+
+} // namespace
+
+FIGURES(map) {
+    {
+        TableStore tables;
+        Director director({.isOffscreen = true});
+        const auto ms = medianMs({[] { make<TiledMap>("map/star.tmx"); }}, 5);
+        atMost("reading the kingdom's tiled map", ms[0], 50, "ms");
+    }
+
+    BusyKingdom kingdom;
+    kingdom.openAtThrone();
+    report("at rest", measureFrames(kingdom, [](int) {}));
+
+    const Vec2 middle = screenSize().center();
+    input().injectTouch(TouchPhase::Began, middle);
+    report("while dragging", measureFrames(kingdom, [&](int frame) {
+               const double swing = frame % 20 < 10 ? frame % 10 : 10 - frame % 10;
+               input().injectTouch(TouchPhase::Moved, middle + Vec2(swing * 12, swing * 6));
+           }));
+    input().injectTouch(TouchPhase::Ended, middle);
+
+    atMost("map at the throne: textures on the card", static_cast<double>(Texture::usage().bytes) / (1 << 20), 128,
+           "MB");
+}
+
+} // namespace brim::bench

@@ -145,7 +145,7 @@ FIGURES(mail) {
                                        .nType = EMAIL_TYPE_SYSTEM,
                                        .nCreateTime = 1'700'000'000 - n * 60,
                                        .sender = "High Command",
-                                       .title = fmt::format("Notice {}", n),
+                                       .title = fmt::format("Notice number {} of the bench", n),
                                        .text = R"({"subType":502,"content":"A notice."})",
                                        .bRead = 1});
     deliver(mails);

@@ -308,6 +308,13 @@ void ChatBasicLayer::computeCellPos(std::optional<BaseScrollView::Bookmark> keep
         list.addData(cell->isOwn() ? kMine : kOther, cell);
     }
     list.refresh();
+    // A few messages stand at the bottom, over the box to write in, as the newest always does.
+    const double room = std::max(0.0, list.height() - (list.contentSize().height - shown.topRoom));
+    if (std::abs(room - shown.topRoom) > 0.5) {
+        shown.topRoom = room;
+        list.setPadding({.top = room});
+        list.refresh();
+    }
 
     shown.order.clear();
     for (auto message = messages.rbegin(); message != messages.rend(); ++message)
@@ -325,6 +332,8 @@ void ChatBasicLayer::computeCellPos(std::optional<BaseScrollView::Bookmark> keep
 void ChatBasicLayer::bindScrollBar(Node& bar) {
     _bar = bar;
     bar.setOpacity(0);
+    if (Node* loading = layout().find<Node>("Image_loading"))
+        loading->runAction(act::forever(act::sequence(act::delay(0.01s), act::rotateBy(0s, -2))));
 }
 
 void ChatBasicLayer::onScroll(int channel) {

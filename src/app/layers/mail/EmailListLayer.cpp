@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/data/mail/EmailMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/layers/mail/mailRows.h"
@@ -34,11 +36,22 @@ void setWidth(Node& node, double width) {
 
 } // namespace
 
+/// What a row's widget asks of the screen, whichever mail it shows at the time. Its buttons are wired once, so
+/// that scrolling makes no callbacks.
+class MailRowWiring {
+public:
+    virtual void wire(Node& row) = 0;
+
+protected:
+    ~MailRowWiring() = default;
+};
+
 /// A mail's row. What it shows comes from the store each time it is drawn; whether it is ticked, and whether its check
 /// box is out, belong to the row.
 class MailCommonCellData final : public CellData<int> {
 public:
-    MailCommonCellData(int mailId, int emailType) : CellData(mailId), emailType(emailType) {}
+    MailCommonCellData(int mailId, int emailType, MailRowWiring& wiring)
+        : CellData(mailId), emailType(emailType), _wiring(wiring) {}
 
     const Mail* mail() const { return emailMgr().find(_data); }
 
@@ -57,21 +70,26 @@ protected:
         const Mail* held = mail();
         if (!held)
             return;
-        auto& check = row.root().get<CheckBox>("CheckBox");
-        check.setChecked(isSelected);
-        check.setOnChange(bind([this](bool isChecked) { isSelected = isChecked; }));
+        _wiring.wire(row.root());
+        row.root().get<CheckBox>("CheckBox").setChecked(isSelected);
         spread(row);
 
-        const auto texts = mailRows::rowTexts(*held);
         row.setText("Text_time", utils::getTimeStr(held->nCreateTime, gameTime()));
-        row.setText("Text_title", texts.title);
-        row.setText("Text_des1", texts.description);
-        row.setText("Text_des2", texts.description2);
-        row.setShown("Text_des2", !texts.description2.empty());
+        if (emailType == EMAIL_TYPE_FIGHT) {
+            const auto texts = mailRows::rowTexts(*held);
+            row.setText("Text_title", texts.title);
+            row.setText("Text_des1", texts.description);
+            row.setText("Text_des2", texts.description2);
+        } else {
+            // The common case, straight from the mail.
+            row.setText("Text_title", held->sender);
+            row.setText("Text_des1", held->title);
+            row.setText("Text_des2", "");
+        }
+        row.setShown("Text_des2", !row.text("Text_des2").string().empty());
         row.setShown("Image_hint", !held->bRead);
         row.setShown("Image_attach", held->hasUnclaimedAttachment());
         refreshIcon(row, *held);
-        row.setOnTap("Panel_content", bind([this] { open(); }));
     }
 
 private:
@@ -113,6 +131,7 @@ private:
             row.setImage("img_icon", *icon);
     }
 
+public:
     void open() {
         if (_checkFlag)
             return;
@@ -126,14 +145,16 @@ private:
             UIMgr().push(*route);
     }
 
+private:
     int emailType;
+    MailRowWiring& _wiring;
     bool isSelected = false;
     bool _checkFlag = false;
 };
 
 /// The mails of one category, newest first. Older ones come as the list reaches its end; in edit mode mails are ticked
 /// to be deleted, and every attachment can be collected at once.
-class EmailListLayer final : public BasicLayer {
+class EmailListLayer final : public BasicLayer, public MailRowWiring {
 public:
     void open(const route::EmailListLayer& route) {
         initFullUI("ui/Layer/mailList");
@@ -167,7 +188,7 @@ public:
         listen(event::REFRESH_EMAIL_INFO, [this] { redraw(); });
 
         for (const Mail* mail : emailMgr().getEmailListByType(_type))
-            list().addData<MailCommonCellData>("panel_model", mail->_id, _type);
+            list().addData<MailCommonCellData>("panel_model", mail->_id, _type, *this);
         sortRows();
         showEditMode();
 
@@ -175,8 +196,29 @@ public:
         list().runAction(act::fadeIn(0.5s));
     }
 
+    void wire(Node& row) override {
+        if (!_wired.insert(&row).second)
+            return;
+        const Handle<Node> widget = row;
+        row.get<Widget>("Panel_content").setOnClick(bind([this, widget] {
+            if (MailCommonCellData* cell = rowShownBy(widget.get()))
+                cell->open();
+        }));
+        row.get<CheckBox>("CheckBox").setOnChange(bind([this, widget](bool isChecked) {
+            if (MailCommonCellData* cell = rowShownBy(widget.get()))
+                cell->select(isChecked);
+        }));
+    }
+
 private:
     BaseScrollView& list() const { return get<BaseScrollView>("scrollView"); }
+
+    MailCommonCellData* rowShownBy(const Node* widget) const {
+        for (MailCommonCellData* row : rows())
+            if (widget && row->widget() == widget)
+                return row;
+        return nullptr;
+    }
 
     std::vector<MailCommonCellData*> rows() const {
         std::vector<MailCommonCellData*> cells;
@@ -259,7 +301,7 @@ private:
             return;
         // A mail that has a row already, such as a report that came again, is only drawn anew.
         if (!rowOf(added.addID))
-            list().addData<MailCommonCellData>("panel_model", added.addID, _type);
+            list().addData<MailCommonCellData>("panel_model", added.addID, _type, *this);
         for (MailCommonCellData* row : rows()) {
             row->doSpreadCheckBox(_isEditing);
             row->select(_isSelectAll);
@@ -281,6 +323,8 @@ private:
         list().refill();
     }
 
+    /// The row widgets whose controls are wired.
+    std::set<const Node*> _wired;
     int _type = 0;
     bool _isEditing = false;
     bool _isSelectAll = false;

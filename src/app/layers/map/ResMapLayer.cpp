@@ -14,6 +14,8 @@
 #include "framework/Audio.h"
 #include "platform/action/actions.h"
 #include "platform/scene/ColorLayer.h"
+#include "protocol/ProtocolConst.h"
+#include "protocol/connection.h"
 #include "protocol/map.h"
 
 namespace brim {
@@ -27,6 +29,7 @@ constexpr int kCurtainOrder = 1000;
 constexpr Seconds kCurtainStays = 1.1s;
 constexpr Seconds kCurtainFades = 1s;
 constexpr Seconds kBackToCityFade = 0.3s;
+constexpr Seconds kRebuildNoticeDelay = 1s;
 
 } // namespace
 
@@ -56,6 +59,13 @@ public:
         audio().playMusic(kMusic);
         tell(&MapComponent::enter);
         tell(&MapComponent::tick);
+        // A destroyed base that the player has come to see rebuilt: the server hears that it has been shown.
+        after(kRebuildNoticeDelay, [] {
+            if (!std::exchange(shared().isRebuildBase, false))
+                return;
+            networkManager().send2Socket(proto::CSNotifySometing{.nOper = ProtocolConst::NotifySometing_BuildShip});
+            playerinfoMgr().loginInfo().nCrashed = 0;
+        });
     }
 
     void onEnterTransitionFinish() override {

@@ -20,6 +20,8 @@ namespace {
 /// Culling waits until the corner tile has moved this far.
 constexpr int kCullColumns = 3;
 constexpr int kCullRows = 7;
+/// A finger that rests this long before it lifts lets the map stop where it is.
+constexpr Seconds kRestBeforeLifting = 0.1s;
 /// A glide whose step is longer than this on an axis slides the bars away.
 constexpr double kLongGlide = uiConfig::mapMoveAnimOff;
 
@@ -123,6 +125,7 @@ void MapCamera::setMapPosition() {
 }
 
 void MapCamera::update(Seconds dt) {
+    _sinceMove += dt;
     map.objects.refreshMap(dt);
     updateMap();
 }
@@ -180,6 +183,7 @@ void MapCamera::touchesMoved(std::span<const Touch> touches) {
         _touchCount = std::min(_touchCount, 1);
         const Touch& touch = touches.front();
         _lastDelta = touch.delta();
+        _sinceMove = {};
         if (distance(touch.position, touch.start) * distance(touch.position, touch.start) < uiConfig::ScrollThresholdSQ)
             return;
         _closeMenuFlag = false;
@@ -243,7 +247,7 @@ void MapCamera::touchesEnded(std::span<const Touch> touches) {
     }
     if (_touchCount == 0)
         _isMultiTouch = false;
-    if (!map.notScroll && !_isPinching)
+    if (!map.notScroll && !_isPinching && _sinceMove < kRestBeforeLifting)
         fling();
     _step = {};
     _hasMoved = true;

@@ -77,6 +77,7 @@ private:
     bool _closeMenuFlag = true;
     Vec2 _step;
     Vec2 _lastDelta;
+    Seconds _sinceMove{};
     Vec2 _pinchMiddle;
     Vec2 _pinchAnchor;
     double _pinchDistance = 0;

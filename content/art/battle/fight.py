@@ -333,7 +333,7 @@ def armatures():
               "  bone star fx_star.png add size 120\n    scale 0: 0.4  10: 1.2 quadOut\n    opacity 0: 255  14: 0"]
     yield Document("battle/ship/enemy_boss_crab.armature", "\n".join(lines) + "\n")
 
-    yield Document("battle/ship/self_missile1.armature",
+    yield Document("battle/ship/self_missile1.shot.armature",
                    "# The cruisers' missile; it flies to the right.\nmovement self_missile1_bullet 24 loop\n"
                    "  bone body fx_torpedo.png color #bfe2ff\n"
                    "  bone flame fx_flame.png turn -90 pivot 0.5 0.95 at -12 0 size 18 46 add color #4fe3ff\n"

@@ -190,6 +190,8 @@ TEST(BattleFights, EveryFightEndsAndTheSameSeedPlaysTheSame) {
              {110101, fleet({{kInterceptor, 610}}), 2000, true},
              {110101, fleet({{kInterceptor, 20}}), 2000, false},
              {110102, fleet({{kInterceptor, 610}}), 2000, true},
+             // Ships without an attack end their turns at once, and the fight still ends.
+             {110102, fleet({{90000005, 50}}), 2000, false},
              {111612, fleet({{kInterceptor, 610}}), 2000, false},
              {110104, fleet({{kInterceptor, 1200}, {kFrigate, 1200}, {kCruiser, 1200}, {kDestroyer, 1200}}), 6000,
               true},

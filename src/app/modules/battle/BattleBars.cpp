@@ -171,18 +171,17 @@ void gb_BossHpBar::setPercent(double percent, bool drain) {
 void gb_BossHpBar::tick() {
     if (_speed == 0)
         return;
-    if (std::abs(_targetPercent - _curPercent) < std::abs(_speed)) {
+    _curPercent -= _speed;
+    // The last step lands on the target, whatever the rounding of the others.
+    constexpr double kNear = 1e-6;
+    if (_speed > 0 ? _curPercent <= _targetPercent + kNear : _curPercent >= _targetPercent - kNear) {
         _curPercent = _targetPercent;
         _speed = 0;
         _centerBar.setVisible(false);
         widths(_smallBar, _curPercent);
         return;
     }
-    _curPercent -= _speed;
-    if (_speed < 0)
-        widths(_smallBar, _curPercent);
-    else
-        widths(_centerBar, _curPercent);
+    widths(_speed < 0 ? _smallBar : _centerBar, _curPercent);
 }
 
 } // namespace brim::battle

@@ -4,6 +4,7 @@
 #include "app/config/tables/TableStore.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/modules/map/WorldMap.h"
+#include "app/routes/city.h"
 #include "app/routes/map.h"
 #include "app/ui/PoolManager.h"
 #include "app/ui/stack/UIManager.h"
@@ -45,16 +46,43 @@ public:
         _server.runCommand("map-still");
     }
 
-    void openAtThrone() {
+    /// Answers the longest frame of the opening, in milliseconds.
+    double openAtThrone() {
+        using Clock = std::chrono::steady_clock;
         UIMgr().pushView(route::ResMapLayer{.mainPos = Tile{500, 500}});
-        frameUntil([] { return UIMgr().find<route::ResMapLayer>() && !uiManager().findView("LoadingLayer"); });
+        double longest = 0;
+        frameUntil([&] { return UIMgr().find<route::ResMapLayer>() && !uiManager().findView("LoadingLayer"); },
+                   [&] {
+                       const auto start = Clock::now();
+                       step();
+                       longest =
+                           std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                   });
         world().camera.setMapScale(screenSize().center(), kWidestZoom);
         // Ten seconds, for every add to be drawn and every pool to hold what it gives out again and again.
         for (int frame = 0; frame < 600; ++frame)
             step();
+        return longest;
+    }
+
+    /// Glides across the kingdom from corner to corner, as a player who looks far and wide would.
+    void cross() {
+        for (int step = 0; step <= 40; ++step) {
+            const int along = 60 + step * 22;
+            world().camera.gotoTile({along, along}, false);
+            for (int frame = 0; frame < 20; ++frame)
+                this->step();
+        }
     }
 
     WorldMap& world() { return UIMgr().find<route::ResMapLayer>()->world(); }
+
+    void backToCity() {
+        UIMgr().pushView(route::MainCityLayer{});
+        frameUntil([] { return !UIMgr().find<route::ResMapLayer>() && !uiManager().findView("LoadingLayer"); });
+        for (int frame = 0; frame < 120; ++frame)
+            step();
+    }
 
     void step() {
         _clock.advance(kFrame);
@@ -65,12 +93,12 @@ public:
     }
 
 private:
-    void frameUntil(const std::function<bool()>& isThere) {
+    void frameUntil(const std::function<bool()>& isThere, const std::function<void()>& frame = {}) {
         const auto deadline = std::chrono::steady_clock::now() + 60s;
         while (!isThere()) {
             if (std::chrono::steady_clock::now() > deadline)
                 throw std::runtime_error("the bench does not reach its screen");
-            step();
+            frame ? frame() : step();
             std::this_thread::sleep_for(1ms);
         }
     }
@@ -150,7 +178,10 @@ FIGURES(map) {
     }
 
     BusyKingdom kingdom;
+    // The first opening reads the sheets and the kingdom's map; the second is what a player meets each time.
     kingdom.openAtThrone();
+    kingdom.backToCity();
+    atMost("map: the longest frame of its opening, with its sheets loaded", kingdom.openAtThrone(), 16, "ms");
     report("at rest", measureFrames(kingdom, [](int) {}));
 
     const Vec2 middle = screenSize().center();
@@ -163,6 +194,14 @@ FIGURES(map) {
 
     atMost("map at the throne: textures on the card", static_cast<double>(Texture::usage().bytes) / (1 << 20), 128,
            "MB");
+
+    kingdom.cross();
+    const size_t nodes = Node::liveCount(), heap = heapBytes();
+    kingdom.cross();
+    atMost("map: nodes that a second crossing of the kingdom leaves beyond the first",
+           static_cast<double>(Node::liveCount()) - static_cast<double>(nodes), 0);
+    atMost("map: heap that a second crossing of the kingdom leaves beyond the first",
+           (static_cast<double>(heapBytes()) - static_cast<double>(heap)) / 1024, 4, "KB");
 }
 
 } // namespace brim::bench

@@ -1,6 +1,7 @@
 """The frames and lights around the merchant's wares, by quality."""
-from drawing.iso import BLUE, INK, IRON, ORANGE, VIOLET, Scene, inset, rect
-from drawing.picture import centred
+from drawing import objects as o
+from drawing.iso import BLUE, GOLD, INK, IRON, ORANGE, VIOLET, Scene, inset, rect
+from drawing.picture import centred, fitted
 
 OUTLINE = rect(0, 0, 108, 108, 16)
 
@@ -39,3 +40,5 @@ def pictures():
         yield centred(f"businessman_bjg01{glow}.png", halo(paint), 128)
         yield centred(f"businessman_bjk02{border}.png", border_light(paint), 128)
         yield centred(f"businessman_bjk01{rim}.png", frame(paint), 112)
+    # The badge of the two highest grades.
+    yield centred("merchant_premium.png", fitted(o.medal(GOLD, o.bright_star()), 44), 48)

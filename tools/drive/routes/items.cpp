@@ -1,3 +1,4 @@
+#include "app/routes/buildings.h"
 #include "app/routes/item.h"
 #include "app/routes/store.h"
 #include "tools/drive/Openable.h"
@@ -11,5 +12,8 @@ OPENABLE(UseSuccessLayer);
 OPENABLE(BuyItemListLayer);
 OPENABLE(PaySuccessView);
 OPENABLE(PayCreditSuccessView);
+OPENABLE(SmShopLayer);
+OPENABLE(BuySmConfirmLayer);
+OPENABLE(WishingLayer);
 
 } // namespace brim::drive

@@ -3,7 +3,7 @@ resource's colour, the wormhole's mouth, and the aliens over their shadows."""
 import math
 import random
 
-from art.map.fleet_ships import alien
+from art.battle.aliens import alien_ship
 from drawing.iso import (AMBER, CYAN, GLASS, GOLD, GREEN, HULL, INK, LIME, ORANGE, PINK, RED, ROCK, STEEL, TEAL,
                          VIOLET, Scene, inset, lift, ngon, project, rect)
 from drawing.picture import centred
@@ -155,32 +155,22 @@ def wormhole():
     return s
 
 
-# The aliens: each species its own hide, and the event aliens larger, with gold.
-SPECIES = [(VIOLET, PINK), (RED, AMBER), (GREEN, LIME), (TEAL, CYAN), (ORANGE, AMBER),
-           (VIOLET, LIME), (RED, PINK), (STEEL, CYAN), (GREEN, AMBER), (ROCK, PINK)]
+# The aliens: violet chitin round one lit eye, each species with its own light; the event aliens larger, in gold.
+SPECIES = [("drone", LIME), ("hunter", PINK), ("drone", CYAN), ("hunter", AMBER), ("drone", PINK),
+           ("hunter", LIME), ("drone", AMBER), ("hunter", CYAN), ("drone", "#ffffff"), ("hunter", "#ff5348")]
 
 
-def hued(scene, hide):
-    """The alien model's violet chitin in another hide."""
-    markup = scene.markup()
-    for old, new in zip(VIOLET, hide):
-        markup = markup.replace(old, new)
-    out = Scene()
-    out.add(markup)
-    return out
-
-
-def monster(number, hide, light, scale, gilt=False):
+def monster(kind, light, scale, gilt=False):
+    """Hovering over its shadow, and turned a little, as the map's light falls on it."""
     s = Scene()
-    s.add('<ellipse cx="6" cy="34" rx="58" ry="22" fill="#060919" fill-opacity=".45"/>')
-    s.glow((0, 24), 90, light, 0.3, 0.5)
-    body = hued(alien(light), hide)
-    s.place(body, 0, -6, scale, "scale(1 .74) rotate(200)")
+    s.add('<ellipse cx="8" cy="40" rx="62" ry="22" fill="#060919" fill-opacity=".5"/>')
+    s.glow((0, 30), 96, light, 0.32, 0.5)
     if gilt:
-        s.add(f'<ellipse cx="0" cy="30" rx="70" ry="26" fill="none" stroke="{GOLD[3]}" stroke-width="3" '
-              f'stroke-opacity=".8"/>')
-        s.lamp((0, -10), GOLD[4], 2.4)
-    del number
+        s.add(f'<ellipse cx="0" cy="36" rx="74" ry="26" fill="none" stroke="{GOLD[3]}" stroke-width="3" '
+              f'stroke-opacity=".85"/>')
+    s.place(alien_ship(kind, light, down=True), 0, -8, scale, "scale(1 .7) rotate(-8)")
+    if gilt:
+        s.lamp((0, -14), GOLD[4], 2.2)
     return s
 
 
@@ -189,8 +179,8 @@ def pictures():
                         ("antimatter", antimatter_well()), ("credit", treasury())):
         yield centred(f"starmap_{name}.png", scene, WIDTH, HEIGHT, sheet="points")
     yield centred("wormhole_ entrance.png", wormhole(), 300, 240, sheet="points")
-    for number, (hide, light) in enumerate(SPECIES, start=1):
-        yield centred(f"starmap_alien{number}.png", monster(number, hide, light, 0.78), 180, 160, sheet="points")
-    for number, (hide, light) in enumerate([(RED, AMBER), (VIOLET, CYAN), (TEAL, LIME)], start=1):
-        yield centred(f"starmap_eventmonster{number}.png", monster(number, hide, light, 1.0, True), 220, 190,
+    for number, (kind, light) in enumerate(SPECIES, start=1):
+        yield centred(f"starmap_alien{number}.png", monster(kind, light, 0.66), 200, 150, sheet="points")
+    for number, light in enumerate([AMBER, CYAN, LIME], start=1):
+        yield centred(f"starmap_eventmonster{number}.png", monster("hunter", light, 0.86, True), 250, 190,
                       sheet="points")

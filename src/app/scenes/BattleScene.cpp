@@ -19,9 +19,11 @@
 #include "app/util/AnalyticsManager.h"
 #include "framework/Audio.h"
 #include "platform/action/actions.h"
+#include "platform/animation/AnimationCache.h"
 #include "platform/animation/Timeline.h"
 #include "platform/base/Bridge.h"
 #include "platform/layout/Layouts.h"
+#include "platform/render/FrameCache.h"
 #include "platform/scene/Director.h"
 #include "platform/widget/Image.h"
 #include "protocol/ProtocolConst.h"
@@ -82,6 +84,21 @@ public:
             return;
         AnalyticsManager::endMission(std::to_string(_levelID));
         poolManager().clear();
+    }
+
+    void onCleanup() override {
+        // The fight's armatures and sheets leave the card once its nodes are gone.
+        std::set<std::string> armatures{"battle_bg_obj", "common_effect", "self_missile1"};
+        if (_fight)
+            for (const auto& actor : _fight->actors())
+                armatures.insert(actor.data._resName);
+        director().betweenFrames(unowned([armatures] {
+            for (const auto& name : armatures)
+                animationCache().unload(name);
+            // The readers' copies of the layouts hold their pictures too.
+            layouts().clearCache();
+            frameCache().dropUnused();
+        }));
     }
 
 private:

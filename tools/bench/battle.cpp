@@ -1,0 +1,184 @@
+#include <thread>
+
+#include "app/Client.h"
+#include "app/config/tables/TableStore.h"
+#include "app/data/player/PlayerinfoMgr.h"
+#include "app/data/pve/LevelMgr.h"
+#include "app/modules/battle/FightLog.h"
+#include "app/routes/Application.h"
+#include "app/rules/battle/Fight.h"
+#include "app/ui/stack/UIManager.h"
+#include "devserver/DevServer.h"
+#include "framework/Audio.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Files.h"
+#include "platform/base/HttpClient.h"
+#include "platform/base/ScriptedBridge.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Director.h"
+#include "platform/text/TextBlock.h"
+#include "tools/bench/Figures.h"
+
+namespace brim::bench {
+namespace {
+
+constexpr Seconds kFrame = 1s / 60.0;
+constexpr int kFramesMeasured = 240;
+/// A boss level of the first chapter, whose boss is destroyed rather than put to flight.
+constexpr int kBossLevel = 110112;
+
+using SteadyClock = std::chrono::steady_clock;
+
+double msSince(SteadyClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+}
+
+/// The largest base, logged in through the stand-in as a player would be.
+class Campaign {
+public:
+    Campaign() : _server({.dataDir = files::writableFolder() / "battle-server", .preset = "max"}) {
+        BuildSettings settings;
+        settings.usePortals({_server.portalEntry()});
+        settings.patchPublicKey = _server.patches().publicKey();
+        _client.emplace(settings);
+        _client->start();
+        frameUntil([] {
+            const BaseScene* scene = uiManager().curScene();
+            return scene && scene->name() == "MainScene" && playerinfoMgr().hasRecord() &&
+                   !uiManager().findView("LoadingLayer") && !director().isFading();
+        });
+        for (int frame = 0; frame < 600; ++frame)
+            step();
+    }
+
+    void step() {
+        _clock.advance(kFrame);
+        _server.poll();
+        httpClient().poll();
+        director().update(kFrame);
+        _server.poll();
+    }
+
+    void frameUntil(const std::function<bool()>& isThere) {
+        const auto deadline = SteadyClock::now() + 120s;
+        while (!isThere()) {
+            if (SteadyClock::now() > deadline)
+                throw std::runtime_error("the bench's fight does not get there");
+            step();
+            std::this_thread::sleep_for(100us);
+        }
+    }
+
+private:
+    ManualClock _clock{wallTime()};
+    TableStore _tables;
+    server::DevServer _server;
+    Director _director{{.designSize = Client::designSizeFor({}), .isOffscreen = true}};
+    ScriptedBridge _phone;
+    Audio _audio{Mixer::Output::Silent};
+    std::optional<Client> _client;
+};
+
+/// Up to six ship types at home.
+std::map<int, int> homeFleet() {
+    std::map<int, int> ships;
+    for (const auto& [type, count] : playerinfoMgr().getForceTotalData().shipsAtHome)
+        if (count > 0 && ships.size() < 6)
+            ships[type] = count;
+    return ships;
+}
+
+void gatherTexts(const Node& node, std::vector<std::string>& texts) {
+    if (const auto* text = dynamic_cast<const TextBlock*>(&node))
+        texts.push_back(text->string());
+    for (const Node* child : node.children())
+        gatherTexts(*child, texts);
+}
+
+std::vector<std::string> textsOnStage() {
+    std::vector<std::string> texts;
+    if (const Scene* scene = director().runningScene())
+        gatherTexts(*scene, texts);
+    return texts;
+}
+
+const battle::Fight* shownFight() {
+    const auto* log = battle::FightLog::findCurrent();
+    return log ? &log->fight : nullptr;
+}
+
+bool bossIsThere() {
+    const auto* fight = shownFight();
+    return fight && std::ranges::any_of(fight->actors(), [](const battle::Actor& actor) {
+               return actor.kind == battle::Actor::Kind::boss;
+           });
+}
+
+} // namespace
+
+FIGURES(battle) {
+    // The model alone plays a whole boss level on the largest fleet.
+    {
+        TableStore tables;
+        proto::Formation fleet;
+        for (const int type : {90000091, 90000092, 90000093, 90000094, 90000081, 90000082})
+            fleet.vTroop.push_back({.nExlID = type, .nCount = 20000});
+        const auto play = [&] {
+            battle::Fight fight({.levelId = kBossLevel, .stFM = fleet, .unitLimit = 120000, .seed = 7});
+            fight.playToEnd();
+        };
+        atMost("a boss level on the largest fleet, played to its end by the model", medianMs({play}, 15)[0], 2, "ms");
+    }
+
+    Campaign campaign;
+    director().draw();
+    const double texturesBefore = static_cast<double>(Texture::usage().bytes) / (1 << 20);
+    const auto pushed = SteadyClock::now();
+    levelMgr().openDun(kBossLevel, homeFleet());
+    campaign.step();
+    director().draw();
+    atMost("from the push of a fight to the first frame of its fade", msSince(pushed), 150, "ms");
+
+    campaign.frameUntil(bossIsThere);
+    double drawCalls = 0, quietAllocations = 0;
+    std::vector<double> own, whole;
+    for (int frame = 0; frame < kFramesMeasured && shownFight() && !shownFight()->hasEnded(); ++frame) {
+        const auto textsBefore = textsOnStage();
+        const auto start = SteadyClock::now();
+        const size_t allocations = countAllocations([&] { campaign.step(); });
+        const auto updated = SteadyClock::now();
+        director().draw();
+        own.push_back(std::chrono::duration<double, std::milli>(updated - start).count());
+        whole.push_back(msSince(start));
+        drawCalls = std::max(drawCalls, static_cast<double>(director().stats().drawCalls));
+        if (textsOnStage() == textsBefore)
+            quietAllocations = std::max(quietAllocations, static_cast<double>(allocations));
+    }
+    std::ranges::sort(own);
+    std::ranges::sort(whole);
+    atMost("a boss fight on the largest fleet: draw calls, the busiest frame", drawCalls, 40);
+    atMost("a boss fight on the largest fleet: allocations in a frame without a new number", quietAllocations, 0);
+    if (!own.empty()) {
+        atMost("a boss fight on the largest fleet: the client's own work, median", own[own.size() / 2], 2, "ms");
+        atMost("a boss fight on the largest fleet: a whole frame on the software renderer, median",
+               whole[whole.size() / 2], 16, "ms");
+    }
+    atMost("a boss fight: textures added to the card",
+           static_cast<double>(Texture::usage().bytes) / (1 << 20) - texturesBefore, 64, "MB");
+
+    campaign.frameUntil([] { return uiManager().findView("BattleResultLayer") != nullptr; });
+    for (int frame = 0; frame < 120; ++frame)
+        campaign.step();
+    gApp().popScene();
+    campaign.frameUntil([] {
+        const BaseScene* scene = uiManager().curScene();
+        return scene && scene->name() == "MainScene" && !director().isFading();
+    });
+    for (int frame = 0; frame < 120; ++frame)
+        campaign.step();
+    director().draw();
+    atMost("after the fight, textures on the card beyond those before it",
+           std::max(0.0, static_cast<double>(Texture::usage().bytes) / (1 << 20) - texturesBefore), 0, "MB");
+}
+
+} // namespace brim::bench

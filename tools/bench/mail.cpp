@@ -17,6 +17,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
 #include "platform/base/ScriptedBridge.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Director.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/json.h"
@@ -188,6 +189,21 @@ FIGURES(mail) {
         for (int frame = 0; frame < 120; ++frame)
             runFrame();
         auto& list = *view->find<BaseScrollView>("ScrollView_world");
+        // Older lines page in at the top, five at a time, until some two hundred are in the list.
+        const Vec2 middle = list.toWorld(list.size().center());
+        for (int page = 0; page < 40; ++page) {
+            list.scrollTo({0, 0});
+            runFrame();
+            input().injectTouch(TouchPhase::Began, middle);
+            for (int step = 1; step <= 6; ++step) {
+                input().injectTouch(TouchPhase::Moved, middle - Vec2(0, 40.0 * step));
+                runFrame();
+            }
+            input().injectTouch(TouchPhase::Ended, middle - Vec2(0, 240));
+            for (int frame = 0; frame < 30; ++frame)
+                runFrame();
+        }
+        fmt::print("the chat's list holds {} cells over {} points\n", list.itemCount(), list.maxOffset().y);
         const ScrollFigures moving = scrollFrames(list, 13);
         atMost("the chat of 2,000 lines while it scrolls: draw calls", moving.drawCalls, 40);
         atMost("the chat of 2,000 lines while it scrolls: the client's own work, median", moving.ownMs, 2, "ms");

@@ -114,8 +114,8 @@ public:
     }
 
     std::map<int, Site> seed() {
-        // The player's own ground stays clear; the game draws the player's base from the account.
-        claim(footprint(_player, 2));
+        // The player's own ground stays clear, with room for its name; the game draws the base from the account.
+        claim(square(_player, -3, 2));
         landmarks();
         for (int bx = 0; bx < Tile::kPerSide; bx += kBlock)
             for (int by = 0; by < Tile::kPerSide; by += kBlock)
@@ -133,6 +133,18 @@ private:
             for (int dy = low; dy <= high; ++dy)
                 tiles.push_back(Tile{anchor.x + dx, anchor.y + dy}.id());
         return tiles;
+    }
+
+    static std::vector<int> square(Tile anchor, int from, int to) {
+        std::vector<int> tiles;
+        for (int dx = from; dx <= to; ++dx)
+            for (int dy = from; dy <= to; ++dy)
+                tiles.push_back(Tile{anchor.x + dx, anchor.y + dy}.id());
+        return tiles;
+    }
+
+    bool isFree(const std::vector<int>& tiles) const {
+        return std::ranges::none_of(tiles, [this](int tile) { return _taken.contains(tile); });
     }
 
     bool isFree(Tile anchor, int side) const {
@@ -219,7 +231,8 @@ private:
     }
 
     bool base(Tile anchor, int level) {
-        if (!isFree(anchor, 2))
+        // A base keeps a tile of room around it, where its name and marks stand.
+        if (!isFree(anchor, 2) || !isFree(square(anchor, -2, 1)))
             return false;
         RMap_Ship base{.nPos = anchor.id(),
                        .nID = 200000 + static_cast<int>(_sites.size()),

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "app/config/battleConfig.h"
+#include "app/config/tables/TableStore.h"
+#include "platform/animation/AnimationCache.h"
+#include "platform/animation/Movement.h"
+#include "tables/level_boss_monster.h"
+#include "tables/monster_monster.h"
+#include "tables/ship_ship.h"
+#include "tests/support/SceneTest.h"
+
+namespace brim {
+namespace {
+
+using ArmaturesTest = test::SceneTest;
+using namespace battleConfig;
+
+/// The fight works out when each attack's one event falls and when the movement ends; the armatures must agree.
+void expectHeldTo(const ArmatureData& armature, const std::string& movement, const AttackMovement& timing) {
+    const auto found = armature.movements.find(movement);
+    ASSERT_NE(found, armature.movements.end()) << movement;
+    EXPECT_NEAR(found->second.length / 60, timing.length.count(), 1e-9) << movement;
+    ASSERT_EQ(found->second.events.size(), 1u) << movement;
+    EXPECT_NEAR(found->second.events[0].frame / 60, timing.event.count(), 1e-9) << movement;
+    EXPECT_EQ(found->second.events[0].text, timing.eventName) << movement;
+}
+
+TEST_F(ArmaturesTest, AttackMovementsAndBossPartsAreWhereTheFightHasThem) {
+    TableStore tables;
+    std::set<std::string> names;
+    for (const auto& ship : table::ship_ship::rows())
+        if (ship.Job() >= 1 && ship.Job() <= 4)
+            names.emplace(ship.Animation());
+    for (const auto& alien : table::monster_monster::rows())
+        names.emplace(alien.Animation());
+    for (const auto& name : names)
+        expectHeldTo(*animationCache().armature(name), name + "_attack", *attackMovement("_attack"));
+
+    const auto& boss = table::level_boss_monster::get(90000);
+    const auto armature = animationCache().armature(boss.Animation());
+    for (const auto suffix : {"_attack_cannon", "_attack_missile", "_attack_laser"})
+        expectHeldTo(*armature, std::string(boss.Animation()) + suffix, *attackMovement(suffix));
+    const auto& idle = armature->movements.at(std::string(boss.Animation()) + "_idle");
+    for (const auto bone :
+         {boss.part_pos1(), boss.part_pos2(), boss.part_pos3(), boss.part_pos4(), boss.part_pos5(), boss.part_pos6()}) {
+        const auto found = std::ranges::find(idle.bones, bone, &BoneData::name);
+        ASSERT_NE(found, idle.bones.end()) << bone;
+        EXPECT_EQ(found->position, bossBoneAt(bone)) << bone;
+    }
+}
+
+} // namespace
+} // namespace brim

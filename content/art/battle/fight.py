@@ -37,7 +37,7 @@ BOSS_SCALE = 0.88
 # The hull hangs below the boss's place, so that it fills the top of any screen.
 BOSS_DROP = -90
 STRIPS = {"metal_border": (STEEL, CYAN), "asteroid__border": (("#15102e", "#33245a", "#5e4078", "#a8738c", "#f0bfa6"), AMBER),
-          "steel_border": (HULL, "#9db4dc")}
+          "steel_border": (("#0b1026", "#1b2545", "#2e3d64", "#4d6390", "#8fa6d0"), "#9db4dc")}
 
 
 def ring(colour):

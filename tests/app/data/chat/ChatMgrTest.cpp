@@ -65,5 +65,24 @@ TEST_F(ChatMgrTest, TypedCoordinatesBecomeALink) {
     }
 }
 
+TEST_F(ChatMgrTest, NewerLinesAreThoseAfterAMessageOfTheirThreadOrChannel) {
+    net.receive(SCGetChatLogsResp{{{._id = 3, .nType = CHAT_TYPE_WORLD},
+                                   {._id = 5, .nType = CHAT_TYPE_UNION},
+                                   {._id = 8, .nType = CHAT_TYPE_WORLD},
+                                   {._id = 9, .chatID = 4, .nCreateTime = 20, .nType = CHAT_TYPE_USR},
+                                   {._id = 11, .chatID = 6, .nCreateTime = 30, .nType = CHAT_TYPE_USR},
+                                   {._id = 12, .chatID = 4, .nCreateTime = 40, .nType = CHAT_TYPE_USR}}});
+    const auto ids = [](const ChatMgr::Messages& messages) {
+        std::vector<int> found;
+        for (const ChatLog* message : messages)
+            found.push_back(message->_id);
+        return found;
+    };
+    EXPECT_EQ(ids(chatMgr().getNewerChat(CHAT_TYPE_WORLD, ChatMgr::kNoThread, 3)), std::vector{8});
+    EXPECT_EQ(ids(chatMgr().getNewerChat(CHAT_TYPE_USR, 4, 0)), (std::vector{12, 9}));
+    EXPECT_TRUE(net.sent<CSChatTranslateReq>().empty()) << "asks for nothing";
+    EXPECT_TRUE(net.sent<CSGetChatReq>().empty());
+}
+
 } // namespace
 } // namespace brim

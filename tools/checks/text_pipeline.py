@@ -7,7 +7,7 @@ from pathlib import Path
 sys.path.append(str(Path(__file__).resolve().parents[1] / "content"))
 
 from context import ContentError
-from text_sources import check_translation, hashed, read_language
+from text_sources import check_complete, check_translation, hashed, read_language
 
 
 def read(lines, generator="def texts(): return {}"):
@@ -37,6 +37,15 @@ class TextSources(unittest.TestCase):
         for line in ("a = #1 %s %d", "a = #1 %d", "a = %d %s", "b = unknown"):
             with self.subTest(line), self.assertRaises(ContentError):
                 check_translation(read(line), english)
+
+    def test_every_english_text_is_translated(self):
+        english = read("a = A\nfamily_{1..2} = F{1}")
+        check_complete(read("a = Ä\nfamily_{1..2} = G{1}"), english, "de")
+        for lines, missing in (("family_{1..2} = G{1}", "a: has no text in de/lines.txt$"),
+                               ("a = Ä\nfamily_1 = G", "family_2: has no text in de/lines.txt$"),
+                               ("b = B", "lines.txt:1: a: has no text in de/lines.txt, and 2 more")):
+            with self.subTest(lines), self.assertRaisesRegex(ContentError, missing):
+                check_complete(read(lines), english, "de")
 
 
 if __name__ == "__main__":

@@ -125,3 +125,13 @@ def check_translation(translated, english):
             raise entry.error("has no English text")
         if placeholders(entry.text) != placeholders(english[key].text):
             raise entry.error(f"its placeholders differ from the English at {english[key].place()}")
+
+
+def check_complete(translated, english, language):
+    """Every English text, each member of a family too, has its text in the language."""
+    missing = sorted((entry.path.name, entry.line, key) for key, entry in english.items() if key not in translated)
+    if missing:
+        name, line, key = missing[0]
+        more = f", and {len(missing) - 1} more" if len(missing) > 1 else ""
+        raise english[key].error(f"has no text in {language}/{name}{more}")
+

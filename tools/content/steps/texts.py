@@ -2,7 +2,7 @@
 import sys
 
 from context import CONTENT, ROOT, ContentError
-from text_sources import LANGUAGES, check_translation, hashed, read_language
+from text_sources import LANGUAGES, check_complete, check_translation, hashed, read_language
 
 sys.path.append(str(ROOT / "tools"))
 
@@ -29,10 +29,9 @@ def build(context):
     english = read_language(SOURCES / "en")
     keys = hashed(english)
     context.write("app/bin/localization_hash.map", reverse_map(keys))
-    shares = []
     for language in LANGUAGES:
         translated = english if language == "en" else read_language(SOURCES / language)
         check_translation(translated, english)
+        check_complete(translated, english, language)
         context.write(f"app/bin/text_{language}.table", text_table(keys, english | translated))
-        shares.append(f"{language} {100 * len(translated) // len(english)}%")
-    print(f"{len(keys)} texts, translated: {', '.join(shares)}")
+    print(f"{len(keys)} texts in each of {len(LANGUAGES)} languages")

@@ -37,6 +37,30 @@ foreach(journey IN LISTS journeys)
     add_named_test(${name} brimwold-drive --out ${GALLERY} tests/${journey})
     set_tests_properties(${name} PROPERTIES FIXTURES_SETUP all_journeys FIXTURES_REQUIRED gallery)
 endforeach()
+# The screens with the longest texts, also in the languages whose words and scripts try a layout hardest.
+set(LANGUAGE_TOUR de ru cn ja th ar vi)
+set(LANGUAGE_TOUR_JOURNEYS city/harvest building/upgrade building/info fleet/fleet research/research workshop/workshop
+    settings/options)
+foreach(language IN LISTS LANGUAGE_TOUR)
+    foreach(journey IN LISTS LANGUAGE_TOUR_JOURNEYS)
+        set(name languages/${language}/${journey})
+        add_named_test(${name} brimwold-drive --out ${GALLERY} --language ${language} --size 640x1136
+                       tests/journeys/${journey}.journey)
+        set_tests_properties(${name} PROPERTIES FIXTURES_SETUP all_journeys FIXTURES_REQUIRED gallery)
+    endforeach()
+endforeach()
+
+# Every journey in every other language, at every size: `cmake --build --preset sanitize --target gallery-languages`.
+set(GALLERY_LANGUAGES ar cn de es fr id it ja ko ms pt ru th tr tw vi CACHE STRING "The languages of gallery-languages")
+list(TRANSFORM journeys PREPEND tests/ OUTPUT_VARIABLE journey_files)
+set(tour_commands)
+foreach(language IN LISTS GALLERY_LANGUAGES)
+    list(APPEND tour_commands COMMAND ${CMAKE_COMMAND} -E env ${TEST_ENVIRONMENT} ${PYTHON} tools/drive/tour.py
+         $<TARGET_FILE:brimwold-drive> ${GALLERY} ${language} ${journey_files})
+endforeach()
+add_custom_target(gallery-languages ${tour_commands} COMMAND ${PYTHON} tools/drive/gallery.py ${GALLERY}
+                  DEPENDS brimwold-drive content WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} USES_TERMINAL VERBATIM)
+
 add_named_test(gallery/index ${PYTHON} tools/drive/gallery.py ${GALLERY})
 set_tests_properties(gallery/index PROPERTIES FIXTURES_CLEANUP gallery)
 add_named_test(gallery/complete ${PYTHON} tools/drive/gallery.py ${GALLERY} --check-views $<TARGET_FILE:brimwold-drive>)

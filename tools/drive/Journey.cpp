@@ -82,6 +82,8 @@ Journey::Journey(JourneyOptions options) : _options(std::move(options)) {
     settings.usePortals(isOutside ? _options.portals : std::vector{server().portalEntry()});
     if (!isOutside)
         settings.patchPublicKey = server().patches().publicKey();
+    if (isLanguageFixed())
+        phone().editDevice().language = _options.language;
 }
 
 Journey::~Journey() = default;

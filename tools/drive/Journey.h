@@ -29,6 +29,8 @@ struct JourneyOptions {
     std::vector<std::string> portals;
     /// Holds over the journey's own.
     std::optional<Size> frameSize;
+    /// The device's language, which holds over the journey's own; empty for the journey's.
+    std::string language;
 };
 
 /// One playing of a journey file: the real client and a stand-in server, on a clock that only the journey moves.
@@ -59,6 +61,8 @@ public:
     std::vector<std::string> script;
     /// Where the pictures and the report go.
     const std::filesystem::path& outFolder() const { return _options.out; }
+    /// Whether the device's language is set for every journey of the run.
+    bool isLanguageFixed() const { return !_options.language.empty(); }
 
     // To be set before the client starts.
     BuildSettings settings;

@@ -8,6 +8,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "tools/drive/Command.h"
+#include "tools/drive/matching.h"
 #include "tools/drive/play.h"
 
 namespace brim::drive {
@@ -53,6 +54,10 @@ int drive(int argc, char** argv) {
         ->allow_extra_args(false);
     line.add_option("--out", options.out, "Where pictures go (build/gallery)")->type_name("DIR");
     line.add_option("--size", size, "Play only at this frame size")->type_name("WxH");
+    line.add_option("--language", options.language,
+                    "Play in this language: pictures go to NAME@LANGUAGE, and a text expected in English is looked for "
+                    "in its translation")
+        ->type_name("LANG");
     line.add_flag("-v,--verbose", isVerbose, "Print each line as it runs, and the game's log");
     line.add_flag("--list-views", listsViews, "Print every route, and whether it has a screen or a scene");
     line.add_flag("--list-commands", listsCommands, "Print every command with its arguments");
@@ -63,6 +68,7 @@ int drive(int argc, char** argv) {
     setLogLevel(isVerbose ? LogLevel::Debug : LogLevel::Warn);
     if (!size.empty())
         options.frameSize = Arguments(size).size();
+    setPlayedLanguage(options.language);
     if (listsViews)
         listViews();
     if (listsCommands)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "app/config/tables/DataTable.h"
 #include "app/config/text.h"
 #include "platform/base/strings.h"
 
@@ -66,7 +67,71 @@ size_t editDistance(std::string_view a, std::string_view b) {
     return row.back();
 }
 
+std::string& played() {
+    static std::string language;
+    return language;
+}
+
+/// An English text worth reading a pattern as: one with some letters of its own beside its holes.
+bool isTellingText(std::string_view pattern) {
+    return std::ranges::count_if(pattern, [](unsigned char c) { return std::isalpha(c); }) >= 2;
+}
+
+/// Of each text, the English and the played language's, both with their holes as wildcards.
+const std::vector<std::pair<std::string, std::string>>& translations() {
+    static const auto pairs = [] {
+        std::vector<std::pair<std::string, std::string>> found;
+        const auto english = table::DataTable::load("text_en");
+        const auto other = table::DataTable::load("text_" + played());
+        for (const auto& [key, row] : english->numberKeys()) {
+            const auto* text = std::get_if<std::string_view>(&english->row(row).cells().front());
+            const auto there = other->find(key);
+            const auto* translated = there ? std::get_if<std::string_view>(&there->cells().front()) : nullptr;
+            if (text && translated && isTellingText(holesToWildcards(*text)))
+                found.emplace_back(holesToWildcards(*text), holesToWildcards(*translated));
+        }
+        return found;
+    }();
+    return pairs;
+}
+
+/// The played language's patterns for the texts whose English the pattern is.
+const std::vector<std::string>& translationsOf(std::string_view pattern) {
+    static StringMap<std::vector<std::string>> known;
+    if (const auto found = known.find(pattern); found != known.end())
+        return found->second;
+    std::vector<std::string> patterns;
+    for (const auto& [english, translated] : translations())
+        if (matchesWildcards(english, pattern))
+            patterns.push_back(translated);
+    return known.emplace(std::string(pattern), std::move(patterns)).first->second;
+}
+
+bool isPlayedInEnglish() {
+    return played().empty() || played() == "en";
+}
+
 } // namespace
+
+void setPlayedLanguage(std::string language) {
+    played() = std::move(language);
+}
+
+const std::string& playedLanguage() {
+    return played();
+}
+
+bool matchesShownText(std::string_view pattern, std::string_view text) {
+    if (matchesText(pattern, text))
+        return true;
+    if (isPlayedInEnglish() || pattern.starts_with('$'))
+        return false;
+    return std::ranges::any_of(translationsOf(pattern), [&](const auto& each) { return matchesWildcards(each, text); });
+}
+
+bool matchesExpectedText(std::string_view pattern, std::string_view text) {
+    return matchesText(pattern, text) || (!isPlayedInEnglish() && !pattern.starts_with('$'));
+}
 
 bool matchesText(std::string_view pattern, std::string_view text) {
     if (pattern.starts_with('$') && hasText(pattern.substr(1)))

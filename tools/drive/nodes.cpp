@@ -54,7 +54,7 @@ const std::string* ownText(const Node& node) {
 }
 
 bool showsText(const Node& node, std::string_view pattern, bool alsoInside) {
-    if (const std::string* text = ownText(node); text && matchesText(pattern, *text))
+    if (const std::string* text = ownText(node); text && matchesShownText(pattern, *text))
         return true;
     const auto shows = [&](const Ref<Node>& child) { return child->isVisible() && showsText(*child, pattern, true); };
     return alsoInside && std::ranges::any_of(node.childSpan(), shows);

@@ -41,7 +41,8 @@ std::string runLines(Journey& journey, const std::filesystem::path& file, bool i
 Outcome playOnce(const std::filesystem::path& file, JourneyOptions options, bool isVerbose) {
     const auto began = std::chrono::steady_clock::now();
     const std::string size =
-        options.frameSize ? fmt::format("@{}x{}", options.frameSize->width, options.frameSize->height) : "";
+        (options.language.empty() ? "" : "@" + options.language) +
+        (options.frameSize ? fmt::format("@{}x{}", options.frameSize->width, options.frameSize->height) : "");
     options.out /= std::filesystem::absolute(file).parent_path().filename() / (file.stem().string() + size);
 
     Journey journey(options);
@@ -61,7 +62,9 @@ Outcome playOnce(const std::filesystem::path& file, JourneyOptions options, bool
 bool play(const std::filesystem::path& file, const JourneyOptions& options, bool isVerbose) {
     const Outcome first = playOnce(file, options, isVerbose);
     const auto passesAt = [&](Size size) {
-        return playOnce(file, {options.out, options.portals, size}, isVerbose).hasPassed;
+        JourneyOptions further = options;
+        further.frameSize = size;
+        return playOnce(file, further, isVerbose).hasPassed;
     };
     return first.hasPassed && (options.frameSize || std::ranges::all_of(first.furtherSizes, passesAt));
 }

@@ -33,7 +33,8 @@ COMMAND("phone", "android|ios|desktop [CHANNEL]") {
 COMMAND("language", "LANGUAGE [COUNTRY]") {
     journey.expectNotStarted();
     Device& device = journey.phone().editDevice();
-    device.language = args.word();
+    if (const std::string language = args.word(); !journey.isLanguageFixed())
+        device.language = language;
     if (!args.isEmpty())
         device.country = args.word();
 }

@@ -134,7 +134,7 @@ COMMAND("expect-count", "PATH COUNT") {
 COMMAND("expect-text", "PATH TEXT") {
     const std::string path = args.word(), pattern = args.text();
     expectOfNode(journey, path, [&](const Node& node) {
-        return unless(matchesText(pattern, textOf(node)), "reads \"{}\"", textOf(node));
+        return unless(matchesExpectedText(pattern, textOf(node)), "reads \"{}\"", textOf(node));
     });
 }
 

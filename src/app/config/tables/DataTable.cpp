@@ -189,6 +189,14 @@ std::optional<size_t> DataTable::indexOf(int64_t key) const {
     return search(_byNumber, key);
 }
 
+std::vector<std::pair<int64_t, size_t>> DataTable::numberKeys() const {
+    std::vector<std::pair<int64_t, size_t>> keys;
+    keys.reserve(_byNumber.size());
+    for (const auto& [key, row] : _byNumber)
+        keys.emplace_back(key, row);
+    return keys;
+}
+
 std::optional<size_t> DataTable::indexOf(std::string_view key) const {
     return search(_byText, key);
 }

@@ -32,6 +32,8 @@ public:
 
     std::optional<Row> find(int64_t key) const;
     std::optional<size_t> indexOf(int64_t key) const;
+    /// Each number key with the index of its row, in the order of the keys.
+    std::vector<std::pair<int64_t, size_t>> numberKeys() const;
     std::optional<size_t> indexOf(std::string_view key) const;
 
 private:

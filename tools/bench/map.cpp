@@ -84,12 +84,18 @@ public:
             step();
     }
 
-    void step() {
+    void step() { clientStep(); }
+
+    /// A frame, with the stand-in's answers in between. Answers how long the client's own part took, in milliseconds.
+    double clientStep() {
         _clock.advance(kFrame);
         _server.poll();
         httpClient().poll();
+        const auto start = std::chrono::steady_clock::now();
         director().update(kFrame);
+        const auto end = std::chrono::steady_clock::now();
         _server.poll();
+        return std::chrono::duration<double, std::milli>(end - start).count();
     }
 
 private:
@@ -194,6 +200,13 @@ FIGURES(map) {
 
     atMost("map at the throne: textures on the card", static_cast<double>(Texture::usage().bytes) / (1 << 20), 128,
            "MB");
+
+    // A jump to another area: its full answer of up to 128 items is applied, then an add of each kind every 0.1 s.
+    kingdom.world().camera.gotoTile({540, 470}, false);
+    double longest = 0;
+    for (int frame = 0; frame < 90; ++frame)
+        longest = std::max(longest, kingdom.clientStep());
+    atMost("map: the client's own work in the longest frame that applies a new area or its adds", longest, 2, "ms");
 
     kingdom.cross();
     const size_t nodes = Node::liveCount(), heap = heapBytes();

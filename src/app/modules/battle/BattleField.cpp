@@ -22,7 +22,7 @@ namespace {
 
 using namespace battleConfig;
 
-constexpr int kDriftTag = MoveRandomActionTag, kBobTag = 9527, kShakeTag = 4242;
+constexpr int kBobTag = 9527, kShakeTag = 4242;
 constexpr int kEffectZ = 108;
 /// The name of each class in the tier badges' pictures.
 constexpr auto kClassNames = listFrom(1, {"interceptor", "frigate", "cruiser", "destroyer"});
@@ -128,15 +128,17 @@ BattleField::Stack& BattleField::makeStack(const Actor& actor, Vec2 at) {
                 auto& badge = count.add<Sprite>(fmt::format("battle_tier_{}{}.png", *armature, row->ship_tier()));
                 badge.setPosition(-18, 0);
             }
-        // The label, bar and marker follow the drifting ship.
-        node.everyFrame(bind([this, id = actor.id](Seconds) {
-            Stack& followed = _stacks.at(id);
-            if (followed.uiNode)
-                followed.uiNode->setPosition(followed.node->position());
-            if (followed.select)
-                followed.select->setPosition(followed.node->position());
-        }));
     }
+    // The ship drifts about its place, and its label, bar and marker follow it.
+    node.everyFrame(bind([this, id = actor.id](Seconds elapsed) {
+        Stack& followed = _stacks.at(id);
+        if (followed.drift)
+            drift(followed, elapsed);
+        if (followed.uiNode)
+            followed.uiNode->setPosition(followed.node->position());
+        if (followed.select)
+            followed.select->setPosition(followed.node->position());
+    }));
     return stack;
 }
 
@@ -175,12 +177,22 @@ void BattleField::setAnim(Stack& stack, std::string_view suffix, bool reset) {
 }
 
 void BattleField::startDrift(Stack& stack, Vec2 place) {
-    const Vec2 to = place + Vec2(_looks.between(MoveRandomXOffset.low, MoveRandomXOffset.high),
-                                 _looks.between(MoveRandomYOffset.low, MoveRandomYOffset.high));
-    const Seconds time = _looks.between(MoveRandomTimeOffset.low, MoveRandomTimeOffset.high) * 1s;
-    stack.node->runAction(act::sequence(act::moveTo(time, to, ease::sineInOut),
-                                        act::call(bind([this, &stack, place] { startDrift(stack, place); }))),
-                          kDriftTag);
+    stack.drift = Drift{.place = place, .from = stack.node->position(), .to = stack.node->position()};
+}
+
+void BattleField::drift(Stack& stack, Seconds elapsed) {
+    // Worked out each frame, so that a ship at rest costs no new actions.
+    Drift& drift = *stack.drift;
+    drift.elapsed += elapsed;
+    if (drift.elapsed >= drift.time) {
+        drift.from = drift.to;
+        drift.to = drift.place + Vec2(_looks.between(MoveRandomXOffset.low, MoveRandomXOffset.high),
+                                      _looks.between(MoveRandomYOffset.low, MoveRandomYOffset.high));
+        drift.time = _looks.between(MoveRandomTimeOffset.low, MoveRandomTimeOffset.high) * 1s;
+        drift.elapsed = 0s;
+    }
+    const double share = ease::sineInOut(drift.elapsed / drift.time);
+    stack.node->setPosition(drift.from + (drift.to - drift.from) * share);
 }
 
 void BattleField::refreshBarHP(Stack& stack, const Actor& actor, bool show) {
@@ -467,9 +479,10 @@ void BattleField::flash(Stack& stack) {
     if (!shown.arm || !shown.node)
         return;
     shown.arm->setDisplayMaterial(_flash);
-    shown.node->stopAction(kShakeTag);
+    // The picture shakes, not the ship, which drifts on.
     Armature& arm = *shown.arm;
-    shown.node->runAction(
+    arm.stopAction(kShakeTag);
+    arm.runAction(
         act::sequence(act::shake(actor_cfg::dt_hurtEffect, {actor_cfg::off_hurtEffectX, actor_cfg::off_hurtEffectY}),
                       act::call(bind([&arm] { arm.setDisplayMaterial(nullptr); }))),
         kShakeTag);
@@ -563,7 +576,7 @@ void BattleField::onDeath(const Actor& actor) {
         }
         return;
     }
-    stack.node->stopAction(kDriftTag);
+    stack.drift.reset();
     refreshBarHP(stack, actor, false);
     if (stack.select)
         stack.select->setVisible(false);
@@ -631,7 +644,7 @@ void BattleField::onBossDown(const Actor& actor, bool fled) {
     Node& node = *stack.node;
     stack.arm->stopAction(kBobTag);
     if (fled) {
-        node.stopAction(kDriftTag);
+        stack.drift.reset();
         playOnce(node, Effect{std::string(kCommonEffect), "common_dead"}, node.worldPosition(), false);
         playSFX("sound/battle_shipcrash1.wav");
         node.setZ(-1);
@@ -648,7 +661,7 @@ void BattleField::onBossDown(const Actor& actor, bool fled) {
     setAnim(stack, "_dead");
     stack.arm->onComplete(bind([this, id = actor.id] {
         Stack& boss = _stacks.at(id);
-        boss.node->stopAction(kDriftTag);
+        boss.drift.reset();
         // The parts' fires die down with the boss.
         for (Node* child : boss.node->children())
             for (Node* inner : child->children())
@@ -675,7 +688,7 @@ void BattleField::flyOut(const Fight& fight, Seconds ownWait) {
                 act::sequence(
                     act::delay(wait), act::call(bind([this, id = actor->id] {
                         Stack& leaving = _stacks.at(id);
-                        leaving.node->stopAction(kDriftTag);
+                        leaving.drift.reset();
                         refreshBarHP(leaving, _fight->actor(id), false);
                         setAnim(leaving, "_move");
                     })),

@@ -52,6 +52,15 @@ public:
     Node* nodeOf(int actor) const;
 
 private:
+    /// A ship's wandering about its place: to a random point near it, in a random whole number of seconds, again and
+    /// again.
+    struct Drift {
+        Vec2 place;
+        Vec2 from;
+        Vec2 to;
+        Seconds time{1};
+        Seconds elapsed{1};
+    };
     struct Stack {
         Handle<Node> node;
         Handle<Armature> arm;
@@ -67,6 +76,7 @@ private:
         bool isPart = false;
         int parent = -1;
         std::vector<Handle<Node>> beams;
+        std::optional<Drift> drift;
     };
     struct Flying {
         Handle<Node> carrier;
@@ -103,6 +113,7 @@ private:
     void setAnim(Stack& stack, std::string_view suffix, bool reset = false);
     void refreshBarHP(Stack& stack, const Actor& actor, bool show);
     void startDrift(Stack& stack, Vec2 place);
+    void drift(Stack& stack, Seconds elapsed);
     void flash(Stack& stack);
     void addNumberEffect(double number, Vec2 at, gb_num_type kind);
     void playOnce(Node& holder, const std::optional<Effect>& effect, Vec2 at, bool mirrored);

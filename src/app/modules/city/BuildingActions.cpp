@@ -10,6 +10,7 @@
 #include "app/data/player/PlayerDataMgr.h"
 #include "app/data/task/TaskMgr.h"
 #include "app/modules/city/City.h"
+#include "app/modules/city/MapNavMgr.h"
 #include "app/routes/ViewOpener.h"
 #include "app/routes/buildings.h"
 #include "app/routes/city.h"
@@ -163,7 +164,8 @@ void BuildingActions::collect(BuildingWidget& building) {
 void BuildingActions::launchShips(int slot, int job) {
     const proto::ProductBuItem batch = buildingMgr().getProStateByPos(slot);
     audio().playSound(uiConfig::armySound[job]);
-    city.pools.playOnce("shipready_eff", city.map.LvLayer, city.prduceShip(job, batch.nPdExlID, batch.nPdNum));
+    const Vec2 appears = city.mapNavMgr ? city.mapNavMgr->prduceShip(job, batch.nPdExlID, batch.nPdNum) : Vec2();
+    city.pools.playOnce("shipready_eff", city.map.LvLayer, appears);
 }
 
 } // namespace brim

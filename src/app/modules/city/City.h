@@ -11,6 +11,8 @@
 
 namespace brim {
 
+class MapNavMgr;
+
 /// The buttons around a tapped building, as the rest of the city knows them.
 class CityMenu {
 public:
@@ -48,8 +50,8 @@ public:
 
     /// The menu enters itself here.
     Handle<CityMenu> menu;
-    /// Starts a collected batch on its flight from the dock of this job, and answers the map point where it appears.
-    Callback<Vec2(int job, int shipId, int count)> prduceShip;
+    /// The ships and robots of the base enter themselves here.
+    Handle<MapNavMgr> mapNavMgr;
     /// The guide's lock: while it is set, neither the map nor the HUD hears a touch.
     bool NotTouch = false;
 

@@ -64,7 +64,7 @@ MapNavMgr::MapNavMgr(City& city)
     _parking.setName("Node_parking");
     for (int i = 0; i < kShipClasses; ++i)
         _paths[i] = readPoints(city.map.root.get(kClasses[i].pathNode), "nav");
-    city.prduceShip = bind([this](int job, int, int) { return prduceShip(job); });
+    city.mapNavMgr = *this;
 }
 
 void MapNavMgr::enter() {
@@ -100,7 +100,7 @@ void MapNavMgr::refreshMapShip() {
     }
 }
 
-Vec2 MapNavMgr::prduceShip(int shipClass) {
+Vec2 MapNavMgr::prduceShip(int shipClass, int, int) {
     const ShipClass& kind = kClasses.at(shipClass - 1);
     const auto& path = _paths[shipClass - 1];
     Node& flight = _flights.add();

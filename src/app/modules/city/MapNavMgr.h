@@ -19,9 +19,11 @@ public:
     void show() override { refreshMapShip(); }
     void exit() override;
 
+    /// Starts a collected batch on its flight from the dock of this job, and answers the map point where it appears.
+    Vec2 prduceShip(int job, int shipId, int count);
+
 private:
     void refreshMapShip();
-    Vec2 prduceShip(int shipClass);
 
     Node& _parking;
     Node& _flights;

@@ -27,7 +27,7 @@ public:
         const auto* monster = table::map_monster_map_monster::find(report->id);
         const std::string name = monster ? monster->map_monstername() : "";
         const int level = monster ? monster->map_monsterlv() : 0;
-        setText("Text_title", getText("mail_data_mail_content_411", formatText("Lv.%d %s", level, name)));
+        setText("Text_title", getText("mail_data_mail_content_411", mailRows::monsterLabel(report->id)));
         utils::doLabelTime(&text("Text_Date"), &text("Text_Time"), mail->nCreateTime);
         setText("Text_location", utils::getPosStr(report->pos, text("Text_location")));
 

@@ -46,10 +46,15 @@ std::optional<std::string> iconFrame(int key) {
     return std::string(frame);
 }
 
-std::string monsterText(int monsterId) {
+} // namespace
+
+std::string monsterLabel(int monsterId) {
     const auto* row = table::map_monster_map_monster::find(monsterId);
-    return row ? getText("mail_data_mail_title_41", row->map_monsterlv(), row->map_monstername()) : std::string();
+    return row ? getText("AttkLevelTips") + std::to_string(row->map_monsterlv()) + " " + row->map_monstername()
+               : std::string();
 }
+
+namespace {
 
 /// The tag of the player's own alliance, or the one the thread was written with.
 std::string massMailTag(const proto::MailThread& thread) {
@@ -79,7 +84,8 @@ RowTexts battleTexts(const Mail& mail) {
         const std::string tag = isNeutralPlace(type) ? "" : "[" + building->sGangShortName + "]";
         texts = {getText("mail_scout_rep_1"), getText("mail_scout_rep_9", tag, buildingName(type))};
     } else if (const auto* monster = mail.find<proto::MailEventMonsterReport>()) {
-        texts = {getText("mail_data_sender_title_41"), getText("mail_data_mail_content_411", monsterText(monster->id))};
+        texts = {getText("mail_data_sender_title_41"),
+                 getText("mail_data_mail_content_411", monsterLabel(monster->id))};
     }
     return texts;
 }

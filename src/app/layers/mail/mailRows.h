@@ -47,6 +47,8 @@ std::optional<AnyRoute> detailRoute(const Mail& mail);
 
 /// The name of an alliance building or a resource point, by its row of the building table.
 std::string buildingName(int buildingType);
+/// "Lv.3 Ember Behemoth"
+std::string monsterLabel(int monsterId);
 /// "X: 012 Y: 345"
 std::string coordinates(int tileId);
 

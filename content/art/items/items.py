@@ -6,7 +6,8 @@ from drawing.iso import AMBER, BLUE, CYAN, GLASS, GOLD, GREEN, HULL, IRON, ORANG
 from drawing.picture import centred, fitted
 from drawing.ships import emblem, formation
 
-SIZE, CONTENT = 96, 80
+# The object fills 70% of its quality frame, which the tile draws at the size of the picture.
+SIZE, CONTENT = 96, 70
 RESOURCES = {"crystal": ("crys", GLASS), "electricity": ("elec", GOLD), "gas": ("gas", GREEN), "antimatter": ("anti", VIOLET), "credits": ("credits", ORANGE)}
 
 

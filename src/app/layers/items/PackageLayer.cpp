@@ -11,6 +11,7 @@
 #include "app/ui/BasicLayer.h"
 #include "app/ui/components/ItemTile.h"
 #include "app/ui/components/Tabs.h"
+#include "app/ui/list/BaseScrollView.h"
 #include "app/ui/richText/RichText.h"
 #include "app/util/itemTexts.h"
 #include "app/util/numbers.h"
@@ -41,16 +42,15 @@ public:
         pages().setTurnThreshold(30);
         for (int page = 0; page < kPages; ++page)
             _pages.emplace_back(pages().addPage(loadLayout("ui/Node/item_bag_page")));
-        bagTabs().setOnSelect(bind([this](int page) {
-            pages().turnToPage(static_cast<size_t>(page));
-            layOutPages();
-        }));
+        // Turning the page lays it out.
+        bagTabs().setOnSelect(bind([this](int page) { pages().turnToPage(static_cast<size_t>(page)); }));
         pages().setOnTurn(bind([this](size_t page) {
             bagTabs().setSelected(static_cast<int>(page));
             layOutPages();
         }));
         storeTabs().setOnSelect(bind([this](int tab) { showStoreTab(tab); }));
         listen(event::CHECK_BAG_INFO, [this] { layOutPages(); });
+        everyFrame([this](Seconds) { layOutWaitingPage(); });
 
         showHalf(kBag);
         fitPages();
@@ -78,15 +78,17 @@ private:
     PageView& pages() const { return get<PageView>("PageView"); }
     Tabs& bagTabs() const { return get<Tabs>("Panel_tags"); }
     Tabs& storeTabs() const { return get<Tabs>("Panel_lable"); }
-    ScrollView& page(int index) const {
-        return _pages.at(static_cast<size_t>(index))->get<ScrollView>("ScrollView_item");
+    BaseScrollView& page(int index) const {
+        return _pages.at(static_cast<size_t>(index))->get<BaseScrollView>("ScrollView_item");
     }
 
     /// A page is as large as the view that turns it.
     void fitPages() {
         doLayout(layout());
-        for (const auto& each : _pages)
+        for (const auto& each : _pages) {
             each->setSize(pages().size());
+            doLayout(*each);
+        }
         pages().relayout();
     }
 
@@ -106,67 +108,97 @@ private:
 
     // The bag.
 
-    /// Every page again, as the bag now is, without a use panel.
-    void layOutPages() {
-        _chosen = {};
-        for (int index = 0; index < kPages; ++index) {
-            layOutPage(index);
-            doLayout(page(index));
-            page(index).scrollToTop();
+    /// An item of a bag page, in its tile, which chooses it.
+    class BagTileCellData final : public CellData<int> {
+    public:
+        BagTileCellData(int id, int page, PackageLayer& screen) : CellData(id), _page(page), _screen(screen) {}
+
+        void refresh(WidgetsOf cell) override {
+            const BagItem* stack = itemMgr().find(_data);
+            if (!stack || !stack->config)
+                return;
+            cell.root().setName(fmt::format("Item_{}", _data));
+            auto& tile = cell.root().get<ItemTile>("Panel_item");
+            tile.showItem(_data, stack->nCnt);
+            tile.setSelected(_screen._chosen == _data);
+            cell.setText("Text_pack_lable", stack->config->class_name());
+            cell.setShown("Image_new", stack->bNew == 1);
+            tile.setOnClick(bind([this] { _screen.choose(_page, _data); }));
         }
+
+    private:
+        int _page;
+        PackageLayer& _screen;
+    };
+
+    /// The panel under the chosen item's row, whose arrow points at its column.
+    class UsePanelCellData final : public CellData<int> {
+    public:
+        UsePanelCellData(int id, int column) : CellData(id), _column(column) {}
+
+        void refresh(WidgetsOf panel) override {
+            for (int each = 0; each < kColumns; ++each)
+                panel.setShown(fmt::format("Image_arrow{}", each + 1), each == _column);
+            if (const Item* item = Item::find(_data))
+                fillUsePanel(panel.root(), *item, *this);
+        }
+
+    private:
+        int _column;
+    };
+
+    /// Every page again, as the bag now is, without a use panel: the one in view at once, and the others over the next
+    /// frames, one a frame, before a swipe can show them.
+    void layOutPages() {
+        _chosen = 0;
+        const int shown = bagTabs().selected();
+        layOutPage(shown);
+        _pagesToLayOut.clear();
+        for (int index = 0; index < kPages; ++index)
+            if (index != shown)
+                _pagesToLayOut.push_back(index);
     }
 
-    void layOutPage(int index) {
-        ScrollView& scroll = page(index);
-        Node& rows = scroll.inner();
-        rows.removeAllChildren();
+    void layOutWaitingPage() {
+        if (_pagesToLayOut.empty())
+            return;
+        const int index = _pagesToLayOut.front();
+        _pagesToLayOut.erase(_pagesToLayOut.begin());
+        layOutPage(index);
+    }
+
+    /// The page's items in rows of four, and the use panel under the row of the chosen one.
+    void layOutPage(int index, std::optional<size_t> chosenAt = {}) {
+        BaseScrollView& list = page(index);
+        list.clear();
         const auto stacks = itemMgr().getItemListByclassType(index);
-        for (size_t first = 0; first < stacks.size(); first += kColumns) {
-            // Rows take the even places in the column; the use panel goes into the odd one below its row.
-            Node& row = rows.addChild(loadLayout("ui/Node/item_bag_row"), static_cast<int>(first / kColumns) * 2);
-            for (size_t at = first; at < std::min(first + kColumns, stacks.size()); ++at)
-                addTile(row, index, *stacks[at]);
+        for (size_t at = 0; at < stacks.size(); ++at) {
+            list.addData<BagTileCellData>("Panel_tile", stacks[at]->nItemID, index, *this);
+            const bool endsChosenRow = chosenAt && at / kColumns == *chosenAt / kColumns &&
+                                       (at % kColumns == kColumns - 1 || at + 1 == stacks.size());
+            if (endsChosenRow)
+                list.addData("Panel_use", make<UsePanelCellData>(_chosen, static_cast<int>(*chosenAt % kColumns)), 1);
         }
+        list.refresh();
         WidgetsOf(*_pages.at(static_cast<size_t>(index))).setShown("Text_empty", stacks.empty());
     }
 
-    void addTile(Node& row, int pageIndex, const BagItem& stack) {
-        Node& cell = row.addChild(loadLayout("ui/Node/node_item"));
-        cell.setName(fmt::format("Item_{}", stack.nItemID));
-        auto& tile = cell.get<ItemTile>("Panel_item");
-        tile.showItem(stack.nItemID, stack.nCnt);
-        WidgetsOf(cell).setText("Text_pack_lable", stack.config->class_name());
-        WidgetsOf(cell).setShown("Image_new", stack.bNew == 1);
-        tile.setOnClick(bind([this, pageIndex, id = stack.nItemID, &cell] { choose(pageIndex, id, cell); }));
-    }
-
     /// Opens the use panel under the row of the item, and lifts the page if the row lies low.
-    void choose(int pageIndex, int id, Node& cell) {
-        const Item* item = Item::find(id);
-        if (!item)
+    void choose(int pageIndex, int id) {
+        const auto stacks = itemMgr().getItemListByclassType(pageIndex);
+        const auto found = std::ranges::find(stacks, id, &BagItem::nItemID);
+        if (found == stacks.end() || !Item::find(id))
             return;
-        ScrollView& scroll = page(pageIndex);
-        if (_usePanel)
-            _usePanel->removeFromParent();
-        if (_chosen)
-            _chosen->setSelected(false);
-        _chosen = cell.get<ItemTile>("Panel_item");
-        _chosen->setSelected(true);
-
-        const Node& row = *cell.parent();
-        Node& panel = scroll.inner().addChild(loadLayout("ui/Node/item_use_panel"), row.z() + 1);
-        _usePanel = panel;
-        fillUsePanel(panel, *item);
-        doLayout(scroll);
-        const auto tiles = row.childSpan();
-        const auto column =
-            std::ranges::find(tiles, &cell, [](const Ref<Node>& each) { return each.get(); }) - tiles.begin();
-        for (int each = 0; each < kColumns; ++each)
-            WidgetsOf(panel).setShown(fmt::format("Image_arrow{}", each + 1), each == column);
-
-        const double height = cell.toWorld({0, 0}).y;
-        if (height < kLowestChosenTile)
-            scroll.scrollTo(scroll.offset() + Vec2{0, kLowestChosenTile - height}, 0.2s);
+        const auto at = static_cast<size_t>(found - stacks.begin());
+        _chosen = id;
+        BaseScrollView& list = page(pageIndex);
+        const Vec2 offset = list.offset();
+        layOutPage(pageIndex, at);
+        list.scrollTo(offset);
+        const Node* tile = list.findRow(at);
+        const double bottom = tile ? tile->toWorld({0, 0}).y : kLowestChosenTile;
+        if (bottom < kLowestChosenTile)
+            list.scrollTo(list.offset() + Vec2{0, kLowestChosenTile - bottom}, 0.2s);
     }
 
     static bool isUnlocked(const Item& item) {
@@ -179,7 +211,7 @@ private:
         return true;
     }
 
-    void fillUsePanel(Node& panel, const Item& item) {
+    static void fillUsePanel(Node& panel, const Item& item, const Owner& cell) {
         WidgetsOf widgets(panel);
         const bool isUnlocked = PackageLayer::isUnlocked(item);
         auto& title = panel.get<RichText>("Text_title");
@@ -192,7 +224,7 @@ private:
         use.setVisible(item.item_useable_mark() != -1);
         use.setEnabled(isUnlocked && item.item_useable_mark() != -1);
         use.setGrey(!isUnlocked);
-        use.setOnClick(bind([id = item.id()] { useItem(id); }));
+        use.setOnClick(cell.bind([id = item.id()] { useItem(id); }));
     }
 
     static void useItem(int id) {
@@ -240,42 +272,48 @@ private:
 
     // The store.
 
-    void showStoreTab(int index) {
-        for (int tab = 0; tab < kPages; ++tab)
-            setShown(fmt::format("Grid_tab{}", tab + 1), tab == index);
-        if (!_builtTabs.insert(index).second)
-            return;
-        Node& grid = node(fmt::format("Grid_tab{}", index + 1));
-        for (const Item* item : _shelves[index + 1])
-            fillShelf(grid.addChild(loadLayout("ui/Node/item_shop_cell")), *item);
-        get<ScrollView>("ScrollView_shop").scrollToTop();
-    }
+    /// An item of the store, with its price, which buys it into the bag.
+    class ShelfCellData final : public CellData<const Item*> {
+    public:
+        ShelfCellData(const Item* item, PackageLayer& screen) : CellData(item), _screen(screen) {}
 
-    void fillShelf(Node& cell, const Item& item) {
-        WidgetsOf widgets(cell);
-        auto& tile = cell.get<ItemTile>("Tile_item");
-        tile.showItem(item.id());
-        tile.setBadge(utils::itemRowBadgeText(item));
-        auto& name = cell.get<RichText>("Text_item");
-        TextStyle style = name.style();
-        style.color = qualityColor(item.quality_color());
-        name.setStyle(style);
-        name.setString(item.name());
-        widgets.setShown("Image_hot", item.item_lable() == 1);
-        widgets.setText("num_gold", utils::thousands(item.item_baseprice()));
-        widgets.setOnTap("Button_buy", bind([this, id = item.id(), price = item.item_baseprice()] {
-                             if (!utils::costDiamond(price))
-                                 return;
-                             const Node& bag = node("Button_item");
-                             UIMgr().pushView(route::BuyConfirmLayer{.itemId = id, .shopButton = bag.worldPosition()});
-                         }));
+        void refresh(WidgetsOf cell) override {
+            const Item& item = *_data;
+            auto& tile = cell.root().get<ItemTile>("Tile_item");
+            tile.showItem(item.id());
+            tile.setBadge(utils::itemRowBadgeText(item));
+            auto& name = cell.root().get<RichText>("Text_item");
+            TextStyle style = name.style();
+            style.color = qualityColor(item.quality_color());
+            name.setStyle(style);
+            name.setString(item.name());
+            cell.setShown("Image_hot", item.item_lable() == 1);
+            cell.setText("num_gold", utils::thousands(item.item_baseprice()));
+            cell.setOnTap("Button_buy", bind([&screen = _screen, id = item.id(), price = item.item_baseprice()] {
+                              if (utils::costDiamond(price))
+                                  UIMgr().pushView(route::BuyConfirmLayer{
+                                      .itemId = id, .shopButton = screen.node("Button_item").worldPosition()});
+                          }));
+        }
+
+    private:
+        PackageLayer& _screen;
+    };
+
+    void showStoreTab(int index) {
+        auto& shelves = get<BaseScrollView>("ScrollView_shop");
+        shelves.clear();
+        for (const Item* item : _shelves[index + 1])
+            shelves.addData<ShelfCellData>({}, item, *this);
+        shelves.refresh();
+        shelves.scrollToItem(0);
     }
 
     std::map<int, ItemMgr::Rows> _shelves;
-    std::set<int> _builtTabs;
     std::vector<Handle<Node>> _pages;
-    Handle<Node> _usePanel;
-    Handle<ItemTile> _chosen;
+    /// The item whose use panel is open, or 0.
+    int _chosen = 0;
+    std::vector<int> _pagesToLayOut;
 };
 REGISTER_VIEW(PackageLayer);
 

@@ -62,7 +62,9 @@ public:
             light.setScale(kLightAtRest);
         }
         _flights = addChild(make<Node>(), 20);
+        _idleIcons.reserve(kMostIcons);
 
+        everyFrame([this](Seconds elapsed) { bumpCounters(elapsed); });
         listen(event::REFRESH_WISHING, [this] { draw(); });
         listen<proto::SCWishingWellResp>([this](const proto::SCWishingWellResp& answer) { grant(answer); });
         draw();
@@ -81,6 +83,7 @@ private:
         int type;
     };
     static constexpr Vec2 kLightAtRest{0.5, 0.05};
+    static constexpr size_t kMostIcons = 30;
     static constexpr std::array kPanels = {Panel{"Panel_crystal", "crystal", GAME_RESOURCE_TYPE_CRYSTAL},
                                            Panel{"Panel_elec", "elec", GAME_RESOURCE_TYPE_ELEC},
                                            Panel{"Panel_gas", "gas", GAME_RESOURCE_TYPE_GAS},
@@ -255,12 +258,12 @@ private:
         const int kind = itemMapRes[rewardType];
         if (!_flights || !res_play_anim_name.contains(kind))
             return;
-        Text& counter = get<TopBar>("Panel_property_bar").figure(rewardType);
+        const Text& counter = get<TopBar>("Panel_property_bar").figure(rewardType);
         const Vec2 target = counter.toWorld(counter.size().center());
         std::erase_if(_multiples, [](const Handle<Node>& each) { return !each; });
         for (int index = 0; index < count; ++index) {
-            Ref<Armature> icon = poolManager().armature(res_anim_name);
-            Armature& flying = _flights->addChild(std::move(icon));
+            Armature& flying = takeIcon();
+            flying.setVisible(true);
             flying.play(res_play_anim_name[kind]);
             flying.setPosition(_flights->toLocal(_iconStart));
             const double height = rng().between(50, 300);
@@ -272,16 +275,45 @@ private:
                 act::jumpBy(Seconds(height / 350), {side, -drop}, height, 1),
                 act::delay(wishingAwardItemMinDelayTime + res_delay_time * static_cast<double>(index)),
                 act::bezierTo(berizer_time, {end + Vec2(-20, -30), end + Vec2(-15, -15), end}, ease::circleInOut),
-                act::call(bind([this, &flying, &counter] {
-                    counter.stopAllActions();
-                    counter.runAction(act::sequence(act::scaleTo(res_icon_scaleTime, res_icon_scaleBig),
-                                                    act::scaleTo(res_icon_scaleTime, 1)));
-                    poolManager().intoPool(flying);
+                act::call(bind([this, &flying, rewardType] {
+                    _bumps.at(static_cast<size_t>(std::clamp(rewardType, 0, 3))) = 2 * res_icon_scaleTime.count();
+                    flying.setVisible(false);
+                    _idleIcons.emplace_back(flying);
                 }))));
         }
     }
 
+    /// An icon that has landed waits, hidden, for the next drop; the screen gives them all back to the shared pool when
+    /// it closes.
+    Armature& takeIcon() {
+        while (!_idleIcons.empty()) {
+            Handle<Armature> idle = _idleIcons.back();
+            _idleIcons.pop_back();
+            if (idle)
+                return *idle;
+        }
+        return _flights->addChild(poolManager().armature(res_anim_name));
+    }
+
+    /// A counter that an icon reaches swells and shrinks back, drawn frame by frame so that thirty icons make no
+    /// actions of their own.
+    void bumpCounters(Seconds elapsed) {
+        auto& bar = get<TopBar>("Panel_property_bar");
+        for (int type = 0; type < 4; ++type) {
+            double& left = _bumps.at(static_cast<size_t>(type));
+            if (left <= 0)
+                continue;
+            left = std::max(left - elapsed.count(), 0.0);
+            const double half = res_icon_scaleTime.count();
+            const double swell = left > half ? (2 * half - left) / half : left / half;
+            bar.figure(type).setScale(1 + (res_icon_scaleBig - 1) * swell);
+        }
+    }
+
     Handle<Node> _flights;
+    std::vector<Handle<Armature>> _idleIcons;
+    /// Seconds of each counter's bump still to run, by resource type.
+    std::array<double, 4> _bumps{};
     Ref<Node> _multipleTemplate;
     Handle<Node> _multipleParent;
     std::vector<Handle<Node>> _multiples, _zoomingIn, _dismissAfterZoom;

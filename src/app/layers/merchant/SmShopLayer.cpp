@@ -45,6 +45,7 @@ public:
         drawRefresh();
         drawShowcase();
         tick();
+        appear();
     }
 
 private:
@@ -60,6 +61,22 @@ private:
             control.setScale(phase == TouchPhase::Began ? wishingPanelChoiceScale : 1.0);
         }));
         widget.setOnClick(bind(std::move(action)));
+    }
+
+    /// The stall opens with its wares coming up one after another, and the showcase after them.
+    void appear() {
+        constexpr Seconds kStep = 0.06s, kRise = 0.22s;
+        std::vector<Node*> parts;
+        for (int slot = 1; slot <= kSlots; ++slot)
+            parts.push_back(&slotNode(slot));
+        parts.push_back(&node("Panel_showcase"));
+        for (size_t order = 0; order < parts.size(); ++order) {
+            Node& part = *parts[order];
+            part.setScale(0.85);
+            part.setOpacity(0);
+            part.runAction(act::sequence(act::delay(kStep * static_cast<double>(order)),
+                                         act::spawn(act::scaleTo(kRise, 1, ease::out(2)), act::fadeIn(kRise))));
+        }
     }
 
     void drawSlot(int slot) {

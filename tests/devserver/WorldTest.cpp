@@ -18,6 +18,7 @@
 #include "protocol/json.h"
 #include "protocol/map.h"
 #include "protocol/randomMessage.h"
+#include "protocol/store.h"
 
 namespace brim::server {
 namespace {
@@ -111,6 +112,40 @@ TEST_F(WorldTest, TimersRunOnWhileTheServerIsDown) {
     const ResBuItem& mine = login.stData.stBuInfo.stRes.vItem.at(0);
     const CDItem& full = required(findBy(login.stCD.vCDs, &CDItem::_id, mine.nPdCDID));
     EXPECT_EQ(full.nCurFinTime, full.nAllTime);
+}
+
+// The merchant renews his four wares on the turns of the server's clock, with no request and no countdown of the
+// client's, and the refresh after a renewal is free again.
+TEST_F(WorldTest, TheMerchantRenewsOnTheServersClock) {
+    world->handle(account(), CSFlushSMShopReq{.nOk = 1});
+    const SMShop refreshed = sent.back().get<SCFlushSMShop>().stShop;
+    EXPECT_EQ(refreshed.vItem.size(), 4u);
+    EXPECT_GT(refreshed.nFlushCost, 0);
+    const size_t countdowns = account().countdowns.size();
+
+    sent.clear();
+    clock.advance(Seconds(refreshed.nFlushTime));
+    world->tick();
+    const auto push = std::ranges::find(sent, "SCFlushSMShop", &Message::name);
+    ASSERT_NE(push, sent.end());
+    const SMShop renewed = push->get<SCFlushSMShop>().stShop;
+    EXPECT_EQ(renewed.vItem.size(), 4u);
+    EXPECT_EQ(renewed.nFlushCost, 0);
+    EXPECT_EQ(renewed.nFlushTime, 4 * 3600);
+    EXPECT_EQ(account().countdowns.size(), countdowns);
+}
+
+// An amount equal to a ware's price pays for it; the sale then pushes exactly that slot, before its answer.
+TEST_F(WorldTest, AWareIsPaidByAnAmountEqualToItsPrice) {
+    SMShopItem& ware = data().stSmShop.vItem.at(0);
+    ware = {.nID = ware.nID, .nItemID = 11101, .nCnt = 2, .nPrice = 5000, .nResType = GAME_RESOURCE_TYPE_CRYSTAL};
+    data().stResouce.vRes[GAME_RESOURCE_TYPE_CRYSTAL].nValue = 5000;
+    world->handle(account(), CSSMShopBuyReq{.nID = ware.nID});
+    EXPECT_EQ(data().stResouce.vRes[GAME_RESOURCE_TYPE_CRYSTAL].nValue, 0);
+    const auto push = std::ranges::find(sent, "SCFlushSMShop", &Message::name);
+    ASSERT_NE(push, sent.end());
+    EXPECT_EQ(push->get<SCFlushSMShop>().stShop.vItem.size(), 1u);
+    EXPECT_EQ(sent.back().name(), "SCSMShopBuyResp");
 }
 
 TEST_F(WorldTest, ThePresetsHaveTheirCommandCenters) {

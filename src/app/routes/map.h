@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/util/tiles.h"
@@ -35,6 +36,12 @@ struct ResMapLayer {
     protected:
         ~Screen() = default;
     };
+};
+
+/// Goes to typed coordinates in the kingdom on view. The boxes start with these texts.
+struct MapPosInputLayer {
+    std::string x;
+    std::string y;
 };
 
 /// The ships of one troop that stands in a place, and whose it is.

@@ -4,5 +4,6 @@
 namespace brim::drive {
 
 OPENABLE(ResMapLayer);
+OPENABLE(MapPosInputLayer);
 
 } // namespace brim::drive

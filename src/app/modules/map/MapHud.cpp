@@ -10,7 +10,9 @@
 #include "app/data/guide/GuideManager.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/routes/SharedFields.h"
+#include "app/routes/map.h"
 #include "app/ui/WidgetsOf.h"
+#include "app/ui/stack/UIManager.h"
 #include "platform/action/actions.h"
 #include "platform/layout/Placement.h"
 #include "platform/scene/Director.h"
@@ -58,7 +60,12 @@ MapHud::MapHud(WorldMap& map)
     _arrow.setVisible(false);
     _arrow.get<Widget>("Button_home").setOnClick(bind([this] { this->map.camera.centreOwnBase(); }));
 
+    map.hud.get<Widget>("Button_coordinate").setOnClick(bind([this] {
+        UIMgr().pushView(route::MapPosInputLayer{std::to_string(_shownTile.x), std::to_string(_shownTile.y)});
+    }));
+
     map.camera.onCoordinates = [this](Tile shown) {
+        _shownTile = shown;
         WidgetsOf hud(this->map.hud);
         hud.setText("Text_x_num", std::to_string(shown.x));
         hud.setText("Text_y_num", std::to_string(shown.y));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/modules/map/MapComponent.h"
+#include "app/util/tiles.h"
 #include "platform/base/Geometry.h"
 
 namespace brim {
@@ -40,6 +41,8 @@ private:
     Node& _arrow;
     Text& _distance;
     std::optional<int> _shownDistance;
+    /// The tile whose coordinates the display shows, for the box that takes typed ones.
+    Tile _shownTile;
     double _winHeight = 0;
     Rect _quietBox;
     double _cornerAngle = 0;

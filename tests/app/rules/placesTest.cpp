@@ -1,0 +1,36 @@
+#include "app/rules/places.h"
+
+#include <gtest/gtest.h>
+
+namespace brim::rules {
+namespace {
+
+TEST(Places, ATypedCoordinateIsClampedAndOtherTextStays) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"0", "1"},
+        {"1", "1"},
+        {"1000", "1000"},
+        {"1001", "1000"},
+        {"1500", "1000"},
+        {"-7", "1"},
+        {"0042", "42"},
+        {"", ""},
+        {"12a", "12a"},
+        {"abc", "abc"},
+        {"99999999999999999999", "1000"},
+    };
+    for (const auto& [typed, shown] : cases)
+        EXPECT_EQ(clampCoordinateText(typed), shown) << typed;
+}
+
+TEST(Places, GoTakesOnlyNumbersFromOneToAThousand) {
+    EXPECT_EQ(coordinateOf("1"), 1);
+    EXPECT_EQ(coordinateOf("1000"), 1000);
+    EXPECT_EQ(coordinateOf("0"), std::nullopt); // typed, but the box not left
+    EXPECT_EQ(coordinateOf("1001"), std::nullopt);
+    EXPECT_EQ(coordinateOf(""), std::nullopt);
+    EXPECT_EQ(coordinateOf("5x"), std::nullopt);
+}
+
+} // namespace
+} // namespace brim::rules

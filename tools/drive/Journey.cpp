@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "app/Client.h"
+#include "app/config/language.h"
 #include "app/ui/stack/UIManager.h"
 #include "framework/Audio.h"
 #include "platform/base/Files.h"
@@ -84,6 +85,10 @@ Journey::Journey(JourneyOptions options) : _options(std::move(options)) {
         settings.patchPublicKey = server().patches().publicKey();
     if (isLanguageFixed())
         phone().editDevice().language = _options.language;
+    // The game never takes Arabic from the device, so the account carries it, as a player's pick on the settings
+    // screen would.
+    if (isLanguageFixed() && !isOutside && !utils::hadLanguageText(_options.language))
+        server().runCommand(fmt::format("set stBasic.language \"{}\"", _options.language));
 }
 
 Journey::~Journey() = default;

@@ -100,10 +100,13 @@ const std::vector<std::string>& translationsOf(std::string_view pattern) {
     static StringMap<std::vector<std::string>> known;
     if (const auto found = known.find(pattern); found != known.end())
         return found->second;
+    // A pattern that pads an English text with wildcards ("*Welcome*") pads its translation likewise.
+    const std::string_view before = pattern.starts_with('*') ? "*" : "";
+    const std::string_view after = pattern.size() > 1 && pattern.ends_with('*') ? "*" : "";
     std::vector<std::string> patterns;
     for (const auto& [english, translated] : translations())
         if (matchesWildcards(english, pattern))
-            patterns.push_back(translated);
+            patterns.push_back(fmt::format("{}{}{}", before, translated, after));
     return known.emplace(std::string(pattern), std::move(patterns)).first->second;
 }
 

@@ -147,13 +147,14 @@ private:
         bar.setShown("Panel_boss_hpbar", false);
         const auto& basic = playerinfoMgr().playerData.stBasic;
         bar.setText("Text_self_id", basic.strName);
-        bar.setText("Text_self_lv", "Lv." + std::to_string(playerinfoMgr().playerData.stLevelup.vItem.size() > 0
-                                                               ? playerinfoMgr().playerData.stLevelup.vItem.at(0).nLevel
-                                                               : 1));
+        bar.setText("Text_self_lv",
+                    getText("common_level", playerinfoMgr().playerData.stLevelup.vItem.size() > 0
+                                                ? playerinfoMgr().playerData.stLevelup.vItem.at(0).nLevel
+                                                : 1));
         utils::loadPlayerIcon(bar.image("Image_self_head"), basic.stIcon);
         if (level) {
             bar.setText("Text_enemy_id", level->Moster_name());
-            bar.setText("Text_enemy_lv", "Lv." + std::to_string(level->Moster_lv()));
+            bar.setText("Text_enemy_lv", getText("common_level", level->Moster_lv()));
             const std::string_view icon = level->Monster_icon();
             bar.setImage("Image_enemy_head", std::string(icon.substr(0, icon.find('#'))) + ".png");
         }

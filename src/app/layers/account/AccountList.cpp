@@ -38,7 +38,7 @@ private:
             const bool isMine = _data.pid == playerDataMgr().getPID();
             row.setText("Text_server", _data.strSrv);
             row.setText("Text_name", _data.strName);
-            row.setText("Text_level", fmt::format("Lv.{}", _data.nLevel));
+            row.setText("Text_level", getText("common_level", _data.nLevel));
             row.setShown("Image_current", isMine);
             row.setShown("Image_other", !isMine);
             dynamic_cast<Widget&>(row.root()).setOnClick(_screen.bind([&screen = _screen, pid = _data.pid, isMine] {

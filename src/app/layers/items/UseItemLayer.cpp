@@ -30,7 +30,7 @@ public:
 
         ItemTile& tile = get<ItemTile>("FileNode_item");
         tile.showItem(_item->id(), route.cap ? ItemTile::Count(*route.cap) : ItemTile::Count{});
-        get<RichText>("Text_use_confirm").setString(getText("UseItemTips") + _item->name() + "?");
+        get<RichText>("Text_use_confirm").setString(getText("UseItemTips", _item->name()));
 
         setShown("Panel_count", _most > 1);
         setText("Text_nummax", fmt::format("/{}", _most));

@@ -50,8 +50,7 @@ std::optional<std::string> iconFrame(int key) {
 
 std::string monsterLabel(int monsterId) {
     const auto* row = table::map_monster_map_monster::find(monsterId);
-    return row ? getText("AttkLevelTips") + std::to_string(row->map_monsterlv()) + " " + row->map_monstername()
-               : std::string();
+    return row ? getText("WorldMapMonsterLvTips", row->map_monsterlv(), row->map_monstername()) : std::string();
 }
 
 namespace {

@@ -64,7 +64,7 @@ std::string productLabel(const BuildingRecord& building) {
         return getText("rescueOutSideText");
     case buildingSlot::kAcademy: {
         const auto* technology = table::technology_index::find(product / kResearchFactor);
-        return technology ? fmt::format("{} Lv.{}", technology->Name(), product % kResearchFactor) : "";
+        return technology ? getText("common_name_level", technology->Name(), product % kResearchFactor) : "";
     }
     case buildingSlot::kArmory: {
         const auto* piece = table::equipment_equip::find(rules::rowIdOf(product));

@@ -21,6 +21,11 @@ std::optional<long long> numberOf(std::string_view text) {
     return value;
 }
 
+/// Characters, as the dialog's boxes count them: every byte that does not continue a character.
+size_t characters(std::string_view text) {
+    return static_cast<size_t>(std::ranges::count_if(text, [](char byte) { return (byte & 0xc0) != 0x80; }));
+}
+
 } // namespace
 
 std::string clampCoordinateText(std::string_view text) {
@@ -35,6 +40,11 @@ std::optional<int> coordinateOf(std::string_view text) {
     if (!number || *number < kCoordinateMin || *number > kCoordinateMax)
         return std::nullopt;
     return static_cast<int>(*number);
+}
+
+bool isKeptBookmark(int type, std::string_view title, std::string_view desc) {
+    return type >= kBookmarkNormal && type <= kBookmarkEnemy && characters(title) <= kBookmarkTitleLength &&
+           characters(desc) <= kBookmarkDescLength;
 }
 
 } // namespace brim::rules

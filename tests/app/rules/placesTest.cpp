@@ -32,5 +32,20 @@ TEST(Places, GoTakesOnlyNumbersFromOneToAThousand) {
     EXPECT_EQ(coordinateOf("5x"), std::nullopt);
 }
 
+TEST(Places, ABookmarkIsKeptWithinTheDialogsLimits) {
+    EXPECT_TRUE(isKeptBookmark(kBookmarkNormal, "", ""));
+    EXPECT_TRUE(isKeptBookmark(kBookmarkEnemy, std::string(50, 'x'), std::string(80, 'x')));
+    // Limits are in characters, not bytes: fifty stars.
+    std::string stars;
+    for (int i = 0; i < 50; ++i)
+        stars += "\u2605";
+    EXPECT_TRUE(isKeptBookmark(kBookmarkFriendly, stars, ""));
+    EXPECT_FALSE(isKeptBookmark(kBookmarkFriendly, stars + "\u2605", ""));
+    EXPECT_FALSE(isKeptBookmark(kBookmarkNormal, std::string(51, 'x'), ""));
+    EXPECT_FALSE(isKeptBookmark(kBookmarkNormal, "", std::string(81, 'x')));
+    EXPECT_FALSE(isKeptBookmark(0, "", ""));
+    EXPECT_FALSE(isKeptBookmark(kBookmarkAll, "", ""));
+}
+
 } // namespace
 } // namespace brim::rules

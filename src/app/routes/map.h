@@ -44,6 +44,15 @@ struct MapPosInputLayer {
     std::string y;
 };
 
+/// Saves a bookmark for a tile. The title starts as the name of what stands there.
+struct BookMarkView {
+    int nPos = 0;
+    std::string title;
+};
+
+/// The player's bookmarks by kind: a jump to each, and the deletion of several at once.
+struct BookMarkListView {};
+
 /// The ships of one troop that stands in a place, and whose it is.
 struct TroopInfoLayer {
     int troopId = 0;

@@ -5,5 +5,7 @@ namespace brim::drive {
 
 OPENABLE(ResMapLayer);
 OPENABLE(MapPosInputLayer);
+OPENABLE(BookMarkView);
+OPENABLE(BookMarkListView);
 
 } // namespace brim::drive

@@ -64,6 +64,11 @@ MapHud::MapHud(WorldMap& map)
         UIMgr().pushView(route::MapPosInputLayer{std::to_string(_shownTile.x), std::to_string(_shownTile.y)});
     }));
 
+    map.hud.get<Widget>("Button_favorite").setOnClick(bind([] {
+        if (WorldMap::isOwnKingdom())
+            UIMgr().pushView(route::BookMarkListView{});
+    }));
+
     map.camera.onCoordinates = [this](Tile shown) {
         _shownTile = shown;
         WidgetsOf hud(this->map.hud);

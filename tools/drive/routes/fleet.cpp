@@ -4,6 +4,7 @@
 
 namespace brim::drive {
 
+OPENABLE(BattlePrepareLayer);
 OPENABLE(BuildingRepairLayer);
 OPENABLE(FleetInfoDetailLayer);
 OPENABLE(FleetInfoLayer);

@@ -20,6 +20,11 @@ struct LevelSelectLayer {
     std::optional<int> level;
 };
 
+/// A level's card: what it costs, what it fields and what it gives, with the way into the fight.
+struct LevelInfoLayer {
+    int level = 0;
+};
+
 /// The fight for the level `shared().curDunID`.
 struct BattleScene {
     proto::Formation stFM;

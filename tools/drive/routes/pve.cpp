@@ -4,5 +4,6 @@
 namespace brim::drive {
 
 OPENABLE(BattleResultLayer);
+OPENABLE(LevelInfoLayer);
 
 } // namespace brim::drive

@@ -31,12 +31,21 @@ ParticleSystem::ParticleSystem(std::string_view path) : ParticleSystem(animation
 ParticleSystem::ParticleSystem(Ref<const ParticleEffect> effect)
     : _effect(std::move(effect)), _streams(_effect->emitters.size()), _random(rng().next()),
       _positionType(_effect->position) {
+    reserveStreams();
     setTicking(true);
 }
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Node(other), _effect(other._effect), _streams(other._streams.size()), _random(rng().next()),
-      _positionType(other._positionType), _isOn(other._isOn), _removesWhenDone(other._removesWhenDone) {}
+      _positionType(other._positionType), _isOn(other._isOn), _removesWhenDone(other._removesWhenDone) {
+    reserveStreams();
+}
+
+void ParticleSystem::reserveStreams() {
+    // Made room for at the start, so that a pooled system never allocates while it plays.
+    for (size_t i = 0; i < _streams.size(); ++i)
+        _streams[i].particles.reserve(_effect->emitters[i].capacity());
+}
 
 void ParticleSystem::restart() {
     for (Stream& stream : _streams)
@@ -118,7 +127,6 @@ void ParticleSystem::simulate(double seconds) {
 
 /// Each particle is born at its own moment of the frame, so that a trail is even whatever the frame rate.
 void ParticleSystem::emit(const Emitter& emitter, Stream& stream, double seconds, Vec2 from, Vec2 to) {
-    stream.particles.reserve(emitter.capacity());
     const double running = _time - emitter.delay;
     if (!std::exchange(stream.hasBurst, true))
         for (int i = 0; i < emitter.burst; ++i)

@@ -61,6 +61,7 @@ private:
 
     Vec2 origin() const;
     void simulate(double seconds);
+    void reserveStreams();
     void emit(const Emitter& emitter, Stream& stream, double seconds, Vec2 from, Vec2 to);
     void spawn(const Emitter& emitter, Stream& stream, Vec2 birthplace, double age);
     static void move(const Emitter& emitter, std::span<Particle> particles, double seconds);

@@ -519,6 +519,27 @@ void Node::onEvent(NodeEvent event, Callback<void()> callback) {
                                   }});
 }
 
+namespace {
+
+/// The children of the walks in progress, innermost last. A walk holds its own until it ends, so the tree may change
+/// under it, without a copy on the heap for each walk.
+thread_local std::vector<Ref<Node>> walkedChildren;
+
+template <class F>
+void walkChildren(const std::vector<Ref<Node>>& children, F&& visit) {
+    const size_t start = walkedChildren.size();
+    walkedChildren.insert(walkedChildren.end(), children.begin(), children.end());
+    const size_t end = walkedChildren.size();
+    struct Done {
+        size_t start;
+        ~Done() { walkedChildren.erase(walkedChildren.begin() + static_cast<ptrdiff_t>(start), walkedChildren.end()); }
+    } done{start};
+    for (size_t i = start; i < end; ++i)
+        visit(*walkedChildren[i]);
+}
+
+} // namespace
+
 void Node::enter() {
     if (_isOnStage)
         return;
@@ -527,9 +548,10 @@ void Node::enter() {
         wake();
     if (isLifted())
         Stage::current().lift(*this);
-    for (Node* child : children())
-        if (_isOnStage && child->_parent == this)
-            child->enter();
+    walkChildren(_children, [this](Node& child) {
+        if (_isOnStage && child._parent == this)
+            child.enter();
+    });
     if (_isOnStage)
         announce(NodeEvent::Enter);
 }
@@ -538,9 +560,10 @@ void Node::finishEntering() {
     if (!_isOnStage || _hasFinishedEntering)
         return;
     _hasFinishedEntering = true;
-    for (Node* child : children())
-        if (child->_parent == this)
-            child->finishEntering();
+    walkChildren(_children, [this](Node& child) {
+        if (child._parent == this)
+            child.finishEntering();
+    });
     if (_hasFinishedEntering)
         announce(NodeEvent::EnterTransitionFinish);
 }
@@ -549,9 +572,10 @@ void Node::startLeaving() {
     if (!_hasFinishedEntering)
         return;
     _hasFinishedEntering = false;
-    for (Node* child : children())
-        if (child->_parent == this)
-            child->startLeaving();
+    walkChildren(_children, [this](Node& child) {
+        if (child._parent == this)
+            child.startLeaving();
+    });
     announce(NodeEvent::ExitTransitionStart);
 }
 
@@ -563,18 +587,20 @@ void Node::leave() {
     if (isLifted())
         stage.lower(*this);
     _isOnStage = _hasFinishedEntering = false;
-    for (Node* child : children())
-        if (!_isOnStage && child->_parent == this)
-            child->leave();
+    walkChildren(_children, [this](Node& child) {
+        if (!_isOnStage && child._parent == this)
+            child.leave();
+    });
     announce(NodeEvent::Exit);
 }
 
 void Node::cleanUp() {
     stopAllActions();
     cancelTimers();
-    for (const auto& child : std::vector(_children))
-        if (child->_parent == this)
-            child->cleanUp();
+    walkChildren(_children, [this](Node& child) {
+        if (child._parent == this)
+            child.cleanUp();
+    });
     announce(NodeEvent::Cleanup);
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 using namespace battleConfig;
 
-constexpr int kBobTag = 9527, kShakeTag = 4242;
+constexpr int kShakeTag = 4242;
 constexpr int kEffectZ = 108;
 /// The name of each class in the tier badges' pictures.
 constexpr auto kClassNames = listFrom(1, {"interceptor", "frigate", "cruiser", "destroyer"});
@@ -55,6 +55,7 @@ constexpr Ease cubicOut() {
 
 BattleField::BattleField(const FieldLayers& layers, FieldHost& host, Size screen, Random& looks)
     : _layers(layers), _host(host), _screen(screen), _looks(looks) {
+    _movement.reserve(64);
     _flash = make<Material>(*shaderMgr().getShaderGL(ShaderMgr::rgba_actor));
     setColorFactors(*_flash, actor_cfg::whiteScale_hurtEffect, actor_cfg::whiteScale_hurtEffect,
                     actor_cfg::whiteScale_hurtEffect, 1);
@@ -134,6 +135,8 @@ BattleField::Stack& BattleField::makeStack(const Actor& actor, Vec2 at) {
         Stack& followed = _stacks.at(id);
         if (followed.drift)
             drift(followed, elapsed);
+        if (followed.bob && followed.arm)
+            bob(followed, elapsed);
         if (followed.uiNode)
             followed.uiNode->setPosition(followed.node->position());
         if (followed.select)
@@ -142,8 +145,47 @@ BattleField::Stack& BattleField::makeStack(const Actor& actor, Vec2 at) {
     return stack;
 }
 
+void BattleField::warmPools(const Fight& fight) {
+    std::vector<const baseSkillData*> skills;
+    for (const Actor& actor : fight.actors())
+        if (actor.data._commondSkillData)
+            skills.push_back(&*actor.data._commondSkillData);
+    const auto boss = fight.hasBoss() ? std::optional(makeBossShipData(fight.bossId())) : std::nullopt;
+    if (boss)
+        for (const baseSkillData& skill : boss->_spSkillData)
+            skills.push_back(&skill);
+    std::vector<Ref<Node>> taken;
+    const auto take = [&](const std::optional<Effect>& effect, int count) {
+        if (!effect)
+            return;
+        for (int i = 0; i < count; ++i) {
+            auto armature = poolManager().armature(effect->armature, effect->movement);
+            armature->play(effect->movement);
+            taken.push_back(armature);
+        }
+    };
+    for (const baseSkillData* skill : skills) {
+        const int volley = std::clamp(skill->_bulletCnt, 1, 4) * static_cast<int>(kSlots);
+        take(skill->_attackEffect, volley);
+        take(skill->_targetHit, volley);
+        take(skill->_skillEffect, 2);
+    }
+    for (const std::string_view movement : {"common_dead_eff", "common_dead", "common_boss_part_explode"})
+        take(Effect{std::string(kCommonEffect), std::string(movement)}, static_cast<int>(kSlots));
+    for (const auto& [file, count] : {std::pair{"battle/ship/self_missile_bullettrail", 24},
+                                      {"battle/ship/tropedo_bullettrail", 24},
+                                      {"battle/skill/ship_fire", 12},
+                                      {"battle/skill/ship_smoke", 12},
+                                      {"battle/skill/boss_part_fire", 6}})
+        for (int i = 0; i < count; ++i)
+            taken.push_back(poolManager().particles(file));
+    for (const auto& node : taken)
+        poolManager().intoPool(*node);
+}
+
 void BattleField::build(const Fight& fight) {
     _fight = &fight;
+    warmPools(fight);
     for (const Actor& actor : fight.actors()) {
         if (actor.kind != Actor::Kind::ship && actor.kind != Actor::Kind::alien)
             continue;
@@ -157,7 +199,8 @@ void BattleField::build(const Fight& fight) {
 void BattleField::setAnim(Stack& stack, std::string_view suffix, bool reset) {
     if (!stack.arm)
         return;
-    const std::string movement = stack.resName + std::string(suffix);
+    std::string& movement = _movement;
+    movement.assign(stack.resName).append(suffix);
     if (!stack.arm->hasMovement(movement)) {
         logInfo("anim error: {}", movement);
         return;
@@ -165,14 +208,12 @@ void BattleField::setAnim(Stack& stack, std::string_view suffix, bool reset) {
     if (stack.anim == suffix && !reset)
         return;
     stack.anim = suffix;
-    stack.arm->stopAction(kBobTag);
+    stack.bob.reset();
     stack.arm->setPosition({});
     stack.arm->onComplete(nullptr);
     stack.arm->play(movement);
     if (suffix == "_idle")
-        stack.arm->runAction(
-            act::forever(act::sequence(act::moveBy(Idle_Time, Idle_Range), act::moveBy(Idle_Time, -Idle_Range))),
-            kBobTag);
+        stack.bob = Seconds{};
     stack.arm->setDisplayMaterial(nullptr);
 }
 
@@ -193,6 +234,17 @@ void BattleField::drift(Stack& stack, Seconds elapsed) {
     }
     const double share = ease::sineInOut(drift.elapsed / drift.time);
     stack.node->setPosition(drift.from + (drift.to - drift.from) * share);
+}
+
+void BattleField::bob(Stack& stack, Seconds elapsed) {
+    // Up by the range and back, again and again, added to whatever else moves the picture, as a shake does.
+    const auto offset = [](Seconds time) {
+        const double phase = std::fmod(time / Idle_Time, 2.0);
+        return Idle_Range * (phase < 1 ? phase : 2 - phase);
+    };
+    const Vec2 before = offset(*stack.bob);
+    *stack.bob += elapsed;
+    stack.arm->setPosition(stack.arm->position() + offset(*stack.bob) - before);
 }
 
 void BattleField::refreshBarHP(Stack& stack, const Actor& actor, bool show) {
@@ -642,7 +694,7 @@ void BattleField::onBossDown(const Actor& actor, bool fled) {
                               {{"dungeon_Ship_die", fmt::format("{}_dieCounter_{}", _fight->levelId(), diecounter++)}});
     endBeams(stack);
     Node& node = *stack.node;
-    stack.arm->stopAction(kBobTag);
+    stack.bob.reset();
     if (fled) {
         stack.drift.reset();
         playOnce(node, Effect{std::string(kCommonEffect), "common_dead"}, node.worldPosition(), false);

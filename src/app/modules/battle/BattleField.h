@@ -77,6 +77,8 @@ private:
         int parent = -1;
         std::vector<Handle<Node>> beams;
         std::optional<Drift> drift;
+        /// How long the picture has bobbed at rest, while it does.
+        std::optional<Seconds> bob;
     };
     struct Flying {
         Handle<Node> carrier;
@@ -105,6 +107,9 @@ private:
     void onEnd() override { _host.battleEnd(); }
     void onSettled(bool win) override { _host.settled(win); }
 
+    /// Fills the pools with what the fight's skills, wrecks and trails show at once, so that a shot, a hit or a wreck
+    /// takes nodes that are ready.
+    void warmPools(const Fight& fight);
     Stack& stackOf(const Actor& actor);
     Stack& makeStack(const Actor& actor, Vec2 at);
     Vec2 placeOf(const Actor& actor) const;
@@ -114,6 +119,7 @@ private:
     void refreshBarHP(Stack& stack, const Actor& actor, bool show);
     void startDrift(Stack& stack, Vec2 place);
     void drift(Stack& stack, Seconds elapsed);
+    void bob(Stack& stack, Seconds elapsed);
     void flash(Stack& stack);
     void addNumberEffect(double number, Vec2 at, gb_num_type kind);
     void playOnce(Node& holder, const std::optional<Effect>& effect, Vec2 at, bool mirrored);
@@ -129,6 +135,8 @@ private:
     /// Whether a volley's next curved shot swings left.
     std::map<int, bool> _leftFlags;
     Ref<Material> _flash;
+    /// The name of the movement being started, kept for its room.
+    std::string _movement;
     const Fight* _fight = nullptr;
 };
 

@@ -46,6 +46,8 @@ Fight::Fight(const FightSetup& setup, FightView* view)
     for (const auto& troop : setup.stFM.vTroop)
         _sent += std::max(troop.nCount, 0);
 
+    // Room for both fleets, the boss and its parts, so that the skills which pending shots point at never move.
+    _actors.reserve(3 * kSlots + 1);
     const auto stacks = generateShipData(setup.stFM, setup.unitLimit);
     for (size_t slot = 1; slot <= stacks.size(); ++slot) {
         const int id = static_cast<int>(_actors.size());
@@ -251,7 +253,7 @@ void Fight::onAttackEvent(int attacker, std::string_view eventName) {
     Actor& actor = get(attacker);
     if (!actor.data._commondSkillData)
         return;
-    const baseSkillData skill = *actor.data._commondSkillData;
+    const baseSkillData* skill = &currentSkill(actor);
     if (eventName == "hurt" && actor.kind == Actor::Kind::boss) {
         // The sweep strikes each of the player's slots twice, each strike worked out as it lands.
         for (int slot = 1; slot <= static_cast<int>(kSlots); ++slot)
@@ -263,18 +265,18 @@ void Fight::onAttackEvent(int attacker, std::string_view eventName) {
                         return;
                     Volley strike{target->id, attackAI(boss.data, *boss.data._commondSkillData, target->data,
                                                        _parameters, _random)};
-                    playHurtByValue(strike.target, strike, skill);
+                    playHurtByValue(strike.target, strike, *skill);
                 });
         if (_view)
-            _view->onAttackSound(actor, skill);
+            _view->onAttackSound(actor, *skill);
     } else if (eventName == "hurt") {
         for (const auto& record : volley(attacker))
             if (get(record->target).isAlive() && !record->hits.empty())
-                playHurtByValue(record->target, *record, skill);
+                playHurtByValue(record->target, *record, *skill);
         if (_view)
-            _view->onAttackSound(actor, skill);
+            _view->onAttackSound(actor, *skill);
     } else if (eventName == "effect" && (actor.isAlive() || actor.kind == Actor::Kind::boss)) {
-        const auto path = static_cast<actor_bull_path>(skill._bulletPath);
+        const auto path = static_cast<actor_bull_path>(skill->_bulletPath);
         if (path == actor_bull_path::lineWithRotate || path == actor_bull_path::lineWithMissile ||
             path == actor_bull_path::lineWithTorpedo)
             launch(attacker, volley(attacker));
@@ -288,8 +290,15 @@ void Fight::onAttackEvent(int attacker, std::string_view eventName) {
     }
 }
 
+const baseSkillData& Fight::currentSkill(const Actor& actor) const {
+    // The boss's current one is also kept apart, where it never moves while the boss turns to the next.
+    if (actor.kind == Actor::Kind::boss && !actor.skills.empty())
+        return actor.skills[actor.skillCounter];
+    return *actor.data._commondSkillData;
+}
+
 void Fight::launch(int attacker, std::vector<std::shared_ptr<Volley>> volleys) {
-    const baseSkillData skill = *get(attacker).data._commondSkillData;
+    const baseSkillData* skill = &currentSkill(get(attacker));
     Seconds delay{};
     int number = 0;
     for (const auto& record : volleys) {
@@ -304,35 +313,36 @@ void Fight::launch(int attacker, std::vector<std::shared_ptr<Volley>> volleys) {
             const Shot shot{.id = _shots++,
                             .attacker = attacker,
                             .target = record->target,
-                            .path = static_cast<actor_bull_path>(skill._bulletPath),
+                            .path = static_cast<actor_bull_path>(skill->_bulletPath),
                             .from = from.place(),
                             .to = aim,
-                            .flight = distance(from.place(), aim) * skill._param1 / 1e6 * 1s,
+                            .flight = distance(from.place(), aim) * skill->_param1 / 1e6 * 1s,
                             .number = number};
             if (_view) {
-                _view->onShot(shot, skill);
-                _view->onAttackSound(from, skill);
+                _view->onShot(shot, *skill);
+                _view->onAttackSound(from, *skill);
             }
             at(shot.flight, [this, shot, record, skill] {
                 const bool missed = !record->hits.empty() && record->hits.front().hurtType == gb_num_type::dodge;
                 if (_view)
                     _view->onShotLanded(shot, missed);
-                playHurtByValue(shot.target, *record, skill);
+                playHurtByValue(shot.target, *record, *skill);
             });
         });
-        delay += skill._param2 / 1000.0 * 1s;
+        delay += skill->_param2 / 1000.0 * 1s;
         ++number;
     }
 }
 
 void Fight::beam(int attacker, std::vector<std::shared_ptr<Volley>> volleys) {
-    const baseSkillData skill = *get(attacker).data._commondSkillData;
+    const baseSkillData& skill = currentSkill(get(attacker));
     const int hits = std::max(skill._bulletCnt, 1);
     const Seconds first = skill._param1 / 1000.0 * 1s;
     const Seconds every = (skill._param2 - skill._param1) / 1000.0 / hits * 1s;
     for (const auto& record : volleys) {
         for (int hit = 0; hit < hits; ++hit)
-            at(first + every * hit, [this, record, skill] { playHurtByValue(record->target, *record, skill); });
+            at(first + every * hit,
+               [this, record, skill = &skill] { playHurtByValue(record->target, *record, *skill); });
         if (_view) {
             _view->onBeam(get(attacker), get(record->target), skill);
             _view->onAttackSound(get(attacker), skill);

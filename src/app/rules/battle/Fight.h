@@ -128,6 +128,7 @@ public:
     /// Known once settled.
     bool outcome() const { return _settled.value_or(false); }
     bool hasBoss() const { return _bossId > 0; }
+    int bossId() const { return _bossId; }
     int levelId() const { return _levelId; }
     /// Per ten thousand of the boss's hull, or -1.
     int leftHp() const { return _leftHp; }
@@ -156,6 +157,8 @@ private:
     void doAttack(int attacker);
     void onAttackEvent(int attacker, std::string_view eventName);
     void attackEnd(int attacker);
+    /// Where the current skill stays while the shots of its attack fly.
+    const baseSkillData& currentSkill(const Actor& actor) const;
     void launch(int attacker, std::vector<std::shared_ptr<Volley>> volleys);
     void beam(int attacker, std::vector<std::shared_ptr<Volley>> volleys);
     std::vector<std::shared_ptr<Volley>> volley(int attacker);

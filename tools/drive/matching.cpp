@@ -101,11 +101,14 @@ const std::vector<std::string>& translationsOf(std::string_view pattern) {
     if (const auto found = known.find(pattern); found != known.end())
         return found->second;
     // A pattern that pads an English text with wildcards ("*Welcome*") pads its translation likewise.
-    const std::string_view before = pattern.starts_with('*') ? "*" : "";
-    const std::string_view after = pattern.size() > 1 && pattern.ends_with('*') ? "*" : "";
+    std::string_view core = pattern;
+    const std::string_view before = core.starts_with('*') ? "*" : "";
+    core.remove_prefix(before.size());
+    const std::string_view after = core.ends_with('*') ? "*" : "";
+    core.remove_suffix(after.size());
     std::vector<std::string> patterns;
     for (const auto& [english, translated] : translations())
-        if (matchesWildcards(english, pattern))
+        if (matchesWildcards(english, core))
             patterns.push_back(fmt::format("{}{}{}", before, translated, after));
     return known.emplace(std::string(pattern), std::move(patterns)).first->second;
 }

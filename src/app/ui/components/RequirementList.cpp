@@ -1,5 +1,6 @@
 #include "app/ui/components/RequirementList.h"
 
+#include "app/config/language.h"
 #include "app/config/text.h"
 #include "app/config/ui/resources.h"
 #include "app/data/countdown/CdMgr.h"
@@ -79,13 +80,17 @@ private:
 
     void showAmounts(int64_t heldCount, int64_t neededCount, std::string (*format)(double)) const {
         const auto held = static_cast<double>(heldCount), needed = static_cast<double>(neededCount);
-        showFigures(format(held), "/ " + format(needed), held >= needed, held < needed ? held / needed : 1);
+        showFigures(format(held), format(needed), held >= needed, held < needed ? held / needed : 1);
     }
 
-    void showFigures(std::string_view held, std::string_view needed, bool isMet, double fraction) const {
+    void showFigures(const std::string& held, const std::string& needed, bool isMet, double fraction) const {
         _row.setFrame(isMet ? "row.png" : "row_short.png");
-        setText("Text_held", held, isMet ? "text" : "short");
-        setText("Text_needed", needed);
+        // Right to left, two labels side by side would read the needed amount first: one text keeps "held / needed"
+        // in its reading order, whatever the amounts are written in.
+        const bool isOneText = utils::writesRightToLeft();
+        setText("Text_held", isOneText ? held + " / " + needed : held, isMet ? "text" : "short");
+        setShown("Text_needed", !isOneText);
+        setText("Text_needed", "/ " + needed);
         setShown("Image_tick", isMet);
         setShown("Bar_met", isMet);
         setShown("Bar_short", !isMet);

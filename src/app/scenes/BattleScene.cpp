@@ -54,6 +54,8 @@ public:
         shared().dunWin = false;
         // Drift, curves and decorations draw from a generator of their own, never from the fight's.
         _looks = std::make_unique<Random>(route.seed ^ kLooksSeed);
+        const auto sheets = frameCache().sheetsOnCard();
+        _sheetsBefore = {sheets.begin(), sheets.end()};
     }
 
     void onEnter() override {
@@ -90,14 +92,32 @@ public:
         // The fight's armatures and sheets leave the card once its nodes are gone.
         std::set<std::string> armatures{"battle_bg_obj", "common_effect", "self_missile1"};
         if (_fight)
-            for (const auto& actor : _fight->actors())
+            for (const auto& actor : _fight->actors()) {
                 armatures.insert(actor.data._resName);
-        director().betweenFrames(unowned([armatures] {
+                // And what its skills show: muzzles, shots, beams and hits.
+                for (const auto* skill : {actor.data._commondSkillData ? &*actor.data._commondSkillData : nullptr})
+                    if (skill)
+                        for (const auto* effect : {&skill->_skillEffect, &skill->_attackEffect, &skill->_targetHit})
+                            if (*effect)
+                                armatures.insert((*effect)->armature);
+                for (const auto& skill : actor.skills)
+                    for (const auto* effect : {&skill._skillEffect, &skill._attackEffect, &skill._targetHit})
+                        if (*effect)
+                            armatures.insert((*effect)->armature);
+            }
+        director().betweenFrames(unowned([armatures, sheetsBefore = _sheetsBefore] {
             for (const auto& name : armatures)
                 animationCache().unload(name);
+            for (const auto& particles : battle::kFieldParticles)
+                animationCache().unloadParticles(particles.first);
             // The readers' copies of the layouts hold their pictures too.
             layouts().clearCache();
             frameCache().dropUnused();
+            // A sheet that the fight brought to the card and that the screen below only holds, undrawn, leaves too;
+            // it comes back when it is drawn.
+            for (const auto& sheet : frameCache().sheetsOnCard())
+                if (!sheetsBefore.contains(sheet))
+                    frameCache().drop(sheet);
         }));
     }
 
@@ -290,6 +310,8 @@ private:
     route::BattleScene _route;
     int _levelID = 0;
     std::unique_ptr<Random> _looks;
+    /// The sheets on the card when the fight was opened.
+    std::set<std::string> _sheetsBefore;
     std::unique_ptr<battle::Fight> _fight;
     std::unique_ptr<battle::FightLog> _log;
     std::unique_ptr<battle::BattleField> _field;

@@ -104,6 +104,11 @@ void AnimationCache::unload(std::string_view nameOrPath) {
     _figures.erase(figureKey(nameOrPath, kArmatureSuffix));
 }
 
+void AnimationCache::unloadParticles(std::string_view path) {
+    if (const auto cached = _particles.find(files::stem(path)); cached != _particles.end())
+        _particles.erase(cached);
+}
+
 void AnimationCache::clear() {
     cancelCallbacks();
     _figureFiles.reset();

@@ -32,6 +32,8 @@ public:
     void loadOverFrames(std::vector<std::string> armatures, Callback<void(double)> progress);
     /// Armatures that exist keep what they have.
     void unload(std::string_view nameOrPath);
+    /// Particle systems that exist keep what they have.
+    void unloadParticles(std::string_view path);
     /// Forgets everything, so that a patch's files are found.
     void clear();
 

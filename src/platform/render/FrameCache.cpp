@@ -165,6 +165,14 @@ void FrameCache::clear() {
     _hasReadIndex = false;
 }
 
+std::vector<std::string> FrameCache::sheetsOnCard() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, sheet] : _sheets)
+        if (sheet->isLoaded())
+            paths.push_back(path);
+    return paths;
+}
+
 std::vector<std::string> FrameCache::describe() const {
     constexpr double kKilobyte = 1024;
     std::vector<std::string> lines;

@@ -39,6 +39,8 @@ public:
     /// Forgets everything, so that a patch's pictures are found.
     void clear();
 
+    /// The paths of the sheets that lie on the graphics card.
+    std::vector<std::string> sheetsOnCard() const;
     /// One line for each sheet and picture that lies on the graphics card: its name, its size and its memory.
     std::vector<std::string> describe() const;
 

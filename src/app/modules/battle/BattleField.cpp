@@ -172,11 +172,7 @@ void BattleField::warmPools(const Fight& fight) {
     }
     for (const std::string_view movement : {"common_dead_eff", "common_dead", "common_boss_part_explode"})
         take(Effect{std::string(kCommonEffect), std::string(movement)}, static_cast<int>(kSlots));
-    for (const auto& [file, count] : {std::pair{"battle/ship/self_missile_bullettrail", 24},
-                                      {"battle/ship/tropedo_bullettrail", 24},
-                                      {"battle/skill/ship_fire", 12},
-                                      {"battle/skill/ship_smoke", 12},
-                                      {"battle/skill/boss_part_fire", 6}})
+    for (const auto& [file, count] : kFieldParticles)
         for (int i = 0; i < count; ++i)
             taken.push_back(poolManager().particles(file));
     for (const auto& node : taken)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "app/modules/battle/BattleBars.h"
@@ -7,6 +8,15 @@
 #include "platform/animation/Armature.h"
 
 namespace brim::battle {
+
+/// The trails, fires and smoke of the field, with how many of each can burn at once.
+inline constexpr std::array<std::pair<std::string_view, int>, 5> kFieldParticles{{
+    {"battle/ship/self_missile_bullettrail", 24},
+    {"battle/ship/tropedo_bullettrail", 24},
+    {"battle/skill/ship_fire", 12},
+    {"battle/skill/ship_smoke", 12},
+    {"battle/skill/boss_part_fire", 6},
+}};
 
 /// The layers of the battle layer that the field draws on, lowest first.
 struct FieldLayers {

@@ -4,6 +4,8 @@
 namespace brim::drive {
 
 OPENABLE(BattleResultLayer);
+OPENABLE(ChapterSelectLayer);
 OPENABLE(LevelInfoLayer);
+OPENABLE(LevelSelectLayer);
 
 } // namespace brim::drive

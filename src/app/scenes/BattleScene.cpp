@@ -42,6 +42,26 @@ constexpr Seconds kResultPatience = 10s;
 constexpr uint64_t kLooksSeed = 0x5bd1e995;
 constexpr std::string_view kMusic[] = {"sound/battle_bgm1.mp3", "sound/battle_bgm2.mp3"};
 
+/// The top bar, which the aliens' back row must clear.
+constexpr double kTopBarHeight = 88;
+/// From a ship's place to the top of its picture as it drifts.
+constexpr double kShipReach = 50;
+
+/// How large the fight is drawn. A screen too short for both fleets below its top bar shows the whole fight a little
+/// smaller, about the boss's line and the middle of its height.
+double fieldScale(Size screen) {
+    double top = 0;
+    for (size_t slot = 1; slot <= kSlots; ++slot)
+        top = std::max(top, enemyShipPath(slot, screen).place.y);
+    const double reach = top + kShipReach - screen.height / 2, room = screen.height / 2 - kTopBarHeight;
+    return std::clamp(room / reach, 0.5, 1.0);
+}
+
+/// The point of the screen that stays where it is as the fight scales: on the boss's line, halfway up.
+Vec2 fieldPivot(Size screen) {
+    return {bossPath.place.x, screen.height / 2};
+}
+
 } // namespace
 
 /// One campaign fight: the fleets fly in and fight as the model says, the server's result is awaited and reported,
@@ -73,7 +93,7 @@ public:
         if (_hasOpened)
             return;
         _hasOpened = true;
-        _battleLayer->runAction(act::scaleTo(seneceStartScaleTime, seneceStartEndScaleSize));
+        _battleLayer->runAction(act::scaleTo(seneceStartScaleTime, seneceStartEndScaleSize * _fieldScale));
         _battleLayer->after(seneceStartMoveTime, bind([this](Seconds) {
                                 _fight->startMove();
                                 _isRunning = true;
@@ -127,15 +147,21 @@ private:
         const auto* level = table::dungeon_dungeon::find(_levelID);
 
         auto& battleLayer = add<Node>();
+        _fieldScale = fieldScale(screen);
+        const Vec2 pivot = fieldPivot(screen), pivotShare(pivot.x / screen.width, pivot.y / screen.height);
         battleLayer.setSize(screen);
-        battleLayer.setAnchor(kCenter);
-        battleLayer.setPosition(screen.center());
-        battleLayer.setScale(seneceStartScaleSize);
+        battleLayer.setAnchor(pivotShare);
+        battleLayer.setPosition(pivot);
+        battleLayer.setScale(seneceStartScaleSize * _fieldScale);
         battleLayer.setName("Node_battle");
         _battleLayer = battleLayer;
         auto& background = battleLayer.addChild(make<battle::BattleMap>(
             screen, level ? level->Scene_bg() : std::string_view("metal_border"), !bridge().isAndroid(), *_looks));
         background.setZ(1);
+        // Space fills the screen at any scale of the fight.
+        background.setAnchor(pivotShare);
+        background.setPosition(pivot);
+        background.setScale(1 / _fieldScale);
         _background = background;
         const auto layer = [&](int z, std::string_view name) -> Node& {
             auto& node = battleLayer.add<Node>();
@@ -255,7 +281,7 @@ private:
 
     void shipDead() override {
         _battleLayer->stopAction(kDeathShakeTag);
-        _battleLayer->setPosition(screenSize().center());
+        _battleLayer->setPosition(fieldPivot(screenSize()));
         _battleLayer->runAction(act::shake(deadShakeTime, {deadShakeX, deadShakeY}), kDeathShakeTag);
     }
 
@@ -317,6 +343,8 @@ private:
     std::unique_ptr<battle::BattleField> _field;
     std::optional<battle::gb_BossHpBar> _bossBar;
     Handle<Node> _battleLayer;
+    /// Below 1 on a screen too short for the whole fight.
+    double _fieldScale = 1;
     Handle<battle::BattleMap> _background;
     Handle<Node> _topBar;
     Handle<Node> _warning;

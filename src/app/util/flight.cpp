@@ -50,7 +50,9 @@ std::string mapShipAnim(double degrees, LineKind shipType) {
                                    {laserLine, "mapship_lasership_"}});
     constexpr int kSides = 8;
     const std::string stem(kStems.contains(shipType) ? kStems[shipType] : "mapship_gunship_");
-    return stem + std::to_string(sector(wrappedOnce(degrees - 90 + kTurn / kSides / 2), kSides));
+    // The one heading that rounds to 0 is the eighth.
+    const int side = sector(wrappedOnce(degrees - 90 + kTurn / kSides / 2), kSides);
+    return stem + std::to_string(side <= 0 ? kSides : side);
 }
 
 int getMainCityShipAnim(double degrees) {

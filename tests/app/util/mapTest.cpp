@@ -48,7 +48,7 @@ TEST(ServerGrid, SpiralsOutOfTheMiddle) {
 }
 
 TEST(Flight, HeadingsAndFlags) {
-    EXPECT_EQ(mapShipAnim(67.5, mapConfig::heroLine), "mapship_gunship_0");
+    EXPECT_EQ(mapShipAnim(67.5, mapConfig::heroLine), "mapship_gunship_8"); // the edge of the eighth
     EXPECT_EQ(mapShipAnim(68, mapConfig::laserLine), "mapship_lasership_1");
     EXPECT_EQ(mapShipAnim(0, mapConfig::tropedoLine), "mapship_tropedoship_7");
     EXPECT_EQ(getRobotShipAnim(200), 4);

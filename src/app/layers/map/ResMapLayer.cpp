@@ -46,6 +46,7 @@ public:
         _points.emplace(_map->objects);
         _monsters.emplace(_map->objects);
         _landmarks.emplace(_map->objects);
+        _lines.emplace(_map->objects);
         _map->add<worldMap::MapBackdrop>();
         _map->add<worldMap::MapHud>();
 
@@ -130,6 +131,7 @@ private:
     std::optional<worldMap::PointDrawer> _points;
     std::optional<worldMap::MonsterDrawer> _monsters;
     std::optional<worldMap::LandmarkDrawer> _landmarks;
+    std::optional<worldMap::LineDrawer> _lines;
     Handle<Node> _curtain;
     Seconds _flushPeriod{};
     bool _hasLeft = false;

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/config/mapConfig.h"
 #include "app/modules/map/MapObjects.h"
 
 namespace brim {
@@ -171,6 +172,79 @@ private:
     bool _hasThrone = false;
     Handle<Node> _countdown;
     Handle<Node> _winnerBadge;
+};
+
+/// A drawn march: its line, its fleet (one model, or rows of models by class) and where both fly.
+struct LineEntry final : Drawn<proto::RMap_Line> {
+    enum class Look { Scout, Gatherer, Fleet };
+    struct Model {
+        PooledPart node;
+        int row = 0;
+        Vec2 out;
+        Vec2 home;
+        std::string backName;
+    };
+
+    Look look = Look::Fleet;
+    /// One model, for a scout or a gatherer.
+    PooledPart ship;
+    /// The rows' parent, made for this line, with its tap area.
+    Ref<Node> fleet;
+    std::list<Model> models;
+    int rows = 0;
+    std::array<int, mapConfig::kLineKinds> tpFlagA{};
+    Vec2 targetrPosition;
+    Vec2 ownPosition;
+    Vec2 endPos;
+    double distance = 0;
+    double lineAngle = 0;
+    /// Seconds elapsed, which the wire gives whole.
+    double elapsed = 0;
+    int gotoFlag = 1;
+    bool battleFlag = false;
+    int nPos3 = 0;
+    bool needBattle = false;
+    bool firstBattle = false;
+    bool canTouch = true;
+    /// The time the fleet holds at its target after arriving, as long as a battle takes.
+    double holding = 0;
+    std::optional<proto::BtResutInfo> resultFlag;
+    std::optional<int> otherGotoFlag;
+
+    void release() override;
+};
+
+/// March lines and their fleets, which fly along them every frame.
+class LineDrawer final : public KindDrawer<proto::RMap_Line> {
+public:
+    explicit LineDrawer(MapObjects& objects);
+    ~LineDrawer() override;
+
+    bool admits(int key, const Received<proto::RMap_Line>& received) override;
+    std::unique_ptr<Drawn<proto::RMap_Line>> add(int key, Received<proto::RMap_Line>& received) override;
+
+    void updateMoveline(Seconds dt);
+    void delLine(int id);
+    /// Whether a drawn line heads out for the tile; and whether one of the player's own does.
+    bool isHaveMoveToLine(int tileId) const;
+    bool isHaveSelfLine(int tileId) const;
+    /// The fleet's point for its line's elapsed time.
+    static Vec2 computeNowPos(const LineEntry& entry, double fadeOut);
+    /// The line that a fleet menu follows, or none.
+    std::function<std::optional<int>()> followed;
+    /// The arrival battle, once it is given: it takes the fleet at its target and hands it back.
+    std::function<void(LineEntry&, double elapsed)> updateBattle;
+
+private:
+    void buildFleet(LineEntry& entry, int heading);
+    void fleetOpacity(LineEntry& entry, double opacity);
+    void rowOpacities(LineEntry& entry);
+    void handBack(LineEntry& entry);
+    void onBattleResult(const proto::SCPushBatRelt& push);
+
+    MapObjects& _objects;
+    double _flow = 0;
+    std::vector<int> _ending;
 };
 
 } // namespace worldMap

@@ -200,6 +200,8 @@ void MapObjects::onBattleResult(const proto::SCPushBatRelt& push) {
     line->data.nCurTime = push.stInfo.nRetTime;
     line->data.moveLineInfo = push.stInfo.stMoveInfo;
     line->data.vResult = {push.stInfo};
+    if (lineResult)
+        lineResult(push.stInfo.nLnID);
 }
 
 void MapObjects::onTroopState(int troopId) {

@@ -118,6 +118,10 @@ public:
     std::function<void(int)> delLine;
     std::function<bool(const Drawn<proto::RMap_Line>&, const Rect&)> lineMisses;
     std::function<void(int)> updateRes;
+    /// A drawn line has its battle's result.
+    std::function<void(int lineId)> lineResult;
+    /// The fleet menu that follows a march goes where its fleet is.
+    std::function<void(Vec2)> followMenu;
     /// What the drawers of bases, other objects and resource points add to the store's roads.
     std::function<void(int)> warpOut;
     std::function<void(int)> blowUp;

@@ -14,6 +14,7 @@
 #include "protocol/map.h"
 #include "protocol/territory.h"
 #include "tables/alliance_badges_badges.h"
+#include "tables/map_resource_data.h"
 #include "tables/nation_flags.h"
 
 namespace brim::server {
@@ -388,6 +389,26 @@ void loadArea(Player& player, const CSLoadRMapReq& request) {
     player.send(SCLoadRMapResp{.nDataType = 0, .stInfo = std::move(info)});
 }
 
+/// What is left at a point: a full one holds its capacity; one that somebody gathers loses a tenth of it over the
+/// next ten minutes.
+void tellPointDetail(Player& player, const CSRMapResDetailReq& request) {
+    const auto& sites = sitesOf(player);
+    const auto found = sites.find(request.nPos);
+    require(found != sites.end() && found->second.kind == Kind::Point, ErrorCode::NotPossibleNow);
+    const RMap_Res& point = found->second.point;
+    const auto* row = table::map_resource_data::find(point.nID);
+    const int capacity = row ? row->mapres_capacity() : 0;
+    RMap_ResDetail detail{.nPos = request.nPos, .nResBegin = capacity, .nResLeft = capacity, .nAllLeft = capacity};
+    if (!point.sName.empty()) {
+        constexpr int kGathering = 600;
+        detail.nResMined = capacity / 20;
+        detail.nResLeft = capacity - detail.nResMined;
+        detail.nAllLeft = capacity - capacity / 10;
+        detail.nTimeLeft = kGathering;
+    }
+    player.send(SCRMapResDetailResp{.stInfo = detail});
+}
+
 void leaveMap(Player& player, const CSLeaveRMap&) {
     kingdoms().openMaps.erase(player.basic().pid);
 }
@@ -620,6 +641,7 @@ void sendOne(Player& player, const Site& site, int dataType) {
 void kingdom(Features& features) {
     features.onRequest(loadArea);
     features.onRequest(leaveMap);
+    features.onRequest(tellPointDetail);
     features.onLogin(greet);
     features.onTick(tick);
 

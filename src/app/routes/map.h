@@ -53,6 +53,56 @@ struct BookMarkView {
 /// The player's bookmarks by kind: a jump to each, and the deletion of several at once.
 struct BookMarkListView {};
 
+/// A monster's card, with its attack.
+struct MonsterInfoLayer {
+    int pos = 0;
+    proto::RMap_Monster monster;
+};
+
+/// The choice of attack on an event monster.
+struct EventMonsterSelection {
+    int pos = 0;
+};
+
+/// A wormhole that the player's troop explores.
+struct WormholeExploreLayer {
+    int troopId = 0;
+};
+
+/// What a resource point is, and gives: by the table's resource type.
+struct ResInstrictLayer {
+    int resType = 0;
+};
+
+/// Confirms the scouting of a tile, with its name and the scouting time.
+struct ScoutConfirmView {
+    int pos = 0;
+    std::string name;
+};
+
+/// Picks a rally's time and fleet against the tile.
+struct MassChoiceTimeLayer {
+    int pos = 0;
+};
+
+/// A wormhole's difficulties, each with its time.
+struct YiJiInfoView {
+    int pos = 0;
+};
+
+/// Speeds up the march on this line, or calls it home.
+struct TroopSpeedUpView {
+    int lineId = 0;
+    int troopId = 0;
+};
+struct TroopRecallView {
+    int lineId = 0;
+    int troopId = 0;
+};
+
+/// Every slot for marches is busy.
+struct MarchnumLayer {};
+
 /// The ships of one troop that stands in a place, and whose it is.
 struct TroopInfoLayer {
     int troopId = 0;

@@ -3,8 +3,10 @@
 #include "app/data/guide/GuideManager.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/modules/map/Drawers.h"
+#include "app/modules/map/MapActions.h"
 #include "app/modules/map/MapBackdrop.h"
 #include "app/modules/map/MapHud.h"
+#include "app/modules/map/MapMenu.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/routes/SharedFields.h"
 #include "app/routes/city.h"
@@ -47,6 +49,9 @@ public:
         _monsters.emplace(_map->objects);
         _landmarks.emplace(_map->objects);
         _lines.emplace(_map->objects);
+        auto& menu = _map->add<worldMap::MapMenu>(*_lines);
+        auto& actions = _map->add<worldMap::MapActions>(*_lines);
+        menu.runAction = [&actions](mapConfig::TileButton button, int tileId) { actions.run(button, tileId); };
         _map->add<worldMap::MapBackdrop>();
         _map->add<worldMap::MapHud>();
 

@@ -230,10 +230,16 @@ public:
     bool isHaveSelfLine(int tileId) const;
     /// The fleet's point for its line's elapsed time.
     static Vec2 computeNowPos(const LineEntry& entry, double fadeOut);
+    /// Where the fleet's ship is now, in the object layer.
+    static Vec2 shipPosition(const LineEntry& entry);
+    /// The drawn line that a fleet menu follows, or null.
+    const LineEntry* followedEntry() const;
     /// The line that a fleet menu follows, or none.
     std::function<std::optional<int>()> followed;
     /// The arrival battle, once it is given: it takes the fleet at its target and hands it back.
     std::function<void(LineEntry&, double elapsed)> updateBattle;
+    /// A line has just been drawn.
+    std::function<void(int lineId)> onDrawn;
 
 private:
     void buildFleet(LineEntry& entry, int heading);

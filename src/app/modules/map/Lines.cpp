@@ -191,7 +191,13 @@ std::unique_ptr<Drawn<proto::RMap_Line>> LineDrawer::add(int key, Received<proto
     }
     entry->posLocal = entry->targetrPosition;
     received.posLocal = entry->targetrPosition;
-    (void)key;
+    if (onDrawn) {
+        // Told once the entry stands in its table, in the next frame.
+        _objects.layers.root.after(0s, _objects.bind([this, key] {
+            if (onDrawn)
+                onDrawn(key);
+        }));
+    }
     return entry;
 }
 
@@ -232,6 +238,12 @@ void LineDrawer::buildFleet(LineEntry& entry, int heading) {
 Vec2 LineDrawer::computeNowPos(const LineEntry& entry, double fadeOut) {
     proto::RMap_Line line = entry.data;
     return along(entry.targetrPosition, entry.endPos, rules::marchFraction(line, entry.elapsed, fadeOut));
+}
+
+Vec2 LineDrawer::shipPosition(const LineEntry& entry) {
+    if (entry.fleet)
+        return entry.fleet->position();
+    return entry.ship ? entry.ship->position() : entry.targetrPosition;
 }
 
 void LineDrawer::fleetOpacity(LineEntry& entry, double opacity) {
@@ -363,6 +375,11 @@ void LineDrawer::handBack(LineEntry& entry) {
         entry.data.nAllTime = std::max(0, entry.data.nAllTime - static_cast<int>(std::lround(kBattleShown.count())));
     entry.elapsed = 0;
     rules::reverseMoveData(entry.data.moveLineInfo, entry.otherGotoFlag, false);
+}
+
+const LineEntry* LineDrawer::followedEntry() const {
+    const std::optional<int> id = followed ? followed() : std::nullopt;
+    return id ? static_cast<const LineEntry*>(_objects.lines.find(*id)) : nullptr;
 }
 
 void LineDrawer::delLine(int id) {

@@ -1,0 +1,508 @@
+#include "app/modules/map/MapMenu.h"
+
+#include "app/config/guide/guideConfig.h"
+#include "app/config/mapConfig.h"
+#include "app/config/text.h"
+#include "app/config/ui/map.h"
+#include "app/data/guide/GuideManager.h"
+#include "app/data/player/PlayerDataMgr.h"
+#include "app/data/player/PlayerinfoMgr.h"
+#include "app/modules/map/WorldMap.h"
+#include "app/routes/ViewOpener.h"
+#include "app/routes/guide.h"
+#include "app/routes/map.h"
+#include "app/rules/marches.h"
+#include "app/rules/tileMenus.h"
+#include "app/ui/WidgetsOf.h"
+#include "app/util/host.h"
+#include "app/util/numbers.h"
+#include "app/util/times.h"
+#include "framework/Audio.h"
+#include "platform/action/actions.h"
+#include "platform/animation/Timeline.h"
+#include "platform/layout/Layouts.h"
+#include "platform/scene/Sprite.h"
+#include "platform/tilemap/TiledMap.h"
+#include "platform/widget/Button.h"
+#include "platform/widget/Image.h"
+#include "protocol/ProtocolConst.h"
+#include "protocol/map.h"
+#include "tables/map_otherObject_data.h"
+#include "tables/map_resource_data.h"
+
+namespace brim::worldMap {
+namespace {
+
+using mapConfig::TileButton;
+using rules::TileKind;
+
+constexpr int kMenuOrder = 100;
+constexpr int kBlinkTag = 9601;
+constexpr Seconds kBlink = 1s;
+constexpr Vec2 kLowOffset{kTileWidth / 2, kTileHeight / 2};
+constexpr Vec2 kTallOffset{kTileWidth / 2, kTileWidth / 2};
+/// What the guide shows at every point while it runs.
+constexpr int kGuideAmount = 2400;
+constexpr std::array kResourceIcons{"xtb_05.png", "xtb_04.png", "xtb_01.png", "xtb_03.png", "eml_datb_01.png"};
+
+constexpr std::string_view kCitySound = "sound/map_selectcity.mp3";
+constexpr std::string_view kOtherSound = "sound/map_selectother.mp3";
+constexpr std::string_view kMonsterSound = "sound/map_selectmonster.wav";
+
+std::string coordinateText(Tile tile, bool isDestination) {
+    return isDestination ? formatText("To X:%d,Y:%d", tile.x, tile.y) : formatText("X:%d,Y:%d", tile.x, tile.y);
+}
+
+std::string tagged(std::string_view tag, std::string_view name) {
+    return tag.empty() ? std::string(name) : formatText("[%s]%s", tag, name);
+}
+
+TileKind landmarkKind(const proto::RMap_Obj& object) {
+    if (object.castle)
+        return TileKind::Castle;
+    if (object.flag)
+        return TileKind::Flag;
+    if (object.throne)
+        return TileKind::Throne;
+    if (object.turret)
+        return TileKind::Turret;
+    return TileKind::Statue;
+}
+
+const proto::BookMarkItem* findBookmark(int tileId) {
+    const auto& marks = playerinfoMgr().markBooks;
+    const auto found = marks.find(tileId);
+    return found != marks.end() ? &found->second : nullptr;
+}
+
+} // namespace
+
+MapMenu::MapMenu(WorldMap& map, LineDrawer& lines)
+    : MapComponent(map), _lines(lines),
+      _menu(map.objects.layers.root.addChild(loadLayout("ui/Node/starmap_actor_select"), kMenuOrder)),
+      _marker(map.objects.layers.tips.addChild(make<Sprite>("wm_tileselect.png"))) {
+    _menu.setVisible(false);
+    _marker.setVisible(false);
+    WidgetsOf menu(_menu);
+    for (int slot = 1; slot <= 5; ++slot)
+        menu.setOnTap(fmt::format("Button_{}", slot), bind([this, slot] { press(_slots[slot - 1]); }));
+    for (const char* panel : {"Panel_pos", "Panel_pos_res"}) {
+        WidgetsOf coordinates(_menu.get(panel));
+        coordinates.setOnTap("Button_favorite", bind([this] { bookmark(); }));
+        coordinates.setOnTap("Button_favorite1", bind([this] { bookmark(); }));
+        _menu.get<Widget>(panel).setOnClick(bind([this] { bookmark(); }));
+    }
+    MapObjects& objects = map.objects;
+    objects.popMenu = [this](Tile tile, bool closing) {
+        _heldLine.reset();
+        popMenu(tile, closing);
+    };
+    objects.isMenuOpen = [this] { return _openFlag; };
+    objects.closeMenu = [this] { closeMenu(); };
+    objects.closeMenuTmp = [this] { closeMenuTmp(); };
+    objects.updateRes = [this](int tileId) { updateRes(tileId); };
+    objects.followMenu = [this](Vec2 at) {
+        // The followed fleet stays in the middle of the screen.
+        _menu.setPosition(at);
+        const View view = this->map.camera.view();
+        this->map.kingdom.setPosition(view.screen.center() - at * view.scale);
+    };
+    lines.followed = [this]() -> std::optional<int> {
+        return _isFollow && _openFlag ? std::optional(_lineId) : std::nullopt;
+    };
+    lines.onDrawn = [this](int lineId) {
+        if (_heldLine == lineId)
+            openFleetMenu(lineId);
+    };
+}
+
+MapMenu::~MapMenu() {
+    MapObjects& objects = map.objects;
+    objects.popMenu = nullptr;
+    objects.isMenuOpen = nullptr;
+    objects.closeMenu = nullptr;
+    objects.closeMenuTmp = nullptr;
+    objects.updateRes = nullptr;
+    objects.followMenu = nullptr;
+    // The line drawer goes first, and its hooks with it.
+}
+
+void MapMenu::enter() {
+    visit.listen<proto::SCLineDetailResp>([this](const proto::SCLineDetailResp& answer) { onLineDetail(answer); });
+}
+
+void MapMenu::onLineDetail(const proto::SCLineDetailResp& answer) {
+    // An answer for a line not drawn yet waits for it: the line may be on its way in a later answer.
+    if (!map.objects.lines.find(answer.nLnID)) {
+        _heldLine = answer.nLnID;
+        return;
+    }
+    openFleetMenu(answer.nLnID);
+}
+
+void MapMenu::openFleetMenu(int lineId) {
+    _heldLine.reset();
+    const auto* entry = static_cast<const LineEntry*>(map.objects.lines.find(lineId));
+    if (!entry)
+        return;
+    const Vec2 ship = LineDrawer::shipPosition(*entry);
+    const OwnTroop* troop = nullptr;
+    for (const auto& [id, own] : playerinfoMgr().nTroopdata)
+        if (own.nLineID == lineId)
+            troop = &own;
+    if (_openFlag)
+        closeMenuTmp();
+    popMenu(tileUnder(ship), false, ship, troop ? troop->nState : -1, lineId);
+    _lineId = lineId;
+}
+
+void MapMenu::popMenu(Tile tile, bool closing, std::optional<Vec2> ship, int moveState, int lineId) {
+    if (!tile.isOnMap())
+        return;
+    MapObjects& objects = map.objects;
+    const HitEntry* hit = objects.grid.find(tile.id());
+    const int anchor = hit ? hit->nPos : tile.id();
+    const Tile anchorTile = utils::getPos(anchor);
+
+    if (hit && hit->resType == MapKind::Res && !hit->resPng) {
+        // A wormhole that the player's fleet explores opens its exploration.
+        const OwnTroop* troop = playerinfoMgr().findTroopByPos(anchor);
+        if (troop && troop->nState == ProtocolConst::TROOP_STATE_MINE && !ship) {
+            UIMgr().pushView(route::WormholeExploreLayer{.troopId = troop->nID});
+            return;
+        }
+    }
+    if (!ship && _nPos == anchor) {
+        _nPos.reset();
+        return;
+    }
+    _nPos.reset();
+    if (closing && !hit && !ship)
+        return;
+
+    rules::TileFacts facts{.isOtherKingdom = objects.isOtherKing(),
+                           .hasAlliance = playerinfoMgr().basic().nGangID > 0,
+                           .isKing = playerDataMgr().isKingOrThroneWinner(),
+                           .isLowLevelBase = playerDataMgr().getBuildingLevelByType(6) <= 5};
+    Vec2 place = tileToPosition(anchorTile) + kLowOffset;
+    double markerScale = 1;
+    std::string_view sound = kOtherSound;
+    std::string name;
+    const int allianceId = playerinfoMgr().basic().nGangID;
+
+    if (ship) {
+        facts.kind = TileKind::Fleet;
+        facts.moveState = moveState;
+        place = *ship;
+        if (const auto* line = static_cast<const LineEntry*>(objects.lines.find(lineId))) {
+            facts.isScout = line->tpFlagA[mapConfig::dectLine] == 1;
+            name = tagged(line->data.sGangShortName, line->data.sName);
+        }
+        sound = {};
+    } else if (!hit) {
+        facts.kind = TileKind::Empty;
+    } else if (hit->resType == MapKind::MainCity) {
+        const auto* base = objects.bases.find(anchor);
+        if (!base)
+            return;
+        facts.kind = TileKind::Base;
+        facts.isOwnBase = anchor == playerinfoMgr().basic().nBasePos;
+        facts.isOwnAlliance = !facts.isOwnBase && base->data.nGangID != 0 && base->data.nGangID == allianceId;
+        name = tagged(base->data.sGangName, base->data.sName);
+        place = tileToPosition(anchorTile) + kTallOffset;
+        markerScale = 2;
+        sound = kCitySound;
+    } else if (hit->resType == MapKind::Monster) {
+        const auto* monster = static_cast<const MonsterEntry*>(objects.monsters.find(anchor));
+        if (!monster || objects.isOtherKing())
+            return;
+        audio().playSound(kMonsterSound);
+        showMarker(place, 1);
+        _nPos = anchor;
+        if (monster->isEventMonster) {
+            UIMgr().pushView(route::EventMonsterSelection{.pos = anchor});
+            _nPos.reset();
+        } else {
+            UIMgr().pushView(route::MonsterInfoLayer{.pos = anchor, .monster = monster->data});
+        }
+        return;
+    } else if (hit->resType == MapKind::OtherObject) {
+        const auto* object = static_cast<const LandmarkEntry*>(objects.others.find(anchor));
+        if (!object)
+            return;
+        facts.kind = landmarkKind(object->data);
+        const proto::RMap_Obj& data = object->data;
+        const int owner = data.castle   ? data.castle->nGangID
+                          : data.flag   ? data.flag->nGangID
+                          : data.throne ? data.throne->stInfo.nGangID
+                          : data.turret ? data.turret->stInfo.nGangID
+                                        : 0;
+        facts.isOwnAlliance = owner != 0 && owner == allianceId;
+        facts.throneState = data.throne ? data.throne->stInfo.nState : data.turret ? data.turret->stInfo.nState : 0;
+        facts.hasOwnTroop = playerinfoMgr().findTroopByPos(anchor) != nullptr;
+        if (const auto* row = table::map_otherObject_data::find(data.nID))
+            name = object->unionData ? tagged(object->unionData->shortName, row->res_name()) : row->res_name();
+        const bool isTall = facts.kind == TileKind::Castle;
+        place = tileToPosition(anchorTile) + (isTall ? kTallOffset : kLowOffset);
+        markerScale = facts.kind == TileKind::Throne ? 3 : isTall ? 2 : 1;
+        const bool isThroneWar = facts.kind == TileKind::Throne || facts.kind == TileKind::Turret;
+        sound = isThroneWar ? std::string_view() : kCitySound;
+        if (facts.kind == TileKind::Statue && objects.isOtherKing())
+            return;
+    } else if (hit->resPng == kSeatKind) {
+        facts.kind = TileKind::KingSeat;
+        facts.isSeatDrawn = objects.resources.find(anchor) != nullptr;
+        if (!facts.isSeatDrawn)
+            return;
+        markerScale = 3;
+    } else {
+        const auto* point = static_cast<const PointEntry*>(objects.resources.find(anchor));
+        if (!point)
+            return;
+        facts.kind = hit->resPng ? TileKind::Point : TileKind::Wormhole;
+        facts.holder = hit->tileType;
+        facts.isSuperMine = point->isSupermine;
+        if (const auto* row = table::map_resource_data::find(point->data.nID))
+            name = row->mapres_lv() >= 1 ? formatText("%s Lv.%d", row->res_name(), row->mapres_lv()) : row->res_name();
+        if (!point->data.sName.empty())
+            name = tagged(point->data.sGangShortName, point->data.sName);
+        markerScale = point->isSupermine ? 3 : facts.kind == TileKind::Wormhole ? 2 : 1;
+        if (facts.kind == TileKind::Wormhole)
+            place = tileToPosition(anchorTile) + kTallOffset;
+    }
+
+    _nPos = anchor;
+    _isFollow = ship.has_value();
+    _lineId = ship ? lineId : -1;
+    if (!sound.empty())
+        audio().playSound(sound);
+    WidgetsOf menu(_menu);
+    menu.setText("Text_name", name);
+
+    const rules::ChosenMenu chosen = rules::chooseMenu(facts);
+    if (ship) {
+        hideMarker();
+        const auto* line = static_cast<const LineEntry*>(objects.lines.find(lineId));
+        const int destination = line ? rules::destinationOf(line->data, true, line->firstBattle, tile.id()) : tile.id();
+        fillCoordinates(utils::getPos(destination), true);
+    } else {
+        showMarker(tileToPosition(anchorTile) + kLowOffset, markerScale);
+        fillCoordinates(facts.kind == TileKind::Empty ? tile : anchorTile, facts.kind == TileKind::Empty);
+    }
+    if (hit && (facts.kind == TileKind::Point || facts.kind == TileKind::Wormhole))
+        fillAmount(anchor, *hit);
+    setLabelsHidden(anchor, true);
+
+    _openFlag = true;
+    Node& ring = _menu.get("Panel_actor_select");
+    for (Node* child : ring.children())
+        child->setVisible(child->name() == "bg_circle");
+    if (!chosen.layout)
+        return;
+    fillButtons(chosen.buttons);
+    showPanels(chosen.layout->panels());
+    _menu.setPosition(place);
+    _menu.setScale(labelScale());
+    _menu.setVisible(true);
+    Timeline::of(_menu).play("open").onLastFrame(nullptr);
+}
+
+void MapMenu::fillButtons(const std::vector<TileButton>& buttons) {
+    const std::vector<int> slots = rules::buttonSlots(buttons.size());
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const mapConfig::ButtonModel& model = mapConfig::buttonModelMap(buttons[i]);
+        _slots[slots[i] - 1] = buttons[i];
+        auto& button = _menu.get<Button>(fmt::format("Button_{}", slots[i]));
+        button.setVisible(true);
+        button.setFrame(model.bgImg());
+        button.setPressedFrame(model.bgImg());
+        button.setDisabledFrame(model.bgImg());
+        WidgetsOf(button).setImage("icon", model.icon);
+        WidgetsOf(button).setText("Text_button", getText(model.textKey));
+    }
+}
+
+void MapMenu::showPanels(const mapConfig::TileMenu::Panels& panels) {
+    WidgetsOf menu(_menu);
+    menu.setShown("Panel_pos", panels.Panel_pos);
+    menu.setShown("Panel_pos_res", panels.Panel_pos_res);
+    menu.setShown("Panel_playerid", panels.Panel_playerid);
+}
+
+void MapMenu::fillCoordinates(Tile tile, bool isDestination) {
+    const bool canMark = !map.objects.isOtherKing() && !_isFollow;
+    const auto* marked = findBookmark(_nPos.value_or(tile.id()));
+    for (const char* panel : {"Panel_pos", "Panel_pos_res"}) {
+        WidgetsOf coordinates(_menu.get(panel));
+        coordinates.setText("Text_pos", coordinateText(tile, isDestination));
+        coordinates.setShown("Button_favorite", canMark && !marked);
+        coordinates.setShown("Button_favorite1", canMark && marked);
+        if (marked)
+            if (const auto frame = uiConfig::bookMarkTypeImg.find(marked->nType))
+                coordinates.button("Button_favorite1").setFrame(*frame);
+        _menu.get<Widget>(panel).setTouchEnabled(canMark);
+    }
+}
+
+void MapMenu::fillAmount(int anchor, const HitEntry& hit) {
+    WidgetsOf amount(_menu.get("Panel_pos_res"));
+    amount.setShown("mine_cd", false);
+    amount.setShown("res_num", true);
+    int shown = hit.detail ? hit.detail->nResLeft : 0;
+    if (!guideManager().GuideOver())
+        shown = kGuideAmount;
+    amount.setText("res_num", utils::thousands(shown));
+    if (hit.resPng && *hit.resPng >= 0 && *hit.resPng < static_cast<int>(kResourceIcons.size()))
+        amount.setImage("Image_res_icon", kResourceIcons[*hit.resPng]);
+    _count.reset();
+    networkManager().send2Socket(proto::CSRMapResDetailReq{.nPos = anchor});
+}
+
+void MapMenu::updateRes(int tileId) {
+    if (_nPos != tileId)
+        return;
+    const HitEntry* hit = map.objects.grid.find(tileId);
+    if (!hit || !hit->detail)
+        return;
+    const proto::RMap_ResDetail& detail = *hit->detail;
+    WidgetsOf(_menu.get("Panel_pos_res")).setText("res_num", utils::thousands(detail.nResLeft));
+    _count.reset();
+    if (detail.nTimeLeft <= 0) {
+        WidgetsOf(_menu.get("Panel_pos_res")).setText("res_num", utils::thousands(detail.nAllLeft));
+        return;
+    }
+    _count = Count{.left = static_cast<double>(detail.nTimeLeft),
+                   .rate = static_cast<double>(detail.nResLeft - detail.nAllLeft) / detail.nTimeLeft,
+                   .last = static_cast<double>(detail.nResLeft),
+                   .shown = detail.nResLeft};
+}
+
+void MapMenu::tick() {
+    if (!_count || !_nPos)
+        return;
+    constexpr double kTick = 0.05;
+    Count& count = *_count;
+    count.left -= kTick;
+    const HitEntry* hit = map.objects.grid.find(*_nPos);
+    if (!hit || !hit->detail)
+        return _count.reset();
+    if (count.left < 0) {
+        WidgetsOf(_menu.get("Panel_pos_res")).setText("res_num", utils::thousands(hit->detail->nAllLeft));
+        return _count.reset();
+    }
+    count.last -= count.rate * kTick;
+    const int shown = static_cast<int>(std::ceil(count.last));
+    if (shown != count.shown) {
+        count.shown = shown;
+        WidgetsOf(_menu.get("Panel_pos_res")).setText("res_num", utils::thousands(shown));
+    }
+}
+
+void MapMenu::showMarker(Vec2 at, double scale) {
+    map.objects.layers.tips.setVisible(true);
+    _marker.stopAction(kBlinkTag);
+    _marker.setPosition(at);
+    _marker.setScale(scale);
+    _marker.setVisible(true);
+    _marker.setOpacity(0);
+    _marker.runAction(act::forever(act::sequence(act::fadeIn(kBlink), act::fadeOut(kBlink))), kBlinkTag);
+}
+
+void MapMenu::hideMarker() {
+    _marker.stopAction(kBlinkTag);
+    _marker.setVisible(false);
+}
+
+void MapMenu::setLabelsHidden(int anchor, bool isHidden) {
+    MapObjects& objects = map.objects;
+    if (isHidden) {
+        if (auto* base = static_cast<BaseEntry*>(objects.bases.find(anchor))) {
+            if (base->label)
+                base->label->setVisible(false);
+            if (base->myBaseBottom)
+                base->myBaseBottom->setVisible(false);
+        }
+        if (auto* other = objects.others.find(anchor); other && other->label)
+            other->label->setVisible(false);
+        return;
+    }
+    for (auto& [key, drawn] : objects.bases.drawn) {
+        auto& base = static_cast<BaseEntry&>(*drawn);
+        if (base.label)
+            base.label->setVisible(true);
+        if (base.myBaseBottom)
+            base.myBaseBottom->setVisible(true);
+    }
+    if (auto* other = objects.others.find(anchor); other && other->label)
+        other->label->setVisible(true);
+}
+
+void MapMenu::closeMenu() {
+    _count.reset();
+    const std::optional<int> closing = _nPos;
+    setLabelsHidden(closing.value_or(-1), false);
+    if (!_openFlag)
+        return;
+    _openFlag = false;
+    _isFollow = false;
+    _lineId = -1;
+    hideMarker();
+    Timeline::of(_menu).play("close").onLastFrame(bind([this] {
+        _menu.setVisible(false);
+        _nPos.reset();
+        Timeline::of(_menu).onLastFrame(nullptr);
+    }));
+}
+
+void MapMenu::closeMenuTmp() {
+    _count.reset();
+    hideMarker();
+    _lineId = -1;
+    _isFollow = false;
+    _openFlag = false;
+    setLabelsHidden(_nPos.value_or(-1), false);
+    _nPos.reset();
+}
+
+void MapMenu::cancelChoice() {
+    map.objects.layers.tips.setVisible(false);
+    hideMarker();
+    _nPos.reset();
+}
+
+void MapMenu::press(TileButton button) {
+    if (!_nPos)
+        return;
+    const int target = *_nPos;
+    eventMgr().sendMessage(event::GUIDE_END, guideConfig::clickMapMenuEnd);
+    if (runAction)
+        runAction(button, target);
+    closeMenu();
+}
+
+std::string MapMenu::tileName(int tileId) const {
+    const MapObjects& objects = map.objects;
+    if (const auto found = objects.resources.received.find(tileId); found != objects.resources.received.end())
+        if (const auto* row = table::map_resource_data::find(found->second.data.nID))
+            return row->mapres_lv() >= 1 ? formatText("%s Lv.%d", row->res_name(), row->mapres_lv()) : row->res_name();
+    if (const auto found = objects.bases.received.find(tileId); found != objects.bases.received.end()) {
+        const auto& base = found->second.data;
+        return formatText("%s Lv.%d", tagged(base.sGangName, base.sName), base.nLevel);
+    }
+    return getText("emptyLand");
+}
+
+void MapMenu::bookmark() {
+    if (!_nPos)
+        return;
+    eventMgr().sendMessage(event::GUIDE_END, guideConfig::clickMapMenuEnd);
+    audio().playSound("sound/map_selectmenu_confirm.mp3");
+    if (map.objects.isOtherKing())
+        return;
+    if (findBookmark(*_nPos))
+        return UIMgr().toast(getText("bookmark_alreadymarked"));
+    UIMgr().pushView(route::BookMarkView{.nPos = *_nPos, .title = tileName(*_nPos)});
+    closeMenu();
+}
+
+} // namespace brim::worldMap

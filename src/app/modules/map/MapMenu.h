@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/config/mapMenus.h"
+#include "app/modules/map/Drawers.h"
+
+namespace brim {
+
+class Sprite;
+
+namespace worldMap {
+
+/// The tile menu: a ring of round, captioned buttons over a blinking marker, with the tile's coordinates, the amount
+/// left at a point and the holder's name. A fleet's menu follows its ship. Its buttons run the map's actions.
+class MapMenu final : public MapComponent {
+public:
+    MapMenu(WorldMap& map, LineDrawer& lines);
+    ~MapMenu() override;
+
+    void enter() override;
+    void exit() override { closeMenu(); }
+    void tick() override;
+
+    /// Opens the menu of the tile, or of the fleet whose ship stands at `ship`.
+    void popMenu(Tile tile, bool closing, std::optional<Vec2> ship = {}, int moveState = -1, int lineId = -1);
+    void closeMenu();
+    void closeMenuTmp();
+    void cancelChoice();
+    void updateRes(int tileId);
+
+    /// What a button does with the tile it was pressed for.
+    using Action = std::function<void(int tileId)>;
+    std::function<void(mapConfig::TileButton, int tileId)> runAction;
+
+    std::optional<int> nPos() const { return _nPos; }
+    int lineId() const { return _lineId; }
+    bool isOpen() const { return _openFlag; }
+
+private:
+    struct Count {
+        double left = 0;
+        double rate = 0;
+        double last = 0;
+        int shown = -1;
+    };
+
+    void onLineDetail(const proto::SCLineDetailResp& answer);
+    void openFleetMenu(int lineId);
+    void fillButtons(const std::vector<mapConfig::TileButton>& buttons);
+    void showPanels(const mapConfig::TileMenu::Panels& panels);
+    void fillCoordinates(Tile tile, bool isDestination);
+    void fillAmount(int anchor, const HitEntry& hit);
+    void showMarker(Vec2 at, double scale);
+    void hideMarker();
+    void press(mapConfig::TileButton button);
+    void bookmark();
+    std::string tileName(int tileId) const;
+    void setLabelsHidden(int anchor, bool isHidden);
+
+    LineDrawer& _lines;
+    Node& _menu;
+    Sprite& _marker;
+    std::optional<int> _nPos;
+    int _lineId = -1;
+    bool _isFollow = false;
+    bool _openFlag = false;
+    std::optional<Count> _count;
+    /// The latest line detail for a line that is not drawn yet; a touch on the map drops it.
+    std::optional<int> _heldLine;
+    std::array<mapConfig::TileButton, 5> _slots{};
+};
+
+} // namespace worldMap
+} // namespace brim

@@ -9,6 +9,8 @@
 #include "devserver/core/Feature.h"
 #include "devserver/core/World.h"
 #include "protocol/ProtocolConst.h"
+#include "protocol/battle.h"
+#include "protocol/change.h"
 #include "protocol/json.h"
 #include "protocol/map.h"
 
@@ -77,6 +79,11 @@ void sendLine(Player& player, const RMap_Line& line) {
     player.send(SCLoadRMapResp{.nDataType = 1, .stInfo = std::move(info)});
 }
 
+bool isAttackOnPlayer(Player& player, const March& march) {
+    return march.kind == MarchKind::Fight && march.line.nPos2 == player.basic().nBasePos &&
+           march.line.sName != player.basic().strName;
+}
+
 /// Sends a fleet from one tile to another. The fleet digits are the troop flag's ship counts: units a model choice,
 /// then lead, gunships, torpedo, missile and laser ships, one digit each. Answers the line's id.
 int startMarch(Player& player, int from, int to, MarchKind kind, int fleetDigits, const std::string& name,
@@ -94,6 +101,14 @@ int startMarch(Player& player, int from, int to, MarchKind kind, int fleetDigits
                   .nTpFlag = troopFlag(kind, fleetDigits, true),
                   .sName = name};
     sendLine(player, march.line);
+    if (isAttackOnPlayer(player, march)) {
+        // Listed as an attack, so that the alarm sounds until it has struck.
+        const BattleListBasic attack{.nType = BATTLE_TYPE_PLAYER,
+                                     .nStartTime = player.now(),
+                                     .nEndTime = static_cast<int>(march.arrives),
+                                     .bRedAlert = 1};
+        player.send(SCBatIngListResp{.bPlayer = 1, .stInfo = {{{._id = march.line.nID, .stBasic = attack}}}});
+    }
     all.active.push_back(march);
     return march.line.nID;
 }
@@ -118,6 +133,8 @@ void arrive(Player& player, March& march) {
     all.nextWin.reset();
     if (march.kind == MarchKind::Fight)
         player.send(SCPushBatRelt{.stInfo = result});
+    if (isAttackOnPlayer(player, march))
+        player.send(SCPlayerInfoChange{.vItems = {{BattleIngInfo_DEL, static_cast<uint32_t>(line.nID), 0}}});
     // The record of the way home, as a later answer gives it.
     line.nTpFlag = troopFlag(march.kind, fleet, false);
     line.nAllTime = result.nRetTime;
@@ -150,6 +167,15 @@ void tick(World& world) {
 }
 
 /// X,Y, or "base" for the player's own.
+/// A tap on a fleet asks whose march it is; the answer opens its menu.
+void tellLine(Player& player, const CSLineDetailReq& request) {
+    const auto& active = marches().active;
+    const auto found =
+        std::ranges::find_if(active, [&](const March& march) { return march.line.nID == request.nLnID; });
+    require(found != active.end(), ErrorCode::NotPossibleNow);
+    player.send(SCLineDetailResp{.nLnID = found->line.nID, .strName = found->line.sName});
+}
+
 int tileArgument(Player& player, Arguments& args) {
     if (args.take("base"))
         return player.basic().nBasePos;
@@ -162,6 +188,7 @@ int tileArgument(Player& player, Arguments& args) {
 
 void fleetMarches(Features& features) {
     features.onTick(tick);
+    features.onRequest(tellLine);
     // The JSON names another marcher and the alliances at both ends: {"sName": ..., "nSrcGang": ..., "nDestGang": ...}.
     features.command(
         "map-march X,Y|base X,Y|base gather|scout|fight [FLEET] [JSON]", [](Player& player, Arguments& args) {
@@ -178,6 +205,21 @@ void fleetMarches(Features& features) {
             const int toKind = who.nPointType ? who.nPointType % 10000 : 0;
             startMarch(player, from, to, marchKind, fleet, who.sName, who.nSrcGang, who.nDestGang, fromKind, toKind);
         });
+    // Other players' marches around the base, one of each kind and relation: an ally's (with an alliance), a
+    // gatherer, a scout, an attack on an alien and one on the player, listed as an attack.
+    features.command("map-traffic", [](Player& player, Arguments&) {
+        const Tile base = utils::getPos(player.basic().nBasePos);
+        const auto at = [&](int dx, int dy) { return Tile{base.x + dx, base.y + dy}.id(); };
+        const int alliance = player.basic().nGangID;
+        if (alliance > 0)
+            startMarch(player, at(-4, 7), at(5, -3), MarchKind::Fight, kFleet, "Mira", alliance, 0, RMAP_ITEM_TYPE_Ship,
+                       0);
+        startMarch(player, at(-6, 4), at(3, -5), MarchKind::Gather, 0, "Rook", 0, 0, RMAP_ITEM_TYPE_Ship, 0);
+        startMarch(player, at(6, 6), at(-5, -2), MarchKind::Scout, 0, "Ash", 0, 0, RMAP_ITEM_TYPE_Ship, 0);
+        startMarch(player, at(-7, -3), at(4, 5), MarchKind::Fight, 1221100, "Vex", 0, 0, RMAP_ITEM_TYPE_Ship, 0);
+        startMarch(player, at(8, -6), player.basic().nBasePos, MarchKind::Fight, 3312100, "Kade", 0, alliance,
+                   RMAP_ITEM_TYPE_Ship, RMAP_ITEM_TYPE_Ship);
+    });
     features.command("map-battle win|lose [SURVIVORS]", [](Player&, Arguments& args) {
         marches().nextWin = args.word() == "win" ? 1 : 0;
         if (!args.isEmpty())

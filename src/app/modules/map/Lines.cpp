@@ -236,8 +236,7 @@ void LineDrawer::buildFleet(LineEntry& entry, int heading) {
 }
 
 Vec2 LineDrawer::computeNowPos(const LineEntry& entry, double fadeOut) {
-    proto::RMap_Line line = entry.data;
-    return along(entry.targetrPosition, entry.endPos, rules::marchFraction(line, entry.elapsed, fadeOut));
+    return along(entry.targetrPosition, entry.endPos, rules::marchFraction(entry.data, entry.elapsed, fadeOut));
 }
 
 Vec2 LineDrawer::shipPosition(const LineEntry& entry) {

@@ -301,6 +301,8 @@ void MapMenu::popMenu(Tile tile, bool closing, std::optional<Vec2> ship, int mov
         return;
     fillButtons(chosen.buttons);
     showPanels(chosen.layout->panels());
+    // An empty name line would show an empty plate.
+    menu.setShown("Panel_playerid", chosen.layout->panels().Panel_playerid && !name.empty());
     _menu.setPosition(place);
     _menu.setScale(labelScale());
     _menu.setVisible(true);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "app/Client.h"
 #include "app/config/buildingIds.h"
@@ -12,10 +13,12 @@
 #include "app/routes/buildings.h"
 #include "app/routes/city.h"
 #include "app/routes/fleet.h"
+#include "app/routes/pve.h"
 #include "app/routes/research.h"
 #include "app/routes/skin.h"
 #include "app/rules/research.h"
 #include "app/sync/PlayerSync.h"
+#include "app/ui/list/BaseScrollView.h"
 #include "app/ui/stack/UIManager.h"
 #include "devserver/core/Player.h"
 #include "devserver/core/World.h"
@@ -172,6 +175,27 @@ FIGURES(screens) {
         throw std::runtime_error("the bench's account has no research under way");
     atMost(under("the technology under research"), openingMs(route::ResearchDataLayerUping{30, kAntimatterGenerator}),
            16, "ms");
+
+    // Every ship type at home, to choose from.
+    atMost(under("the fleet dispatch"), openingMs(route::BattlePrepareLayer{}), 16, "ms");
+    atMost(under("a level's fleet dispatch"),
+           openingMs(route::BattlePrepareLayer{.chuzhengType = rules::DispatchKind::other, .levelNeedTi = 10}), 16,
+           "ms");
+    {
+        const Handle<Node> dispatch = UIMgr().pushView(route::BattlePrepareLayer{});
+        runFrame();
+        const auto& ships = *dispatch->find<BaseScrollView>("List_ships");
+        constexpr double kRowPitch = 140;
+        atMost(fmt::format("the fleet dispatch's row nodes, of {} ship types, against one screenful and one more",
+                           playerinfoMgr().getForceData().size()),
+               static_cast<double>(ships.rowNodeCount()), std::ceil(ships.size().height / kRowPitch) + 1, "rows");
+        UIMgr().popView();
+        runFrame();
+    }
+    atMost(under("the chapters"), openingMs(route::ChapterSelectLayer{}), 16, "ms");
+    atMost(under("a chapter's path"), openingMs(route::LevelSelectLayer{.chapter = 3}), 16, "ms");
+    atMost(under("a level's card"), openingMs(route::LevelInfoLayer{.level = 110304}), 16, "ms");
+
     const TreeWidgets tree = scrollTree(kResources);
     atMost(fmt::format("tiles of the resources tree with a widget while it scrolls, of {}", tree.tiles),
            static_cast<double>(tree.mostInView), static_cast<double>(tree.canBeInView), "tiles");

@@ -209,6 +209,7 @@ void MapCamera::touchesMoved(std::span<const Touch> touches) {
         _pinchMiddle = middle;
         _pinchDistance = fingers;
         _pinchAnchor = view().toMap(middle);
+        pMid = middle;
         return;
     }
     if (_pinchDistance <= 0 || fingers <= 0)
@@ -231,6 +232,10 @@ void MapCamera::touchesEnded(std::span<const Touch> touches) {
     _touchCount = std::max(0, _touchCount - static_cast<int>(touches.size()));
     if (_touchCount > 1) {
         _touchCount = 0;
+        return;
+    }
+    if (pMid && map.notScroll) {
+        zoomBack(*std::exchange(pMid, std::nullopt));
         return;
     }
     const Touch& touch = touches.front();
@@ -260,6 +265,27 @@ void MapCamera::fling() {
     if (map.actionUIAnim && (std::abs(step.applied.x) > kLongGlide || std::abs(step.applied.y) > kLongGlide))
         map.actionUIAnim(true);
     glide(step.applied, {});
+}
+
+void MapCamera::zoomBack(Vec2 about) {
+    const double from = scale();
+    const double to = std::clamp(from, mapConfig::scaleSmallRelease, mapConfig::scaleMaxRelease);
+    if (to == from)
+        return;
+    // The point under the fingers' middle stays put while the zoom eases back.
+    map.kingdom.stopEveryFrame();
+    map.kingdom.everyFrame(bind([this, about, from, to, elapsed = Seconds{}](Seconds dt) mutable {
+        elapsed += dt;
+        const double done = std::min(1.0, elapsed / mapConfig::scaleMapTime);
+        setMapScale(about, from + (to - from) * ease::sineOut(done));
+        if (done < 1)
+            return;
+        // The hook goes with the call that ends it: only the map is used after.
+        WorldMap& world = map;
+        world.kingdom.stopEveryFrame();
+        if (world.actionUIAnim)
+            world.actionUIAnim(false);
+    }));
 }
 
 void MapCamera::glide(Vec2 by, std::function<void()> arrived) {

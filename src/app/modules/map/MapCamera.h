@@ -48,6 +48,10 @@ public:
     std::function<void(int tiles)> changeText;
     std::function<void(Tile corner)> updateGoundline;
 
+    /// The midpoint of the last pinch, or the one that a placement keeps. A touch that ends while scrolling is
+    /// locked brings the zoom back within its resting bounds about it, and forgets it.
+    std::optional<Vec2> pMid;
+
     /// The centre tile of the last change, which the mini-map opens on; (-1, -1) before the first frame.
     Tile preTileCenter() const { return _preCenter; }
 
@@ -59,6 +63,7 @@ private:
     void touchesEnded(std::span<const Touch> touches);
     void place(Vec2 position);
     void fling();
+    void zoomBack(Vec2 about);
     void glide(Vec2 by, std::function<void()> arrived);
 
     Ref<MultiTouchListener> _touches;

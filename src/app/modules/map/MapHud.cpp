@@ -11,6 +11,7 @@
 #include "app/modules/map/WorldMap.h"
 #include "app/routes/SharedFields.h"
 #include "app/routes/map.h"
+#include "app/routes/task.h"
 #include "app/ui/WidgetsOf.h"
 #include "app/ui/stack/UIManager.h"
 #include "platform/action/actions.h"
@@ -18,6 +19,8 @@
 #include "platform/scene/Director.h"
 #include "platform/widget/Text.h"
 #include "platform/widget/Widget.h"
+#include "protocol/ProtocolConst.h"
+#include "protocol/item.h"
 
 namespace brim::worldMap {
 namespace {
@@ -81,6 +84,11 @@ MapHud::MapHud(WorldMap& map)
 
 void MapHud::enter() {
     showKingdom();
+    // A task's reward, as over the city.
+    visit.listen<proto::SCUseItemResp>([](const proto::SCUseItemResp& answer) {
+        if (answer.nType == ProtocolConst::REWARD_TYPE_TASK)
+            UIMgr().pushView(route::TaskResult{answer.vItems});
+    });
 }
 
 void MapHud::show() {

@@ -32,6 +32,8 @@ constexpr Seconds kCurtainStays = 1.1s;
 constexpr Seconds kCurtainFades = 1s;
 constexpr Seconds kBackToCityFade = 0.3s;
 constexpr Seconds kRebuildNoticeDelay = 1s;
+/// Broadcasts run under the row of coordinates and tools, and the skill points beneath the portrait.
+constexpr double kBroadcastDrop = 222;
 
 } // namespace
 
@@ -41,6 +43,7 @@ public:
     void open(const route::ResMapLayer& route) {
         swallowTouch = false;
         _isFull = true;
+        broadcastDrop = kBroadcastDrop;
         Node& hud = initFullUI("ui/Layer/worldmap");
         const Tile home{playerinfoMgr().maincityPosx, playerinfoMgr().maincityPosy};
         _map.emplace(*this, hud, route.mainPos.value_or(home), route.clickPos);

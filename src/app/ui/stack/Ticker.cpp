@@ -60,6 +60,18 @@ void Ticker::removeNode() {
     _line.reset();
 }
 
+void Ticker::setDrop(std::optional<double> drop) {
+    _drop = drop;
+    if (_band)
+        _band->setPosition(place());
+}
+
+Vec2 Ticker::place() const {
+    const Size screen = screenSize();
+    return _drop ? Vec2(screen.width / 2, screen.height - *_drop)
+                 : screen.at({0.5, uiConfig::scrollMessagePosYPercent});
+}
+
 void Ticker::playNext() {
     if (const auto finished = std::exchange(_line, {}))
         finished->removeFromParent();
@@ -72,7 +84,7 @@ void Ticker::playNext() {
         _band = director().overlay().addChild(loadLayout("ui/Node/node_systemboardcast"));
     _band->stopAllActions();
     _band->setOpacity(kOpaque);
-    _band->setPosition(screenSize().at({0.5, uiConfig::scrollMessagePosYPercent}));
+    _band->setPosition(place());
 
     Node& window = _band->get("Panel_text");
     auto& line = window.addChild(loadLayout<RichText>("ui/Node/node_systemboardcast_line"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "platform/scene/Node.h"
@@ -19,6 +20,8 @@ public:
     void push(const std::vector<proto::ScrollMessageInfo>& messages);
     /// Takes the band away at once. The lines that wait play after the next push.
     void removeNode();
+    /// Runs the band this far below the screen's top, or at its usual height.
+    void setDrop(std::optional<double> drop);
 
 private:
     struct Line {
@@ -27,11 +30,13 @@ private:
     };
 
     void playNext();
+    Vec2 place() const;
 
     std::deque<Line> _scrollMessageList;
     Handle<Node> _band;
     /// The line that is moving.
     Handle<Node> _line;
+    std::optional<double> _drop;
 };
 
 } // namespace brim

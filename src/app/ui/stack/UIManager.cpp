@@ -183,6 +183,11 @@ void UIManager::coverBelow(size_t index) {
 /// Shows the top screen, and below a partial one all down to the nearest full one.
 void UIManager::uncoverFromTop() {
     const Stack views = stack();
+    // Broadcasts keep clear of the bars of the full screen in front.
+    const auto fromTop = views | std::views::reverse;
+    const auto full =
+        std::ranges::find_if(fromTop, [](const auto& record) { return record.view && record.view->_isFull; });
+    _ticker.setDrop(full != fromTop.end() ? full->view->broadcastDrop : std::nullopt);
     for (const auto& record : views | std::views::reverse) {
         if (isGetGuideView(record.viewName))
             _guideListener = record.view;

@@ -40,6 +40,8 @@ protected:
     int layerOrder = kDefaultLayerOrder;
     /// Keeps the touches that hit none of its widgets from the screens below.
     bool swallowTouch = true;
+    /// For a full screen whose own bars lie where broadcasts run: how far below the screen's top their band goes.
+    std::optional<double> broadcastDrop;
     /// Hears of every touch that starts anywhere. A screen that has one swallows nothing.
     Callback<void()> callback;
 

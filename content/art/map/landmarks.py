@@ -7,6 +7,8 @@ from drawing.iso import (AMBER, BLUE, CYAN, GLASS, GOLD, GREEN, HULL, INK, LIME,
                          ngon, project, rect)
 from drawing.picture import centred
 
+# What the map tints in an alliance's colour is drawn apart in these greys, which the tint multiplies.
+PALE = ("#303030", "#9a9a9a", "#d8d8d8", "#f0f0f0", "#ffffff")
 RESOURCES = {"crystal": (GLASS, CYAN), "electricity": (GOLD, AMBER), "gas": (GREEN, LIME), "antimatter": (VIOLET, PINK)}
 
 
@@ -52,21 +54,35 @@ def castle():
                         else rect((x0 + x1) / 2, (y0 + y1) / 2, 10, length * 0.8, 2), 5, 18, HULL, 1.2), 8)
     for k, (x, y) in enumerate(corners):
         walls = s.cylinder(x, y, 5, 10, 32, HULL, 9)
-        s.band(walls, 0.65, 0.8, BLUE)
+        s.band(walls, 0.65, 0.8, STEEL)
         s.cylinder(x, y, 37, 12, 3, GOLD)
         s.lamp((x, y, 44), CYAN, 1)
     keep = s.prism(rect(0, 0, 52, 52, 8), 5, 46, HULL, 2)
     s.seams(keep, 9)
     s.band(keep, 0.15, 0.3, STEEL)
-    s.band(keep, 0.72, 0.86, BLUE)
+    s.band(keep, 0.72, 0.86, STEEL)
     s.windows(keep, 0.4, 0.55, CYAN, 7)
     s.prism(rect(0, 0, 40, 40, 6), 51, 20, STEEL, 1.5)
     s.prism(rect(0, 0, 30, 30, 5), 71, 4, GOLD, 1)
     s.pipe([(0, 0, 75), (0, 0, 132)], 1.6, HULL)
-    pole = project(0, 0, 132)
-    s.relief([pole, (pole[0] + 34, pole[1] + 6), (pole[0] + 26, pole[1] + 14), (pole[0] + 34, pole[1] + 22),
-              (pole[0], pole[1] + 20)], BLUE, 2)
     s.lamp((0, 0, 134), AMBER, 1.4)
+    return s
+
+
+def banner(top, width, height, bevel):
+    """An alliance's banner on its pole, in greys for the map to tint."""
+    s = Scene()
+    pole = project(*top)
+    s.relief([pole, (pole[0] + width, pole[1] + height * 0.27), (pole[0] + width * 0.76, pole[1] + height * 0.63),
+              (pole[0] + width, pole[1] + height), (pole[0], pole[1] + height * 0.9)], PALE, bevel)
+    return s
+
+
+def footing(radius):
+    """The glow of an alliance's ground under its building, white for the map to tint."""
+    s = Scene()
+    s.glow((0, 0, 0), radius, "#ffffff", 0.85, 0.5)
+    s.ring(0, 0, 2, radius * 0.62, "#ffffff", 2.2, "whole")
     return s
 
 
@@ -77,11 +93,7 @@ def flag():
     s.seams(s.cylinder(0, 0, 5, 16, 10, STEEL, 14), 6)
     s.cylinder(0, 0, 15, 10, 3, GOLD)
     s.pipe([(0, 0, 18), (0, 0, 96)], 2, HULL)
-    top = project(0, 0, 96)
-    s.relief([top, (top[0] + 44, top[1] + 8), (top[0] + 34, top[1] + 20), (top[0] + 44, top[1] + 32),
-              (top[0], top[1] + 28)], BLUE, 2.4)
     s.lamp((0, 0, 98), CYAN, 1.4)
-    s.ring(0, 0, 8, 30, CYAN, 1.2, "whole")
     return s
 
 
@@ -174,6 +186,11 @@ def pictures():
         yield centred(f"map_supermine_{kind}.png", super_mine(kind), 340, 300, sheet="landmarks")
     yield centred("map_castle.png", castle(), 340, 340, sheet="landmarks")
     yield centred("map_flag.png", Scene().place(flag(), 0, 34), 150, 220, sheet="landmarks")
+    # The parts that wear the alliance's tint, drawn over the castle and flag about the same origin.
+    yield centred("map_castle_banner.png", banner((0, 0, 130), 70, 48, 2.8), 340, 340, sheet="landmarks")
+    yield centred("map_flag_banner.png", Scene().place(banner((0, 0, 94), 64, 46, 2.8), 0, 34), 150, 220,
+                  sheet="landmarks")
+    yield centred("map_alliance_footing.png", footing(150), 340, 200, sheet="landmarks")
     for active in (False, True):
         yield centred(f"map_throne_{'active' if active else 'idle'}.png", throne(active), 520, 520, sheet="landmarks")
         yield centred(f"map_turret_{'active' if active else 'idle'}.png", turret(active), 180, 170, sheet="landmarks")

@@ -139,6 +139,8 @@ struct LandmarkEntry final : Drawn<proto::RMap_Obj> {
     PooledPart fireSprite;
     PooledPart crown;
     PooledPart occupation;
+    PooledPart banner;
+    PooledPart footing;
     std::optional<AllianceLook> unionData;
     int tileCount = 1;
     bool isAllicanceBuilding = false;

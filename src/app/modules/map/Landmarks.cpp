@@ -4,6 +4,7 @@
 #include "app/config/ui/tunables.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/modules/map/Drawers.h"
+#include "app/modules/map/TerritoryLayer.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/ui/WidgetsOf.h"
 #include "app/ui/overlays.h"
@@ -31,6 +32,11 @@ constexpr Seconds kCountdownTick = 0.1s;
 constexpr Seconds kFadeAway = 0.5s;
 constexpr int kCrownOrder = 10;
 constexpr int kBarOrder = -2;
+constexpr std::string_view kCastleBanner = "map_castle_banner.png";
+constexpr std::string_view kFlagBanner = "map_flag_banner.png";
+constexpr std::string_view kFooting = "map_alliance_footing.png";
+/// A flag's ground is smaller than a castle's.
+constexpr double kFlagFooting = 0.45;
 
 bool isClosed(int tipState) {
     return tipState == WangzuoTipState_B1;
@@ -68,7 +74,7 @@ Sprite* badgeSprite(PooledPart& part, const AllianceLook& alliance, Node& parent
 
 void LandmarkEntry::release() {
     MapEntry::release();
-    for (PooledPart* part : {&plate, &unionIcon, &hpBar, &fireSprite, &crown, &occupation})
+    for (PooledPart* part : {&plate, &unionIcon, &hpBar, &fireSprite, &crown, &occupation, &banner, &footing})
         part->release();
 }
 
@@ -133,6 +139,12 @@ std::unique_ptr<Drawn<proto::RMap_Obj>> LandmarkDrawer::add(int key, Received<pr
         const int state = isCastle ? object.castle->nState : object.flag->nState;
         entry->isFire = state % 10 >= 1;
         drawBurning(*entry);
+        // The alliance's tint: a banner over the building and a glow on its ground.
+        const Color tint = allianceTint(allianceOf(object), MapObjects::viewer().allianceId);
+        takeSprite(entry->banner, isCastle ? kCastleBanner : kFlagBanner, layers.animated, at, 2).setColor(tint);
+        Sprite& footing = takeSprite(entry->footing, kFooting, layers.resources, at, -1);
+        footing.setColor(tint);
+        footing.setScale(isCastle ? 1 : kFlagFooting);
         Node& plate = takeLayout(entry->plate,
                                  isCastle ? "ui/Node/node_worldmap_alliancebuilding_id"
                                           : "ui/Node/node_worldmap_allianceoutpost_id",

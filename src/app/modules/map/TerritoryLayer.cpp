@@ -16,13 +16,30 @@ constexpr TileLayer::TileId kFirstTint = 3;
 constexpr int kTints = 6;
 constexpr int kCandidateOrder = 20;
 
+/// The colours of those tiles, in the same order.
+constexpr Color kOwnTint{79, 227, 255};
+constexpr std::array<Color, kTints> kTintColors{
+    {{244, 93, 76}, {255, 172, 71}, {217, 123, 255}, {134, 255, 107}, {65, 137, 245}, {255, 126, 182}}};
+
+bool isOwn(int alliance, int own) {
+    return alliance == own && own > 0;
+}
+
+int tintOf(int alliance) {
+    return (alliance % kTints + kTints) % kTints;
+}
+
 TileLayer::TileId tileFor(int alliance, int own) {
-    if (alliance == own && own > 0)
+    if (isOwn(alliance, own))
         return kOwnTerritory;
-    return static_cast<TileLayer::TileId>(kFirstTint + (alliance % kTints + kTints) % kTints);
+    return static_cast<TileLayer::TileId>(kFirstTint + tintOf(alliance));
 }
 
 } // namespace
+
+Color allianceTint(int allianceId, int ownAllianceId) {
+    return isOwn(allianceId, ownAllianceId) ? kOwnTint : kTintColors[tintOf(allianceId)];
+}
 
 TerritoryLayer::TerritoryLayer(WorldMap& map, TileLayer& tiles) : MapComponent(map), _tiles(tiles) {
     _tiles.setVisible(true);

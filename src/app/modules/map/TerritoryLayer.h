@@ -12,6 +12,9 @@ class Node;
 
 namespace worldMap {
 
+/// The tint of an alliance's territory, which its castles and flags wear too.
+Color allianceTint(int allianceId, int ownAllianceId);
+
 /// The alliances' territory, drawn as tinted tiles on the map's second layer, and the test of a site for a castle or a
 /// flag. The alliance manager keeps it told while the map shows the player's own kingdom.
 class TerritoryLayer final : public MapComponent, public TerritoryObserver {

@@ -13,6 +13,8 @@ using namespace battleConfig;
 constexpr Seconds kTurnPause = 1s;
 /// A shot ends this far beside its target, towards the side from which it came.
 constexpr double kAimAside = 10;
+/// Timers pending at once in a crowded fight, room for which is kept from the start.
+constexpr size_t kTimerRoom = 512;
 
 int64_t stepsIn(Seconds time) {
     return std::max<int64_t>(0, std::llround(time / kFightStep));
@@ -48,6 +50,7 @@ Fight::Fight(const FightSetup& setup, FightView* view)
 
     // Room for both fleets, the boss and its parts, so that the skills which pending shots point at never move.
     _actors.reserve(3 * kSlots + 1);
+    _timers.reserve(kTimerRoom);
     const auto stacks = generateShipData(setup.stFM, setup.unitLimit);
     for (size_t slot = 1; slot <= stacks.size(); ++slot) {
         const int id = static_cast<int>(_actors.size());
@@ -74,7 +77,8 @@ Fight::Fight(const FightSetup& setup, FightView* view)
 Fight::~Fight() = default;
 
 void Fight::at(Seconds delay, std::function<void()> action) {
-    _timers.emplace(std::pair(_tick + stepsIn(delay), _order++), std::move(action));
+    _timers.push_back({_tick + stepsIn(delay), _order++, std::move(action)});
+    std::push_heap(_timers.begin(), _timers.end());
 }
 
 void Fight::startMove() {
@@ -118,9 +122,10 @@ void Fight::advance(Seconds elapsed) {
 
 void Fight::step() {
     ++_tick;
-    while (!_timers.empty() && _timers.begin()->first.first <= _tick) {
-        auto action = std::move(_timers.begin()->second);
-        _timers.erase(_timers.begin());
+    while (!_timers.empty() && _timers.front().tick <= _tick) {
+        std::pop_heap(_timers.begin(), _timers.end());
+        auto action = std::move(_timers.back().action);
+        _timers.pop_back();
         action();
     }
     if (_fighting && !_skipped)

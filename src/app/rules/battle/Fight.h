@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "app/rules/battle/stacks.h"
 #include "platform/base/Random.h"
@@ -203,7 +205,15 @@ private:
     int64_t _tick = 0;
     Seconds _rest{};
     uint64_t _order = 0;
-    std::multimap<std::pair<int64_t, uint64_t>, std::function<void()>> _timers;
+    struct Timer {
+        int64_t tick;
+        uint64_t order;
+        std::function<void()> action;
+        /// The later one sinks in the heap.
+        bool operator<(const Timer& other) const { return std::tie(tick, order) > std::tie(other.tick, other.order); }
+    };
+    /// A heap, soonest first, in room kept from the start.
+    std::vector<Timer> _timers;
     /// Bumped when an attack is cut short, so that its pending steps do nothing; by actor.
     std::vector<int> _attackSerial;
 };

@@ -179,8 +179,12 @@ private:
                                                 .sLeaderName = turret.x == 504 ? kAlliances[1].leader : ""}};
             add(turret, 1, {.kind = Kind::Landmark, .landmark = gun});
         }
+        // A tile apart, with their neighbours kept clear, so that the tall statues and their plates cover nothing.
         for (int rank = 1; rank <= 3; ++rank) {
-            const Tile tile{503 - rank, 507};
+            const Tile tile{504 - 2 * rank, 507};
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    claim({Tile{tile.x + dx, tile.y + dy}.id()});
             RMap_Obj statue{.nPos = tile.id(), .nID = rank, .nType = RMAP_ITEM_TYPE_Mobai};
             statue.mobai = RMap_Mobai{.nGangID = rank == 3 ? 0 : kAlliances[rank - 1].id, .nRank = rank};
             add(tile, 1, {.kind = Kind::Landmark, .landmark = statue});

@@ -265,7 +265,10 @@ void LineDrawer::rowOpacities(LineEntry& entry) {
 void LineDrawer::updateMoveline(Seconds dt) {
     const double step = dt.count();
     const double fadeIn = alphaJiangeTime.count(), fadeOut = alphaBackJiangeTime.count();
-    const std::optional<int> following = followed ? followed() : std::nullopt;
+    // Held as a flag and a plain id: comparing the optional itself trips a false uninitialised-use warning.
+    const std::optional<int> followedLine = followed ? followed() : std::nullopt;
+    const bool isFollowing = followedLine.has_value();
+    const int following = followedLine.value_or(0);
     _ending.clear();
     for (auto& [id, drawn] : _objects.lines.drawn) {
         auto& entry = static_cast<LineEntry&>(*drawn);
@@ -273,7 +276,7 @@ void LineDrawer::updateMoveline(Seconds dt) {
         entry.elapsed += step;
         if (entry.elapsed >= total) {
             entry.elapsed = total;
-            if (following == id && _objects.closeMenu)
+            if (isFollowing && following == id && _objects.closeMenu)
                 _objects.closeMenu();
             if (entry.gotoFlag == 0 && !entry.needBattle) {
                 _ending.push_back(id);
@@ -323,7 +326,7 @@ void LineDrawer::updateMoveline(Seconds dt) {
             position = computeNowPos(entry, fadeOut);
         }
         (entry.fleet ? *entry.fleet : *entry.ship).setPosition(position);
-        if (following == id && _objects.followMenu)
+        if (isFollowing && following == id && _objects.followMenu)
             _objects.followMenu(position);
     }
     for (const int id : _ending)

@@ -8,6 +8,7 @@
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
 #include "devserver/core/World.h"
+#include "devserver/features/marches.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/alliance.h"
 #include "protocol/json.h"
@@ -390,6 +391,7 @@ void loadArea(Player& player, const CSLoadRMapReq& request) {
          i < seen.size() && info.vShip.size() + info.vRes.size() + info.vMons.size() + info.vObj.size() < kMostItems;
          ++i)
         put(info, *seen[i].second);
+    addMarchesInView(player, request.nPos, isInView, info);
     player.send(SCLoadRMapResp{.nDataType = 0, .stInfo = std::move(info)});
 }
 

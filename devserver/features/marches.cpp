@@ -8,6 +8,7 @@
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
 #include "devserver/core/World.h"
+#include "devserver/features/marches.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/battle.h"
 #include "protocol/change.h"
@@ -230,4 +231,19 @@ void fleetMarches(Features& features) {
 REGISTER_FEATURE(fleetMarches);
 
 } // namespace
+
+void addMarchesInView(Player& player, int centre, bool (*isInView)(int centre, int tileId), RMap_LoadInfo& info) {
+    for (const March& march : marches().active) {
+        if (march.pid != player.basic().pid)
+            continue;
+        const RMap_Line& line = march.line;
+        if (!isInView(centre, line.nPos1) && !isInView(centre, line.nPos2))
+            continue;
+        RMap_Line now = line;
+        // Out until it arrives, then home under the same id.
+        const int64_t started = march.ends > 0 ? march.arrives : march.arrives - line.nAllTime;
+        now.nCurTime = static_cast<int>(std::clamp<int64_t>(player.now() - started, 0, line.nAllTime));
+        info.vLine.push_back(std::move(now));
+    }
+}
 } // namespace brim::server

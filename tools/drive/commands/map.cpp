@@ -1,4 +1,5 @@
 #include "app/routes/map.h"
+#include "app/modules/map/Drawers.h"
 #include "app/modules/map/MapBackdrop.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/routes/SharedFields.h"
@@ -34,6 +35,18 @@ COMMAND("tap-tile", "X,Y") {
     WorldMap& map = openMap();
     const Vec2 place =
         map.camera.view().toScreen(worldMap::tileCentre({static_cast<int>(tile->x), static_cast<int>(tile->y)}));
+    press(journey, place);
+    release(journey, place);
+}
+
+/// Taps the fleet of the newest drawn march, where its ship is now.
+COMMAND("tap-fleet", "") {
+    WorldMap& map = openMap();
+    const auto& drawn = map.objects.lines.drawn;
+    if (drawn.empty())
+        failWith("no march is drawn");
+    const auto& entry = static_cast<const worldMap::LineEntry&>(*drawn.rbegin()->second);
+    const Vec2 place = map.objects.layers.root.toWorld(worldMap::LineDrawer::shipPosition(entry));
     press(journey, place);
     release(journey, place);
 }

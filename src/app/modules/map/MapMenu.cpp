@@ -104,8 +104,9 @@ MapMenu::MapMenu(WorldMap& map, LineDrawer& lines)
     objects.followMenu = [this](Vec2 at) {
         // The followed fleet stays in the middle of the screen.
         _menu.setPosition(at);
-        const View view = this->map.camera.view();
-        this->map.kingdom.setPosition(view.screen.center() - at * view.scale);
+        WorldMap& world = this->map;
+        const Vec2 onScreen = world.objects.layers.root.toWorld(at);
+        world.kingdom.setPosition(world.kingdom.position() + world.camera.view().screen.center() - onScreen);
     };
     lines.followed = [this]() -> std::optional<int> {
         return _isFollow && _openFlag ? std::optional(_lineId) : std::nullopt;

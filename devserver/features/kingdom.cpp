@@ -4,7 +4,9 @@
 #include <random>
 #include <set>
 
+#include "app/rules/placement.h"
 #include "app/rules/territory.h"
+#include "app/util/parameters.h"
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
 #include "devserver/core/World.h"
@@ -43,6 +45,8 @@ struct Site {
     RMap_Obj landmark;
     /// Seconds of the server's clock at which it next changes; 0 for never.
     int64_t next = 0;
+    /// The side of the square of tiles that it covers (see `Seeder::footprint`).
+    int side = 1;
 };
 
 struct AllianceSeed {
@@ -127,7 +131,6 @@ public:
 
     int badgeOf(size_t alliance) const { return _badges.empty() ? 0 : _badges[alliance % _badges.size()]; }
 
-private:
     static std::vector<int> footprint(Tile anchor, int side) {
         std::vector<int> tiles;
         const int low = side == 3 ? -1 : -(side - 1), high = side == 3 ? 1 : 0;
@@ -137,6 +140,7 @@ private:
         return tiles;
     }
 
+private:
     static std::vector<int> square(Tile anchor, int from, int to) {
         std::vector<int> tiles;
         for (int dx = from; dx <= to; ++dx)
@@ -160,6 +164,7 @@ private:
 
     void add(Tile anchor, int side, Site site) {
         claim(footprint(anchor, side));
+        site.side = side;
         site.next = _now + between(_rng, 120, 1500);
         _sites.emplace(anchor.id(), std::move(site));
     }
@@ -644,8 +649,42 @@ void sendOne(Player& player, const Site& site, int dataType) {
     player.send(SCLoadRMapResp{.nDataType = dataType, .stInfo = std::move(info)});
 }
 
+/// The tiles that something other than the player's base stands on.
+std::set<int> occupiedTiles(Player& player) {
+    std::set<int> tiles;
+    for (const auto& [anchor, site] : sitesOf(player))
+        if (!isGone(site, player.now()))
+            for (const int tile : Seeder::footprint(utils::getPos(anchor), site.side))
+                tiles.insert(tile);
+    return tiles;
+}
+
+/// A move of the base within the kingdom, by the item or in credits, judged by the client's own rules.
+void moveCity(Player& player, const CSMoveCityReq& request) {
+    require(request.nToSrvID == 0 || request.nToSrvID == kingdomOf(player), ErrorCode::NotPossibleNow);
+    require(request.nType == MOVECITYTYPE_NORMAL, ErrorCode::NotPossibleNow);
+    const rules::Placement placement{.anchor = rules::baseAnchor(request.nPos)};
+    const std::set<int> occupied = occupiedTiles(player);
+    const rules::Ground ground{.isOccupied = [&](int tileId) { return occupied.contains(tileId); }};
+    require(rules::isFootprintFree(placement, ground, true), ErrorCode::NotPossibleNow);
+
+    if (player.countOf(rules::kRelocationItem) > 0)
+        player.pay(rules::kRelocationItem, 1);
+    else
+        player.payCredits(utils::getParaValue(rules::kMovePriceParameter));
+
+    const int from = player.basic().nBasePos;
+    player.basic().nBasePos = request.nPos;
+    player.send(SCMoveCityResp{.nOK = 1, .nPos = request.nPos});
+    player.send(SCRMapDelete{.vMon = {{.nDelID = from}}});
+    RMap_LoadInfo arrival;
+    arrival.vShip.push_back(ownBase(player));
+    player.send(SCLoadRMapResp{.nDataType = 3, .stInfo = std::move(arrival)});
+}
+
 void kingdom(Features& features) {
     features.onRequest(loadArea);
+    features.onRequest(moveCity);
     features.onRequest(leaveMap);
     features.onRequest(tellPointDetail);
     features.onLogin(greet);
@@ -664,6 +703,7 @@ void kingdom(Features& features) {
                           : kind == "alien" ? Kind::Alien
                                             : Kind::Landmark};
         site.base.nPos = site.point.nPos = site.alien.nPos = site.landmark.nPos = pos;
+        site.side = site.kind == Kind::Base ? 2 : 1;
         merge(site, args.object());
         if (site.kind == Kind::Point && site.point.nID > ELITEMINEEXCLEMINID && !site.point.eliteInfo)
             site.point.eliteInfo = ResElite{};

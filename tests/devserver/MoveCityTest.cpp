@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "app/config/GlobalVar.h"
+#include "app/config/tables/TableStore.h"
+#include "app/rules/placement.h"
+#include "devserver/core/World.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Files.h"
+#include "protocol/connection.h"
+#include "protocol/json.h"
+#include "protocol/map.h"
+
+namespace brim::server {
+namespace {
+
+using namespace proto;
+using namespace ProtocolConst;
+
+/// The stand-in moves the base as the client's placement rules allow, paying with the item or in credits.
+class MoveCityTest : public testing::Test, public Owner {
+protected:
+    MoveCityTest() {
+        world.emplace(Options{.dataDir = files::writableFolder() / "move-accounts"});
+        world->sending.connect(bind([this](const Account&, MessageView message) {
+            sent.push_back(messageFromJson(message.name(), toJson(message)));
+        }));
+        account = &world->createAccount("phone");
+        home = account->user.stData.stBasic.nBasePos;
+        // The kingdom is seeded when a map first opens.
+        world->handle(*account, CSLoadRMapReq{.nPos = home});
+        sent.clear();
+    }
+
+    template <class Message>
+    std::vector<Message> take() {
+        std::vector<Message> found;
+        for (const auto& message : sent)
+            if (const auto* wanted = message.find<Message>())
+                found.push_back(*wanted);
+        return found;
+    }
+
+    int count(int item) {
+        int found = 0;
+        world->act(*account, [&](Player& player) { found = player.countOf(item); });
+        return found;
+    }
+
+    ManualClock clock{1'700'000'000s};
+    GlobalVar language;
+    TableStore tables;
+    std::optional<World> world;
+    Account* account = nullptr;
+    int home = 0;
+    std::vector<Message> sent;
+};
+
+TEST_F(MoveCityTest, TheBaseMovesOntoFreeTilesAndDepartsAndArrives) {
+    const int items = count(rules::kRelocationItem);
+    ASSERT_GT(items, 0);
+    const int to = home + Tile::kIdsPerX; // one tile over, onto its own ground
+    world->handle(*account, CSMoveCityReq{.nPos = to, .nType = MOVECITYTYPE_NORMAL});
+    EXPECT_THAT(take<SCMoveCityResp>(), testing::ElementsAre(SCMoveCityResp{.nOK = 1, .nPos = to}));
+    ASSERT_EQ(take<SCRMapDelete>().size(), 1u);
+    EXPECT_EQ(take<SCRMapDelete>()[0].vMon.at(0).nDelID, home);
+    const auto arrivals = take<SCLoadRMapResp>();
+    ASSERT_EQ(arrivals.size(), 1u);
+    EXPECT_EQ(arrivals[0].nDataType, 3);
+    EXPECT_EQ(arrivals[0].stInfo.vShip.at(0).nPos, to);
+    EXPECT_EQ(account->user.stData.stBasic.nBasePos, to);
+    EXPECT_EQ(count(rules::kRelocationItem), items - 1);
+}
+
+TEST_F(MoveCityTest, WithoutTheItemTheMoveCostsCredits) {
+    const int items = count(rules::kRelocationItem);
+    world->act(*account, [&](Player& player) { player.pay(rules::kRelocationItem, items); });
+    sent.clear();
+    const int64_t credits = account->user.stData.stBasic.nRMB;
+    world->handle(*account, CSMoveCityReq{.nPos = home + Tile::kIdsPerX, .nType = MOVECITYTYPE_NORMAL});
+    EXPECT_EQ(take<SCMoveCityResp>().size(), 1u);
+    EXPECT_EQ(account->user.stData.stBasic.nRMB, credits - 2000);
+}
+
+TEST_F(MoveCityTest, AMoveOntoTakenGroundOrOffTheMapIsRefused) {
+    const int refused[] = {
+        Tile{500, 501}.id(), // the throne
+        Tile{0, 501}.id(),   // its left tiles would be off the map
+        Tile{500, 1001}.id(),
+    };
+    for (const int pos : refused) {
+        sent.clear();
+        world->handle(*account, CSMoveCityReq{.nPos = pos, .nType = MOVECITYTYPE_NORMAL});
+        EXPECT_EQ(take<SCErrorMsg>().size(), 1u) << pos;
+        EXPECT_TRUE(take<SCMoveCityResp>().empty());
+    }
+    EXPECT_EQ(account->user.stData.stBasic.nBasePos, home);
+}
+
+} // namespace
+} // namespace brim::server

@@ -24,8 +24,9 @@ struct ResMapLayer {
 
     class Screen {
     public:
-        /// Shows the marker for moving the base on this tile, and scrolls there.
-        virtual void displayMoveMC(int tileId) = 0;
+        /// Shows the ghost for moving the base to this tile, and scrolls there. A territory teleport keeps the base
+        /// within the own alliance's territory; the rule ends with this placement.
+        virtual void displayMoveMC(int tileId, bool isTerritoryMove = false) = 0;
         /// Centres the map on the tile, and with `click` opens its menu.
         virtual void gotoTile(Tile tile, bool click) = 0;
         /// Starts the placing of an alliance building there.

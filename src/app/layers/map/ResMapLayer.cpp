@@ -7,6 +7,7 @@
 #include "app/modules/map/MapBackdrop.h"
 #include "app/modules/map/MapHud.h"
 #include "app/modules/map/MapMenu.h"
+#include "app/modules/map/MapPlacement.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/routes/SharedFields.h"
 #include "app/routes/city.h"
@@ -57,6 +58,7 @@ public:
         menu.runAction = [&actions](mapConfig::TileButton button, int tileId) { actions.run(button, tileId); };
         _map->add<worldMap::MapBackdrop>();
         _map->add<worldMap::MapHud>();
+        _placement = &_map->add<worldMap::MapPlacement>();
 
         _curtain = addChild(make<ColorLayer>(kBlack), kCurtainOrder);
         onTap("Button_base", [this] { backToCity(); });
@@ -68,6 +70,9 @@ public:
         audio().playMusic(kMusic);
         tell(&MapComponent::enter);
         tell(&MapComponent::tick);
+        // A move of the base asked for while the map was closed.
+        if (const std::optional<int> pending = std::exchange(shared().reCommndPos, std::nullopt))
+            displayMoveMC(*pending, false);
         // A destroyed base that the player has come to see rebuilt: the server hears that it has been shown.
         after(kRebuildNoticeDelay, [] {
             if (!std::exchange(shared().isRebuildBase, false))
@@ -103,8 +108,9 @@ public:
     }
 
     void gotoTile(Tile tile, bool click) override { _map->camera.gotoTile(tile, click); }
-    // Placing the base or an alliance building comes with its own mode.
-    void displayMoveMC(int) override {}
+    void displayMoveMC(int tileId, bool isTerritoryMove) override {
+        _placement->displayMoveMC(tileId, isTerritoryMove);
+    }
     void displayAlicanceBuilding(int, int) override {}
     WorldMap& world() override { return *_map; }
 
@@ -140,6 +146,7 @@ private:
     std::optional<worldMap::MonsterDrawer> _monsters;
     std::optional<worldMap::LandmarkDrawer> _landmarks;
     std::optional<worldMap::LineDrawer> _lines;
+    worldMap::MapPlacement* _placement = nullptr;
     Handle<Node> _curtain;
     Seconds _flushPeriod{};
     bool _hasLeft = false;

@@ -24,6 +24,9 @@ constexpr int kCullRows = 7;
 constexpr Seconds kRestBeforeLifting = 0.1s;
 /// A glide whose step is longer than this on an axis slides the bars away.
 constexpr double kLongGlide = uiConfig::mapMoveAnimOff;
+/// How near an edge a finger holding the placement's ghost scrolls the map, and how fast, in points.
+constexpr double kEdgeZone = 72;
+constexpr double kEdgeScrollSpeed = 600;
 
 double distance(Vec2 a, Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -126,6 +129,8 @@ void MapCamera::setMapPosition() {
 
 void MapCamera::update(Seconds dt) {
     _sinceMove += dt;
+    if (_ghostGrip == GhostGrip::Held)
+        edgeScroll(dt);
     map.objects.refreshMap(dt);
     updateMap();
 }
@@ -158,9 +163,55 @@ void MapCamera::updateMap() {
     _preCenter = centre;
 }
 
+void MapCamera::edgeScroll(Seconds dt) {
+    const Size screen = screenSize();
+    const auto pull = [](double at, double length) {
+        return at < kEdgeZone ? 1.0 : at > length - kEdgeZone ? -1.0 : 0.0;
+    };
+    const Vec2 direction{pull(_ghostFinger.x, screen.width), pull(_ghostFinger.y, screen.height)};
+    if (direction.x == 0 && direction.y == 0)
+        return;
+    const Step step = clampStep(view(), direction * (kEdgeScrollSpeed * dt.count()));
+    if (!step.isAllowed || (step.applied.x == 0 && step.applied.y == 0))
+        return;
+    // The ghost stays under the finger while the map moves beneath it.
+    if (!map.placement.move(step.applied * (-1 / scale()))) {
+        _ghostGrip = GhostGrip::None;
+        map.placement.hide();
+        return;
+    }
+    place(step.position);
+}
+
+void MapCamera::keepPlacementOnScreen() {
+    if (!map.placement.bounds)
+        return;
+    const Rect box = map.placement.bounds();
+    const View now = view();
+    const Vec2 low = now.toScreen({box.x, box.y});
+    const Vec2 high = now.toScreen({box.right(), box.top()});
+    const Size screen = screenSize();
+    const auto shiftInto = [](double from, double to, double length) {
+        return from < 0 ? -from : to > length ? length - to : 0.0;
+    };
+    const Vec2 shift{shiftInto(low.x, high.x, screen.width), shiftInto(low.y, high.y, screen.height)};
+    if (shift.x == 0 && shift.y == 0)
+        return;
+    const Step step = clampStep(now, shift);
+    if (step.isAllowed)
+        place(step.position);
+}
+
 void MapCamera::touchesBegan(std::span<const Touch> touches) {
     if (map.notTouch || touches.empty())
         return;
+    if (_touchCount == 0 && touches.size() == 1 && map.placement.isShown && map.placement.isShown()) {
+        const Touch& touch = touches.front();
+        _ghostGrip = map.placement.grabs(touch.position) ? GhostGrip::Held : GhostGrip::Missed;
+        _ghostFinger = touch.position;
+        _touchCount = 1;
+        return;
+    }
     map.kingdom.stopAllActions();
     map.kingdom.stopEveryFrame();
     _step = {};
@@ -179,6 +230,20 @@ void MapCamera::touchesBegan(std::span<const Touch> touches) {
 void MapCamera::touchesMoved(std::span<const Touch> touches) {
     if (map.notTouch || touches.empty())
         return;
+    if (_ghostGrip != GhostGrip::None) {
+        const Touch& touch = touches.front();
+        _ghostFinger = touch.position;
+        // A drag beside the ghost does not pan the map; one on it takes the ghost along.
+        if (_ghostGrip != GhostGrip::Held)
+            return;
+        if (!map.placement.move(touch.delta() * (1 / scale()))) {
+            _ghostGrip = GhostGrip::Missed;
+            map.placement.hide();
+            return;
+        }
+        keepPlacementOnScreen();
+        return;
+    }
     if (touches.size() == 1) {
         _touchCount = std::min(_touchCount, 1);
         const Touch& touch = touches.front();
@@ -229,6 +294,13 @@ void MapCamera::touchesMoved(std::span<const Touch> touches) {
 void MapCamera::touchesEnded(std::span<const Touch> touches) {
     if (map.notTouch || touches.empty())
         return;
+    if (_ghostGrip != GhostGrip::None) {
+        // A tap or a swipe beside the ghost ends the placement.
+        if (std::exchange(_ghostGrip, GhostGrip::None) == GhostGrip::Missed && map.placement.hide)
+            map.placement.hide();
+        _touchCount = 0;
+        return;
+    }
     _touchCount = std::max(0, _touchCount - static_cast<int>(touches.size()));
     if (_touchCount > 1) {
         _touchCount = 0;

@@ -62,6 +62,10 @@ private:
     void touchesMoved(std::span<const Touch> touches);
     void touchesEnded(std::span<const Touch> touches);
     void place(Vec2 position);
+    /// A finger that rests near an edge while it holds the placement's ghost takes the map and the ghost that way.
+    void edgeScroll(Seconds dt);
+    /// Pans, at once, as little as brings the placement's ghost and its buttons onto the screen.
+    void keepPlacementOnScreen();
     void fling();
     void zoomBack(Vec2 about);
     void glide(Vec2 by, std::function<void()> arrived);
@@ -86,6 +90,9 @@ private:
     Vec2 _pinchMiddle;
     Vec2 _pinchAnchor;
     double _pinchDistance = 0;
+    /// A gesture while the placement's ghost is shown: it holds the ghost, or began beside it.
+    enum class GhostGrip { None, Held, Missed } _ghostGrip = GhostGrip::None;
+    Vec2 _ghostFinger;
 };
 
 } // namespace worldMap

@@ -32,6 +32,18 @@ public:
     bool notTouch = false;
     bool notScroll = false;
 
+    /// The placement mode, which takes one-finger drags while its ghost stands on the map: a drag that begins on the
+    /// ghost moves it, and one that begins beside it ends the placement. Each does nothing until it is given.
+    struct PlacementHooks {
+        std::function<bool()> isShown;
+        std::function<bool(Vec2 screenPoint)> grabs;
+        /// By map points; false when the ghost would leave the map.
+        std::function<bool(Vec2 offset)> move;
+        std::function<void()> hide;
+        /// What must stay on the screen while it is dragged, in map points.
+        std::function<Rect()> bounds;
+    } placement;
+
     /// Slides the bars off the screen while the map glides, and home again.
     std::function<void(bool isMove)> actionUIAnim;
 

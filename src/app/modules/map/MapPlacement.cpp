@@ -1,0 +1,312 @@
+#include "app/modules/map/MapPlacement.h"
+
+#include "app/config/GlobalVar.h"
+#include "app/config/buildingIds.h"
+#include "app/config/mapConfig.h"
+#include "app/config/text.h"
+#include "app/data/alliance/UnionMgr.h"
+#include "app/data/item/ItemMgr.h"
+#include "app/data/player/PlayerDataMgr.h"
+#include "app/data/player/PlayerinfoMgr.h"
+#include "app/modules/map/WorldMap.h"
+#include "app/modules/map/geometry.h"
+#include "app/net/NetworkManager.h"
+#include "app/routes/SharedFields.h"
+#include "app/routes/core.h"
+#include "app/routes/mapJump.h"
+#include "app/routes/store.h"
+#include "app/ui/ShaderMgr.h"
+#include "app/ui/WidgetsOf.h"
+#include "app/ui/stack/UIManager.h"
+#include "app/util/numbers.h"
+#include "app/util/parameters.h"
+#include "framework/Audio.h"
+#include "platform/action/actions.h"
+#include "platform/animation/Armature.h"
+#include "platform/layout/Layouts.h"
+#include "platform/scene/Sprite.h"
+#include "platform/widget/Button.h"
+#include "protocol/ProtocolConst.h"
+#include "protocol/map.h"
+#include "tables/base_appearance_base_appearance.h"
+#include "tables/items_Item.h"
+
+namespace brim::worldMap {
+namespace {
+
+using table::items_Item;
+
+constexpr std::string_view kFreeLook = "wm_movebj01.png";
+constexpr std::string_view kTakenLook = "wm_movebj02.png";
+constexpr Seconds kPulse = 1s;
+constexpr int kPulseTag = 8110;
+constexpr double kPulseLow = 90;
+/// The ghost's buttons stand above it, and keep their size on the screen whatever the zoom.
+constexpr Vec2 kControlsOffset{0, 150};
+constexpr int kMarkerZ = -1;
+constexpr std::string_view kOpenSound = "sound/map_placement_open.mp3";
+constexpr std::string_view kConfirmSound = "sound/map_placement_confirm.mp3";
+
+/// The movement of the own base's look at its command centre's level.
+std::string_view baseMovement() {
+    const int level = std::max(1, playerDataMgr().getBuildingLevelByType(buildingType::kCommandCenter));
+    const auto* row = table::base_appearance_base_appearance::find(level);
+    return row ? row->Base_ani() : std::string_view("map_city_lv1");
+}
+
+ActionPtr pulse() {
+    return act::forever(act::sequence(act::fadeTo(kPulse, kPulseLow), act::fadeTo(kPulse, kOpaque)));
+}
+
+} // namespace
+
+MapPlacement::MapPlacement(WorldMap& map) : MapComponent(map), _layer(map.objects.layers.placement) {
+    map.placement = {
+        .isShown = [this] { return isShown(); },
+        .grabs = [this](Vec2 screenPoint) { return grabs(screenPoint); },
+        .move = [this](Vec2 offset) { return MoveMC(offset); },
+        .hide = [this] { hideMC(); },
+        .bounds = [this] { return bounds(); },
+    };
+}
+
+MapPlacement::~MapPlacement() {
+    map.placement = {};
+}
+
+void MapPlacement::exit() {
+    hideMC();
+}
+
+void MapPlacement::tick() {
+    if (_controls && isShown())
+        _controls->setScale(1 / std::max(map.camera.scale(), 0.01));
+}
+
+Vec2 MapPlacement::ghostAt(Tile anchor) {
+    const Tile stored{anchor.x, anchor.y + 1};
+    return tileToPosition(stored) + mapConfig::resMainCityPngPos;
+}
+
+Tile MapPlacement::anchorUnder(Vec2 ghost) {
+    const Tile stored = tileUnder(ghost - mapConfig::resMainCityPngPos + Vec2(kTileWidth / 2, kTileHeight / 2));
+    return {stored.x, stored.y - 1};
+}
+
+rules::Wallet MapPlacement::wallet() const {
+    const auto* territoryItem = items_Item::find(rules::kTerritoryRelocationItem);
+    return {.hasRelocation = itemMgr().hasMoveCityTool(),
+            .hasTerritoryRelocation = itemMgr().hasTerritoryMoveTool(),
+            .credits = playerinfoMgr().basic().nRMB,
+            .movePrice = utils::getParaValue(rules::kMovePriceParameter),
+            .territoryMovePrice = territoryItem ? territoryItem->item_baseprice() : 0};
+}
+
+rules::Ground MapPlacement::ground() const {
+    return {.isOccupied = [this](int tileId) { return map.objects.grid.find(tileId) != nullptr; },
+            .territory = &_territory,
+            .leaderReach = static_cast<double>(utils::getParaValue(rules::kLeaderReachParameter))};
+}
+
+void MapPlacement::displayMoveMC(int tileId, bool isTerritoryMove) {
+    hideMC();
+    SharedFields& fields = shared();
+    rules::Placement placement{.anchor = utils::getPos(tileId), .isTerritoryMove = isTerritoryMove};
+    // The leader's offer is this placement's, and ends with it.
+    if (std::exchange(fields.isUnionMoveCity, false) && fields.UnionCommanderPos)
+        placement.leaderPos = *fields.UnionCommanderPos;
+    fields.UnionCommanderPos.reset();
+    placement.isAbroad = utils::isInOtherServer();
+    placement.canToolMove = playerDataMgr().isCanToolImmigrant();
+    if (isTerritoryMove)
+        _territory = unionMgr().territory().getTerrioyInfo().tiles;
+    _record = placement;
+    _payment = rules::paymentState(placement, wallet());
+
+    _ghost = make<Armature>("worldmap_city");
+    _ghost->play(baseMovement());
+    _ghost->setDisplayBlend(Blend::Additive);
+    _ghost->setDisplayMaterial(shaderMgr().getShaderGL(ShaderMgr::move_city));
+    _layer.addChild(_ghost);
+    _ghostPos = ghostAt(placement.anchor);
+    _ghost->setPosition(_ghostPos);
+
+    _controls = layouts().load("ui/Node/node_teleport_base_ui");
+    _ghost->addChild(_controls, 1);
+    _controls->setPosition(kControlsOffset);
+    WidgetsOf controls(*_controls);
+    controls.setOnTap("Button_cancle", _ghost->bind([this] { hideMC(); }));
+    controls.setOnTap("Button_teleport", _ghost->bind([this] { confirm(); }));
+    controls.setOnTap("Button_immigrate", _ghost->bind([this] { confirm(); }));
+    const bool isImmigration = rules::isImmigration(placement);
+    controls.setShown("Button_immigrate", isImmigration);
+    controls.setShown("Button_teleport", !isImmigration);
+    showPrice();
+    tick();
+
+    audio().playSound(kOpenSound);
+    map.camera.scroll2Pos(placement.anchor);
+    const bool isFree = setMoveMCTile(true);
+    actionMCUI(isFree);
+    // With nothing to pay with, the buttons look greyed, and a tap offers credits.
+    if (_payment == rules::kCannotPay)
+        for (const char* name : {"Button_teleport", "Button_immigrate"}) {
+            Button& button = controls.button(name);
+            button.setGrey(true);
+            button.setEnabled(true);
+        }
+}
+
+void MapPlacement::showPrice() {
+    WidgetsOf controls(*_controls);
+    const bool byItem = _payment == rules::kPaysWithItem;
+    controls.setShown("Image_teleport", byItem);
+    controls.setShown("num_teleport_item", byItem);
+    controls.setShown("Image_gold", !byItem);
+    controls.setShown("num_gold", !byItem);
+    const int item = rules::moveItem(*_record);
+    if (const auto* row = items_Item::find(item)) {
+        controls.setImage("Image_teleport", std::string(row->item_icon()) + ".png");
+        controls.setText("num_gold",
+                         utils::thousands(_record->isTerritoryMove ? row->item_baseprice()
+                                                                   : utils::getParaValue(rules::kMovePriceParameter)));
+    }
+}
+
+bool MapPlacement::setMoveMCTile(bool atEntry) {
+    const rules::Placement& placement = *_record;
+    const std::vector<Tile> tiles = rules::footprintTiles(placement.kind, placement.anchor);
+    const rules::Ground rules = ground();
+    while (_markers.size() < tiles.size()) {
+        Ref<Sprite> marker = make<Sprite>(kFreeLook);
+        _markers.push_back(marker);
+    }
+    bool isFree = true;
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        Sprite& marker = *_markers[i];
+        if (marker.parent() != &_layer)
+            _layer.addChild(_markers[i], kMarkerZ);
+        marker.setVisible(true);
+        marker.stopAction(kPulseTag);
+        marker.setOpacity(kOpaque);
+        marker.setPosition(tileCentre(tiles[i]));
+        const rules::TileVerdict verdict = rules::judgeTile(placement, tiles[i], rules);
+        const bool isTaken = verdict.isTaken || (atEntry && rules::isThroneSquare(tiles[i]));
+        marker.setFrame(verdict.looksTaken || isTaken ? kTakenLook : kFreeLook);
+        isFree = isFree && !isTaken;
+        // A marker stays solid while the ghost moves, and pulses once it rests.
+        marker.runAction(act::sequence(act::delay(mapConfig::cityBG_anim_apear_delay), pulse()), kPulseTag);
+    }
+    _isFree = isFree;
+    return isFree;
+}
+
+void MapPlacement::actionMCUI(bool isFree) {
+    WidgetsOf controls(*_controls);
+    for (const char* name : {"Button_teleport", "Button_immigrate"}) {
+        Button& button = controls.button(name);
+        if (!isFree) {
+            button.setGrey(true);
+            button.setEnabled(false);
+        } else if (_payment != rules::kCannotPay) {
+            button.setGrey(false);
+            button.setEnabled(true);
+        } else {
+            // Nothing to pay with: greyed, and a tap offers credits.
+            button.setGrey(true);
+            button.setEnabled(true);
+        }
+    }
+}
+
+bool MapPlacement::grabs(Vec2 screenPoint) const {
+    if (!_ghost)
+        return false;
+    const Vec2 point = _layer.toLocal(screenPoint);
+    const Rect grip{_ghostPos.x - mapConfig::city_camera_col_rect_width / 2,
+                    _ghostPos.y - mapConfig::city_camera_col_rect_height / 2, mapConfig::city_camera_col_rect_width,
+                    mapConfig::city_camera_col_rect_height};
+    return grip.contains(point);
+}
+
+Rect MapPlacement::bounds() const {
+    const double zoom = std::max(map.camera.scale(), 0.01);
+    const Rect ghost{_ghostPos.x - mapConfig::city_camera_col_rect_width / 2,
+                     _ghostPos.y - mapConfig::city_camera_col_rect_height / 2, mapConfig::city_camera_col_rect_width,
+                     mapConfig::city_camera_col_rect_height};
+    const Size controls = _controls ? _controls->size() : Size();
+    const Rect buttons{_ghostPos.x - controls.width / 2 / zoom,
+                       _ghostPos.y + (kControlsOffset.y - controls.height) / zoom, controls.width / zoom,
+                       controls.height * 2 / zoom};
+    return ghost.united(buttons);
+}
+
+bool MapPlacement::MoveMC(Vec2 offset) {
+    if (!_record)
+        return false;
+    const Vec2 moved = _ghostPos + offset;
+    const Tile anchor = anchorUnder(moved);
+    if (!rules::isOnMap(_record->kind, anchor))
+        return false;
+    _ghostPos = moved;
+    _ghost->setPosition(_ghostPos);
+    // The site is judged again only on a new tile.
+    if (anchor == _record->anchor)
+        return true;
+    _record->anchor = anchor;
+    actionMCUI(setMoveMCTile(false));
+    return true;
+}
+
+void MapPlacement::hideMC() {
+    for (const Ref<Sprite>& marker : _markers) {
+        marker->stopAction(kPulseTag);
+        marker->setOpacity(kOpaque);
+        marker->setVisible(false);
+        marker->setFrame(kFreeLook);
+    }
+    if (_ghost) {
+        _ghost->removeFromParent();
+        _ghost.reset();
+        _controls.reset();
+    }
+    _record.reset();
+}
+
+void MapPlacement::confirm() {
+    const rules::Placement placement = *_record;
+    hideMC();
+    if (placement.isAbroad && unionMgr().isCommander()) {
+        UIMgr().toast(getText("starzone_transfer_allianceleader"));
+        return;
+    }
+    if (rules::paymentState(placement, wallet()) == rules::kCannotPay) {
+        UIMgr().showMessageBox(
+            getText("notEnoughGold"), [] { UIMgr().pushView(route::EarnCreditLayer{}); }, [] {});
+        return;
+    }
+    audio().playSound(kConfirmSound);
+    if (rules::isImmigration(placement)) {
+        // The conditions' screen sends the move once the player has what it takes.
+        shared().immgrantMoveCallBack = unowned([placement] { sendMove(placement); });
+        networkManager().send2Socket(proto::CSImmigrantCostReq{.nSrvID = shared().nowServerID.value_or(0)});
+        return;
+    }
+    sendMove(placement);
+}
+
+void MapPlacement::sendMove(const rules::Placement& placement) {
+    const proto::CSMoveCityReq request{
+        .nPos = rules::serverPos(placement.kind, placement.anchor),
+        .nType = rules::moveType(placement),
+        .nToSrvID = placement.isAbroad ? shared().nowServerID.value_or(0) : 0,
+    };
+    if (!placement.isAbroad)
+        return networkManager().send2Socket(request);
+    UIMgr().showMessageBox(
+        MessageBoxInfo{.content = getText("starzone_transfer_confirm", std::to_string(request.nToSrvID)),
+                       .textConfirm = getText("build_speedup_menu_4")},
+        unowned([request] { networkManager().send2Socket(request); }), unowned([] {}));
+}
+
+} // namespace brim::worldMap

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "app/modules/map/MapComponent.h"
+#include "app/rules/placement.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/Ref.h"
+
+namespace brim {
+
+class Armature;
+class Button;
+class Sprite;
+class Node;
+
+namespace worldMap {
+
+/// Choosing the tile for the own base: a ghost of the base over the map, a marker under each tile of its footprint
+/// that says whether the tile is free, and the buttons that travel with it. The camera hands it the drags.
+class MapPlacement final : public MapComponent {
+public:
+    explicit MapPlacement(WorldMap& map);
+    ~MapPlacement() override;
+
+    void exit() override;
+    void tick() override;
+
+    /// Enters the placement with the footprint's anchor at this tile. The leader's offer, when one waits, belongs
+    /// to this placement alone.
+    void displayMoveMC(int tileId, bool isTerritoryMove);
+    /// Leaves the mode; also when nothing is shown.
+    void hideMC();
+    /// Moves the ghost by this many map points. False when its footprint would leave the map: nothing has moved.
+    bool MoveMC(Vec2 offset);
+
+    bool isShown() const { return _record.has_value(); }
+    /// The ghost and its buttons, in map points.
+    Rect bounds() const;
+    /// Whether a touch at this screen point takes hold of the ghost.
+    bool grabs(Vec2 screenPoint) const;
+    /// The placement on view, for the tools that watch it.
+    const std::optional<rules::Placement>& record() const { return _record; }
+    /// Whether no footprint tile is taken where the ghost stands.
+    bool isFree() const { return _isFree; }
+    /// The payment state that the placement was entered with.
+    rules::PaymentState paymentState() const { return _payment; }
+
+private:
+    rules::Wallet wallet() const;
+    rules::Ground ground() const;
+    /// Lays the markers under the footprint and answers whether all its tiles are free.
+    bool setMoveMCTile(bool atEntry);
+    void actionMCUI(bool isFree);
+    void showPrice();
+    void confirm();
+    static void sendMove(const rules::Placement& placement);
+    /// The ghost stands where the base would be drawn on its anchor, and its anchor snaps to the tile under it.
+    static Vec2 ghostAt(Tile anchor);
+    static Tile anchorUnder(Vec2 ghost);
+
+    Node& _layer;
+    Ref<Armature> _ghost;
+    Ref<Node> _controls;
+    std::vector<Ref<Sprite>> _markers;
+    std::optional<rules::Placement> _record;
+    rules::PaymentState _payment = rules::kCannotPay;
+    /// The ghost follows the finger freely; its anchor snaps to the tile under it.
+    Vec2 _ghostPos;
+    bool _isFree = false;
+    /// The own alliance's tiles, for a territory teleport.
+    std::set<int> _territory;
+};
+
+} // namespace worldMap
+} // namespace brim

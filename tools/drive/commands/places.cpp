@@ -1,0 +1,45 @@
+#include "app/modules/map/MapPlacement.h"
+#include "app/modules/map/WorldMap.h"
+#include "app/routes/map.h"
+#include "app/ui/stack/UIManager.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/gestures.h"
+
+namespace brim::drive {
+
+/// The placement of the base on view: its anchor, whether its tiles are free, and how it is paid (0 cannot, 1 by
+/// item, 2 in credits).
+STATE("placement") {
+    auto* screen = UIMgr().find<route::ResMapLayer>();
+    if (!screen)
+        return Json();
+    Json found = Json::object({{"shown", false}});
+    screen->world().forEachComponent([&](MapComponent& component) {
+        auto* placement = dynamic_cast<worldMap::MapPlacement*>(&component);
+        if (!placement || !placement->record())
+            return;
+        const rules::Placement& record = *placement->record();
+        found = Json::object({{"shown", true},
+                              {"x", record.anchor.x},
+                              {"y", record.anchor.y},
+                              {"free", placement->isFree()},
+                              {"payment", static_cast<int>(placement->paymentState())}});
+    });
+    return found;
+}
+
+/// Starts a placement of the base on the open map, as the tile menu's move does.
+COMMAND("place-base", "X,Y [territory]") {
+    const std::string text = args.word();
+    const auto tile = parsePoint(text);
+    if (!tile)
+        failWith("{} is no tile", text);
+    const bool isTerritoryMove = !args.isEmpty() && args.word() == "territory";
+    auto* screen = UIMgr().find<route::ResMapLayer>();
+    if (!screen)
+        failWith("the map is not open");
+    screen->displayMoveMC(Tile{static_cast<int>(tile->x), static_cast<int>(tile->y)}.id(), isTerritoryMove);
+    journey.letGameAnswer();
+}
+
+} // namespace brim::drive

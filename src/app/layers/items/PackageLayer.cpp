@@ -1,13 +1,16 @@
+#include "app/config/GlobalVar.h"
 #include "app/config/buildingIds.h"
 #include "app/config/ui/shops.h"
 #include "app/data/item/ItemMgr.h"
 #include "app/data/player/PlayerDataMgr.h"
+#include "app/data/player/PlayerinfoMgr.h"
 #include "app/data/player/credits.h"
 #include "app/net/NetworkManager.h"
 #include "app/routes/SharedFields.h"
 #include "app/routes/commander.h"
 #include "app/routes/common.h"
 #include "app/routes/item.h"
+#include "app/routes/map.h"
 #include "app/ui/BasicLayer.h"
 #include "app/ui/components/ItemTile.h"
 #include "app/ui/components/Tabs.h"
@@ -232,6 +235,8 @@ private:
         const int kind = item.item_paratype();
         if (id == ItemId::kAllianceRelocation)
             networkManager().send2Socket(proto::CSGangBossPosReq{.nOk = 1});
+        else if (id == ItemId::kRelocation)
+            moveBaseNearby();
         else if (kind == ItemKind::kRename)
             UIMgr().pushView(route::CommanderRenameView{});
         else if (kind == ItemKind::kAppearance)
@@ -240,6 +245,24 @@ private:
             openCountDialog(item);
         else if (item.item_useable_mark() == 2 || item.item_useable_mark() == 3)
             UIMgr().pushView(route::UseSingleItemLayer{.callback = confirmedUse(item)});
+    }
+
+    /// The ghost of the base stands beside it, in the own kingdom; the map opens if need be.
+    static void moveBaseNearby() {
+        // The base stands on the tile of its footprint with the largest x and y; the ghost's anchor is two tiles over.
+        const Tile base{playerinfoMgr().maincityPosx, playerinfoMgr().maincityPosy};
+        const Tile anchor{std::min(base.x + 2, Tile::kPerSide - 1), std::max(base.y - 1, 0)};
+        shared().nowServerID = globalVar().ConnectServerID;
+        if (!UIMgr().isOpen<route::ResMapLayer>()) {
+            shared().reCommndPos = anchor.id();
+            UIMgr().pushView(route::ResMapLayer{.mainPos = anchor});
+            return;
+        }
+        UIMgr().pushView(route::ResMapLayer{});
+        if (auto* map = UIMgr().find<route::ResMapLayer>()) {
+            map->gotoTile(anchor, false);
+            map->displayMoveMC(anchor.id());
+        }
     }
 
     static void openCountDialog(const Item& item) {

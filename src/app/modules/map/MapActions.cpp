@@ -219,7 +219,7 @@ void MapActions::moveCity(int tileId) {
 void MapActions::territoryTeleport(int tileId) {
     // The territory's rule goes with this placement only, so a refusal leaves no later move judged by it.
     if (auto* screen = UIMgr().find<route::ResMapLayer>())
-        screen->displayMoveMC(tileId);
+        screen->displayMoveMC(tileId, true);
 }
 
 void MapActions::respect(int tileId) {

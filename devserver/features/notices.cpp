@@ -4,7 +4,6 @@
 #include "devserver/core/Feature.h"
 #include "platform/base/Json.h"
 #include "protocol/ProtocolConst.h"
-#include "protocol/battle.h"
 #include "protocol/change.h"
 #include "protocol/chat.h"
 #include "protocol/mail.h"
@@ -23,14 +22,6 @@ constexpr int kStagedId = 900'000'000;
 
 void sendChange(Player& player, int code, int id, int value) {
     player.send(SCPlayerInfoChange{.vItems = {{code, static_cast<uint32_t>(id), static_cast<uint32_t>(value)}}});
-}
-
-void pushAttack(Player& player, Arguments& args) {
-    if (args.take("over"))
-        return sendChange(player, BattleIngInfo_DEL, kStagedId, 0);
-    const BattleListBasic march{
-        .nType = BATTLE_TYPE_PLAYER, .nStartTime = player.now(), .nEndTime = player.now() + 300, .bRedAlert = 1};
-    player.send(SCBatIngListResp{.bPlayer = 1, .stInfo = {{{._id = kStagedId, .stBasic = march}}}});
 }
 
 void pushChat(Player& player, Arguments& args) {
@@ -74,7 +65,6 @@ void pushBroadcast(Player& player, Arguments& args) {
 
 void notices(Features& features) {
     features.command("push-broadcast COUNT (custom TEXT|ROW VALUE...)", pushBroadcast);
-    features.command("push-attack [over]", pushAttack);
     features.command("push-chat NUMBER SENDER TEXT", pushChat);
     features.command("push-task TASK (PROGRESS|done)", pushTask);
     features.command("push-unread COUNT", [](Player& player, Arguments& args) {

@@ -1,0 +1,516 @@
+// Attacks and enemy rallies that come at the player, for the alarm and the radar. They live on the server's clock: an
+// attack lands when its time is up, and a rally first gathers, then sets out.
+
+#include "devserver/core/Arguments.h"
+#include "devserver/core/Feature.h"
+#include <cmath>
+
+#include "app/util/tiles.h"
+#include "platform/base/Json.h"
+#include "protocol/ProtocolConst.h"
+#include "protocol/battle.h"
+#include "protocol/change.h"
+#include "protocol/json.h"
+#include "protocol/march.h"
+#include "tables/items_Item.h"
+#include "tables/ship_ship.h"
+
+namespace brim::server {
+namespace {
+
+using namespace proto;
+using namespace ProtocolConst;
+
+/// Far above the ids of anything real.
+constexpr int kStagedId = 900'000'000;
+constexpr int kFirstIncomingId = 800'000'000;
+constexpr std::string_view kIncomingNote = "incomingBattles";
+constexpr std::string_view kLastIdNote = "incomingLastId";
+/// The rallies of the player's alliance, by id, as the client was last told of them.
+constexpr std::string_view kRalliesNote = "rallies";
+/// How long an enemy rally flies once it has gathered.
+constexpr int kRallyMarch = 120;
+
+struct Raider {
+    std::string_view name;
+    int level;
+    int portrait;
+    /// From the player's base.
+    int dx, dy;
+};
+
+constexpr Raider kRaiders[] = {
+    {"Vask Morrow", 27, 4, 9, -6},
+    {"Ilsa Kettering", 24, 7, -5, 11},
+    {"Corvan Drey", 31, 2, 14, 3},
+    {"Tamsin Hale", 22, 9, -12, -8},
+};
+
+/// The player's allies, who lead and join rallies.
+constexpr Raider kAllies[] = {
+    {"Oren Vale", 25, 3, 4, 5},     {"Mira Sollen", 21, 6, -3, 6},  {"Dax Hollin", 28, 8, 6, -4},
+    {"Petra Quill", 19, 5, -6, -2}, {"Jory Anselm", 23, 10, 2, -7},
+};
+constexpr int kRallyWaits[] = {5 * 60, 10 * 60, 30 * 60, 60 * 60};
+/// How long an ally takes to reach the rally point.
+constexpr int kJoinMarch = 30;
+
+void sendChange(Player& player, int code, int id, int value) {
+    player.send(SCPlayerInfoChange{.vItems = {{code, static_cast<uint32_t>(id), static_cast<uint32_t>(value)}}});
+}
+
+/// The first ship of each of a few tiers and classes, in counts that fall as the tiers rise.
+SAttShip raidersShips(int seed) {
+    SAttShip ships;
+    const int wanted[][2] = {{1, 1}, {1, 2}, {2, 4}, {3, 2}, {3, 3}, {3, 1}, {5, 3}, {7, 1}};
+    for (const auto& [tier, job] : wanted) {
+        for (const auto& row : table::ship_ship::rows()) {
+            if (row.ship_tier() == tier && row.Job() == job) {
+                ships.vAttInfo.push_back({.nCnt = (600 + 150 * seed) / tier, .nID = row.id()});
+                break;
+            }
+        }
+    }
+    return ships;
+}
+
+int64_t shipsOf(const SAttShip& ships) {
+    int64_t sum = 0;
+    for (const SAttUint& unit : ships.vAttInfo)
+        sum += unit.nCnt;
+    return sum;
+}
+
+RallyIngUnit raiderTroop(const Raider& raider, int troopId, int pos, int seed) {
+    return {.nTpID = troopId,
+            .stIcon = {.nIconID = raider.portrait},
+            .nPid = kStagedId + raider.portrait,
+            .nLnID = pos,
+            .strName = std::string(raider.name),
+            .stShipInfo = raidersShips(seed),
+            .state = RALLYSTATE_DONE};
+}
+
+/// The attackers' side, led by the first raider; a rally has three of them.
+BattleRallySide attackers(Player& player, int battleId, int members) {
+    const int base = player.basic().nBasePos;
+    const Raider& leader = kRaiders[battleId % std::size(kRaiders)];
+    const int pos = base + leader.dx * 10000 + leader.dy;
+    BattleRallySide side{.nLeaderPid = kStagedId + leader.portrait,
+                         .stIcon = {.nIconID = leader.portrait},
+                         .nPlayerLv = leader.level,
+                         .nPos = pos,
+                         .strName = std::string(leader.name),
+                         .nMaxCnt = 4,
+                         .nGangID = kStagedId};
+    for (int member = 0; member < members; ++member) {
+        const Raider& raider = kRaiders[(battleId + member) % std::size(kRaiders)];
+        side.vUnit.push_back(raiderTroop(raider, battleId % 100'000 * 10 + member, pos, member));
+        side.nCurShipNum += static_cast<int>(shipsOf(side.vUnit.back().stShipInfo));
+    }
+    side.nMaxShipNum = side.nCurShipNum * 2;
+    return side;
+}
+
+BattleRallySide defenders(Player& player) {
+    return {.nLeaderPid = player.basic().pid,
+            .stIcon = player.basic().stIcon,
+            .nPos = player.basic().nBasePos,
+            .strName = player.basic().strName,
+            .nGangID = player.basic().nGangID};
+}
+
+BattleIngRallyItem attackOn(Player& player, int id, bool isRally, int seconds) {
+    return {._id = id,
+            .stBasic = {.nType = isRally ? BATTLE_TYPE_Rally : BATTLE_TYPE_PLAYER,
+                        .nState = isRally ? RALLYSTATE_MOVEING : RALLYSTATE_GOOUT,
+                        .nStartTime = player.now(),
+                        .nEndTime = player.now() + seconds,
+                        .dpType = RMAP_ITEM_TYPE_Ship,
+                        .bRedAlert = 1},
+            .stAttk = attackers(player, id, isRally ? 3 : 1),
+            .stDef = defenders(player)};
+}
+
+void pushAttack(Player& player, Arguments& args) {
+    if (args.take("over"))
+        return sendChange(player, BattleIngInfo_DEL, kStagedId, 0);
+    player.send(SCBatIngListResp{.bPlayer = 1, .stInfo = {{attackOn(player, kStagedId, false, 300)}}});
+}
+
+// What is still to come: each entry is a battle with the moment of its next step, and which step that is.
+
+std::optional<int64_t> nextStepOf(const Account& account) {
+    std::optional<int64_t> first;
+    for (const Json& battle : account.notes[kIncomingNote].items())
+        if (const int64_t at = battle["at"].asInt64(); !first || at < *first)
+            first = at;
+    return first;
+}
+
+void schedule(Player& player, Json step) {
+    Json& notes = player.account().notes;
+    Json queue = notes[kIncomingNote].isArray() ? notes[kIncomingNote] : Json::array();
+    queue.push(std::move(step));
+    notes.set(kIncomingNote, std::move(queue));
+}
+
+/// Drops the steps of a battle, or of one troop in it.
+void unschedule(Player& player, int id, std::optional<int> troop = {}) {
+    Json left = Json::array();
+    for (const Json& step : player.account().notes[kIncomingNote].items())
+        if (step["id"].asInt() != id || (troop && step["troop"].asInt() != *troop))
+            left.push(step);
+    player.account().notes.set(kIncomingNote, std::move(left));
+}
+
+int newBattleId(Player& player) {
+    Json& notes = player.account().notes;
+    const int id = std::max(notes[kLastIdNote].asInt(kFirstIncomingId), kFirstIncomingId) + 1;
+    notes.set(kLastIdNote, id);
+    return id;
+}
+
+std::optional<BattleIngRallyItem> rallyOf(Player& player, int id) {
+    const Json& rally = player.account().notes[kRalliesNote][std::to_string(id)];
+    if (rally.isNull())
+        return std::nullopt;
+    return fromJson<BattleIngRallyItem>(rally);
+}
+
+BattleIngRallyItem heldRally(Player& player, int id) {
+    const auto rally = rallyOf(player, id);
+    require(rally.has_value(), ErrorCode::NotPossibleNow);
+    return *rally;
+}
+
+void keepRally(Player& player, const BattleIngRallyItem& rally) {
+    Json& notes = player.account().notes;
+    Json rallies = notes[kRalliesNote].isObject() ? notes[kRalliesNote] : Json::object();
+    rallies.set(std::to_string(rally._id), toJson(rally));
+    notes.set(kRalliesNote, std::move(rallies));
+}
+
+void forgetRally(Player& player, int id) {
+    Json rallies = Json::object();
+    for (const auto& [key, rally] : player.account().notes[kRalliesNote].members())
+        if (key != std::to_string(id))
+            rallies.set(key, rally);
+    player.account().notes.set(kRalliesNote, std::move(rallies));
+}
+
+void sendMemberChange(Player& player, const BattleIngRallyItem& rally, int kind, const RallyIngUnit& member) {
+    const BattleRallySide& side = rally.stAttk;
+    player.send(PushRallyCellChange{.nRallyID = rally._id,
+                                    .bAttk = 1,
+                                    .nChangeType = kind,
+                                    .nCntChangeTo = static_cast<int>(side.vUnit.size()),
+                                    .nCurShipNum = side.nCurShipNum,
+                                    .nMaxShipNum = side.nMaxShipNum,
+                                    .nTpID = member.nTpID,
+                                    .stInfo = member});
+}
+
+void addMember(Player& player, BattleIngRallyItem& rally, RallyIngUnit member) {
+    rally.stAttk.vUnit.push_back(member);
+    rally.stAttk.nCurShipNum += static_cast<int>(shipsOf(member.stShipInfo));
+    keepRally(player, rally);
+    sendMemberChange(player, rally, 1, member);
+    if (member.state == RALLYSTATE_MOVEING)
+        schedule(player,
+                 Json::object(
+                     {{"id", rally._id}, {"at", member.nMoveEndTime}, {"step", "arrive"}, {"troop", member.nTpID}}));
+}
+
+void removeMember(Player& player, BattleIngRallyItem& rally, int troopId) {
+    auto& members = rally.stAttk.vUnit;
+    const auto member = std::ranges::find(members, troopId, &RallyIngUnit::nTpID);
+    require(member != members.end(), ErrorCode::NotPossibleNow);
+    const RallyIngUnit gone = *member;
+    rally.stAttk.nCurShipNum -= static_cast<int>(shipsOf(gone.stShipInfo));
+    members.erase(member);
+    keepRally(player, rally);
+    unschedule(player, rally._id, troopId);
+    sendMemberChange(player, rally, 2, gone);
+}
+
+void arrive(Player& player, int id, int troopId) {
+    auto rally = rallyOf(player, id);
+    if (!rally)
+        return;
+    for (RallyIngUnit& member : rally->stAttk.vUnit) {
+        if (member.nTpID == troopId) {
+            member.state = RALLYSTATE_DONE;
+            keepRally(player, *rally);
+            return sendMemberChange(player, *rally, 3, member);
+        }
+    }
+}
+
+void setOut(Player& player, int id, int64_t at) {
+    const int arrival = static_cast<int>(at) + kRallyMarch;
+    player.send(SCPlayerInfoChange{
+        .vItems = {{RallyChange_State, static_cast<uint32_t>(id), RALLYSTATE_GOOUT},
+                   {BattleRallyCDStartTime, static_cast<uint32_t>(id), static_cast<uint32_t>(at)},
+                   {BattleRallyCDEndTime, static_cast<uint32_t>(id), static_cast<uint32_t>(arrival)}}});
+    if (auto rally = rallyOf(player, id)) {
+        rally->stBasic.nState = RALLYSTATE_GOOUT;
+        rally->stBasic.nStartTime = static_cast<int>(at);
+        rally->stBasic.nEndTime = arrival;
+        keepRally(player, *rally);
+    }
+    schedule(player, Json::object({{"id", id}, {"at", arrival}, {"step", "land"}}));
+}
+
+void stepIncoming(Player& player) {
+    Json due = Json::array();
+    Json left = Json::array();
+    for (const Json& step : player.account().notes[kIncomingNote].items())
+        (step["at"].asInt64() > player.now() ? left : due).push(step);
+    player.account().notes.set(kIncomingNote, std::move(left));
+    for (const Json& step : due.items()) {
+        const int id = step["id"].asInt();
+        const std::string kind = step["step"].asString();
+        if (kind == "setOut") {
+            setOut(player, id, step["at"].asInt64());
+        } else if (kind == "arrive") {
+            arrive(player, id, step["troop"].asInt());
+        } else {
+            forgetRally(player, id);
+            sendChange(player, BattleIngInfo_DEL, id, 0);
+        }
+    }
+}
+
+void incoming(Player& player, Arguments& args) {
+    const bool isRally = args.take("rally");
+    const int seconds = args.integer();
+    const int id = newBattleId(player);
+    schedule(player, Json::object({{"id", id}, {"at", player.now() + seconds}, {"step", isRally ? "setOut" : "land"}}));
+    player.send(SCBatIngListResp{.bPlayer = 1, .stInfo = {{attackOn(player, id, isRally, seconds)}}});
+}
+
+// Rallies of the player's alliance.
+
+/// On its way from `start` to `arrival`, or there already when that is 0.
+RallyIngUnit troopOf(const Raider& ally, int troopId, int seed, int start, int arrival) {
+    RallyIngUnit troop = raiderTroop(ally, troopId, 0, seed);
+    troop.state = arrival > 0 ? RALLYSTATE_MOVEING : RALLYSTATE_DONE;
+    troop.nMoveStartTime = start;
+    troop.nMoveEndTime = arrival;
+    return troop;
+}
+
+SAttShip shipsFrom(const Formation& fleet) {
+    SAttShip ships;
+    for (const FMItem& item : fleet.vTroop)
+        ships.vAttInfo.push_back({.nCnt = item.nCount, .nID = item.nExlID});
+    return ships;
+}
+
+BattleIngRallyItem newRally(Player& player, int id, int seconds, const BattleRallySide& leader, int targetPos) {
+    const Raider& enemy = kRaiders[id % std::size(kRaiders)];
+    return {._id = id,
+            .stBasic = {.nType = BATTLE_TYPE_Rally,
+                        .nState = RALLYSTATE_MOVEING,
+                        .nStartTime = player.now(),
+                        .nEndTime = player.now() + seconds,
+                        .dpType = RMAP_ITEM_TYPE_Ship},
+            .stAttk = leader,
+            .stDef = {.nLeaderPid = kStagedId + enemy.portrait,
+                      .stIcon = {.nIconID = enemy.portrait},
+                      .nPlayerLv = enemy.level,
+                      .nPos = targetPos,
+                      .strName = std::string(enemy.name),
+                      .nGangID = kStagedId}};
+}
+
+void startRally(Player& player, const CSRallyReq& request) {
+    require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
+    require(request.nMinuteType >= 1 && request.nMinuteType <= 4, ErrorCode::NotPossibleNow);
+    require(!request.stFM.vTroop.empty(), ErrorCode::NotPossibleNow);
+    const int id = newBattleId(player);
+    const int seconds = kRallyWaits[request.nMinuteType - 1];
+    const PlayerBasicInfo& basic = player.basic();
+    BattleRallySide leader{.nLeaderPid = basic.pid,
+                           .stIcon = basic.stIcon,
+                           .nPos = basic.nBasePos,
+                           .strName = basic.strName,
+                           .nMaxShipNum = std::max(basic.nRallyShipMax, 20'000),
+                           .nMaxCnt = 4,
+                           .nGangID = basic.nGangID};
+    BattleIngRallyItem rally = newRally(player, id, seconds, leader, request.nTargetPos);
+    RallyIngUnit own{.nTpID = id % 100'000 * 10,
+                     .stIcon = basic.stIcon,
+                     .nPid = basic.pid,
+                     .strName = basic.strName,
+                     .stShipInfo = shipsFrom(request.stFM),
+                     .state = RALLYSTATE_DONE};
+    rally.stAttk.vUnit.push_back(own);
+    rally.stAttk.nCurShipNum = static_cast<int>(shipsOf(own.stShipInfo));
+    keepRally(player, rally);
+    schedule(player, Json::object({{"id", id}, {"at", rally.stBasic.nEndTime}, {"step", "setOut"}}));
+    player.send(SCRallyResp{.nOK = 1});
+    player.send(SCBatIngListResp{.bPlayer = 1, .stInfo = {{rally}}});
+}
+
+/// The rally that the player leads, the latest first.
+BattleIngRallyItem ledRally(Player& player) {
+    std::optional<BattleIngRallyItem> found;
+    for (const auto& [key, json] : player.account().notes[kRalliesNote].members())
+        if (auto rally = fromJson<BattleIngRallyItem>(json); rally.stAttk.nLeaderPid == player.basic().pid)
+            found = rally;
+    if (!found)
+        failWith("the player leads no rally");
+    return *found;
+}
+
+void alliesJoin(Player& player, Arguments& args) {
+    BattleIngRallyItem rally = ledRally(player);
+    const int count = args.integer();
+    for (int each = 0; each < count; ++each) {
+        const int number = static_cast<int>(rally.stAttk.vUnit.size());
+        const Raider& ally = kAllies[static_cast<size_t>(number) % std::size(kAllies)];
+        RallyIngUnit troop = troopOf(ally, rally._id % 100'000 * 10 + number, number, player.now(),
+                                     player.now() + kJoinMarch + 10 * each);
+        troop.nPid = kStagedId + 200 + number;
+        addMember(player, rally, troop);
+    }
+}
+
+void allyRally(Player& player, Arguments& args) {
+    const int seconds = args.integer();
+    const int id = newBattleId(player);
+    const Raider& leaderAlly = kAllies[0];
+    BattleRallySide leader{.nLeaderPid = kStagedId + 100 + leaderAlly.portrait,
+                           .stIcon = {.nIconID = leaderAlly.portrait},
+                           .nPlayerLv = leaderAlly.level,
+                           .nPos = player.basic().nBasePos + leaderAlly.dx * 10000 + leaderAlly.dy,
+                           .strName = std::string(leaderAlly.name),
+                           .nMaxShipNum = 8'000,
+                           .nMaxCnt = 4,
+                           .nGangID = player.basic().nGangID};
+    const Raider& enemy = kRaiders[id % std::size(kRaiders)];
+    BattleIngRallyItem rally =
+        newRally(player, id, seconds, leader, player.basic().nBasePos + enemy.dx * 10000 + enemy.dy);
+    for (int number = 0; number < 2; ++number) {
+        rally.stAttk.vUnit.push_back(
+            troopOf(kAllies[static_cast<size_t>(number)], id % 100'000 * 10 + number, number, 0, 0));
+        rally.stAttk.vUnit.back().nPid = leader.nLeaderPid + number;
+        rally.stAttk.nCurShipNum += static_cast<int>(shipsOf(rally.stAttk.vUnit.back().stShipInfo));
+    }
+    rally.stAttk.nMaxShipNum = rally.stAttk.nCurShipNum + 1'500;
+    keepRally(player, rally);
+    schedule(player, Json::object({{"id", id}, {"at", rally.stBasic.nEndTime}, {"step", "setOut"}}));
+    player.send(SCBatIngListResp{.bPlayer = 1, .stInfo = {{rally}}});
+}
+
+void joinRally(Player& player, const CSRallyAddUnitReq& request) {
+    BattleIngRallyItem rally = heldRally(player, request.nRallyID);
+    const BattleRallySide& side = rally.stAttk;
+    require(rally.stBasic.nState == RALLYSTATE_MOVEING, ErrorCode::NotPossibleNow);
+    require(side.nLeaderPid != player.basic().pid, ErrorCode::NotPossibleNow);
+    require(
+        std::ranges::none_of(side.vUnit, [&](const RallyIngUnit& member) { return member.nPid == player.basic().pid; }),
+        ErrorCode::NotPossibleNow);
+    require(static_cast<int>(side.vUnit.size()) < side.nMaxCnt, ErrorCode::NotPossibleNow);
+    const SAttShip ships = shipsFrom(request.stFM);
+    require(!ships.vAttInfo.empty() && side.nCurShipNum + shipsOf(ships) <= side.nMaxShipNum,
+            ErrorCode::NotPossibleNow);
+    const PlayerBasicInfo& basic = player.basic();
+    RallyIngUnit own{.nTpID = rally._id % 100'000 * 10 + 9,
+                     .stIcon = basic.stIcon,
+                     .nPid = basic.pid,
+                     .strName = basic.strName,
+                     .stShipInfo = ships,
+                     .state = RALLYSTATE_MOVEING,
+                     .nMoveStartTime = player.now(),
+                     .nMoveEndTime = player.now() + kJoinMarch};
+    addMember(player, rally, own);
+    player.send(SCRallyAddUnitResp{.nOK = 1});
+}
+
+void sendBack(Player& player, const CSRallyQianfanReq& request) {
+    BattleIngRallyItem rally = heldRally(player, request.nRallyID);
+    require(rally.stBasic.nState == RALLYSTATE_MOVEING, ErrorCode::NotPossibleNow);
+    const auto member = std::ranges::find(rally.stAttk.vUnit, request.nTpID, &RallyIngUnit::nTpID);
+    require(member != rally.stAttk.vUnit.end(), ErrorCode::NotPossibleNow);
+    // The leader sends the others home, and a member his own troop.
+    const bool isLeader = rally.stAttk.nLeaderPid == player.basic().pid;
+    require(isLeader ? member->nPid != player.basic().pid : member->nPid == player.basic().pid,
+            ErrorCode::NotPossibleNow);
+    removeMember(player, rally, request.nTpID);
+    player.send(SCRallyQianfanResp{.nOK = 1});
+}
+
+void disband(Player& player, const CSRallyQuitReq& request) {
+    const BattleIngRallyItem rally = heldRally(player, request.nRallyID);
+    require(rally.stAttk.nLeaderPid == player.basic().pid, ErrorCode::NotPossibleNow);
+    require(rally.stBasic.nState == RALLYSTATE_MOVEING, ErrorCode::NotPossibleNow);
+    forgetRally(player, rally._id);
+    unschedule(player, rally._id);
+    sendChange(player, BattleRallyInfo_DEL, rally._id, 0);
+    player.send(SCRallyQuitResp{.nOK = 1});
+}
+
+/// A scout flies 30 s, and 2 s more for each tile of the way.
+void scoutTime(Player& player, const CSDetectTimeReq& request) {
+    const Tile from = utils::getPos(player.basic().nBasePos);
+    const Tile to = utils::getPos(request.nPos);
+    require(to.isOnMap(), ErrorCode::NotPossibleNow);
+    const double tiles = std::hypot(to.x - from.x, to.y - from.y);
+    player.send(SCDetectTimeResp{.nTime = 30 + static_cast<int>(std::lround(2 * tiles))});
+}
+
+/// The item from the bag, or else its price in credits.
+void payItem(Player& player, const table::items_Item& item) {
+    if (player.countOf(item.id()) > 0)
+        return player.pay(item.id(), 1);
+    player.payCredits(item.item_baseprice());
+}
+
+/// A member's troop on its way to a rally: the item takes its share of the time still to fly.
+void speedUpRallyTroop(Player& player, const CSTroopSpeedToolReq& request) {
+    require(request.nRallyID >= 0, ErrorCode::NotPossibleNow);
+    const auto& item = required(table::items_Item::find(request.nExlID));
+    require(item.item_paratype() == 27 || item.item_paratype() == 28);
+    BattleIngRallyItem rally = heldRally(player, request.nRallyID);
+    const auto member = std::ranges::find(rally.stAttk.vUnit, request.nTpID, &RallyIngUnit::nTpID);
+    require(member != rally.stAttk.vUnit.end() && member->state == RALLYSTATE_MOVEING &&
+                member->nMoveEndTime > player.now(),
+            ErrorCode::NotPossibleNow);
+    payItem(player, item);
+    const int left = member->nMoveEndTime - player.now();
+    member->nMoveEndTime -= left * item.para_changenum() / 1000;
+    unschedule(player, rally._id, member->nTpID);
+    schedule(
+        player,
+        Json::object({{"id", rally._id}, {"at", member->nMoveEndTime}, {"step", "arrive"}, {"troop", member->nTpID}}));
+    keepRally(player, rally);
+    sendMemberChange(player, rally, 3, *member);
+    player.send(SCTroopSpeedToolResp{.nOK = 1});
+}
+
+void joinAlliance(Player& player, Arguments& args) {
+    player.basic().nGangID = args.integer();
+    player.basic().nGangRLevel = args.integer();
+}
+
+void battles(Features& features) {
+    features.onClock(nextStepOf, stepIncoming);
+    features.command("push-attack [over]", pushAttack);
+    features.command("incoming [rally] SECONDS", incoming);
+    features.onRequest(startRally);
+    features.onRequest(joinRally);
+    features.onRequest(sendBack);
+    features.onRequest(disband);
+    features.onRequest(scoutTime);
+    features.onRequest(speedUpRallyTroop);
+    features.command("alliance-join ID RANK", joinAlliance);
+    features.command("ally-rally SECONDS", allyRally);
+    features.command("ally-joins N", alliesJoin);
+}
+REGISTER_FEATURE(battles);
+
+} // namespace
+} // namespace brim::server

@@ -6,6 +6,7 @@
 
 #include "app/util/tiles.h"
 #include "framework/EventMgr.h"
+#include "platform/base/Owner.h"
 #include "protocol/map.h"
 #include "protocol/records/DefItem.h"
 
@@ -75,10 +76,12 @@ struct ResInstrictLayer {
     int resType = 0;
 };
 
-/// Confirms the scouting of a tile, with its name and the scouting time.
+/// Confirms the scouting of a tile, with its name and the scouting time. Without a tile (below 0) it closes.
 struct ScoutConfirmView {
     int pos = 0;
     std::string name;
+    /// Runs on the order, before the dialog closes.
+    Callback<void()> callback;
 };
 
 /// Picks a rally's time and fleet against the tile.
@@ -86,23 +89,23 @@ struct MassChoiceTimeLayer {
     int pos = 0;
 };
 
-/// A wormhole's difficulties, each with its time.
+/// A wormhole's difficulties, each offered while the wormhole stays open long enough for it.
 struct YiJiInfoView {
     int pos = 0;
+    /// Seconds until the wormhole closes; none when the map does not know.
+    std::optional<double> nYijiLeft;
+    /// With 1 easy, 2 normal, 3 hard or 4 hell.
+    Callback<void(int)> callback;
 };
 
-/// Speeds up the march on this line, or calls it home.
-struct TroopSpeedUpView {
-    int lineId = 0;
-    int troopId = 0;
+/// Every slot for marches is busy. The texts that are not given keep the layout's own, and without a callback the
+/// button only closes; given nothing at all, it offers the academy's research, or says to build one.
+struct MarchnumLayer {
+    std::optional<std::string> first;
+    Callback<void()> callback;
+    std::optional<std::string> buttonText;
+    std::optional<std::string> second;
 };
-struct TroopRecallView {
-    int lineId = 0;
-    int troopId = 0;
-};
-
-/// Every slot for marches is busy.
-struct MarchnumLayer {};
 
 /// The ships of one troop that stands in a place, and whose it is.
 struct TroopInfoLayer {

@@ -1,5 +1,5 @@
 #include "app/routes/fleet.h"
-#include "app/routes/marches.h"
+#include "app/routes/map.h"
 #include "app/ui/BasicLayer.h"
 #include "protocol/battle.h"
 
@@ -20,7 +20,7 @@ public:
         closeOnTap("Button_cancel");
         for (int wait = 1; wait <= kWaits; ++wait)
             onTap(fmt::format("Button_time{}", wait), [this, wait] { choose(wait); });
-        onTap("Button_ok", [this, tileId = route.tileId] {
+        onTap("Button_ok", [this, tileId = route.pos] {
             UIMgr().pushView(route::BattlePrepareLayer{
                 .callBack = bind([wait = _chosen](std::optional<int> pos, const route::TroopSelection& ships, bool) {
                     proto::CSRallyReq request{.nMinuteType = wait, .nTargetPos = pos.value_or(0)};

@@ -1,5 +1,5 @@
+#include "app/routes/map.h"
 #include "app/routes/mapJump.h"
-#include "app/routes/marches.h"
 #include "app/ui/BasicLayer.h"
 #include "app/util/tiles.h"
 #include "app/util/times.h"
@@ -12,9 +12,9 @@ class ScoutConfirmView final : public BasicLayer {
 public:
     void open(const route::ScoutConfirmView& route) {
         initUI("ui/Layer/worldmap_scout");
-        if (!route.tileId)
+        if (route.pos < 0)
             return close();
-        const int tileId = *route.tileId;
+        const int tileId = route.pos;
         closeOnTap("Panel_bg");
         closeOnTap("Button_cancel");
         setText("Text_name", route.name);

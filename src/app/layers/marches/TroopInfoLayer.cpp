@@ -21,6 +21,8 @@ public:
     void open(const route::TroopInfoLayer& route) {
         initUI("ui/Layer/worldmap_fleet_details");
         callback = bind([this] { close(); });
+        closeOnTap("Panel_bg");
+        closeOnTap("Panel_root");
         std::vector<proto::DefItem> ships = route.ships;
         if (ships.empty())
             if (const OwnTroop* troop = playerinfoMgr().findTroop(route.troopId))

@@ -1,5 +1,5 @@
 #include "app/data/player/PlayerinfoMgr.h"
-#include "app/routes/marches.h"
+#include "app/routes/map.h"
 #include "app/ui/BasicLayer.h"
 #include "app/util/times.h"
 #include "protocol/march.h"

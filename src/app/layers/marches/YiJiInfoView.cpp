@@ -1,4 +1,4 @@
-#include "app/routes/marches.h"
+#include "app/routes/map.h"
 #include "app/ui/BasicLayer.h"
 #include "app/ui/stack/UIManager.h"
 #include "app/util/times.h"
@@ -48,9 +48,9 @@ private:
         for (const Difficulty& difficulty : kDifficulties)
             setShown(difficulty.button, seconds > difficulty.above);
         if (_left > 0 && _isKnown)
-            setText("Text_title", getText("WormholeDispearTimesTips", utils::durationText(seconds)));
+            setText("Text_closes", getText("WormholeDispearTimesTips", utils::durationText(seconds)));
         else
-            setText("Text_title", getText("WormholeDispearUnkownTips"));
+            setText("Text_closes", getText("WormholeDispearUnkownTips"));
         // Without a known time it shows its title for about a second.
         if (_left <= 0 && !isFirst)
             close();

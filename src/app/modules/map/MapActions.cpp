@@ -5,6 +5,7 @@
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/routes/ViewOpener.h"
+#include "app/routes/battle.h"
 #include "app/routes/city.h"
 #include "app/routes/fleet.h"
 #include "app/routes/map.h"
@@ -174,7 +175,10 @@ void MapActions::scout(int tileId) {
     std::string name;
     if (const auto* base = map.objects.bases.find(tileId))
         name = base->data.sName;
-    UIMgr().pushView(route::ScoutConfirmView{.pos = tileId, .name = name});
+    UIMgr().pushView(route::ScoutConfirmView{
+        .pos = tileId, .name = name, .callback = bind([tileId] {
+                                         networkManager().send2Socket(proto::CSDetectReq{.nTargetPos = tileId});
+                                     })});
 }
 
 void MapActions::declareWar(int tileId) {
@@ -199,7 +203,8 @@ void MapActions::fleetReturn(int tileId) {
 void MapActions::fleetSpeedUp(int tileId) {
     const OwnTroop* troop = troopAt(tileId);
     const auto* line = _lines.followedEntry();
-    UIMgr().pushView(route::TroopSpeedUpView{.lineId = line ? line->data.nID : -1, .troopId = troop ? troop->nID : -1});
+    UIMgr().pushView(
+        route::BattleSpeedUpLayer{.lineId = line ? line->data.nID : -1, .troopId = troop ? troop->nID : -1});
 }
 
 void MapActions::fleetInfo(int tileId) {

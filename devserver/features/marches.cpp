@@ -169,10 +169,19 @@ void tick(World& world) {
 
 /// X,Y, or "base" for the player's own.
 /// A tap on a fleet asks whose march it is; the answer opens its menu.
+/// Asked by troop (line -1), it names the troop's line; a troop that flies none has nothing to tell.
 void tellLine(Player& player, const CSLineDetailReq& request) {
+    int lineId = request.nLnID;
+    if (lineId == -1) {
+        const auto& troops = player.data().stTroop.vTroop;
+        const auto troop = std::ranges::find(troops, request.nTpID, &Troop::nID);
+        require(troop != troops.end(), ErrorCode::NotPossibleNow);
+        lineId = troop->nLineID;
+    }
     const auto& active = marches().active;
-    const auto found =
-        std::ranges::find_if(active, [&](const March& march) { return march.line.nID == request.nLnID; });
+    const auto found = std::ranges::find_if(active, [&](const March& march) { return march.line.nID == lineId; });
+    if (request.nLnID == -1 && found == active.end())
+        return;
     require(found != active.end(), ErrorCode::NotPossibleNow);
     player.send(SCLineDetailResp{.nLnID = found->line.nID, .strName = found->line.sName});
 }

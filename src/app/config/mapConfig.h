@@ -156,7 +156,10 @@ inline constexpr Seconds alphaJiangeTime = 0.3s;
 inline constexpr Seconds alphaBackJiangeTime = 0.2s;
 /// The flow of its line, in points a second.
 inline constexpr double lineSpeed = 64;
-inline constexpr double troopBarOffset = 56;
+/// How far apart the rows of the own-troop list stand: a row's height and the gap under it.
+inline constexpr double troopBarOffset = 74;
+/// The question before a troop is called home from its row.
+inline constexpr std::string_view ResReturnStr = "ResReturnStr";
 
 /// An arc of places around a target, centred on the line of the march.
 struct BattleArc {

@@ -1,6 +1,7 @@
 #include "app/routes/map.h"
 #include "app/modules/map/Drawers.h"
 #include "app/modules/map/MapBackdrop.h"
+#include "app/modules/map/TroopList.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/routes/SharedFields.h"
 #include "app/ui/stack/UIManager.h"
@@ -61,9 +62,18 @@ STATE("map") {
     const Tile centre = worldMap::tileUnder(view.toMap(view.screen.center()));
     const worldMap::MapObjects& objects = map.objects;
     Json border = 0;
+    // The own-troop list's rows in the order shown: the troop, and how far below the first row each stands.
+    Json troops = Json::array();
     map.forEachComponent([&](MapComponent& component) {
         if (auto* backdrop = dynamic_cast<worldMap::MapBackdrop*>(&component))
             border = static_cast<int>(backdrop->borderPieceCount());
+        if (auto* list = dynamic_cast<worldMap::TroopList*>(&component)) {
+            const auto rows = list->shownRows();
+            for (const auto& row : rows)
+                troops.push(
+                    Json::object({{"id", row.troopId},
+                                  {"below", rows.front().row->worldPosition().y - row.row->worldPosition().y}}));
+        }
     });
     return Json::object({{"x", centre.x},
                          {"y", centre.y},
@@ -71,6 +81,7 @@ STATE("map") {
                          {"otherKingdom", objects.isOtherKing()},
                          {"grid", static_cast<int>(objects.grid.size())},
                          {"border", border},
+                         {"troops", troops},
                          {"bases", kindState(objects.bases)},
                          {"resources", kindState(objects.resources)},
                          {"monsters", kindState(objects.monsters)},

@@ -1,5 +1,6 @@
 #include "platform/base/strings.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/RadialProgress.h"
 #include "platform/widget/Bar.h"
 #include "platform/widget/Button.h"
 #include "platform/widget/CheckBox.h"
@@ -165,13 +166,15 @@ COMMAND("expect-percent", "PATH PERCENT") {
         double shown = 0;
         if (const auto* bar = dynamic_cast<const Bar*>(&node))
             shown = bar->percent();
+        else if (const auto* clock = dynamic_cast<const RadialProgress*>(&node))
+            shown = clock->percent();
         else if (const auto* slider = dynamic_cast<const Slider*>(&node))
             shown = slider->maximum() > slider->minimum()
                         ? 100.0 * static_cast<double>(slider->value() - slider->minimum()) /
                               static_cast<double>(slider->maximum() - slider->minimum())
                         : 0;
         else
-            return unless(false, "is neither a bar nor a slider");
+            return unless(false, "is neither a bar, a clock nor a slider");
         return unless(matchesJson(percent, std::round(shown)), "stands at {:.0f}%", shown);
     });
 }

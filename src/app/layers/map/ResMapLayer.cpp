@@ -8,6 +8,7 @@
 #include "app/modules/map/MapHud.h"
 #include "app/modules/map/MapMenu.h"
 #include "app/modules/map/MapPlacement.h"
+#include "app/modules/map/TroopList.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/routes/SharedFields.h"
 #include "app/routes/city.h"
@@ -58,6 +59,7 @@ public:
         menu.runAction = [&actions](mapConfig::TileButton button, int tileId) { actions.run(button, tileId); };
         _map->add<worldMap::MapBackdrop>();
         _map->add<worldMap::MapHud>();
+        _map->add<worldMap::TroopList>();
         _placement = &_map->add<worldMap::MapPlacement>();
 
         _curtain = addChild(make<ColorLayer>(kBlack), kCurtainOrder);

@@ -17,6 +17,7 @@ namespace {
 using namespace proto;
 using namespace ProtocolConst;
 
+constexpr int kMainTask = 1;
 /// Far above the ids of anything real.
 constexpr int kStagedId = 900'000'000;
 
@@ -34,13 +35,22 @@ void pushChat(Player& player, Arguments& args) {
     player.send(SCGetChatLogsResp{.vChatLogs = {line}});
 }
 
+/// The task strip shows only the main task, so `main` hands any task over as the main one, in the place of the one
+/// pushed so before.
 void pushTask(Player& player, Arguments& args) {
+    static std::optional<int> pushedMain;
     const auto& row = table::task_task::get(args.integer());
     if (args.take("done"))
         return sendChange(player, STATE_TASK_STATUS_CHANGED, row.id(), 1);
-    const PlayerOnlineTaskStatus task{
+    PlayerOnlineTaskStatus task{
         .nCurrentTaskId = row.id(), .nCurrentValue = args.integer(), .nEndValue = row.Y(), .nTaskType = row.TypeMain()};
-    player.send(SCPlayerTaskStatusResp{.taskStatusLst = {{task}}});
+    if (!args.take("main"))
+        return player.send(SCPlayerTaskStatusResp{.taskStatusLst = {{task}}});
+    task.nTaskType = kMainTask;
+    SCPlayerGetRewardResp handOver{.newTaskLst = {{task}}};
+    if (const std::optional<int> before = std::exchange(pushedMain, row.id()); before && before != row.id())
+        handOver.delQueue.vTaskQueue.push_back(*before);
+    player.send(handOver);
 }
 
 /// A custom line as it is written, or a row of the broadcast table with the values for its holes.
@@ -66,7 +76,7 @@ void pushBroadcast(Player& player, Arguments& args) {
 void notices(Features& features) {
     features.command("push-broadcast COUNT (custom TEXT|ROW VALUE...)", pushBroadcast);
     features.command("push-chat NUMBER SENDER TEXT", pushChat);
-    features.command("push-task TASK (PROGRESS|done)", pushTask);
+    features.command("push-task TASK (PROGRESS [main]|done)", pushTask);
     features.command("push-unread COUNT", [](Player& player, Arguments& args) {
         player.send(SCEmailNotReadList{.emailType = {{.type = EMAIL_TYPE_SYSTEM, .number = args.integer()}}});
     });

@@ -1,5 +1,6 @@
 #include "app/config/guide/guideConfig.h"
 #include "app/data/guide/GuideManager.h"
+#include "app/data/guide/GuideNetData.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/data/pve/LevelMgr.h"
 #include "app/routes/fleet.h"
@@ -101,6 +102,11 @@ private:
         UIMgr().pushView(route::BattlePrepareLayer{
             .callBack = bind([levelId = _level](std::optional<int>, const route::TroopSelection& ships, bool) {
                 levelMgr().openDun(levelId, ships);
+                // The first fight is played offline: the guide answers for the server.
+                if (guideManager().isUndergoindGuide(guideViewConst::mainCityStartArray)) {
+                    using enum GuideMessage;
+                    guideNetData().feed({OpenDungeonResp, OpenDungeonInfoChange, SCDunResultResp2});
+                }
             }),
             .chuzhengType = rules::DispatchKind::other,
             .levelNeedTi = level.Energy_cost()});

@@ -32,6 +32,8 @@ struct ResMapLayer {
         virtual void gotoTile(Tile tile, bool click) = 0;
         /// Starts the placing of an alliance building there.
         virtual void displayAlicanceBuilding(int tileId, int buildType) = 0;
+        /// Runs the world map's guide step, if one is due.
+        virtual void gudieStep() = 0;
         /// The map's components, for the tools that watch it.
         virtual WorldMap& world() = 0;
 

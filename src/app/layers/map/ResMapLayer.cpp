@@ -5,6 +5,7 @@
 #include "app/modules/map/Drawers.h"
 #include "app/modules/map/MapActions.h"
 #include "app/modules/map/MapBackdrop.h"
+#include "app/modules/map/MapGuide.h"
 #include "app/modules/map/MapHud.h"
 #include "app/modules/map/MapMenu.h"
 #include "app/modules/map/MapPlacement.h"
@@ -58,8 +59,9 @@ public:
         auto& actions = _map->add<worldMap::MapActions>(*_lines);
         menu.runAction = [&actions](mapConfig::TileButton button, int tileId) { actions.run(button, tileId); };
         _map->add<worldMap::MapBackdrop>();
-        _map->add<worldMap::MapHud>();
+        auto& mapHud = _map->add<worldMap::MapHud>();
         _map->add<worldMap::TroopList>();
+        _guide = &_map->add<worldMap::MapGuide>(mapHud, menu);
         _placement = &_map->add<worldMap::MapPlacement>();
 
         _curtain = addChild(make<ColorLayer>(kBlack), kCurtainOrder);
@@ -114,6 +116,7 @@ public:
         _placement->displayMoveMC(tileId, isTerritoryMove);
     }
     void displayAlicanceBuilding(int, int) override {}
+    void gudieStep() override { _guide->gudieStep(); }
     WorldMap& world() override { return *_map; }
 
 private:
@@ -149,6 +152,7 @@ private:
     std::optional<worldMap::LandmarkDrawer> _landmarks;
     std::optional<worldMap::LineDrawer> _lines;
     worldMap::MapPlacement* _placement = nullptr;
+    worldMap::MapGuide* _guide = nullptr;
     Handle<Node> _curtain;
     Seconds _flushPeriod{};
     bool _hasLeft = false;

@@ -197,6 +197,8 @@ private:
                                                      .nType = moveType(),
                                                      .isUse5TiLi = _route.killEventMonsterUseTili});
         }
+        if (auto* map = UIMgr().find<route::ResMapLayer>())
+            map->gudieStep();
         audio().playSound("sound/map_selectmenu_troopsent.wav");
         if (_kind == DispatchKind::massSelf)
             UIMgr().pushView(route::ResMapLayer{});

@@ -24,6 +24,8 @@ public:
     void popMenu(Tile tile, bool closing, std::optional<Vec2> ship = {}, int moveState = -1, int lineId = -1);
     void closeMenu();
     void closeMenuTmp();
+    /// Opens the menu of a drawn march on its ship; nothing when the line is not drawn.
+    void openFleetMenu(int lineId);
     void cancelChoice();
     void updateRes(int tileId);
 
@@ -44,7 +46,6 @@ private:
     };
 
     void onLineDetail(const proto::SCLineDetailResp& answer);
-    void openFleetMenu(int lineId);
     void fillButtons(const std::vector<mapConfig::TileButton>& buttons);
     void showPanels(const mapConfig::TileMenu::Panels& panels);
     void fillCoordinates(Tile tile, bool isDestination);

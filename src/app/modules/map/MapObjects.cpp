@@ -135,6 +135,22 @@ void MapObjects::onLoad(const proto::SCLoadRMapResp& answer) {
     _refreshFlag = true;
 }
 
+void MapObjects::addTempLine(const proto::RMap_Line& line, bool centre) {
+    std::vector<proto::RMap_Line> records{line};
+    store(
+        lines, records, [](const proto::RMap_Line& each) { return each.nID; }, 1);
+    _refreshFlag = true;
+    if (centre)
+        map.camera.gotoTile(utils::getPos(line.nPos2), false);
+}
+
+void MapObjects::addTempMonster(const proto::RMap_Monster& monster) {
+    std::vector<proto::RMap_Monster> records{monster};
+    store(
+        monsters, records, [](const proto::RMap_Monster& each) { return each.nPos; }, 1);
+    _refreshFlag = true;
+}
+
 void MapObjects::onDelete(const proto::SCRMapDelete& message) {
     for (const auto& item : message.vMon) {
         const int id = item.nDelID;

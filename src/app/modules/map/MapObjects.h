@@ -96,6 +96,9 @@ public:
     /// Forgets the received objects outside the area, and the lines that miss it.
     void updateObject(const Rect& kept);
     void requestResourceMapByPos(Tile tile) const;
+    /// What the guide puts on the map without the server: a march, centred on with `centre`, and a monster.
+    void addTempLine(const proto::RMap_Line& line, bool centre);
+    void addTempMonster(const proto::RMap_Monster& monster);
     /// Empties every table at once, before another kingdom is shown.
     void clearMap();
 

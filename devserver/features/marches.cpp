@@ -136,7 +136,9 @@ void arrive(Player& player, March& march) {
         player.send(SCPushBatRelt{.stInfo = result});
     if (isAttackOnPlayer(player, march))
         player.send(SCPlayerInfoChange{.vItems = {{BattleIngInfo_DEL, static_cast<uint32_t>(line.nID), 0}}});
-    // The record of the way home, as a later answer gives it.
+    // The record of the way home, as a later answer gives it: it runs from the target back to the start.
+    std::swap(line.nPos1, line.nPos2);
+    line.nPointType = line.nPointType % 10000 * 10000 + line.nPointType / 10000;
     line.nTpFlag = troopFlag(march.kind, fleet, false);
     line.nAllTime = result.nRetTime;
     line.nCurTime = 0;
@@ -153,7 +155,14 @@ void tick(World& world) {
     if (all.active.empty())
         return;
     const int64_t now = serverTime();
-    for (auto& [pid, account] : world.accounts())
+    const auto isDue = [now](const March& march) {
+        return (march.ends == 0 && march.arrives <= now) ||
+               (march.ends > 0 && march.ends <= now && march.kind == MarchKind::Fight);
+    };
+    for (auto& [pid, account] : world.accounts()) {
+        // Acting on an account stores it: only a march with something to say does.
+        if (std::ranges::none_of(all.active, [&](const March& march) { return march.pid == pid && isDue(march); }))
+            continue;
         world.act(account, [&](Player& player) {
             for (March& march : all.active) {
                 if (march.pid != pid)
@@ -164,6 +173,7 @@ void tick(World& world) {
                     player.send(SCRMapDelete{.vLine = {{.nDelID = march.line.nID}}});
             }
         });
+    }
     std::erase_if(all.active, [&](const March& march) { return march.ends > 0 && march.ends <= now; });
 }
 
@@ -196,7 +206,13 @@ int tileArgument(Player& player, Arguments& args) {
     return tile.id();
 }
 
+/// A new account under an id that was used before has none of the old one's marches.
+void forgetMarches(Player& player, const Preset&) {
+    std::erase_if(marches().active, [&](const March& march) { return march.pid == player.basic().pid; });
+}
+
 void fleetMarches(Features& features) {
+    features.onNewAccount(forgetMarches);
     features.onTick(tick);
     features.onRequest(tellLine);
     // The JSON names another marcher and the alliances at both ends: {"sName": ..., "nSrcGang": ..., "nDestGang": ...}.

@@ -125,7 +125,8 @@ void PoolManager::intoPool(Node& node) {
     if (mark->kind == Kind::Sprite || mark->kind == Kind::Attached)
         return node.setVisible(false);
 
-    node.setScaleX(1);
+    // Beams shrink to nothing across, and share their pool with the ships.
+    node.setScale(1);
     node.setPosition({});
     if (mark->kind == Kind::Particles)
         static_cast<ParticleSystem&>(node).stop();

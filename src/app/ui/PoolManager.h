@@ -36,7 +36,8 @@ public:
     /// It plays nothing yet. The movement matters only for "laser_bullet", whose armatures are pooled apart.
     Ref<Armature> armature(std::string_view name, std::string_view movement = {});
 
-    /// Frees a node, and resets what the users of its kind change. Nothing happens to one that no pool has.
+    /// Frees a node, and resets what the users of its kind change (of those that leave the scene, the whole scale).
+    /// Nothing happens to one that no pool has.
     void intoPool(Node& node);
     /// The same for a sprite, but its actions go on.
     void remove2Pool(Sprite& sprite);

@@ -1,6 +1,7 @@
 #include "app/ui/PoolManager.h"
 
 #include "platform/action/actions.h"
+#include "platform/animation/Armature.h"
 #include "platform/layout/Layouts.h"
 #include "tests/support/SceneTest.h"
 
@@ -52,6 +53,16 @@ TEST_F(PoolManagerTest, KeepsALayoutAliveOffTheSceneUntilItIsCleared) {
     pool.clear();
     advanceFrames();
     EXPECT_FALSE(node);
+}
+
+TEST_F(PoolManagerTest, AnArmatureComesBackAtItsWholeScale) {
+    // A beam leaves thin across; the next ship from the same pool must not be flat.
+    const Handle<Armature> beam = scene().addChild(pool.armature("map_ship", "mapship_laserbullet"));
+    beam->setScale({3, 0.2});
+    pool.intoPool(*beam);
+    const Ref<Armature> ship = pool.armature("map_ship", "mapship_gunship_1");
+    EXPECT_EQ(ship.get(), beam.get());
+    EXPECT_EQ(ship->scale(), Vec2(1, 1));
 }
 
 TEST_F(PoolManagerTest, NeverHandsOutANodeThatIsDeadOrDying) {

@@ -34,3 +34,11 @@ def map_selectmonster():
 @effect(level=-22)
 def map_selectmenu_confirm():
     return (blip("G5", 0.07) + blip("D6", 0.09).at(0.05) + thump(240, 120, 0.06) * 0.4).room(0.4, 0.2)
+
+
+# Fleets join battle at a target on the map: engines dive in under a burst of guns.
+@effect(level=-20)
+def map_battle():
+    dive = engine(180, 620, 1.1) + whoosh(600, 3200, 0.9) * 0.5
+    guns = mix((blast(0.12, 5200, i) * (0.7 - 0.08 * i)).at(0.35 + i * 0.11) for i in range(6))
+    return (dive + guns + thump(120, 50, 0.35).at(0.3) * 0.6).room(0.8, 0.3)

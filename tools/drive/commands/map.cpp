@@ -1,6 +1,7 @@
 #include "app/routes/map.h"
 #include "app/modules/map/Drawers.h"
 #include "app/modules/map/MapBackdrop.h"
+#include "app/modules/map/MapBattle.h"
 #include "app/modules/map/TroopList.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/routes/SharedFields.h"
@@ -24,6 +25,31 @@ Json kindState(const Table& table) {
     return Json::object({{"received", static_cast<int>(table.received.size())},
                          {"drawn", static_cast<int>(table.drawn.size())},
                          {"queued", static_cast<int>(table.queued.size())}});
+}
+
+/// The battles on the map: those still fighting, the ships drawn in fleets that fight or fought, the effects alive on
+/// ships and targets, and the living nodes of the pools that serve them.
+Json battleState(const worldMap::MapObjects& objects) {
+    int fighting = 0, ships = 0, effects = 0;
+    for (const auto& [id, drawn] : objects.lines.drawn) {
+        const auto& entry = static_cast<const worldMap::LineEntry&>(*drawn);
+        if (!entry.battle)
+            continue;
+        fighting += entry.battle->battleContinueFlag ? 1 : 0;
+        ships += static_cast<int>(entry.models.size());
+        effects += static_cast<int>(entry.battle->effects->size() + entry.battle->needBombShip.size());
+        for (const auto& model : entry.models)
+            effects += static_cast<int>(model.effects->size());
+    }
+    for (const auto& [key, drawn] : objects.monsters.drawn)
+        effects += static_cast<int>(drawn->effects.size());
+    for (const auto& [key, drawn] : objects.bases.drawn)
+        effects += static_cast<int>(drawn->effects.size());
+    return Json::object({{"fighting", fighting},
+                         {"ships", ships},
+                         {"effects", effects},
+                         {"shipPool", static_cast<int>(poolManager().sizeOf("map_ship"))},
+                         {"firePool", static_cast<int>(poolManager().sizeOf("map/png/map_battle_eff"))}});
 }
 
 } // namespace
@@ -86,7 +112,8 @@ STATE("map") {
                          {"resources", kindState(objects.resources)},
                          {"monsters", kindState(objects.monsters)},
                          {"lines", kindState(objects.lines)},
-                         {"others", kindState(objects.others)}});
+                         {"others", kindState(objects.others)},
+                         {"battle", battleState(objects)}});
 }
 
 } // namespace brim::drive

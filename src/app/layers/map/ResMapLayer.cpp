@@ -1,10 +1,12 @@
 #include "app/config/GlobalVar.h"
+#include "app/config/battleConfig.h"
 #include "app/config/guide/guideConfig.h"
 #include "app/data/guide/GuideManager.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/modules/map/Drawers.h"
 #include "app/modules/map/MapActions.h"
 #include "app/modules/map/MapBackdrop.h"
+#include "app/modules/map/MapBattle.h"
 #include "app/modules/map/MapGuide.h"
 #include "app/modules/map/MapHud.h"
 #include "app/modules/map/MapMenu.h"
@@ -37,6 +39,7 @@ constexpr Seconds kBackToCityFade = 0.3s;
 constexpr Seconds kRebuildNoticeDelay = 1s;
 /// Broadcasts run under the row of coordinates and tools, and the skill points beneath the portrait.
 constexpr double kBroadcastDrop = 222;
+constexpr int kShakeTag = 100003;
 
 } // namespace
 
@@ -58,6 +61,7 @@ public:
         auto& menu = _map->add<worldMap::MapMenu>(*_lines);
         auto& actions = _map->add<worldMap::MapActions>(*_lines);
         menu.runAction = [&actions](mapConfig::TileButton button, int tileId) { actions.run(button, tileId); };
+        _map->add<worldMap::MapBattle>(*_lines);
         _map->add<worldMap::MapBackdrop>();
         auto& mapHud = _map->add<worldMap::MapHud>();
         _map->add<worldMap::TroopList>();
@@ -66,6 +70,12 @@ public:
 
         _curtain = addChild(make<ColorLayer>(kBlack), kCurtainOrder);
         onTap("Button_base", [this] { backToCity(); });
+        // The map is this screen's own, and goes with it.
+        _map->shake = [this] {
+            stopAction(kShakeTag);
+            runAction(act::shake(battleConfig::deadShakeTime, {battleConfig::deadShakeX, battleConfig::deadShakeY}),
+                      kShakeTag);
+        };
         every(kTickInterval, [this] { tell(&MapComponent::tick); });
     }
 

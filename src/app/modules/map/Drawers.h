@@ -176,15 +176,22 @@ private:
     Handle<Node> _winnerBadge;
 };
 
+struct LineBattle;
+
 /// A drawn march: its line, its fleet (one model, or rows of models by class) and where both fly.
 struct LineEntry final : Drawn<proto::RMap_Line> {
     enum class Look { Scout, Gatherer, Fleet };
     struct Model {
         PooledPart node;
         int row = 0;
+        mapConfig::LineKind kind = mapConfig::heroLine;
         Vec2 out;
         Vec2 home;
         std::string backName;
+        /// The last heading that its battle showed, in degrees.
+        std::optional<double> lastAngle;
+        /// Its shots and hits while they fly and play.
+        std::shared_ptr<EffectSet> effects = std::make_shared<EffectSet>();
     };
 
     Look look = Look::Fleet;
@@ -212,6 +219,8 @@ struct LineEntry final : Drawn<proto::RMap_Line> {
     double holding = 0;
     std::optional<proto::BtResutInfo> resultFlag;
     std::optional<int> otherGotoFlag;
+    /// The battle at its target, from its set-up until the line goes.
+    std::shared_ptr<LineBattle> battle;
 
     void release() override;
 };

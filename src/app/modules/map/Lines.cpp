@@ -67,9 +67,13 @@ Vec2 along(Vec2 from, Vec2 to, double fraction) {
 
 void LineEntry::release() {
     MapEntry::release();
+    // The battle's lost ships, its death effect and the lead's shield go with it.
+    battle.reset();
     ship.release();
-    for (Model& model : models)
+    for (Model& model : models) {
+        model.effects->clear();
         model.node.release();
+    }
     models.clear();
     if (fleet) {
         fleet->stopAllActions();
@@ -210,6 +214,7 @@ void LineDrawer::buildFleet(LineEntry& entry, int heading) {
     for (const rules::FormationPlace& place : places) {
         LineEntry::Model& model = entry.models.emplace_back();
         model.row = place.row;
+        model.kind = place.kind;
         model.out = place.out;
         model.home = place.home;
         model.backName = fmt::format("{}{}", kStems[place.kind], rules::backIndex(heading));

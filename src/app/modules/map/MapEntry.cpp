@@ -20,6 +20,9 @@ void MapEntry::release() {
     sprite.release();
     label.release();
     effects.clear();
+    fireCounter.reset();
+    shipChijing = {};
+    battleEffect = {};
 }
 
 } // namespace brim::worldMap

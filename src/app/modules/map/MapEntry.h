@@ -46,6 +46,10 @@ private:
     Handle<Node> _node;
 };
 
+/// The live effects of one owner. Each leaves the set as it goes back to the pool; whoever removes the owner gives back
+/// what is left.
+using EffectSet = std::list<PooledPart>;
+
 /// What is drawn of one object. Its parts are pooled; releasing gives each back once.
 struct MapEntry {
     virtual ~MapEntry() = default;
@@ -60,7 +64,12 @@ struct MapEntry {
     PooledPart sprite;
     PooledPart label;
     /// Effects that a battle left on it.
-    std::list<PooledPart> effects;
+    EffectSet effects;
+    /// As the target of battles: the fleets whose battle against it has begun and not ended, its engage hint and its
+    /// battle's fire, both in `effects`.
+    std::optional<int> fireCounter;
+    Handle<Node> shipChijing;
+    Handle<Node> battleEffect;
 
     virtual void release();
 };

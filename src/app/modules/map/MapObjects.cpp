@@ -395,10 +395,33 @@ void MapObjects::clearMap() {
 }
 
 void MapObjects::delMonster(int tileId) {
-    if (!monsters.find(tileId))
+    if (!monsters.find(tileId)) {
+        if (bases.find(tileId))
+            monsterBattleOver(tileId);
         return;
+    }
     remove(monsters, tileId);
     forget(monsters, tileId);
+}
+
+MapEntry* MapObjects::battleTarget(int tileId) const {
+    if (MapEntry* monster = monsters.find(tileId))
+        return monster;
+    return bases.find(tileId);
+}
+
+void MapObjects::monsterBattleOver(int tileId) {
+    MapEntry* target = battleTarget(tileId);
+    if (!target)
+        return;
+    target->fireCounter = target->fireCounter.value_or(1) - 1;
+    if (*target->fireCounter > 0)
+        return;
+    target->effects.clear();
+    target->shipChijing = {};
+    target->battleEffect = {};
+    if (target->sprite)
+        target->sprite->stopAction(kTargetFireTag);
 }
 
 void MapObjects::delOtherObject(int tileId) {

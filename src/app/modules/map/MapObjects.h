@@ -8,6 +8,9 @@
 
 namespace brim::worldMap {
 
+/// The action on a battle target's sprite that is its next fire step.
+inline constexpr int kTargetFireTag = 9527;
+
 /// What draws one kind of object.
 template <class Record>
 class KindDrawer {
@@ -103,8 +106,13 @@ public:
     void clearMap();
 
     /// The server or an event monster's clock removes a drawn monster, or an other object after it has blown up.
+    /// On a tile with a base instead, one fleet's battle against the base ends.
     void delMonster(int tileId);
     void delOtherObject(int tileId);
+    /// What a fleet fights at a tile, as it stands now: the monster there, else the base.
+    MapEntry* battleTarget(int tileId) const;
+    /// One fleet's battle against the target ends; once none is left, so do the effects that they shared on it.
+    void monsterBattleOver(int tileId);
     /// Takes a drawn object off, with its nodes and the hit-test entries that name it.
     template <class Record>
     void remove(KindTable<Record>& table, int key);

@@ -46,6 +46,8 @@ public:
 
     /// Slides the bars off the screen while the map glides, and home again.
     std::function<void(bool isMove)> actionUIAnim;
+    /// Shakes the whole screen, as a death does in a fight.
+    std::function<void()> shake;
 
     /// Whether the map shows the player's own kingdom.
     static bool isOwnKingdom();

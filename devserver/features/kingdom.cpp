@@ -10,6 +10,7 @@
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
 #include "devserver/core/World.h"
+#include "devserver/features/kingdom.h"
 #include "devserver/features/marches.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/alliance.h"
@@ -681,6 +682,23 @@ void moveCity(Player& player, const CSMoveCityReq& request) {
     arrival.vShip.push_back(ownBase(player));
     player.send(SCLoadRMapResp{.nDataType = 3, .stInfo = std::move(arrival)});
 }
+
+} // namespace
+
+void visitKingdom(Player& player, const KingdomVisit& visit) {
+    for (const auto& [anchor, site] : sitesOf(player)) {
+        if (isGone(site, player.now()))
+            continue;
+        if (site.kind == Kind::Base && visit.base)
+            visit.base(site.base);
+        else if (site.kind == Kind::Point && visit.point)
+            visit.point(site.point);
+        else if (site.kind == Kind::Alien && visit.alien)
+            visit.alien(site.alien);
+    }
+}
+
+namespace {
 
 void kingdom(Features& features) {
     features.onRequest(loadArea);

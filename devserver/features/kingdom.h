@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+#include "devserver/core/Player.h"
+#include "protocol/records/RMap_LoadInfo.h"
+
+namespace brim::server {
+
+/// What stands now in the kingdom that the player sees, for the features that look things up on it. Each kind that
+/// is given is called once for every object of that kind.
+struct KingdomVisit {
+    std::function<void(const proto::RMap_Ship&)> base;
+    std::function<void(const proto::RMap_Res&)> point;
+    std::function<void(const proto::RMap_Monster&)> alien;
+};
+void visitKingdom(Player& player, const KingdomVisit& visit);
+
+} // namespace brim::server

@@ -1,0 +1,161 @@
+// Looking things up on the kingdom's map: the search for a point or an alien, the nearest point for the guide, the
+// alliance's members and their bases, and the VIP time that the search needs.
+
+#include <algorithm>
+#include <limits>
+
+#include "app/rules/search.h"
+#include "app/util/tiles.h"
+#include "devserver/core/Feature.h"
+#include "devserver/features/kingdom.h"
+#include "protocol/ProtocolConst.h"
+#include "protocol/alliance.h"
+#include "protocol/map.h"
+#include "tables/map_monster_map_monster.h"
+#include "tables/map_resource_data.h"
+
+namespace brim::server {
+namespace {
+
+using namespace proto;
+using namespace ProtocolConst;
+
+const std::string kVipJob = "vip";
+constexpr int kRoamingAlien = 1;
+
+double distance(int fromId, int toId) {
+    const Tile a = utils::getPos(fromId), b = utils::getPos(toId);
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+/// The best of what fits: the highest level, and of those the nearest.
+template <class Record>
+struct Best {
+    int from;
+    std::optional<Record> found;
+    int level = 0;
+    double away = std::numeric_limits<double>::max();
+
+    void offer(const Record& record, int recordLevel) {
+        const double d = distance(from, record.nPos);
+        if (recordLevel > level || (recordLevel == level && d < away)) {
+            found = record;
+            level = recordLevel;
+            away = d;
+        }
+    }
+};
+
+/// A point that nobody gathers and no alliance holds.
+bool isFree(const RMap_Res& point) {
+    return point.sName.empty() && point.nGangID == 0 && point.nState != RESOUCE_STATE_TAKE;
+}
+
+/// Of the kind, up to the level: a point that is free, or a roaming alien.
+void find(Player& player, const CSSearchResReq& request) {
+    require(request.nResType >= 0 && request.nResType < rules::kSearchKinds && request.nMaxLvl >= 1,
+            ErrorCode::NotPossibleNow);
+    const int from = player.basic().nBasePos;
+    if (request.nResType == GAME_SEARCH_TYPE_ALIEN) {
+        Best<RMap_Monster> best{.from = from};
+        visitKingdom(player, {.alien = [&](const RMap_Monster& alien) {
+                         const auto* row = table::map_monster_map_monster::find(alien.nID);
+                         if (row && row->map_monster_type() == kRoamingAlien && row->map_monsterlv() <= request.nMaxLvl)
+                             best.offer(alien, row->map_monsterlv());
+                     }});
+        if (best.found)
+            return player.send(
+                SCSearchResResp{.nResType = request.nResType, .nLevel = best.level, .stMon = *best.found});
+    } else {
+        Best<RMap_Res> best{.from = from};
+        visitKingdom(player, {.point = [&](const RMap_Res& point) {
+                         const auto* row = table::map_resource_data::find(point.nID);
+                         if (row && row->if_supermine() != 1 && row->mapres_type() == request.nResType &&
+                             row->mapres_lv() >= 1 && row->mapres_lv() <= request.nMaxLvl && isFree(point))
+                             best.offer(point, row->mapres_lv());
+                     }});
+        if (best.found)
+            return player.send(
+                SCSearchResResp{.nResType = request.nResType, .nLevel = best.level, .stRes = *best.found});
+    }
+    player.send(SCSearchResResp{.nResType = GAME_SEARCH_TYPE_NULL});
+}
+
+/// The guide's first gathering: the nearest point of any kind, or -1.
+void nearest(Player& player, const CSNearMapItemReq& request) {
+    int found = -1;
+    if (request.nMapType == RMAP_ITEM_TYPE_Resource) {
+        const int from = player.basic().nBasePos;
+        double away = std::numeric_limits<double>::max();
+        visitKingdom(player, {.point = [&](const RMap_Res& point) {
+                         const auto* row = table::map_resource_data::find(point.nID);
+                         if (row && row->mapres_lv() >= 1 && row->if_supermine() != 1 && isFree(point) &&
+                             distance(from, point.nPos) < away) {
+                             away = distance(from, point.nPos);
+                             found = point.nPos;
+                         }
+                     }});
+    }
+    player.send(SCNearMapItemResp{.nMapType = request.nMapType, .nPos = found});
+}
+
+/// The player and the bases nearest to his that fly the alliance's colours, as many as an alliance holds.
+void members(Player& player, const CSGetGangMemReq& request) {
+    constexpr size_t kMostMembers = 100;
+    const auto& basic = player.basic();
+    require(request.nGangID > 0 && request.nGangID == basic.nGangID, ErrorCode::NotPossibleNow);
+    std::vector<RMap_Ship> bases;
+    visitKingdom(player, {.base = [&](const RMap_Ship& base) {
+                     if (base.nGangID == request.nGangID && base.nID != basic.pid)
+                         bases.push_back(base);
+                 }});
+    std::ranges::sort(bases, {}, [&](const RMap_Ship& base) { return distance(basic.nBasePos, base.nPos); });
+    bases.resize(std::min(bases.size(), kMostMembers - 1));
+
+    GangMemberInfo list;
+    list.vMem.push_back({.pid = basic.pid, .nPos = basic.nBasePos, .nR = 1, .strName = basic.strName});
+    for (const RMap_Ship& base : bases)
+        list.vMem.push_back({.pid = base.nID,
+                             .nPos = base.nPos,
+                             .nFP = base.nLevel * 40000,
+                             .nR = 1 + base.nID % 3,
+                             .nOnlineTime = base.nID % 2 == 0 ? 0 : 3600,
+                             .strName = base.sName});
+    player.send(SCGetGangMemResp{.list = std::move(list)});
+}
+
+/// New players may search as far as the guide's record allows; others further for aliens.
+void fillCaps(Player& player, const Preset& preset) {
+    const int alienCap = preset.name == "new" ? 10 : preset.name == "veteran" ? 20 : 30;
+    player.basic().stSearchInfo.vLevelMax = {8, 8, 8, 8, 8, alienCap};
+}
+
+void search(Features& features) {
+    features.onRequest(find);
+    features.onRequest(nearest);
+    features.onRequest(members);
+    features.onNewAccount(fillCaps);
+    features.onCountdownEnd(
+        kVipJob, [](Player& player, const Countdown&) { player.removeCountdown(player.data().stVipInfo.nCDID); });
+
+    // The VIP status, for that long from now; 0 ends it.
+    features.command("vip-time SECONDS", [](Player& player, Arguments& args) {
+        const int seconds = args.integer();
+        require(seconds >= 0);
+        int& countdown = player.data().stVipInfo.nCDID;
+        player.removeCountdown(countdown);
+        if (seconds > 0)
+            countdown = player.startCountdown(kVipJob, seconds);
+    });
+    // The caps of the search by kind, in the order of the kinds.
+    features.command("search-caps CAP...", [](Player& player, Arguments& args) {
+        std::vector<int> caps;
+        while (!args.isEmpty())
+            caps.push_back(args.integer());
+        player.basic().stSearchInfo.vLevelMax = std::move(caps);
+    });
+}
+REGISTER_FEATURE(search);
+
+} // namespace
+} // namespace brim::server

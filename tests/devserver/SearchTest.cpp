@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "app/config/GlobalVar.h"
+#include "app/config/tables/TableStore.h"
+#include "devserver/core/World.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Files.h"
+#include "protocol/alliance.h"
+#include "protocol/connection.h"
+#include "protocol/json.h"
+#include "protocol/map.h"
+#include "tables/map_monster_map_monster.h"
+#include "tables/map_resource_data.h"
+
+namespace brim::server {
+namespace {
+
+using namespace proto;
+using namespace ProtocolConst;
+
+/// The stand-in finds what the map's search asks for, the guide's nearest point and the alliance's members.
+class SearchTest : public testing::Test, public Owner {
+protected:
+    SearchTest() {
+        world.emplace(Options{.dataDir = files::writableFolder() / "search-accounts"});
+        world->sending.connect(bind([this](const Account&, MessageView message) {
+            sent.push_back(messageFromJson(message.name(), toJson(message)));
+        }));
+        account = &world->createAccount("phone");
+        home = account->user.stData.stBasic.nBasePos;
+        world->handle(*account, CSLoadRMapReq{.nPos = home});
+        sent.clear();
+    }
+
+    template <class Message>
+    std::vector<Message> take() {
+        std::vector<Message> found;
+        for (const auto& message : std::exchange(sent, {}))
+            if (const auto* wanted = message.find<Message>())
+                found.push_back(*wanted);
+        return found;
+    }
+
+    ManualClock clock{1'700'000'000s};
+    GlobalVar language;
+    TableStore tables;
+    std::optional<World> world;
+    Account* account = nullptr;
+    int home = 0;
+    std::vector<Message> sent;
+};
+
+TEST_F(SearchTest, APointOfTheKindIsFoundAtTheHighestLevelAllowed) {
+    world->handle(*account, CSSearchResReq{.nResType = GAME_SEARCH_TYPE_GAS, .nMaxLvl = 5});
+    const auto answers = take<SCSearchResResp>();
+    ASSERT_EQ(answers.size(), 1u);
+    const SCSearchResResp& found = answers[0];
+    ASSERT_EQ(found.nResType, GAME_SEARCH_TYPE_GAS);
+    const auto& row = table::map_resource_data::get(found.stRes.nID);
+    EXPECT_EQ(row.mapres_type(), GAME_SEARCH_TYPE_GAS);
+    EXPECT_EQ(row.mapres_lv(), 5);
+    EXPECT_EQ(found.nLevel, 5);
+    EXPECT_TRUE(found.stRes.sName.empty()) << "a point that somebody gathers";
+    EXPECT_GT(found.stRes.nPos, 0);
+}
+
+TEST_F(SearchTest, AnAlienIsARoamingOneUpToTheLevel) {
+    world->handle(*account, CSSearchResReq{.nResType = GAME_SEARCH_TYPE_ALIEN, .nMaxLvl = 10});
+    const auto answers = take<SCSearchResResp>();
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_EQ(answers[0].nResType, GAME_SEARCH_TYPE_ALIEN);
+    const auto& row = table::map_monster_map_monster::get(answers[0].stMon.nID);
+    EXPECT_EQ(row.map_monster_type(), 1);
+    EXPECT_LE(row.map_monsterlv(), 10);
+}
+
+TEST_F(SearchTest, AKindOrLevelOutsideTheSearchIsRefused) {
+    for (const CSSearchResReq& request :
+         {CSSearchResReq{.nResType = 6, .nMaxLvl = 3}, CSSearchResReq{.nResType = -1, .nMaxLvl = 3},
+          CSSearchResReq{.nResType = GAME_SEARCH_TYPE_GAS, .nMaxLvl = 0}}) {
+        world->handle(*account, request);
+        EXPECT_EQ(take<SCErrorMsg>().size(), 1u) << request.nResType << " " << request.nMaxLvl;
+    }
+}
+
+TEST_F(SearchTest, TheGuideGetsTheNearestPointAndOtherKindsNone) {
+    world->handle(*account, CSNearMapItemReq{.nMapType = RMAP_ITEM_TYPE_Resource});
+    const auto nearest = take<SCNearMapItemResp>();
+    ASSERT_EQ(nearest.size(), 1u);
+    EXPECT_EQ(nearest[0].nMapType, RMAP_ITEM_TYPE_Resource);
+    EXPECT_GT(nearest[0].nPos, 0);
+    world->handle(*account, CSNearMapItemReq{.nMapType = RMAP_ITEM_TYPE_Monster});
+    EXPECT_THAT(take<SCNearMapItemResp>(),
+                testing::ElementsAre(SCNearMapItemResp{.nMapType = RMAP_ITEM_TYPE_Monster, .nPos = -1}));
+}
+
+TEST_F(SearchTest, TheMembersAreThePlayerAndTheBasesOfTheAlliance) {
+    world->handle(*account, CSGetGangMemReq{.nGangID = 1101});
+    EXPECT_EQ(take<SCErrorMsg>().size(), 1u) << "not the player's alliance";
+    world->act(*account, [](Player& player) { player.basic().nGangID = 1101; });
+    world->handle(*account, CSGetGangMemReq{.nGangID = 1101});
+    const auto answers = take<SCGetGangMemResp>();
+    ASSERT_EQ(answers.size(), 1u);
+    const auto& members = answers[0].list.vMem;
+    ASSERT_GT(members.size(), 1u);
+    EXPECT_LE(members.size(), 100u) << "as many as an alliance holds";
+    EXPECT_EQ(members[0].pid, account->user.stData.stBasic.pid);
+    EXPECT_EQ(members[0].nPos, home);
+    EXPECT_EQ(std::ranges::count(members, members[0].pid, &GangMember::pid), 1);
+}
+
+} // namespace
+} // namespace brim::server

@@ -57,6 +57,22 @@ struct BookMarkView {
 /// The player's bookmarks by kind: a jump to each, and the deletion of several at once.
 struct BookMarkListView {};
 
+/// Finds a resource point or an alien of a kind up to a level, for a player whose VIP status is active, and shows it.
+struct WorldMapSearchView {};
+
+/// The map of kingdoms.
+struct WorldMapLayer {};
+
+/// The whole kingdom as one diamond: the view's centre, the own base and the allies' bases, the neighbouring
+/// kingdoms. A tap on it hands the tile back and closes.
+struct MiniMapView {
+    /// The kingdom's map, in map points; the whole kingdom's when it has none.
+    Size mapSize;
+    Callback<void(Tile)> callback;
+    /// The tile at the centre of the map's view.
+    Tile centre;
+};
+
 /// A monster's card, with its attack.
 struct MonsterInfoLayer {
     int pos = 0;

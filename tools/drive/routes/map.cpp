@@ -7,5 +7,7 @@ OPENABLE(ResMapLayer);
 OPENABLE(MapPosInputLayer);
 OPENABLE(BookMarkView);
 OPENABLE(BookMarkListView);
+OPENABLE(WorldMapSearchView);
+OPENABLE(MiniMapView);
 
 } // namespace brim::drive

@@ -17,6 +17,7 @@
 #include "platform/action/actions.h"
 #include "platform/layout/Placement.h"
 #include "platform/scene/Director.h"
+#include "platform/tilemap/TiledMap.h"
 #include "platform/widget/Text.h"
 #include "platform/widget/Widget.h"
 #include "protocol/ProtocolConst.h"
@@ -70,6 +71,20 @@ MapHud::MapHud(WorldMap& map)
     map.hud.get<Widget>("Button_favorite").setOnClick(bind([] {
         if (WorldMap::isOwnKingdom())
             UIMgr().pushView(route::BookMarkListView{});
+    }));
+
+    map.hud.get<Widget>("Panel_search").setOnClick(bind([] {
+        if (WorldMap::isOwnKingdom())
+            UIMgr().pushView(route::WorldMapSearchView{});
+    }));
+    map.hud.get<Widget>("Button_starmap").setOnClick(bind([this] {
+        if (!WorldMap::isOwnKingdom())
+            return;
+        UIMgr().pushView(route::MiniMapView{
+            .mapSize = this->map.kingdom.grid().size(),
+            .callback = bind([this](Tile tile) { this->map.camera.gotoTile(tile, false); }),
+            .centre = this->map.camera.preTileCenter(),
+        });
     }));
 
     map.camera.onCoordinates = [this](Tile shown) {

@@ -90,6 +90,9 @@ public:
     /// Opens this tile's menu as soon as something stands on it.
     void setClickPos(std::optional<Tile> tile);
     std::optional<Tile> clickPos() const { return _clickPos; }
+    /// A record that a search found, taken as an answer would bring it. One that is here already keeps what it shows.
+    void receiveFound(const proto::RMap_Res& point) { receiveFound(resources, point); }
+    void receiveFound(const proto::RMap_Monster& alien) { receiveFound(monsters, alien); }
     /// Some table changed; the next frame runs the diff.
     void setRefresh() { _refreshFlag = true; }
 
@@ -152,6 +155,11 @@ private:
 
     template <class Record>
     void store(KindTable<Record>& table, std::vector<Record>& records, auto key, int dataType);
+    template <class Record>
+    void receiveFound(KindTable<Record>& table, const Record& record) {
+        table.received.try_emplace(record.nPos, Received<Record>{.data = record, .serial = nextSerial()});
+        setRefresh();
+    }
     template <class Record>
     void compareArray(KindTable<Record>& table);
     template <class Record>

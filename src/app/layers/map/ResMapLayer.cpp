@@ -7,6 +7,7 @@
 #include "app/modules/map/MapActions.h"
 #include "app/modules/map/MapBackdrop.h"
 #include "app/modules/map/MapBattle.h"
+#include "app/modules/map/MapBookmarks.h"
 #include "app/modules/map/MapGuide.h"
 #include "app/modules/map/MapHud.h"
 #include "app/modules/map/MapMenu.h"
@@ -64,6 +65,7 @@ public:
         _map->add<worldMap::MapBattle>(*_lines);
         _map->add<worldMap::MapBackdrop>();
         auto& mapHud = _map->add<worldMap::MapHud>();
+        _map->add<worldMap::MapBookmarks>();
         _map->add<worldMap::TroopList>();
         _guide = &_map->add<worldMap::MapGuide>(mapHud, menu);
         _placement = &_map->add<worldMap::MapPlacement>();

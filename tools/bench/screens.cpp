@@ -9,10 +9,12 @@
 #include "app/data/city/BuildingMgr.h"
 #include "app/data/countdown/CdMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
+#include "app/net/NetworkManager.h"
 #include "app/routes/buffs.h"
 #include "app/routes/buildings.h"
 #include "app/routes/city.h"
 #include "app/routes/fleet.h"
+#include "app/routes/map.h"
 #include "app/routes/pve.h"
 #include "app/routes/research.h"
 #include "app/routes/skin.h"
@@ -27,6 +29,7 @@
 #include "platform/base/ScriptedBridge.h"
 #include "platform/scene/Director.h"
 #include "platform/widget/ScrollView.h"
+#include "protocol/alliance.h"
 #include "protocol/city.h"
 #include "tools/bench/Figures.h"
 
@@ -82,6 +85,35 @@ double openingMs(const Route& route) {
         UIMgr().popView();
         runFrame();
     }
+    times.erase(times.begin());
+    std::ranges::nth_element(times, times.begin() + kOpenings / 2);
+    return times[kOpenings / 2];
+}
+
+/// The mini-map of a player in an alliance of a hundred, until the first frame that shows their marks. The first
+/// opening is left out, as above.
+double miniMapMs() {
+    constexpr int kAlliance = 1101, kMembers = 100;
+    const int self = playerinfoMgr().basic().pid;
+    playerinfoMgr().basic().nGangID = kAlliance;
+    proto::SCGetGangMemResp members;
+    for (int member = 0; member < kMembers; ++member)
+        members.list.vMem.push_back(
+            {.pid = member == 0 ? self : 500000 + member, .nPos = Tile{300 + member * 4, 700 - member * 3}.id()});
+    std::vector<double> times;
+    for (int opening = 0; opening <= kOpenings; ++opening) {
+        const auto start = std::chrono::steady_clock::now();
+        const Handle<Node> view = UIMgr().pushView(route::MiniMapView{.centre = {500, 500}});
+        networkManager().dispatchEvent(proto::Message(members));
+        runFrame();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const auto& marks = view->get("Node_marks").children();
+        if (std::ranges::count(marks, "Mark_ally", [](const Node* mark) { return mark->name(); }) != kMembers - 1)
+            throw std::runtime_error("the mini-map did not mark the alliance's members");
+        UIMgr().popView();
+        runFrame();
+    }
+    playerinfoMgr().basic().nGangID = 0;
     times.erase(times.begin());
     std::ranges::nth_element(times, times.begin() + kOpenings / 2);
     return times[kOpenings / 2];
@@ -162,6 +194,16 @@ FIGURES(screens) {
     atMost(under("the rescue station"), openingMs(route::RescueStationLayer{}), 16, "ms");
     atMost(under("the workshop"), openingMs(route::WorkShopLayer{}), 16, "ms");
     atMost(under("the base skins"), openingMs(route::MainCitySkin{}), 16, "ms");
+
+    atMost(under("the mini-map with a hundred allies"), miniMapMs(), 16, "ms");
+    auto& bookmarks = playerinfoMgr().markBooks;
+    for (int mark = 0; mark < 200; ++mark) {
+        const int pos = Tile{1 + mark * 4, 999 - mark * 3}.id();
+        bookmarks[pos] = {
+            .nPos = pos, .title = fmt::format("Mark {}", mark + 1), .desc = "Seen on patrol", .nType = 1 + mark % 3};
+    }
+    atMost(under("two hundred bookmarks"), openingMs(route::BookMarkListView{}), 16, "ms");
+    bookmarks.clear();
 
     constexpr int kResources = 1;
     atMost(under("the academy"), openingMs(route::ResearchInstituteLayer{}), 16, "ms");

@@ -127,6 +127,7 @@ public:
         for (int bx = 0; bx < Tile::kPerSide; bx += kBlock)
             for (int by = 0; by < Tile::kPerSide; by += kBlock)
                 block(bx, by);
+        court();
         return std::move(_sites);
     }
 
@@ -219,6 +220,24 @@ private:
                 add(flag, 1, {.kind = Kind::Landmark, .landmark = outpost});
             }
         }
+    }
+
+    /// The throne's holder crowns the nearest of its own bases, and the eight bases nearest the throne after it hold
+    /// the court's offices. It draws nothing at random, so the rest of the kingdom stays where it was.
+    void court() {
+        std::vector<RMap_Ship*> near;
+        for (auto& [anchor, site] : _sites)
+            if (site.kind == Kind::Base && distance(utils::getPos(anchor), kThrone) < 40)
+                near.push_back(&site.base);
+        std::ranges::stable_sort(near, {}, [](const RMap_Ship* base) {
+            return distance(utils::getPos(base->nPos), kThrone);
+        });
+        const auto king = std::ranges::find(near, kAlliances[0].id, &RMap_Ship::nGangID);
+        if (king != near.end())
+            std::rotate(near.begin(), king, std::next(king));
+        constexpr std::array kPosts{1, 11, 12, 13, 14, 15, 16, 17, 18};
+        for (size_t i = 0; i < std::min(near.size(), kPosts.size()); ++i)
+            near[i]->nOfficer = kPosts[i];
     }
 
     /// Busiest near the throne and the player; a few objects anywhere else.

@@ -29,6 +29,9 @@ inline constexpr int aniLimitLevel = 15;
 inline constexpr Seconds ViewOpenDuritionFirst = 0.13s;
 inline constexpr double ViewOpenScaleFirst = 1.1;
 inline constexpr Seconds ViewOpenDuritionSecond = 0.08s;
+// An information sheet swells a little, then shrinks away, each in this time.
+inline constexpr Seconds ViewCloseDurition = 0.1s;
+inline constexpr double ViewCloseScale = 1.05;
 
 // Pulsing highlights: selection frames, the merchant's frames, the credits store's lights and its frames.
 inline constexpr Pulse itemChoiceEffect{1s, 0.5, 75, 1s, 2};

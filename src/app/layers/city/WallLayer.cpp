@@ -5,6 +5,7 @@
 #include "app/routes/city.h"
 #include "app/rules/wall.h"
 #include "app/ui/BasicLayer.h"
+#include "app/ui/components/InfoSheet.h"
 #include "app/ui/overlays.h"
 #include "app/util/numbers.h"
 #include "app/util/times.h"
@@ -23,7 +24,7 @@ public:
         for (const auto name : {"Bar_damaged", "Image_burning"})
             utils::doFadeAction(node(name), uiConfig::wallDefenseFadeTime, uiConfig::wallDefenseOpacity);
 
-        onTap("Button_info", [this] { setShown("Panel_info", true); });
+        onTap("Button_info", [this] { get<InfoSheet>("Panel_info").open(); });
         onTap("Button_repair", [] { networkManager().send2Socket(proto::CSRepairWallDefenceReq{.nOk = 1}); });
         onTap("Button_outfire", [] {
             if (utils::costDiamond(rules::fireFightingPrice()))

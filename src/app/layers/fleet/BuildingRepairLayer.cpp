@@ -9,6 +9,7 @@
 #include "app/ui/BasicLayer.h"
 #include "app/ui/components/BuildingPicture.h"
 #include "app/ui/components/CostLine.h"
+#include "app/ui/components/InfoSheet.h"
 #include "app/ui/components/ItemTile.h"
 #include "app/ui/components/QuantityPicker.h"
 #include "app/ui/components/StartButtons.h"
@@ -27,7 +28,7 @@ public:
         setText("Text_title", getText("BuldRepairStationTips") + std::to_string(level));
         get<BuildingPicture>("Panel_building").show(buildingType::kRepairStation, std::max(level, 1));
 
-        onTap("Button_info", [this] { setShown("Panel_info", true); });
+        onTap("Button_info", [this] { get<InfoSheet>("Panel_info").open(); });
         onTap("Button_selectAll", [this] { selectAll(); });
         onTap("Button_repair", [this] { repair(); });
         onTap("Button_repairNow", [this] { offerRepairNow(); });

@@ -11,6 +11,7 @@
 #include "app/rules/ships.h"
 #include "app/ui/BasicLayer.h"
 #include "app/ui/GuideMasks.h"
+#include "app/ui/components/InfoSheet.h"
 #include "app/ui/components/ItemTile.h"
 #include "app/ui/components/QuantityPicker.h"
 #include "app/ui/components/TimeLeft.h"
@@ -144,7 +145,7 @@ private:
         setShown("Image_line2", hasLoad && hasEnergy);
         if (_resKind && uiConfig::ResIconArray.contains(*_resKind))
             setImage("Image_load", uiConfig::ResIconArray[*_resKind]);
-        onTap("Button_loadInfo", [this] { setShown("Panel_loadTips", true); });
+        onTap("Button_loadInfo", [this] { get<InfoSheet>("Panel_loadTips").open(); });
         setText("Text_energy", _route.levelNeedTi ? fmt::format("-{}", *_route.levelNeedTi) : std::string("-"));
         setShown("Panel_time", false);
     }

@@ -7,6 +7,7 @@
 #include "app/routes/store.h"
 #include "app/rules/merchant.h"
 #include "app/ui/BasicLayer.h"
+#include "app/ui/components/InfoSheet.h"
 #include "app/ui/components/ItemTile.h"
 #include "app/ui/richText/RichText.h"
 #include "app/util/itemTexts.h"
@@ -36,7 +37,7 @@ public:
             pressable(slotNode(slot).get("Button_price"), [this, slot] { openConfirmation(slot); });
         }
         pressable(node("Button_refresh"), [this] { refresh(); });
-        pressable(node("Button_info"), [this] { setShown("Panel_info", true); });
+        pressable(node("Button_info"), [this] { get<InfoSheet>("Panel_info").open(); });
 
         listen(event::CHANGE_SM_COMMON_ITEM, [this](const std::vector<int>& slots) { turnOver(slots); });
         listen(event::CHANGE_SM_SUPER_ITEM, [this] { drawShowcase(); });
@@ -103,7 +104,8 @@ private:
             return;
         const auto& item = table::items_Item::get(premium.nItemID);
         auto& tile = showcase.root().get<ItemTile>("Tile_item");
-        tile.setCount(premium.nCnt);
+        // The showcase spells its count out, however large.
+        WidgetsOf(static_cast<Node&>(tile)).setText("item_num", utils::thousands(premium.nCnt));
         tile.setBadge(item.item_paratype() > 9 || item.para_changenum() <= 1 ? "" : utils::itemBadgeText(item));
         showcase.setText("Text_name", item.name());
         showcase.text("Text_name").setTextColor(qualityColor(item.quality_color()));

@@ -12,6 +12,7 @@
 #include "app/rules/wishing.h"
 #include "app/ui/BasicLayer.h"
 #include "app/ui/PoolManager.h"
+#include "app/ui/components/InfoSheet.h"
 #include "app/ui/components/TopBar.h"
 #include "app/util/numbers.h"
 #include "framework/Audio.h"
@@ -34,7 +35,7 @@ public:
     void open(const route::WishingLayer&) {
         _isFull = true;
         initFullUI("ui/Layer/city_build_airsupply");
-        onTap("Button_info", [this] { setShown("Panel_info", true); });
+        onTap("Button_info", [this] { get<InfoSheet>("Panel_info").open(); });
         for (const auto& panel : kPanels) {
             Widget& widget = get<Widget>(panel.name);
             widget.setOnTouch(bind([&widget](TouchPhase phase, const Touch&) {

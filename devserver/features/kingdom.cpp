@@ -229,9 +229,8 @@ private:
         for (auto& [anchor, site] : _sites)
             if (site.kind == Kind::Base && distance(utils::getPos(anchor), kThrone) < 40)
                 near.push_back(&site.base);
-        std::ranges::stable_sort(near, {}, [](const RMap_Ship* base) {
-            return distance(utils::getPos(base->nPos), kThrone);
-        });
+        std::ranges::stable_sort(near, {},
+                                 [](const RMap_Ship* base) { return distance(utils::getPos(base->nPos), kThrone); });
         const auto king = std::ranges::find(near, kAlliances[0].id, &RMap_Ship::nGangID);
         if (king != near.end())
             std::rotate(near.begin(), king, std::next(king));

@@ -11,6 +11,7 @@
 #include "devserver/core/Feature.h"
 #include "devserver/core/World.h"
 #include "devserver/features/kingdom.h"
+#include "devserver/features/kingdoms.h"
 #include "devserver/features/marches.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/alliance.h"
@@ -345,8 +346,8 @@ private:
     std::map<int, Site> _sites;
 };
 
-int kingdomOf(const Player&) {
-    return 1;
+int kingdomOf(const Player& player) {
+    return viewedKingdom(player);
 }
 
 std::map<int, Site>& sitesOf(Player& player) {
@@ -409,14 +410,15 @@ void loadArea(Player& player, const CSLoadRMapReq& request) {
         }
     std::ranges::sort(seen, {}, &std::pair<double, const Site*>::first);
     RMap_LoadInfo info;
-    if (isInView(request.nPos, player.basic().nBasePos))
+    const bool isHome = kingdomOf(player) == homeKingdom(player);
+    if (isHome && isInView(request.nPos, player.basic().nBasePos))
         info.vShip.push_back(ownBase(player));
     for (size_t i = 0;
          i < seen.size() && info.vShip.size() + info.vRes.size() + info.vMons.size() + info.vObj.size() < kMostItems;
          ++i)
         put(info, *seen[i].second);
     addMarchesInView(player, request.nPos, isInView, info);
-    player.send(SCLoadRMapResp{.nDataType = 0, .stInfo = std::move(info)});
+    player.send(SCLoadRMapResp{.nDataType = 0, .stInfo = std::move(info), .stSrv = kingdomMark(player)});
 }
 
 /// What is left at a point: a full one holds its capacity; one that somebody gathers loses a tenth of it over the
@@ -680,7 +682,8 @@ std::set<int> occupiedTiles(Player& player) {
 
 /// A move of the base within the kingdom, by the item or in credits, judged by the client's own rules.
 void moveCity(Player& player, const CSMoveCityReq& request) {
-    require(request.nToSrvID == 0 || request.nToSrvID == kingdomOf(player), ErrorCode::NotPossibleNow);
+    if (request.nToSrvID != 0 && request.nToSrvID != homeKingdom(player))
+        return moveAbroad(player, request);
     require(request.nType == MOVECITYTYPE_NORMAL, ErrorCode::NotPossibleNow);
     const rules::Placement placement{.anchor = rules::baseAnchor(request.nPos)};
     const std::set<int> occupied = occupiedTiles(player);

@@ -14,15 +14,6 @@ namespace {
 using namespace proto;
 using namespace ProtocolConst;
 
-constexpr int kHomeKingdom = 1;
-
-void listKingdoms(Player& player, const CSServerListReq&) {
-    ServerList list{.nMyID = kHomeKingdom};
-    for (const char* name : kKingdoms)
-        list.vItem.push_back({.ID = static_cast<int>(list.vItem.size()) + 1, .sName = name});
-    player.send(SCServerListResp{list});
-}
-
 void takeNotice(Player& player, const CSNotifySometing& notice) {
     if (notice.nOper == NotifySometing_ClosePF || notice.nOper == NotifySometing_Pingfen)
         player.basic().nPFNextTime = 0;
@@ -54,7 +45,6 @@ void configureNotifications(Player& player, const CSPushNotificationConfigReq& r
 
 void login(Features& features) {
     features.ignore<CSQQLoginRet, CSIpoInfoReport, CSSaveSeqReq, CSPushNotificationRegisterReq>();
-    features.onRequest(listKingdoms);
     features.onRequest(takeNotice);
     features.onRequest<CSPlayerLoginEndReq>([](Player& player, auto&) { player.send(SCPlayerLoginEndResp{1}); });
     features.onRequest<CSSetGuideReq1>([](Player& player, const CSSetGuideReq1& request) {

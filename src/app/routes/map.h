@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,9 +60,6 @@ struct BookMarkListView {};
 
 /// Finds a resource point or an alien of a kind up to a level, for a player whose VIP status is active, and shows it.
 struct WorldMapSearchView {};
-
-/// The map of kingdoms.
-struct WorldMapLayer {};
 
 /// The whole kingdom as one diamond: the view's centre, the own base and the allies' bases, the neighbouring
 /// kingdoms. A tap on it hands the tile back and closes.
@@ -130,6 +128,18 @@ struct TroopInfoLayer {
     int troopId = 0;
     std::vector<proto::DefItem> ships;
     std::string owner;
+};
+
+/// The map of kingdoms, over the world map: a tap on one visits it.
+struct WorldMapLayer {
+    class Screen {
+    public:
+        /// The kingdoms whose cells exist now, by id, with their row and column.
+        virtual std::map<int, std::pair<int, int>> builtCells() const = 0;
+
+    protected:
+        ~Screen() = default;
+    };
 };
 
 /// The conditions of a move to another kingdom.

@@ -27,8 +27,10 @@ struct PayCreditSuccessView {
     std::vector<proto::itemData> vItems;
 };
 
-/// Offers the recommended pack.
-struct ProductPopupView {};
+/// Offers the recommended pack, or the one of this key.
+struct ProductPopupView {
+    std::string packKey;
+};
 
 /// The boxes of the cumulative-purchase event.
 struct CMulativePurchaseLayer {};

@@ -116,4 +116,18 @@ STATE("map") {
                          {"battle", battleState(objects)}});
 }
 
+/// The map of kingdoms: the cells that exist, each kingdom's id with its row and column, and the kingdom on view.
+STATE("kingdoms") {
+    const SharedFields& fields = shared();
+    Json cells = Json::object();
+    int count = 0;
+    if (auto* screen = UIMgr().find<route::WorldMapLayer>())
+        for (const auto& [id, place] : screen->builtCells()) {
+            cells.set(std::to_string(id), fmt::format("{},{}", place.first, place.second));
+            ++count;
+        }
+    return Json::object(
+        {{"built", count}, {"cells", cells}, {"own", fields.myServerID}, {"viewed", fields.nowServerID.value_or(0)}});
+}
+
 } // namespace brim::drive

@@ -9,5 +9,7 @@ OPENABLE(BookMarkView);
 OPENABLE(BookMarkListView);
 OPENABLE(WorldMapSearchView);
 OPENABLE(MiniMapView);
+OPENABLE(WorldMapLayer);
+OPENABLE(Immigrant);
 
 } // namespace brim::drive

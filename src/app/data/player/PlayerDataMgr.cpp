@@ -6,6 +6,7 @@
 #include "app/data/alliance/UnionMgr.h"
 #include "app/data/city/BuildingMgr.h"
 #include "app/data/countdown/CdMgr.h"
+#include "app/rules/immigration.h"
 #include "app/util/parameters.h"
 #include "tables/building_data_building_order.h"
 #include "tables/ship_ship.h"
@@ -24,8 +25,6 @@ constexpr int kUpkeepScale = 1000;
 constexpr int kResourceUnlockLevelPara = 4;
 constexpr int kTeleportUnlockLevelPara = 72;
 constexpr int kFullEnergyPara = 78;
-constexpr int kNewcomerLevelPara = 108;
-constexpr int kNewcomerMinutesPara = 109;
 
 int commandCenterLevel() {
     return buildingMgr().getBuildingMaxLevelPos(buildingType::kCommandCenter);
@@ -94,9 +93,9 @@ bool PlayerDataMgr::isTelePortUnlock() const {
 }
 
 bool PlayerDataMgr::isCanToolImmigrant() const {
-    const Seconds age(gameTime() - record().stLInfo.nCreateTimes);
-    return commandCenterLevel() <= utils::getParaValue(kNewcomerLevelPara) &&
-           age < std::chrono::minutes(utils::getParaValue(kNewcomerMinutesPara));
+    return rules::canToolMove(commandCenterLevel(), static_cast<int64_t>(gameTime() - record().stLInfo.nCreateTimes),
+                              utils::getParaValue(rules::kToolMoveLevelParameter),
+                              utils::getParaValue(rules::kToolMoveMinutesParameter));
 }
 
 bool PlayerDataMgr::isHaveRescueAward() const {

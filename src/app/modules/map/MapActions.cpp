@@ -1,16 +1,21 @@
 #include "app/modules/map/MapActions.h"
 
+#include "app/config/GlobalVar.h"
 #include "app/config/text.h"
 #include "app/data/player/PlayerDataMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/modules/map/WorldMap.h"
+#include "app/net/NetworkManager.h"
+#include "app/routes/SharedFields.h"
 #include "app/routes/ViewOpener.h"
 #include "app/routes/battle.h"
 #include "app/routes/city.h"
 #include "app/routes/fleet.h"
 #include "app/routes/map.h"
+#include "app/routes/mapJump.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/commander.h"
+#include "protocol/mail.h"
 #include "protocol/march.h"
 #include "protocol/rank.h"
 #include "tables/map_resource_data.h"
@@ -48,6 +53,7 @@ MapActions::MapActions(WorldMap& map, LineDrawer& lines)
                                                  {FLEET_INFO, &MapActions::fleetInfo},
                                                  {INTO_CITY, &MapActions::intoCity},
                                                  {MOVE_CITY, &MapActions::moveCity},
+                                                 {IMMIGRANT, &MapActions::immigrate},
                                                  {TERRITORY_TELEPORT, &MapActions::territoryTeleport},
                                                  {RESPECT, &MapActions::respect},
                                                  {UNION_BUILDING_PLACE, &MapActions::nothing},
@@ -216,9 +222,40 @@ void MapActions::intoCity(int) {
     UIMgr().pushView(route::MainCityLayer{});
 }
 
-void MapActions::moveCity(int tileId) {
+namespace {
+
+void placeBase(int tileId) {
     if (auto* screen = UIMgr().find<route::ResMapLayer>())
         screen->displayMoveMC(tileId);
+}
+
+/// Whether the kingdom on view has let its protection against newcomers lapse.
+bool isOpenToImmigrants() {
+    const auto& servers = shared().serverList;
+    const auto viewed = std::ranges::find(servers, shared().nowServerID.value_or(0), &proto::ServerItem::ID);
+    return viewed == servers.end() || viewed->nImmigrantTS <= playerinfoMgr().curTime;
+}
+
+} // namespace
+
+void MapActions::moveCity(int tileId) {
+    const int kingdom = shared().nowServerID.value_or(globalVar().ConnectServerID);
+    const auto state = playerinfoMgr().serverStateList.find(kingdom);
+    if (state == playerinfoMgr().serverStateList.end() || state->second != 1)
+        return UIMgr().toast(getText("starzone_transfer_forbid"));
+    if (!utils::isInOtherServer() || playerDataMgr().isCanToolImmigrant())
+        return placeBase(tileId);
+    if (!isOpenToImmigrants())
+        return UIMgr().toast(getText("starzone_transfer_forbid"));
+    // The conditions come first; once they are met, the ghost shows on the tile.
+    shared().immgrantMoveCallBack = unowned([tileId] { placeBase(tileId); });
+    networkManager().send2Socket(proto::CSGetUnreadEmailWithAttachReq{.pid = playerinfoMgr().basic().pid});
+}
+
+void MapActions::immigrate(int tileId) {
+    if (!isOpenToImmigrants())
+        return UIMgr().toast(getText("node_servermap_starzone6"));
+    placeBase(tileId);
 }
 
 void MapActions::territoryTeleport(int tileId) {

@@ -32,6 +32,7 @@ private:
     void fleetInfo(int tileId);
     void intoCity(int tileId);
     void moveCity(int tileId);
+    void immigrate(int tileId);
     void territoryTeleport(int tileId);
     void respect(int tileId);
     void nothing(int) {}

@@ -86,6 +86,7 @@ MapHud::MapHud(WorldMap& map)
             .centre = this->map.camera.preTileCenter(),
         });
     }));
+    map.hud.get<Widget>("Button_serverlist").setOnClick(bind([] { UIMgr().pushView(route::WorldMapLayer{}); }));
 
     map.camera.onCoordinates = [this](Tile shown) {
         _shownTile = shown;

@@ -1,0 +1,312 @@
+#include <map>
+
+#include "app/config/GlobalVar.h"
+#include "app/config/formatText.h"
+#include "app/config/mapConfig.h"
+#include "app/config/text.h"
+#include "app/data/alliance/UnionMgr.h"
+#include "app/data/player/PlayerinfoMgr.h"
+#include "app/modules/map/WorldMap.h"
+#include "app/net/NetworkManager.h"
+#include "app/routes/SharedFields.h"
+#include "app/routes/city.h"
+#include "app/routes/map.h"
+#include "app/routes/mapJump.h"
+#include "app/rules/kingdomMap.h"
+#include "app/ui/BasicLayer.h"
+#include "app/ui/portraits.h"
+#include "app/util/times.h"
+#include "framework/Audio.h"
+#include "platform/layout/Placement.h"
+#include "platform/scene/Sprite.h"
+#include "platform/widget/Button.h"
+#include "platform/widget/Image.h"
+#include "platform/widget/ScrollView.h"
+#include "protocol/map.h"
+
+namespace brim {
+namespace {
+
+constexpr int kPlanetLooks = 8;
+constexpr double kLinkLength = 259;
+constexpr std::string_view kLinkFrame = "servermap_link.png";
+constexpr std::string_view kBackdropFrame = "servermap_bg_tile.png";
+constexpr std::string_view kEnterSound = "sound/kingdom_enter.mp3";
+constexpr int kBackdropZ = -2;
+constexpr int kLinkZ = -1;
+
+/// The plane under the finger: it drags freely and, let go, glides on by the last step as the world map does.
+class KingdomPlaneView final : public ScrollView {
+public:
+    KingdomPlaneView() {
+        setDirection(ScrollDirection::Both);
+        setBounces(false);
+    }
+
+    Callback<void()> onMoved;
+
+protected:
+    void onScrolled() override {
+        if (onMoved)
+            onMoved();
+    }
+
+    void onReleased(Vec2 velocity) override {
+        // The last step, taken as one frame of that speed.
+        const Vec2 step = velocity / kFramesPerSecond;
+        scrollTo(offset() + step * mapConfig::scrollSpeed, mapConfig::scrollSpeedTime);
+    }
+
+private:
+    static constexpr double kFramesPerSecond = 60;
+};
+
+std::string kingdomName(const proto::ServerItem& server) {
+    return server.sUName.empty() ? server.sName : formatText("%s(#%s)", server.sUName, server.sName);
+}
+
+std::string kingName(const proto::ServerItem& server) {
+    return server.sKing.empty() ? getText("LordNoneTips") : formatText("[%s]%s", server.sGang, server.sKing);
+}
+
+} // namespace
+
+/// The kingdoms round the player's own, one planet each, with name, king, flag and the protection that keeps
+/// newcomers out. A tap visits one: the world map below shows that kingdom until the player leaves it.
+class WorldMapLayer final : public BasicLayer, public route::WorldMapLayer::Screen {
+public:
+    void open(const route::WorldMapLayer&) {
+        initFullUI("ui/Layer/servermap_minimap");
+        Panel& area = panel("Panel_map");
+        doLayout(*this);
+        _screen = area.size();
+        _template = node("Panel_server").clone();
+
+        auto& view = area.addChild(make<KingdomPlaneView>());
+        view.setSize(_screen);
+        view.setAnchor({0, 0});
+        view.setPosition({0, 0});
+        _view = view;
+
+        // The grid as it stands now; later lists do not change an open map.
+        if (const auto& grid = shared().serverListItem; grid && !shared().serverList.empty())
+            _grid = *grid;
+        _plane.emplace(_grid ? _grid->side() : 1, _screen);
+        view.setInnerSize(_plane->size());
+        buildBackdrop();
+
+        const GlobalVar& run = globalVar();
+        const bool hasOwn = _grid && _grid->find(run.ConnectServerID);
+        setOffset(hasOwn ? _plane->centredOn(run.mcRow, run.mcCol)
+                         : _plane->centredOn(_plane->side() / 2 + 1, _plane->side() / 2 + 1));
+        view.onMoved = bind([this] { updateServerList(); });
+        updateServerList();
+
+        onTap("Button_back", [this] { leave(); });
+        listen<proto::SCEnterServerResp>([this](const proto::SCEnterServerResp&) { onEntered(); });
+        every(0s, [this] { updateCountdowns(); });
+    }
+
+    bool backButtonCallback() override {
+        leave();
+        return true;
+    }
+
+    std::map<int, std::pair<int, int>> builtCells() const override {
+        std::map<int, std::pair<int, int>> built;
+        for (const auto& [place, cell] : _cells)
+            built.emplace(cell.id, place);
+        return built;
+    }
+
+private:
+    struct Cell {
+        int id = 0;
+        Ref<Node> node;
+        Ref<Sprite> up;
+        Ref<Sprite> right;
+        int protectedUntil = 0;
+    };
+    using Key = std::pair<int, int>;
+
+    KingdomPlaneView& view() const { return *_view.get(); }
+
+    /// In the plane's own terms: where its lower left corner stands on the screen.
+    Vec2 planeOffset() const {
+        const Vec2 scrolled = view().offset();
+        return {-scrolled.x, scrolled.y - _plane->size().height + _screen.height};
+    }
+
+    void setOffset(Vec2 offset) { view().scrollTo({-offset.x, offset.y + _plane->size().height - _screen.height}); }
+
+    /// Builds the cells that entered the window and lets go of those that left it, when its first row or column
+    /// moved; the backdrop follows by whole tiles.
+    void updateServerList() {
+        const Vec2 offset = planeOffset();
+        moveBackdrop(offset);
+        if (!_grid)
+            return;
+        if (_plane->side() == 1 && !_cells.empty())
+            return;
+        const rules::CellWindow window = rules::cellWindow(*_plane, _screen, offset);
+        if (_window && _window->firstRow == window.firstRow && _window->firstColumn == window.firstColumn)
+            return;
+        _window = window;
+        for (auto it = _cells.begin(); it != _cells.end();) {
+            if (window.contains(it->first.first, it->first.second)) {
+                ++it;
+                continue;
+            }
+            releaseServer(it->second);
+            it = _cells.erase(it);
+        }
+        for (int row = window.firstRow; row <= window.lastRow; ++row)
+            for (int column = std::max(1, window.firstColumn); column <= window.lastColumn; ++column)
+                if (!_cells.contains({row, column}))
+                    if (const proto::ServerItem* server = _grid->at({row, column}))
+                        _cells.emplace(Key{row, column}, constructServer(*server, row, column));
+        updateCountdowns();
+    }
+
+    Cell constructServer(const proto::ServerItem& server, int row, int column) {
+        Cell cell{.id = server.ID, .protectedUntil = server.nImmigrantTS};
+        cell.node = take(_freeCells, [this] { return _template->clone(); });
+        Node& node = *cell.node;
+        if (!node.parent())
+            view().inner().addChild(cell.node);
+        node.setVisible(true);
+        node.setPosition(_plane->cellCentre(row, column));
+
+        const WidgetsOf parts(node);
+        parts.button("Button_planet")
+            .setFrame(fmt::format("servermap_planet{}.png", (server.ID - 1) % kPlanetLooks + 1));
+        const int id = server.ID;
+        parts.setOnTap("Button_planet", bind([this, id] { requestOtherServer(id); }));
+        parts.setText("Text_name", kingdomName(server));
+        parts.setText("Text_king", kingName(server));
+        parts.setText("Text_alliance", server.sGangName.empty()
+                                           ? std::string()
+                                           : getText("node_servermap_starzone2", server.sGang, server.sGangName));
+        parts.setShown("Text_alliance", !server.sGangName.empty());
+        utils::loadCountryFlag(parts.image("Image_flag"), server.country);
+        const bool isOwn = server.ID == shared().myServerID;
+        parts.setShown("Image_own", isOwn);
+        parts.setShown("Text_own", isOwn);
+        doLayout(node);
+
+        // Lines go up and right only, each to a neighbour that holds a kingdom.
+        const Vec2 centre = _plane->cellCentre(row, column);
+        if (_grid->at({row - 1, column}))
+            cell.up = link(centre, 90);
+        if (_grid->at({row, column + 1}))
+            cell.right = link(centre, 0);
+        return cell;
+    }
+
+    Ref<Sprite> link(Vec2 from, double degrees) {
+        Ref<Sprite> line = take(_freeLinks, [] { return make<Sprite>(kLinkFrame); });
+        if (!line->parent())
+            view().inner().addChild(line, kLinkZ);
+        line->setVisible(true);
+        line->setAnchor({0, 0.5});
+        line->setPosition(from);
+        line->setScale({rules::kKingdomCell / kLinkLength, 1});
+        line->setRotation(-degrees);
+        return line;
+    }
+
+    void releaseServer(Cell& cell) {
+        cell.node->setVisible(false);
+        _freeCells.push_back(std::move(cell.node));
+        for (Ref<Sprite>* line : {&cell.up, &cell.right})
+            if (*line) {
+                (*line)->setVisible(false);
+                _freeLinks.push_back(std::move(*line));
+            }
+    }
+
+    template <class T>
+    static Ref<T> take(std::vector<Ref<T>>& pool, auto make) {
+        if (pool.empty())
+            return Ref<T>(make());
+        Ref<T> taken = std::move(pool.back());
+        pool.pop_back();
+        return taken;
+    }
+
+    /// Protection shows until the game's clock reaches its end, and goes in that very frame.
+    void updateCountdowns() {
+        const double now = playerinfoMgr().curTime;
+        for (auto& [place, cell] : _cells) {
+            const double left = cell.protectedUntil - now;
+            const WidgetsOf parts(*cell.node);
+            parts.setShown("Panel_protect", left > 0);
+            if (left > 0)
+                parts.setText("Text_time", getText("node_servermap_starzone4", utils::durationText(left)));
+        }
+    }
+
+    void buildBackdrop() {
+        const Size tiles = rules::backdropTiles(_screen);
+        for (int column = 0; column < tiles.width; ++column)
+            for (int row = 0; row < tiles.height; ++row) {
+                auto& tile = view().inner().addChild(make<Sprite>(kBackdropFrame), kBackdropZ);
+                tile.setAnchor({0, 0});
+                _backdrop.push_back({&tile, Vec2(column, row) * rules::kKingdomBackdropTile});
+            }
+    }
+
+    void moveBackdrop(Vec2 offset) {
+        const Vec2 start = rules::backdropShift(offset);
+        if (start == _backdropStart)
+            return;
+        _backdropStart = start;
+        for (const auto& [tile, place] : _backdrop)
+            tile->setPosition(start + place);
+    }
+
+    void requestOtherServer(int id) {
+        audio().playSound(kEnterSound);
+        networkManager().send2Socket(proto::CSEnterServerReq{.nID = id});
+        shared().nowServerID = id;
+    }
+
+    /// The world map below forgets the kingdom that it showed and comes back in the middle of the new one.
+    void onEntered() {
+        unionMgr().territory().clearMyGangTileData();
+        auto* map = UIMgr().find<route::ResMapLayer>();
+        if (map) {
+            WorldMap& world = map->world();
+            world.camera.clearTile();
+            world.objects.clearMap();
+            world.territory.clear2Building();
+        }
+        UIMgr().pushView(route::ResMapLayer{});
+        if (auto* shown = UIMgr().find<route::ResMapLayer>())
+            shown->gotoTile(kKingdomMiddle, false);
+    }
+
+    void leave() {
+        if (!utils::isInOtherServer())
+            return close();
+        shared().nowServerID = globalVar().ConnectServerID;
+        UIMgr().pushView(route::MainCityLayer{});
+    }
+
+    static constexpr Tile kKingdomMiddle{500, 500};
+
+    Size _screen;
+    Ref<Node> _template;
+    Handle<KingdomPlaneView> _view;
+    std::optional<ServerGrid> _grid;
+    std::optional<rules::KingdomPlane> _plane;
+    std::optional<rules::CellWindow> _window;
+    std::map<Key, Cell> _cells;
+    std::vector<Ref<Node>> _freeCells;
+    std::vector<Ref<Sprite>> _freeLinks;
+    std::vector<std::pair<Sprite*, Vec2>> _backdrop;
+    std::optional<Vec2> _backdropStart;
+};
+REGISTER_VIEW(WorldMapLayer);
+
+} // namespace brim

@@ -5,6 +5,7 @@
 #include "app/config/mapConfig.h"
 #include "app/config/text.h"
 #include "app/data/alliance/UnionMgr.h"
+#include "app/data/city/SkinMgr.h"
 #include "app/data/item/ItemMgr.h"
 #include "app/data/player/PlayerDataMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
@@ -29,6 +30,7 @@
 #include "protocol/ProtocolConst.h"
 #include "protocol/map.h"
 #include "tables/base_appearance_base_appearance.h"
+#include "tables/baseskin_baseskin.h"
 #include "tables/items_Item.h"
 
 namespace brim::worldMap {
@@ -44,14 +46,21 @@ constexpr double kPulseLow = 90;
 /// The ghost's buttons stand above it, and keep their size on the screen whatever the zoom.
 constexpr Vec2 kControlsOffset{0, 150};
 constexpr int kMarkerZ = -1;
+/// The skin that every base starts with, which shows the command centre's level.
+constexpr int kDefaultSkin = 100;
+/// A skin row without a picture of its own.
+constexpr std::string_view kNoPicture = "-1";
 constexpr std::string_view kOpenSound = "sound/map_placement_open.mp3";
 constexpr std::string_view kConfirmSound = "sound/map_placement_confirm.mp3";
 
-/// The movement of the own base's look at its command centre's level.
-std::string_view baseMovement() {
+/// The own base's look: its skin in use, or the default skin's look at its command centre's level.
+std::pair<std::string_view, std::string_view> ghostLook() {
+    if (const auto* skin = table::baseskin_baseskin::find(skinMgr().curSkinId());
+        skin && skinMgr().curSkinId() != kDefaultSkin && !skin->base_ani().empty() && skin->base_ani() != kNoPicture)
+        return {"baseskin", skin->base_ani()};
     const int level = std::max(1, playerDataMgr().getBuildingLevelByType(buildingType::kCommandCenter));
     const auto* row = table::base_appearance_base_appearance::find(level);
-    return row ? row->Base_ani() : std::string_view("map_city_lv1");
+    return {"worldmap_city", row ? row->Base_ani() : std::string_view("map_city_lv1")};
 }
 
 ActionPtr pulse() {
@@ -123,8 +132,9 @@ void MapPlacement::displayMoveMC(int tileId, bool isTerritoryMove) {
     _record = placement;
     _payment = rules::paymentState(placement, wallet());
 
-    _ghost = make<Armature>("worldmap_city");
-    _ghost->play(baseMovement());
+    const auto [armature, movement] = ghostLook();
+    _ghost = make<Armature>(armature);
+    _ghost->play(movement);
     _ghost->setDisplayBlend(Blend::Additive);
     _ghost->setDisplayMaterial(shaderMgr().getShaderGL(ShaderMgr::move_city));
     _layer.addChild(_ghost);

@@ -71,6 +71,9 @@ ServerItem describe(const Player& player, int id) {
     item.sName = id <= std::ssize(kKingdoms)
                      ? kKingdoms[static_cast<size_t>(id - 1)]
                      : fmt::format("{} {}", kKingdomNames[static_cast<size_t>(id) % kKingdomNames.size()], id);
+    // The first kingdom, where every account begins, keeps a plain look: no king, flag or given name.
+    if (id == 1)
+        return item;
     if (id % 4 == 2)
         item.sUName = kGivenNames[static_cast<size_t>(id) % kGivenNames.size()];
     if (id % 5 != 3) {

@@ -38,4 +38,17 @@ bool isMiniMapDrag(Vec2 lastStep, double scrollSpeed) {
            std::abs(lastStep.y * scrollSpeed) >= kMiniMapGlideReach;
 }
 
+std::array<const proto::ServerItem*, 4> miniMapNeighbours(const ServerGrid& grid, int kingdom) {
+    std::array<const proto::ServerItem*, 4> beside{};
+    const std::optional<ServerGrid::Cell> cell = grid.find(kingdom);
+    if (!cell)
+        return beside;
+    const auto at = [&](int rows, int columns) { return grid.at({cell->row + rows, cell->column + columns}); };
+    beside[kTopLeft] = at(-1, 0);
+    beside[kBottomLeft] = at(0, -1);
+    beside[kBottomRight] = at(1, 0);
+    beside[kTopRight] = at(0, 1);
+    return beside;
+}
+
 } // namespace brim::rules

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
+#include "app/util/ServerGrid.h"
 #include "app/util/tiles.h"
 #include "platform/base/Geometry.h"
 
@@ -33,5 +35,11 @@ Vec2 clampMiniMapCentre(Vec2 centre, double screenHeight);
 
 /// Whether a touch whose last counted step was this ended as a drag, with the map's glide factor.
 bool isMiniMapDrag(Vec2 lastStep, double scrollSpeed);
+
+/// The kingdoms beside the one on view, by the diamond's edges: top-left is the row above it on the map of kingdoms,
+/// bottom-left the column before, bottom-right the row below and top-right the column after. None where a cell
+/// holds no kingdom, and none at all for a kingdom that the map does not hold.
+enum MiniMapEdge { kTopLeft, kBottomLeft, kBottomRight, kTopRight };
+std::array<const proto::ServerItem*, 4> miniMapNeighbours(const ServerGrid& grid, int kingdom);
 
 } // namespace brim::rules

@@ -57,5 +57,28 @@ TEST(MiniMap, AShortLastStepEndsAsATap) {
     EXPECT_TRUE(isMiniMapDrag({0, -4}, speed));
 }
 
+TEST(MiniMap, TheArrowsNameTheKingdomsBesideTheOneOnView) {
+    std::vector<proto::ServerItem> servers;
+    for (int id = 1; id <= 9; ++id)
+        servers.push_back({.ID = static_cast<int16_t>(id), .sName = "K" + std::to_string(id)});
+    const ServerGrid grid(servers);
+    const auto idAt = [&](ServerGrid::Cell cell) { return grid.at(cell)->ID; };
+    const auto ids = [](const std::array<const proto::ServerItem*, 4>& beside) {
+        std::array<int, 4> found{};
+        for (size_t edge = 0; edge < beside.size(); ++edge)
+            found[edge] = beside[edge] ? beside[edge]->ID : 0;
+        return found;
+    };
+    // The first kingdom stands in the middle, with a neighbour on every edge.
+    const ServerGrid::Cell middle = *grid.find(1);
+    EXPECT_EQ(ids(miniMapNeighbours(grid, 1)),
+              (std::array<int, 4>{idAt({middle.row - 1, middle.column}), idAt({middle.row, middle.column - 1}),
+                                  idAt({middle.row + 1, middle.column}), idAt({middle.row, middle.column + 1})}));
+    // At the top-left corner only the row below and the column after hold one.
+    const int corner = idAt({1, 1});
+    EXPECT_EQ(ids(miniMapNeighbours(grid, corner)), (std::array<int, 4>{0, 0, idAt({2, 1}), idAt({1, 2})}));
+    EXPECT_EQ(ids(miniMapNeighbours(grid, 77)), (std::array<int, 4>{}));
+}
+
 } // namespace
 } // namespace brim::rules

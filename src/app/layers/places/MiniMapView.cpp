@@ -20,14 +20,8 @@
 namespace brim {
 namespace {
 
-/// The arrows, each with the step from the viewed kingdom's cell to its neighbour's.
-struct Arrow {
-    const char* name;
-    int rows;
-    int columns;
-};
-constexpr std::array kArrows{Arrow{"Panel_arrow_lt", -1, 0}, Arrow{"Panel_arrow_lb", 0, -1},
-                             Arrow{"Panel_arrow_rb", 1, 0}, Arrow{"Panel_arrow_rt", 0, 1}};
+/// The arrows on the diamond's edges, in the order of `rules::MiniMapEdge`.
+constexpr std::array kArrows{"Panel_arrow_lt", "Panel_arrow_lb", "Panel_arrow_rb", "Panel_arrow_rt"};
 
 enum class Sign { View, Home, Ally };
 
@@ -122,11 +116,11 @@ private:
     /// Each neighbour of the kingdom's cell that holds a kingdom.
     void showArrows() {
         const auto& grid = shared().serverListItem;
-        const auto cell = grid ? grid->find(viewedKingdom()) : std::nullopt;
-        for (const Arrow& arrow : kArrows) {
-            Node& panel = _diamond->get(arrow.name);
-            const proto::ServerItem* next =
-                cell ? grid->at({cell->row + arrow.rows, cell->column + arrow.columns}) : nullptr;
+        const auto beside =
+            grid ? rules::miniMapNeighbours(*grid, viewedKingdom()) : std::array<const proto::ServerItem*, 4>{};
+        for (size_t edge = 0; edge < kArrows.size(); ++edge) {
+            Node& panel = _diamond->get(kArrows[edge]);
+            const proto::ServerItem* next = beside[edge];
             panel.setVisible(next != nullptr);
             if (!next)
                 continue;

@@ -133,6 +133,8 @@ private:
             else
                 objects.receiveFound(answer.stRes);
             map->gotoTile(utils::getPos(pos), true);
+        } else {
+            UIMgr().pushView(route::ResMapLayer{.mainPos = utils::getPos(pos), .clickPos = true});
         }
         close();
     }

@@ -2,6 +2,7 @@
 
 #include "app/config/ui/map.h"
 #include "app/data/player/PlayerinfoMgr.h"
+#include "app/modules/map/Drawers.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/modules/map/geometry.h"
 #include "app/routes/map.h"
@@ -43,6 +44,12 @@ void MapBookmarks::tick() {
     show();
     if (_isDirty)
         redraw();
+    // Like the names, a star keeps its size on the screen while the map zooms.
+    if (const double scale = labelScale(); scale != _labelScale) {
+        _labelScale = scale;
+        for (Node* star : _layer.children())
+            star->setScale(kStarScale * scale);
+    }
 }
 
 /// Only what changed: a bookmark that went, one that came, one whose kind changed.
@@ -63,7 +70,7 @@ void MapBookmarks::redraw() {
             continue;
         Node& star = _layer.addChild(make<Sprite>(starOf(mark.nType)));
         star.setName("Image_bookmark");
-        star.setScale(kStarScale);
+        star.setScale(kStarScale * _labelScale);
         star.setPosition(tileCentre(utils::getPos(tileId)) + kStarOffset);
         _drawn.emplace(tileId, std::pair{mark.nType, &star});
     }

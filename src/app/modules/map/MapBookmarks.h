@@ -27,6 +27,7 @@ private:
     /// What is drawn, by tile id: the kind and the star.
     std::map<int, std::pair<int, Node*>> _drawn;
     bool _isDirty = true;
+    double _labelScale = 1;
 };
 
 } // namespace worldMap

@@ -11,6 +11,10 @@ int searchCap(std::span<const int> levelMax, int kind) {
     return std::max(1, levelMax[static_cast<size_t>(kind)]);
 }
 
+int savedSearchKind(std::optional<int> saved) {
+    return saved && *saved >= 0 && *saved < kSearchKinds ? *saved : kFirstSearchKind;
+}
+
 int savedSearchLevel(const std::map<int, int>& saved, int kind) {
     const auto found = saved.find(kind);
     return found == saved.end() ? 1 : std::max(1, found->second);

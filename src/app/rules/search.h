@@ -18,6 +18,9 @@ inline constexpr int kFirstSearchKind = 1;
 /// leave out has 1.
 int searchCap(std::span<const int> levelMax, int kind);
 
+/// The kind that was chosen last, when it is one; the first kind before any.
+int savedSearchKind(std::optional<int> saved);
+
 /// The level that was chosen last for a kind; 1 before any.
 int savedSearchLevel(const std::map<int, int>& saved, int kind);
 

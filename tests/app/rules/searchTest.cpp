@@ -18,6 +18,10 @@ TEST(Search, EachKindHasTheCapAtItsPlaceAndAMissingOneHasOne) {
 }
 
 TEST(Search, AFirstSearchStartsAtLevelOne) {
+    EXPECT_EQ(savedSearchKind(std::nullopt), kFirstSearchKind);
+    EXPECT_EQ(savedSearchKind(5), 5);
+    EXPECT_EQ(savedSearchKind(6), kFirstSearchKind); // a settings file that names no kind
+    EXPECT_EQ(savedSearchKind(-1), kFirstSearchKind);
     EXPECT_EQ(savedSearchLevel({}, kFirstSearchKind), 1);
     EXPECT_EQ(savedSearchLevel({{3, 7}}, 3), 7);
     EXPECT_EQ(savedSearchLevel({{3, 7}}, 2), 1);

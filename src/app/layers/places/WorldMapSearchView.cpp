@@ -50,7 +50,7 @@ public:
             for (int kind = 0; kind < rules::kSearchKinds; ++kind)
                 settings.curSearch[kind] = 1;
         }
-        _kind = settings.curSearchType.value_or(rules::kFirstSearchKind);
+        _kind = rules::savedSearchKind(settings.curSearchType);
         _level = rules::savedSearchLevel(settings.curSearch, _kind);
         for (const auto& [panel, kind] : kPanels)
             onTap(panel, [this, kind] { choose(kind, true); });

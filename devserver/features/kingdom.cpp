@@ -19,6 +19,7 @@
 #include "protocol/map.h"
 #include "protocol/territory.h"
 #include "tables/alliance_badges_badges.h"
+#include "tables/items_Item.h"
 #include "tables/map_resource_data.h"
 #include "tables/nation_flags.h"
 
@@ -680,20 +681,72 @@ std::set<int> occupiedTiles(Player& player) {
     return tiles;
 }
 
-/// A move of the base within the kingdom, by the item or in credits, judged by the client's own rules.
+/// Whose territory each tile is, from the castles and flags that stand now.
+rules::TileOwners territoryOf(Player& player) {
+    rules::TileOwners castles, flags;
+    for (const auto& [pos, site] : sitesOf(player)) {
+        if (site.kind != Kind::Landmark)
+            continue;
+        if (site.landmark.castle)
+            castles[pos] = site.landmark.castle->nGangID;
+        else if (site.landmark.flag)
+            flags[pos] = site.landmark.flag->nGangID;
+    }
+    return rules::territoryOwners(castles, flags);
+}
+
+/// The castle of the player's alliance, if it stands in the kingdom.
+std::optional<Tile> allianceCastle(Player& player) {
+    for (const auto& [pos, site] : sitesOf(player))
+        if (site.kind == Kind::Landmark && site.landmark.castle &&
+            site.landmark.castle->nGangID == player.basic().nGangID)
+            return utils::getPos(pos);
+    return std::nullopt;
+}
+
+/// A move of the base within the kingdom, judged by the client's own rules: by the item or in credits, a teleport
+/// into the alliance's territory, or the leader's offer of a place near him, which is free.
 void moveCity(Player& player, const CSMoveCityReq& request) {
     if (request.nToSrvID != 0 && request.nToSrvID != homeKingdom(player))
         return moveAbroad(player, request);
-    require(request.nType == MOVECITYTYPE_NORMAL, ErrorCode::NotPossibleNow);
-    const rules::Placement placement{.anchor = rules::baseAnchor(request.nPos)};
+    const int type = request.nType;
+    require(type == MOVECITYTYPE_NORMAL || type == MOVECITYTYPE_AREA || type == MOVECITYTYPE_GANG,
+            ErrorCode::NotPossibleNow);
+    rules::Placement placement{.anchor = rules::baseAnchor(request.nPos), .isTerritoryMove = type == MOVECITYTYPE_AREA};
+    std::set<int> territory;
+    if (type == MOVECITYTYPE_AREA) {
+        require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
+        for (const auto& [tile, owner] : territoryOf(player))
+            if (owner == player.basic().nGangID)
+                territory.insert(tile);
+    }
+    if (type == MOVECITYTYPE_GANG) {
+        const int leader = player.account().notes["leaderPos"].asInt(0);
+        require(player.basic().nGangID > 0 && leader > 0, ErrorCode::NotPossibleNow);
+        placement.leaderPos = leader;
+    }
     const std::set<int> occupied = occupiedTiles(player);
-    const rules::Ground ground{.isOccupied = [&](int tileId) { return occupied.contains(tileId); }};
+    const double reach = utils::getParaValue(rules::kLeaderReachParameter);
+    const rules::Ground ground{.isOccupied = [&](int tileId) { return occupied.contains(tileId); },
+                               .territory = &territory,
+                               .leaderReach = reach};
     require(rules::isFootprintFree(placement, ground, true), ErrorCode::NotPossibleNow);
+    if (placement.leaderPos)
+        for (const Tile tile : rules::footprintTiles(placement.kind, placement.anchor))
+            require(!rules::judgeTile(placement, tile, ground).looksTaken, ErrorCode::NotPossibleNow);
 
-    if (player.countOf(rules::kRelocationItem) > 0)
+    if (type == MOVECITYTYPE_GANG) {
+        player.account().notes.set("leaderPos", Json());
+    } else if (type == MOVECITYTYPE_AREA) {
+        if (player.countOf(rules::kTerritoryRelocationItem) > 0)
+            player.pay(rules::kTerritoryRelocationItem, 1);
+        else
+            player.payCredits(required(table::items_Item::find(rules::kTerritoryRelocationItem)).item_baseprice());
+    } else if (player.countOf(rules::kRelocationItem) > 0) {
         player.pay(rules::kRelocationItem, 1);
-    else
+    } else {
         player.payCredits(utils::getParaValue(rules::kMovePriceParameter));
+    }
 
     const int from = player.basic().nBasePos;
     player.basic().nBasePos = request.nPos;
@@ -702,6 +755,22 @@ void moveCity(Player& player, const CSMoveCityReq& request) {
     RMap_LoadInfo arrival;
     arrival.vShip.push_back(ownBase(player));
     player.send(SCLoadRMapResp{.nDataType = 3, .stInfo = std::move(arrival)});
+}
+
+/// The alliance's leader offers a place near his base, which stands west of the alliance's castle unless a tile is
+/// named.
+void offerLeadersPlace(Player& player, Arguments& args) {
+    const std::optional<Tile> castle = allianceCastle(player);
+    require(player.basic().nGangID > 0 && castle.has_value(), ErrorCode::NotPossibleNow);
+    Tile leader{castle->x - 10, castle->y};
+    if (!args.isEmpty()) {
+        const auto named = parsePoint(args.word());
+        require(named.has_value(), ErrorCode::NotPossibleNow);
+        leader = {static_cast<int>(named->x), static_cast<int>(named->y)};
+    }
+    player.account().notes.set("leaderPos", leader.id());
+    const Tile beside{leader.x - 3, leader.y};
+    player.send(SCGangBossPosResp{.nPos = beside.id(), .nBossPos = leader.id()});
 }
 
 } // namespace
@@ -729,6 +798,7 @@ void kingdom(Features& features) {
     features.onLogin(greet);
     features.onTick(tick);
 
+    features.command("leader-offer [X,Y]", offerLeadersPlace);
     features.command("map-still", [](Player&, Arguments&) { kingdoms().isStill = true; });
     features.command("map-live", [](Player&, Arguments&) { kingdoms().isStill = false; });
     features.command("map-clear", [](Player& player, Arguments&) { sitesOf(player).clear(); });

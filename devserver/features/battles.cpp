@@ -494,6 +494,8 @@ void speedUpRallyTroop(Player& player, const CSTroopSpeedToolReq& request) {
 void joinAlliance(Player& player, Arguments& args) {
     player.basic().nGangID = args.integer();
     player.basic().nGangRLevel = args.integer();
+    // The client takes its alliance from this change.
+    sendChange(player, GANGID_CHANGE, player.basic().pid, player.basic().nGangID);
 }
 
 void battles(Features& features) {

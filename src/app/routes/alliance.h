@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "framework/EventMgr.h"
@@ -37,6 +38,13 @@ struct UnionReinforceLayer {
     int nCur = 0;
     int nMax = 0;
     int nPos = 0;
+};
+
+/// Sends resources to an ally's base.
+struct UnionResHelpLayer {
+    int pid = 0;
+    std::string name;
+    int pos = 0;
 };
 
 /// The members' requests for help.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/routes/fleet.h"
 #include "app/util/tiles.h"
 #include "framework/EventMgr.h"
 #include "platform/base/Owner.h"
@@ -35,6 +36,9 @@ struct ResMapLayer {
         virtual void displayAlicanceBuilding(int tileId, int buildType) = 0;
         /// Runs the world map's guide step, if one is due.
         virtual void gudieStep() = 0;
+        /// The player's own fleet, or anyone's, is on its way out to the tile.
+        virtual bool isHaveSelfLine(int tileId) const = 0;
+        virtual bool isHaveMoveToLine(int tileId) const = 0;
         /// The map's components, for the tools that watch it.
         virtual WorldMap& world() = 0;
 
@@ -71,15 +75,28 @@ struct MiniMapView {
     Tile centre;
 };
 
-/// A monster's card, with its attack.
+/// An alien's card: its portrait, level, words and loot, and the attack on it.
 struct MonsterInfoLayer {
     int pos = 0;
-    proto::RMap_Monster monster;
+    /// As the map received it; without one the card closes.
+    std::optional<proto::RMap_Monster> monster;
+    /// With the tile and the ships chosen for the attack.
+    Callback<void(int pos, const TroopSelection& ships)> attack;
+    /// When the card goes by a tap; the back key closes it without.
+    Callback<void()> close;
 };
 
-/// The choice of attack on an event monster.
+/// The two attacks on an event monster, its hit points, bonus and loot.
 struct EventMonsterSelection {
     int pos = 0;
+    /// As the map received it; without one the screen closes.
+    std::optional<proto::RMap_Monster> monster;
+};
+
+/// What an event monster is: its name, words and portrait.
+struct EventMonsterHelpInfo {
+    /// A row of map_monster_map_monster.
+    int monsterId = 0;
 };
 
 /// A wormhole that the player's troop explores.

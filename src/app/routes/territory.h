@@ -31,6 +31,25 @@ struct GarrisonChange {
     int value = 0;
 };
 
+namespace route {
+
+/// A statue's alliance and the salutes it has had.
+struct MoBaiLayer {
+    int pos = 0;
+};
+
+/// An alliance's castle or flag: its state and garrison.
+struct AllianceBuildingInfoView {
+    int pos = 0;
+};
+
+/// An alliance's super mine: what is left there and who gathers.
+struct AllianceSupermineView {
+    int pos = 0;
+};
+
+} // namespace route
+
 namespace event {
 
 /// With the table id of the building that has been added or replaced.

@@ -124,4 +124,18 @@ std::vector<int> buttonSlots(size_t count) {
     }
 }
 
+std::optional<std::string_view> superMineRefusal(const SuperMineFacts& mine) {
+    if (mine.holder == 0) {
+        if (!mine.hasAlliance)
+            return "superMineNoGangTxt";
+        if (!mine.isAlliances)
+            return "superMineisNotYouTxt";
+        if (mine.isReloading)
+            return "superMineisCDTxt";
+    }
+    if (mine.holder == 2 && mine.gatherers >= kSuperMineGatherers)
+        return "superMineNotEmptyPos";
+    return std::nullopt;
+}
+
 } // namespace brim::rules

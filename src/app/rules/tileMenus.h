@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/config/mapMenus.h"
@@ -45,5 +47,23 @@ ChosenMenu chooseMenu(const TileFacts& facts);
 
 /// The ring's slots, 1 to 5, that n buttons take.
 std::vector<int> buttonSlots(size_t count);
+
+/// A super mine that the player would gather at.
+struct SuperMineFacts {
+    /// As `TileFacts::holder`.
+    int holder = 0;
+    bool hasAlliance = false;
+    /// The mine is one of the player's alliance's.
+    bool isAlliances = false;
+    bool isReloading = false;
+    /// The players gathering there.
+    int gatherers = 0;
+};
+
+/// Most players who may gather at one super mine.
+inline constexpr int kSuperMineGatherers = 5;
+
+/// The text key of the toast that refuses the gathering, or none when the fleet may go.
+std::optional<std::string_view> superMineRefusal(const SuperMineFacts& mine);
 
 } // namespace brim::rules

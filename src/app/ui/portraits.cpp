@@ -92,7 +92,7 @@ void doUnionIcon(Image& image, int badgeId) {
 void loadMonsterBigIcon(Image& image, int monsterId) {
     if (const auto* monster = table::map_monster_map_monster::find(monsterId)) {
         const std::string_view head = monster->map_monster_bighead();
-        image.setFrame(head.substr(0, head.rfind("#headicon_big")));
+        image.setFrame(fmt::format("{}.png", head.substr(0, head.rfind("#headicon_big"))));
     }
 }
 

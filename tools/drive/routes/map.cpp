@@ -11,5 +11,8 @@ OPENABLE(WorldMapSearchView);
 OPENABLE(MiniMapView);
 OPENABLE(WorldMapLayer);
 OPENABLE(Immigrant);
+OPENABLE(MonsterInfoLayer);
+OPENABLE(EventMonsterSelection);
+OPENABLE(EventMonsterHelpInfo);
 
 } // namespace brim::drive

@@ -61,7 +61,7 @@ public:
         _lines.emplace(_map->objects);
         auto& menu = _map->add<worldMap::MapMenu>(*_lines);
         auto& actions = _map->add<worldMap::MapActions>(*_lines);
-        menu.runAction = [&actions](mapConfig::TileButton button, int tileId) { actions.run(button, tileId); };
+        menu.runAction = [&actions](mapConfig::TileButton button, int tileId) { return actions.run(button, tileId); };
         _map->add<worldMap::MapBattle>(*_lines);
         _map->add<worldMap::MapBackdrop>();
         auto& mapHud = _map->add<worldMap::MapHud>();
@@ -129,6 +129,8 @@ public:
     }
     void displayAlicanceBuilding(int, int) override {}
     void gudieStep() override { _guide->gudieStep(); }
+    bool isHaveSelfLine(int tileId) const override { return _lines && _lines->isHaveSelfLine(tileId); }
+    bool isHaveMoveToLine(int tileId) const override { return _lines && _lines->isHaveMoveToLine(tileId); }
     WorldMap& world() override { return *_map; }
 
 private:

@@ -2,17 +2,21 @@
 
 #include "app/config/GlobalVar.h"
 #include "app/config/text.h"
+#include "app/data/alliance/UnionMgr.h"
 #include "app/data/player/PlayerDataMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/net/NetworkManager.h"
 #include "app/routes/SharedFields.h"
 #include "app/routes/ViewOpener.h"
+#include "app/routes/alliance.h"
 #include "app/routes/battle.h"
 #include "app/routes/city.h"
 #include "app/routes/fleet.h"
 #include "app/routes/map.h"
 #include "app/routes/mapJump.h"
+#include "app/routes/territory.h"
+#include "app/rules/tileMenus.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/commander.h"
 #include "protocol/mail.h"
@@ -37,6 +41,21 @@ bool isShieldUp() {
     return playerinfoMgr().basic().nShipStatus / 10 >= 1;
 }
 
+// Building types.
+constexpr int kMarket = 15;
+constexpr int kWarHall = 16;
+/// The placement of an alliance's outpost flag.
+constexpr int kOutpostFlag = 103;
+
+bool isThroneWar(const proto::RMap_Obj& object) {
+    return object.throne || object.turret;
+}
+
+/// The action has run, and the menu closes.
+constexpr bool kDone = true;
+/// A refusal that leaves the menu open under its toast.
+constexpr bool kStays = false;
+
 } // namespace
 
 MapActions::MapActions(WorldMap& map, LineDrawer& lines)
@@ -48,6 +67,7 @@ MapActions::MapActions(WorldMap& map, LineDrawer& lines)
                                                  {SCOUT, &MapActions::scout},
                                                  {DECLARE_WAR, &MapActions::declareWar},
                                                  {REINFORCE, &MapActions::reinforce},
+                                                 {RES_HELP, &MapActions::resHelp},
                                                  {FLEET_RETURN, &MapActions::fleetReturn},
                                                  {FLEET_SPEED_UP, &MapActions::fleetSpeedUp},
                                                  {FLEET_INFO, &MapActions::fleetInfo},
@@ -55,19 +75,28 @@ MapActions::MapActions(WorldMap& map, LineDrawer& lines)
                                                  {MOVE_CITY, &MapActions::moveCity},
                                                  {IMMIGRANT, &MapActions::immigrate},
                                                  {TERRITORY_TELEPORT, &MapActions::territoryTeleport},
+                                                 {PLACE_OUTPOST, &MapActions::placeOutpost},
                                                  {RESPECT, &MapActions::respect},
                                                  {UNION_BUILDING_PLACE, &MapActions::nothing},
                                                  {INVITE_TELEPORT, &MapActions::nothing}} {}
 
-void MapActions::run(mapConfig::TileButton button, int tileId) {
+void MapActions::enter() {
+    // A fleet chosen on a screen that has no callback of its own: the event monster's attacks.
+    visit.listen(event::TROOP_GO_OUT_REQ, [](const event::TroopGoOut& out) {
+        if (out.nPos)
+            chuZhengReq(*out.nPos, out.troopData, out.nType, 0, out.isUse5TiLi != 0);
+    });
+}
+
+bool MapActions::run(mapConfig::TileButton button, int tileId) {
     const auto found = _actions.find(mapConfig::buttonModelMap(button).menuType());
-    if (found != _actions.end())
-        (this->*found->second)(tileId);
+    return found == _actions.end() || (this->*found->second)(tileId);
 }
 
 bool MapActions::slotsAreFull() const {
     if (playerinfoMgr().canChuZheng())
         return false;
+    // The dialog offers the academy's research, or says to build one.
     UIMgr().pushView(route::MarchnumLayer{});
     return true;
 }
@@ -87,6 +116,22 @@ bool MapActions::isShielded(int tileId) const {
     return true;
 }
 
+bool MapActions::isOutOfReach(int tileId) const {
+    const auto* object = static_cast<const LandmarkEntry*>(map.objects.others.find(tileId));
+    if (!object)
+        return false;
+    const bool isThrone = isThroneWar(object->data);
+    if (!isThrone && !object->isAllicanceBuilding)
+        return false;
+    // The alliance's manager says why.
+    if (!(isThrone ? unionMgr().isCanAttackThrone() : unionMgr().isCanAttackTerritory()))
+        return true;
+    if (unionMgr().territory().isHaveCastle())
+        return false;
+    UIMgr().toast(getText("alliancebuilding_nocastle"));
+    return true;
+}
+
 const OwnTroop* MapActions::troopAt(int tileId) const {
     for (const auto& [id, troop] : playerinfoMgr().nTroopdata) {
         const auto* line = _lines.followedEntry();
@@ -94,6 +139,18 @@ const OwnTroop* MapActions::troopAt(int tileId) const {
             return &troop;
     }
     return playerinfoMgr().findTroopByPos(tileId);
+}
+
+void chuZhengReq(int tileId, const route::TroopSelection& ships, int outType, int difficulty, bool isBoosted,
+                 bool withCommander) {
+    proto::CSTroopGoOutReq request{.nTargetPos = tileId,
+                                   .nType = outType,
+                                   .nHero = withCommander ? 1 : 0,
+                                   .nYijiTimeType = difficulty,
+                                   .n5Tili = isBoosted ? 1 : 0};
+    for (const auto& [type, count] : ships)
+        request.stFM.vTroop.push_back({.nExlID = type, .nCount = count});
+    networkManager().send2Socket(request);
 }
 
 void MapActions::dispatch(int tileId, DispatchKind kind, int outType, int difficulty) const {
@@ -110,116 +167,208 @@ void MapActions::dispatch(int tileId, DispatchKind kind, int outType, int diffic
     UIMgr().pushView(route::BattlePrepareLayer{
         .callBack =
             bind([outType, difficulty](std::optional<int> pos, const route::TroopSelection& ships, bool withCommander) {
-                proto::CSTroopGoOutReq request{.nTargetPos = pos.value_or(0),
-                                               .nType = outType,
-                                               .nHero = withCommander ? 1 : 0,
-                                               .nYijiTimeType = difficulty};
-                for (const auto& [type, count] : ships)
-                    request.stFM.vTroop.push_back({.nExlID = type, .nCount = count});
-                networkManager().send2Socket(request);
+                chuZhengReq(pos.value_or(0), ships, outType, difficulty, false, withCommander);
             }),
         .pos = tileId,
         .chuzhengType = kind,
         .restile = tile});
 }
 
-void MapActions::info(int tileId) {
-    if (const auto* point = static_cast<const PointEntry*>(map.objects.resources.find(tileId)))
-        return open(route::ResInstrictLayer{.resType = point->resType});
-    if (map.objects.others.find(tileId))
-        return open(route::MerchantLock{.kind = route::MerchantLock::ThroneWar});
-    userInfo(tileId);
+bool MapActions::info(int tileId) {
+    MapObjects& objects = map.objects;
+    if (const auto* point = static_cast<const PointEntry*>(objects.resources.find(tileId))) {
+        if (point->isSupermine)
+            open(route::AllianceSupermineView{.pos = tileId});
+        else
+            open(route::ResInstrictLayer{.resType = point->resType});
+        return kDone;
+    }
+    if (const auto* object = static_cast<const LandmarkEntry*>(objects.others.find(tileId))) {
+        const proto::RMap_Obj& data = object->data;
+        if (data.mobai) {
+            if (data.mobai->nGangID != 0)
+                open(route::MoBaiLayer{.pos = tileId});
+            else
+                UIMgr().toast(getText("MonBaiNotFoundUnionTips"));
+        } else if (object->isAllicanceBuilding) {
+            open(route::AllianceBuildingInfoView{.pos = data.nPos});
+        } else if (data.turret) {
+            open(route::MerchantLock{.kind = route::MerchantLock::ThroneCannon});
+        } else if (data.throne) {
+            open(route::MerchantLock{.kind = route::MerchantLock::ThroneWar});
+        }
+        return kDone;
+    }
+    // The profile of a base's commander; a monster or empty ground has nothing to tell.
+    if (const auto* base = objects.bases.find(tileId))
+        networkManager().send2Socket(proto::CSCheckCommanderInfoReq{.pid = base->data.nID, .nResPos = 0});
+    return kDone;
 }
 
-void MapActions::userInfo(int tileId) {
-    int pid = 0;
+bool MapActions::userInfo(int tileId) {
     if (const auto* base = map.objects.bases.find(tileId))
-        pid = base->data.nID;
-    networkManager().send2Socket(proto::CSCheckCommanderInfoReq{.pid = pid, .nResPos = tileId});
+        networkManager().send2Socket(proto::CSCheckCommanderInfoReq{.pid = base->data.nID, .nResPos = 0});
+    else if (map.objects.resources.find(tileId))
+        // Whoever gathers there.
+        networkManager().send2Socket(proto::CSCheckCommanderInfoReq{.pid = 0, .nResPos = tileId});
+    return kDone;
 }
 
-void MapActions::gather(int tileId) {
+bool MapActions::gather(int tileId) {
     const HitEntry* hit = map.objects.grid.find(tileId);
     const auto go = [this, tileId] { dispatch(tileId, DispatchKind::gather, ProtocolConst::TroopOutType_Res); };
-    if (hit && hit->tileType == 1)
-        return UIMgr().showMessageBox(getText("supermine_alreadyOtherUnions"), bind(go));
+    if (hit && hit->tileType == 1) {
+        UIMgr().showMessageBox(getText("supermine_alreadyOtherUnions"), bind(go));
+        return kDone;
+    }
+    if (const auto* point = static_cast<const PointEntry*>(map.objects.resources.find(tileId));
+        point && point->isSupermine) {
+        const auto& mines = unionMgr().buildings().superMines();
+        const auto refusal = rules::superMineRefusal(
+            {.holder = hit ? hit->tileType : 0,
+             .hasAlliance = playerDataMgr().isHaveUnion(),
+             .isAlliances = mines.contains(tileId),
+             .isReloading = point->data.nState == ProtocolConst::RESOUCE_STATE_RELOAD,
+             .gatherers = point->data.eliteInfo ? static_cast<int>(point->data.eliteInfo->vPid.size()) : 0});
+        if (refusal) {
+            UIMgr().toast(getText(*refusal), std::string(kWarningIcon));
+            return kDone;
+        }
+    }
     go();
+    return kDone;
 }
 
-void MapActions::attack(int tileId) {
+bool MapActions::attack(int tileId) {
     if (slotsAreFull())
-        return;
+        return kDone;
     MapObjects& objects = map.objects;
+    if (objects.others.find(tileId)) {
+        if (!isOutOfReach(tileId))
+            dispatch(tileId, DispatchKind::battle, ProtocolConst::TroopOutType_Player);
+        return kDone;
+    }
     if (objects.bases.find(tileId)) {
-        if (isShielded(tileId))
-            return;
-        return thenBreakingShield(
-            [this, tileId] { dispatch(tileId, DispatchKind::battle, ProtocolConst::TroopOutType_Player); });
+        if (!isShielded(tileId))
+            thenBreakingShield(
+                [this, tileId] { dispatch(tileId, DispatchKind::battle, ProtocolConst::TroopOutType_Player); });
+        return kDone;
     }
     if (const auto* point = static_cast<const PointEntry*>(objects.resources.find(tileId))) {
         const HitEntry* hit = objects.grid.find(tileId);
         const bool isWormhole = hit && !hit->resPng;
-        // After the question about the march already on its way, the attack goes on as it would have.
-        const auto onward = [this, tileId, isWormhole] {
-            if (isWormhole)
-                return open(route::YiJiInfoView{.pos = tileId});
-            thenBreakingShield(
-                [this, tileId] { dispatch(tileId, DispatchKind::gather, ProtocolConst::TroopOutType_Res); }, true);
+        const auto gatherAt = [this, tileId](int difficulty) {
+            dispatch(tileId, DispatchKind::gather, ProtocolConst::TroopOutType_Res, difficulty);
         };
-        if (!point->isSupermine && _lines.isHaveMoveToLine(tileId))
-            return UIMgr().showMessageBox(getText("haveMovbeLineResTips"), bind(onward));
-        return onward();
+        if (point->isSupermine) {
+            thenBreakingShield([gatherAt] { gatherAt(0); }, true);
+            return kDone;
+        }
+        // After the question about the march already on its way, the fleet goes as it would have.
+        if (_lines.isHaveMoveToLine(tileId)) {
+            UIMgr().showMessageBox(getText("haveMovbeLineResTips"), bind([gatherAt] { gatherAt(0); }));
+            return kDone;
+        }
+        if (isWormhole) {
+            std::optional<double> left;
+            if (hit->detail)
+                left = hit->detail->nYijiLeft;
+            // The difficulty chosen goes with the fleet.
+            open(route::YiJiInfoView{.pos = tileId, .nYijiLeft = left, .callback = bind([gatherAt](int difficulty) {
+                                                                           gatherAt(difficulty);
+                                                                       })});
+            return kDone;
+        }
+        thenBreakingShield([gatherAt] { gatherAt(0); }, true);
+        return kDone;
     }
     const bool isMonster = objects.monsters.find(tileId) != nullptr;
     dispatch(tileId, isMonster ? DispatchKind::other : DispatchKind::battle,
              isMonster ? ProtocolConst::TroopOutType_Mon : ProtocolConst::TroopOutType_Player);
+    return kDone;
 }
 
-void MapActions::scout(int tileId) {
-    if (slotsAreFull() || isShielded(tileId))
-        return;
+bool MapActions::scout(int tileId) {
+    if (slotsAreFull())
+        return kDone;
     std::string name;
     if (const auto* base = map.objects.bases.find(tileId))
         name = base->data.sName;
+    // The target is judged when the order is given, as it may have changed while the dialog stood open.
     UIMgr().pushView(route::ScoutConfirmView{
-        .pos = tileId, .name = name, .callback = bind([tileId] {
-                                         networkManager().send2Socket(proto::CSDetectReq{.nTargetPos = tileId});
+        .pos = tileId, .name = name, .callback = bind([this, tileId] {
+                                         if (isShielded(tileId) || isOutOfReach(tileId))
+                                             return;
+                                         thenBreakingShield([tileId] {
+                                             networkManager().send2Socket(proto::CSDetectReq{.nTargetPos = tileId});
+                                         });
                                      })});
+    return kDone;
 }
 
-void MapActions::declareWar(int tileId) {
-    if (slotsAreFull() || isShielded(tileId))
-        return;
-    if (playerDataMgr().getBuildingLevelByType(16) < 1)
-        return UIMgr().toast(getText("cantRallyText"));
+bool MapActions::declareWar(int tileId) {
+    if (slotsAreFull() || isShielded(tileId) || isOutOfReach(tileId))
+        return kDone;
+    if (playerDataMgr().getBuildingLevelByType(kWarHall) < 1) {
+        UIMgr().toast(getText("cantRallyText"));
+        return kDone;
+    }
     thenBreakingShield([tileId] { UIMgr().pushView(route::MassChoiceTimeLayer{.pos = tileId}); });
+    return kDone;
 }
 
-void MapActions::reinforce(int tileId) {
+bool MapActions::reinforce(int tileId) {
     if (slotsAreFull())
-        return;
-    dispatch(tileId, DispatchKind::mass, ProtocolConst::TroopOutType_GiveTroop);
+        return kDone;
+    const auto go = [this, tileId] { dispatch(tileId, DispatchKind::mass, ProtocolConst::TroopOutType_GiveTroop); };
+    // A member's base answers with its room first.
+    if (const auto* base = map.objects.bases.find(tileId)) {
+        unionMgr().getMemberInforceInfo(base->data.nID);
+        return kDone;
+    }
+    const auto* object = static_cast<const LandmarkEntry*>(map.objects.others.find(tileId));
+    if (object && isThroneWar(object->data))
+        thenBreakingShield(go);
+    else
+        go();
+    return kDone;
 }
 
-void MapActions::fleetReturn(int tileId) {
+bool MapActions::resHelp(int tileId) {
+    if (playerDataMgr().getBuildingLevelByType(kMarket) < 1) {
+        UIMgr().toast(getText("resourcehelp_request"));
+        return kDone;
+    }
+    if (slotsAreFull())
+        return kDone;
+    if (const auto* base = map.objects.bases.find(tileId))
+        open(route::UnionResHelpLayer{.pid = base->data.nID, .name = base->data.sName, .pos = tileId});
+    return kDone;
+}
+
+bool MapActions::fleetReturn(int tileId) {
     if (const OwnTroop* troop = troopAt(tileId))
         networkManager().send2Socket(proto::CSTroopCallBackReq{.nType = 0, .nID = troop->nID});
+    return kDone;
 }
 
-void MapActions::fleetSpeedUp(int tileId) {
+bool MapActions::fleetSpeedUp(int tileId) {
     const OwnTroop* troop = troopAt(tileId);
     const auto* line = _lines.followedEntry();
     UIMgr().pushView(
         route::BattleSpeedUpLayer{.lineId = line ? line->data.nID : -1, .troopId = troop ? troop->nID : -1});
+    return kDone;
 }
 
-void MapActions::fleetInfo(int tileId) {
+bool MapActions::fleetInfo(int tileId) {
     if (const OwnTroop* troop = troopAt(tileId))
         UIMgr().pushView(route::TroopInfoLayer{.troopId = troop->nID, .owner = playerinfoMgr().basic().strName});
+    return kDone;
 }
 
-void MapActions::intoCity(int) {
+bool MapActions::intoCity(int) {
     UIMgr().pushView(route::MainCityLayer{});
+    return kDone;
 }
 
 namespace {
@@ -238,40 +387,71 @@ bool isOpenToImmigrants() {
 
 } // namespace
 
-void MapActions::moveCity(int tileId) {
+bool MapActions::moveCity(int tileId) {
     const int kingdom = shared().nowServerID.value_or(globalVar().ConnectServerID);
     const auto state = playerinfoMgr().serverStateList.find(kingdom);
-    if (state == playerinfoMgr().serverStateList.end() || state->second != 1)
-        return UIMgr().toast(getText("starzone_transfer_forbid"));
-    if (!utils::isInOtherServer() || playerDataMgr().isCanToolImmigrant())
-        return placeBase(tileId);
-    if (!isOpenToImmigrants())
-        return UIMgr().toast(getText("starzone_transfer_forbid"));
+    if (state == playerinfoMgr().serverStateList.end() || state->second != 1) {
+        UIMgr().toast(getText("starzone_transfer_forbid"));
+        return kDone;
+    }
+    if (!utils::isInOtherServer() || playerDataMgr().isCanToolImmigrant()) {
+        placeBase(tileId);
+        return kDone;
+    }
+    if (!isOpenToImmigrants()) {
+        UIMgr().toast(getText("starzone_transfer_forbid"));
+        return kDone;
+    }
     // The conditions come first; once they are met, the ghost shows on the tile.
     shared().immgrantMoveCallBack = unowned([tileId] { placeBase(tileId); });
     networkManager().send2Socket(proto::CSGetUnreadEmailWithAttachReq{.pid = playerinfoMgr().basic().pid});
+    return kDone;
 }
 
-void MapActions::immigrate(int tileId) {
+bool MapActions::immigrate(int tileId) {
     if (!isOpenToImmigrants())
-        return UIMgr().toast(getText("node_servermap_starzone6"));
-    placeBase(tileId);
+        UIMgr().toast(getText("node_servermap_starzone6"));
+    else
+        placeBase(tileId);
+    return kDone;
 }
 
-void MapActions::territoryTeleport(int tileId) {
+bool MapActions::territoryTeleport(int tileId) {
     // The territory's rule goes with this placement only, so a refusal leaves no later move judged by it.
     if (auto* screen = UIMgr().find<route::ResMapLayer>())
         screen->displayMoveMC(tileId, true);
+    return kDone;
 }
 
-void MapActions::respect(int tileId) {
+bool MapActions::placeOutpost(int tileId) {
+    if (!playerDataMgr().isHaveUnion()) {
+        UIMgr().toast(getText("alliancebuilding_noGang"));
+        return kStays;
+    }
+    if (!unionMgr().buildings().canbuildAllicanceBuilding()) {
+        UIMgr().toast(getText("alliancebuilding_nocastle"));
+        return kStays;
+    }
+    if (auto* screen = UIMgr().find<route::ResMapLayer>())
+        screen->displayAlicanceBuilding(tileId, kOutpostFlag);
+    return kDone;
+}
+
+bool MapActions::respect(int tileId) {
     const auto* statue = map.objects.others.find(tileId);
-    if (!statue || !statue->data.mobai || statue->data.mobai->nGangID == 0)
-        return UIMgr().toast(getText("MonBaiNotFoundUnionTips"));
+    if (!statue)
+        return kDone;
     // One salute a day.
-    if (playerinfoMgr().basic().nTodayMobai > 0)
-        return UIMgr().toast(getText("MobaiRetry"));
+    if (playerinfoMgr().basic().nTodayMobai > 0) {
+        UIMgr().toast(getText("MobaiRetry"));
+        return kDone;
+    }
+    if (!statue->data.mobai || statue->data.mobai->nGangID == 0) {
+        UIMgr().toast(getText("MonBaiNotFoundUnionTips"));
+        return kDone;
+    }
     networkManager().send2Socket(proto::CSMobaiReq{.nExcelID = statue->data.nID});
+    return kDone;
 }
 
 } // namespace brim::worldMap

@@ -5,6 +5,7 @@
 #include "app/config/mapMenus.h"
 #include "app/data/player/OwnTroop.h"
 #include "app/modules/map/Drawers.h"
+#include "app/routes/fleet.h"
 #include "app/rules/fleetSelection.h"
 
 namespace brim::worldMap {
@@ -15,27 +16,32 @@ class MapActions final : public MapComponent {
 public:
     MapActions(WorldMap& map, LineDrawer& lines);
 
-    void run(mapConfig::TileButton button, int tileId);
+    void enter() override;
+    /// Runs the button's action; false when it refused and the menu stays open under its toast.
+    bool run(mapConfig::TileButton button, int tileId);
 
 private:
-    using Action = void (MapActions::*)(int tileId);
+    /// Answers false to keep the menu open.
+    using Action = bool (MapActions::*)(int tileId);
 
-    void info(int tileId);
-    void userInfo(int tileId);
-    void gather(int tileId);
-    void attack(int tileId);
-    void scout(int tileId);
-    void declareWar(int tileId);
-    void reinforce(int tileId);
-    void fleetReturn(int tileId);
-    void fleetSpeedUp(int tileId);
-    void fleetInfo(int tileId);
-    void intoCity(int tileId);
-    void moveCity(int tileId);
-    void immigrate(int tileId);
-    void territoryTeleport(int tileId);
-    void respect(int tileId);
-    void nothing(int) {}
+    bool info(int tileId);
+    bool userInfo(int tileId);
+    bool gather(int tileId);
+    bool attack(int tileId);
+    bool scout(int tileId);
+    bool declareWar(int tileId);
+    bool reinforce(int tileId);
+    bool fleetReturn(int tileId);
+    bool fleetSpeedUp(int tileId);
+    bool fleetInfo(int tileId);
+    bool intoCity(int tileId);
+    bool moveCity(int tileId);
+    bool immigrate(int tileId);
+    bool territoryTeleport(int tileId);
+    bool respect(int tileId);
+    bool resHelp(int tileId);
+    bool placeOutpost(int tileId);
+    bool nothing(int) { return true; }
 
     /// The slots for marches are all busy: their dialog opens and the action stops.
     bool slotsAreFull() const;
@@ -43,11 +49,18 @@ private:
     void thenBreakingShield(std::function<void()> next, bool canCancel = false) const;
     /// A shielded base can't be attacked.
     bool isShielded(int tileId) const;
+    /// A castle, flag, throne or turret that the player may not take on: the refusal is shown, and the action stops.
+    bool isOutOfReach(int tileId) const;
     void dispatch(int tileId, rules::DispatchKind kind, int outType, int difficulty = 0) const;
     const OwnTroop* troopAt(int tileId) const;
 
     LineDrawer& _lines;
     std::map<mapConfig::TileButton, Action> _actions;
 };
+
+/// Sends a fleet out of the base to the tile: what the fleet screen's callbacks and the card of an alien do with the
+/// ships chosen.
+void chuZhengReq(int tileId, const route::TroopSelection& ships, int outType, int difficulty = 0,
+                 bool isBoosted = false, bool withCommander = false);
 
 } // namespace brim::worldMap

@@ -7,6 +7,7 @@
 #include "app/data/guide/GuideManager.h"
 #include "app/data/player/PlayerDataMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
+#include "app/modules/map/MapActions.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/routes/ViewOpener.h"
 #include "app/routes/guide.h"
@@ -221,10 +222,15 @@ void MapMenu::popMenu(Tile tile, bool closing, std::optional<Vec2> ship, int mov
         showMarker(place, 1);
         _nPos = anchor;
         if (monster->isEventMonster) {
-            UIMgr().pushView(route::EventMonsterSelection{.pos = anchor});
+            UIMgr().pushView(route::EventMonsterSelection{.pos = anchor, .monster = monster->data});
             _nPos.reset();
         } else {
-            UIMgr().pushView(route::MonsterInfoLayer{.pos = anchor, .monster = monster->data});
+            UIMgr().pushView(route::MonsterInfoLayer{.pos = anchor,
+                                                     .monster = monster->data,
+                                                     .attack = bind([](int pos, const route::TroopSelection& ships) {
+                                                         chuZhengReq(pos, ships, ProtocolConst::TroopOutType_Mon);
+                                                     }),
+                                                     .close = bind([this] { cancelChoice(); })});
         }
         return;
     } else if (hit->resType == MapKind::OtherObject) {
@@ -478,9 +484,8 @@ void MapMenu::press(TileButton button) {
         return;
     const int target = *_nPos;
     eventMgr().sendMessage(event::GUIDE_END, guideConfig::clickMapMenuEnd);
-    if (runAction)
-        runAction(button, target);
-    closeMenu();
+    if (!runAction || runAction(button, target))
+        closeMenu();
 }
 
 std::string MapMenu::tileName(int tileId) const {

@@ -29,9 +29,8 @@ public:
     void cancelChoice();
     void updateRes(int tileId);
 
-    /// What a button does with the tile it was pressed for.
-    using Action = std::function<void(int tileId)>;
-    std::function<void(mapConfig::TileButton, int tileId)> runAction;
+    /// What a button does with the tile it was pressed for; false when it refused and the menu stays open.
+    std::function<bool(mapConfig::TileButton, int tileId)> runAction;
 
     std::optional<int> nPos() const { return _nPos; }
     int lineId() const { return _lineId; }

@@ -1,0 +1,48 @@
+// The event monsters' bonus: the damage bonus on each and how often it has been attacked, as the selection asks.
+
+#include "app/util/tiles.h"
+#include "devserver/core/Feature.h"
+#include "protocol/activity.h"
+#include "protocol/json.h"
+
+namespace brim::server {
+namespace {
+
+using namespace proto;
+
+constexpr std::string_view kNote = "monsterBonus";
+
+/// What a monster without a note has: no bonus, nobody has struck it.
+SCMonsterEnhanceResp bonusOf(Player& player, int pos) {
+    const Json& kept = player.account().notes[kNote][std::to_string(pos)];
+    return kept.isNull() ? SCMonsterEnhanceResp{.nPos = pos} : fromJson<SCMonsterEnhanceResp>(kept);
+}
+
+void askBonus(Player& player, const CSMonsterEnhanceReq& request) {
+    require(utils::getPos(request.nPos).isOnMap());
+    player.send(bonusOf(player, request.nPos));
+}
+
+void monsters(Features& features) {
+    features.onRequest(askBonus);
+    features.command("monster-bonus X,Y ENHANCE SECONDS ATTACKS", [](Player& player, Arguments& args) {
+        const auto point = parsePoint(args.word());
+        require(point.has_value());
+        const Tile tile{static_cast<int>(point->x), static_cast<int>(point->y)};
+        require(tile.isOnMap());
+        const int pos = tile.id();
+        const SCMonsterEnhanceResp bonus{.nPos = pos,
+                                         .nEnhance = args.integer(),
+                                         .nDelTime = player.now() + args.integer(),
+                                         .nAttackedNums = args.integer()};
+        Json& notes = player.account().notes;
+        Json all = notes[kNote].isNull() ? Json::object() : notes[kNote];
+        all.set(std::to_string(pos), toJson(bonus));
+        notes.set(kNote, std::move(all));
+    });
+}
+
+REGISTER_FEATURE(monsters);
+
+} // namespace
+} // namespace brim::server

@@ -3,9 +3,11 @@
 
 #include "devserver/core/Arguments.h"
 #include "devserver/core/Feature.h"
+#include <algorithm>
 #include <cmath>
 
 #include "app/util/tiles.h"
+#include "devserver/features/kingdom.h"
 #include "platform/base/Json.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/battle.h"
@@ -54,6 +56,11 @@ constexpr Raider kAllies[] = {
 constexpr int kRallyWaits[] = {5 * 60, 10 * 60, 30 * 60, 60 * 60};
 /// How long an ally takes to reach the rally point.
 constexpr int kJoinMarch = 30;
+
+/// Where someone of the staged ones has a base: beside the player's.
+int baseOf(Player& player, const Raider& who) {
+    return player.basic().nBasePos + who.dx * 10000 + who.dy;
+}
 
 void sendChange(Player& player, int code, int id, int value) {
     player.send(SCPlayerInfoChange{.vItems = {{code, static_cast<uint32_t>(id), static_cast<uint32_t>(value)}}});
@@ -491,11 +498,31 @@ void speedUpRallyTroop(Player& player, const CSTroopSpeedToolReq& request) {
     player.send(SCTroopSpeedToolResp{.nOK = 1});
 }
 
+/// Puts the player in an alliance whose members, the allies who lead and join rallies, have their bases nearby.
 void joinAlliance(Player& player, Arguments& args) {
-    player.basic().nGangID = args.integer();
-    player.basic().nGangRLevel = args.integer();
+    PlayerBasicInfo& basic = player.basic();
+    basic.nGangID = args.integer();
+    basic.nGangRLevel = args.integer();
     // The client takes its alliance from this change.
-    sendChange(player, GANGID_CHANGE, player.basic().pid, player.basic().nGangID);
+    sendChange(player, GANGID_CHANGE, basic.pid, basic.nGangID);
+    for (const Raider& ally : kAllies)
+        putBase(player, {.nPos = baseOf(player, ally),
+                         .nID = kStagedId + ally.portrait,
+                         .nLevel = ally.level,
+                         .nWaiguan = ally.level,
+                         .nGangID = basic.nGangID,
+                         .sGangName = "ORB",
+                         .nIcon = 2,
+                         .sName = std::string(ally.name)});
+}
+
+/// The room for reinforcements at an ally's base: each of them holds some already.
+void tellReinforcementRoom(Player& player, const CSYuanJunInfoReq& request) {
+    constexpr int kEmbassyRoom = 3000, kHeld = 1200;
+    const auto* ally =
+        std::ranges::find_if(kAllies, [&](const Raider& one) { return kStagedId + one.portrait == request.nPid; });
+    require(ally != std::end(kAllies) && player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
+    player.send(SCYuanJunInfoResp{.nCur = kHeld, .nMax = kEmbassyRoom, .nPos = baseOf(player, *ally)});
 }
 
 void battles(Features& features) {
@@ -508,6 +535,7 @@ void battles(Features& features) {
     features.onRequest(disband);
     features.onRequest(scoutTime);
     features.onRequest(speedUpRallyTroop);
+    features.onRequest(tellReinforcementRoom);
     features.command("alliance-join ID RANK", joinAlliance);
     features.command("ally-rally SECONDS", allyRally);
     features.command("ally-joins N", alliesJoin);

@@ -439,6 +439,12 @@ void tellPointDetail(Player& player, const CSRMapResDetailReq& request) {
         detail.nAllLeft = capacity - capacity / 10;
         detail.nTimeLeft = kGathering;
     }
+    // A wormhole tells how long it stays open: until its next change, or two hours for one put there by hand.
+    constexpr int kWormholeKind = 5, kWormholeOpen = 2 * 3600;
+    if (row && row->mapres_type() == kWormholeKind) {
+        const int64_t next = found->second.next;
+        detail.nYijiLeft = next > player.now() ? static_cast<int>(next - player.now()) : kWormholeOpen;
+    }
     player.send(SCRMapResDetailResp{.stInfo = detail});
 }
 
@@ -850,4 +856,11 @@ void kingdom(Features& features) {
 REGISTER_FEATURE(kingdom);
 
 } // namespace
+
+void putBase(Player& player, const proto::RMap_Ship& base) {
+    Site site{.kind = Kind::Base, .base = base, .side = 2};
+    sitesOf(player).insert_or_assign(base.nPos, site);
+    sendOne(player, site, 1);
+}
+
 } // namespace brim::server

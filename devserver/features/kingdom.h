@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "devserver/core/Player.h"
+#include "protocol/map.h"
 #include "protocol/records/RMap_LoadInfo.h"
 
 namespace brim::server {
@@ -15,5 +16,8 @@ struct KingdomVisit {
     std::function<void(const proto::RMap_Monster&)> alien;
 };
 void visitKingdom(Player& player, const KingdomVisit& visit);
+
+/// Puts a base on its tile, in place of what stood there, and tells an open map.
+void putBase(Player& player, const proto::RMap_Ship& base);
 
 } // namespace brim::server

@@ -794,6 +794,12 @@ void visitKingdom(Player& player, const KingdomVisit& visit) {
     }
 }
 
+void putBase(Player& player, const proto::RMap_Ship& base) {
+    Site site{.kind = Kind::Base, .base = base, .side = 2};
+    sitesOf(player).insert_or_assign(base.nPos, site);
+    sendOne(player, site, 1);
+}
+
 namespace {
 
 void kingdom(Features& features) {
@@ -856,11 +862,4 @@ void kingdom(Features& features) {
 REGISTER_FEATURE(kingdom);
 
 } // namespace
-
-void putBase(Player& player, const proto::RMap_Ship& base) {
-    Site site{.kind = Kind::Base, .base = base, .side = 2};
-    sitesOf(player).insert_or_assign(base.nPos, site);
-    sendOne(player, site, 1);
-}
-
 } // namespace brim::server

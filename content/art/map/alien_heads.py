@@ -9,6 +9,8 @@ from drawing.picture import centred, fitted
 
 BIG = 228
 SMALL = 96
+# The portraits are large and many: at one and a half pixels a point their sheet stays small beside the map's.
+DENSITY = 1.5
 # The light of each roaming species, as on the map.
 LIGHTS = [LIME, PINK, CYAN, AMBER, PINK, LIME, AMBER, CYAN, "#ffffff", "#ff5348"]
 EVENT_LIGHTS = [AMBER, CYAN, LIME]
@@ -263,8 +265,10 @@ def small(portrait, light):
 def pictures():
     yield centred("monster_card_sky.png", sky(), BIG, density=1, sheet="alien_heads")
     for number, (draw, light) in enumerate(zip(SPECIES, LIGHTS), start=1):
-        yield centred(f"headicon_big_Command{number}.png", fitted(head(draw, light), BIG - 8), BIG, sheet="alien_heads")
+        yield centred(f"headicon_big_Command{number}.png", fitted(head(draw, light), BIG - 8), BIG, density=DENSITY,
+                      sheet="alien_heads")
     for number, (draw, light) in enumerate(zip(EVENTS, EVENT_LIGHTS), start=1):
         portrait = head(draw, light, 1.1, gold=True)
-        yield centred(f"headicon_big_EventMonster{number}.png", fitted(portrait, BIG - 8), BIG, sheet="alien_heads")
+        yield centred(f"headicon_big_EventMonster{number}.png", fitted(portrait, BIG - 8), BIG, density=DENSITY,
+                      sheet="alien_heads")
         yield centred(f"SmallEventMonster{number}.png", small(portrait, light), SMALL)

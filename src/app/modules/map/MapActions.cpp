@@ -15,6 +15,7 @@
 #include "app/routes/fleet.h"
 #include "app/routes/map.h"
 #include "app/routes/mapJump.h"
+#include "app/routes/marches.h"
 #include "app/routes/territory.h"
 #include "app/rules/tileMenus.h"
 #include "protocol/ProtocolConst.h"
@@ -347,8 +348,18 @@ bool MapActions::resHelp(int tileId) {
 }
 
 bool MapActions::fleetReturn(int tileId) {
-    if (const OwnTroop* troop = troopAt(tileId))
-        networkManager().send2Socket(proto::CSTroopCallBackReq{.nType = 0, .nID = troop->nID});
+    // A fleet under way has its own screen, with the recall items.
+    if (const auto* line = _lines.followedEntry()) {
+        open(route::BattleRecallLayer{.lineId = line->data.nID});
+        return kDone;
+    }
+    // One that stands at the tile is asked for, and found again once the player agrees.
+    UIMgr().showMessageBox(getText("ResReturnStr"), bind([tileId] {
+                               if (const OwnTroop* troop = playerinfoMgr().findTroopByPos(tileId))
+                                   networkManager().send2Socket(
+                                       proto::CSTroopCallBackReq{.nType = 0, .nID = troop->nID});
+                           }),
+                           bind([] {}));
     return kDone;
 }
 

@@ -27,7 +27,6 @@ namespace {
 constexpr Seconds kEnergyRefresh = Seconds(10.0 / 60);
 /// Item kind of the energy items.
 constexpr int kEnergyItems = 9;
-constexpr double kLootScale = 0.8;
 
 std::string percentText(double perTenThousand) {
     return fmt::format("{:.2f}%", perTenThousand / 100);
@@ -102,8 +101,7 @@ private:
             const auto goods = id != -1 ? utils::findGoods(id) : std::nullopt;
             if (!goods)
                 continue;
-            Node& tile = strip.inner().addChild(loadLayout("ui/Node/level_info_drop"));
-            tile.setScale(kLootScale);
+            Node& tile = strip.inner().addChild(loadLayout("ui/Node/eventmonster_loot"));
             tile.get<ItemTile>("Tile_item").showGoods(id);
             WidgetsOf(tile).setText("Text_name", goods->name);
         }

@@ -215,8 +215,6 @@ struct LineEntry final : Drawn<proto::RMap_Line> {
     bool needBattle = false;
     bool firstBattle = false;
     bool canTouch = true;
-    /// The time the fleet holds at its target after arriving, as long as a battle takes.
-    double holding = 0;
     std::optional<proto::BtResutInfo> resultFlag;
     std::optional<int> otherGotoFlag;
     /// The battle at its target, from its set-up until the line goes.
@@ -247,7 +245,7 @@ public:
     const LineEntry* followedEntry() const;
     /// The line that a fleet menu follows, or none.
     std::function<std::optional<int>()> followed;
-    /// The arrival battle, once it is given: it takes the fleet at its target and hands it back.
+    /// The arrival battle (`MapBattle`): it takes the fleet at its target and hands it back as a march home.
     std::function<void(LineEntry&, double elapsed)> updateBattle;
     /// A line has just been drawn.
     std::function<void(int lineId)> onDrawn;
@@ -256,7 +254,6 @@ private:
     void buildFleet(LineEntry& entry, int heading);
     void fleetOpacity(LineEntry& entry, double opacity);
     void rowOpacities(LineEntry& entry);
-    void handBack(LineEntry& entry);
     void onBattleResult(const proto::SCPushBatRelt& push);
 
     MapObjects& _objects;

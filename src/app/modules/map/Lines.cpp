@@ -25,8 +25,6 @@ constexpr std::string_view kShip = "map_ship";
 constexpr double kLineHeight = 64;
 /// The flow runs a fixed step a frame, as the game always has.
 constexpr double kFlowStep = lineSpeed / (128 * 60);
-/// From a fleet's arrival to its turn for home: the server counts it into the way back.
-constexpr Seconds kBattleShown = battle2ndMoveWaitTime + canResumeBattleTime + all_back_time;
 
 std::string_view textureOf(LineRelation relation) {
     switch (relation) {
@@ -298,6 +296,7 @@ void LineDrawer::updateMoveline(Seconds dt) {
         if (entry.gotoFlag == 1 && entry.fleet) {
             position = computeNowPos(entry, 0);
             if (entry.battleFlag && entry.elapsed >= total) {
+                // It fights there, until the battle hands it back as a march home.
                 if (!entry.firstBattle) {
                     entry.canTouch = false;
                     entry.firstBattle = true;
@@ -306,10 +305,6 @@ void LineDrawer::updateMoveline(Seconds dt) {
                         continue;
                     }
                 }
-                // Without the battle's own show, the fleet holds its place as long as a battle takes, and turns
-                // home once the server has told the result.
-                if (!updateBattle && entry.resultFlag && (entry.holding += step) >= kBattleShown.count())
-                    handBack(entry);
             } else {
                 rowOpacities(entry);
             }
@@ -318,12 +313,10 @@ void LineDrawer::updateMoveline(Seconds dt) {
             position = computeNowPos(entry, fadeOut);
         } else {
             entry.canTouch = true;
-            if (entry.fleet && entry.needBattle && entry.battleFlag) {
-                if (updateBattle) {
-                    updateBattle(entry, entry.elapsed);
-                    continue;
-                }
-                handBack(entry);
+            if (entry.fleet && entry.needBattle && entry.battleFlag && updateBattle) {
+                // Its battle is replayed from where it stands, and hands it back as an ordinary march home.
+                updateBattle(entry, entry.elapsed);
+                continue;
             }
             fleetOpacity(entry, left < fadeOut ? kOpaque * left / fadeOut : kOpaque);
             if (entry.ship)
@@ -344,44 +337,6 @@ void LineDrawer::updateMoveline(Seconds dt) {
             _flow -= 1;
         shaderMgr().getShaderGL(ShaderMgr::uv_tile)->set("u_StartX", _flow);
     }
-}
-
-void LineDrawer::handBack(LineEntry& entry) {
-    // The fleet turns at its target and flies home in its home formation.
-    const Vec2 battlePlace = entry.endPos;
-    entry.ownPosition = entry.targetrPosition;
-    entry.targetrPosition = battlePlace;
-    entry.endPos = entry.ownPosition;
-    entry.needBattle = false;
-    entry.gotoFlag = 0;
-    entry.holding = 0;
-    entry.lineAngle = std::fmod(entry.lineAngle + 180, 360);
-    if (auto* sprite = entry.sprite.as<Sprite>()) {
-        const Vec2 way = entry.ownPosition - entry.targetrPosition;
-        sprite->setPosition(entry.targetrPosition);
-        sprite->setSize({std::hypot(way.x, way.y), kLineHeight});
-        sprite->setRotation(entry.lineAngle);
-        sprite->setVisible(true);
-    }
-    if (entry.fleet) {
-        // The fleet node keeps its turn: the home places lie behind the lead as seen from the way back.
-        for (LineEntry::Model& model : entry.models) {
-            model.node->setPosition(model.home);
-            model.node->setRotation(450 - entry.lineAngle);
-            if (auto* ship = model.node.as<Armature>())
-                ship->play(model.backName);
-        }
-    }
-    const bool leadLost = entry.resultFlag && entry.tpFlagA[heroLine] > 0 &&
-                          utils::jiexiMoveLineTroop(entry.resultFlag->nTpFlag)[heroLine] == 0;
-    if (leadLost) {
-        entry.elapsed = entry.data.nAllTime;
-        return;
-    }
-    if (!_objects.lines.received.contains(entry.key) || !_objects.lines.received.at(entry.key).needRefresh)
-        entry.data.nAllTime = std::max(0, entry.data.nAllTime - static_cast<int>(std::lround(kBattleShown.count())));
-    entry.elapsed = 0;
-    rules::reverseMoveData(entry.data.moveLineInfo, entry.otherGotoFlag, false);
 }
 
 const LineEntry* LineDrawer::followedEntry() const {

@@ -38,7 +38,8 @@ constexpr Seconds kCurtainStays = 1.1s;
 constexpr Seconds kCurtainFades = 1s;
 constexpr Seconds kBackToCityFade = 0.3s;
 constexpr Seconds kRebuildNoticeDelay = 1s;
-/// Broadcasts run under the row of coordinates and tools, and the skill points beneath the portrait.
+/// Broadcasts run in a lane of their own, under the row of coordinates and tools and the skill points beneath the
+/// portrait, and above the columns at both sides.
 constexpr double kBroadcastDrop = 222;
 constexpr int kShakeTag = 100003;
 

@@ -225,11 +225,14 @@ private:
     }
 
     /// The throne's holder crowns the nearest of its own bases, and the eight bases nearest the throne after it hold
-    /// the court's offices. It draws nothing at random, so the rest of the kingdom stays where it was.
+    /// the court's offices; none so near that its mark would stand on a turret's or a statue's plate. It draws nothing
+    /// at random, so the rest of the kingdom stays where it was.
     void court() {
+        constexpr double kCourtNearest = 9;
         std::vector<RMap_Ship*> near;
         for (auto& [anchor, site] : _sites)
-            if (site.kind == Kind::Base && distance(utils::getPos(anchor), kThrone) < 40)
+            if (const double away = distance(utils::getPos(anchor), kThrone);
+                site.kind == Kind::Base && away >= kCourtNearest && away < 40)
                 near.push_back(&site.base);
         std::ranges::stable_sort(near, {},
                                  [](const RMap_Ship* base) { return distance(utils::getPos(base->nPos), kThrone); });

@@ -130,6 +130,7 @@ public:
             for (int by = 0; by < Tile::kPerSide; by += kBlock)
                 block(bx, by);
         court();
+        clearPlates();
         return std::move(_sites);
     }
 
@@ -242,6 +243,36 @@ private:
         constexpr std::array kPosts{1, 11, 12, 13, 14, 15, 16, 17, 18};
         for (size_t i = 0; i < std::min(near.size(), kPosts.size()); ++i)
             near[i]->nOfficer = kPosts[i];
+    }
+
+    /// Names and plates keep their size on the screen while the map zooms out, so in the busiest views a castle's
+    /// plate would lie over the point at its foot, and a signature over whatever stands just above its base. Points
+    /// and aliens go from a castle's foot, and a base so crowded keeps its words to itself. Nothing here is drawn at
+    /// random either.
+    void clearPlates() {
+        const auto isSmall = [](const Site& site) { return site.kind == Kind::Point || site.kind == Kind::Alien; };
+        std::vector<Tile> castles;
+        for (const auto& [anchor, site] : _sites)
+            if (site.kind == Kind::Landmark && site.landmark.nType == RMAP_ITEM_TYPE_Castle)
+                castles.push_back(utils::getPos(anchor));
+        std::erase_if(_sites, [&](const auto& other) {
+            const Tile tile = utils::getPos(other.first);
+            return isSmall(other.second) && std::ranges::any_of(castles, [tile](Tile castle) {
+                       return std::abs(tile.x - castle.x) <= 2 && std::abs(tile.y - castle.y) <= 2;
+                   });
+        });
+        for (auto& [anchor, site] : _sites) {
+            if (site.kind != Kind::Base || site.base.strSignature.empty())
+                continue;
+            const Tile base = utils::getPos(anchor);
+            const bool isCrowded = std::ranges::any_of(_sites, [&](const auto& other) {
+                const Tile tile = utils::getPos(other.first);
+                const int up = (base.x + base.y) - (tile.x + tile.y), across = (tile.x - tile.y) - (base.x - base.y);
+                return other.first != anchor && up >= 3 && up <= 6 && std::abs(across) <= 2;
+            });
+            if (isCrowded)
+                site.base.strSignature.clear();
+        }
     }
 
     /// Busiest near the throne and the player; a few objects anywhere else.

@@ -1,10 +1,14 @@
 #include "tools/bench/Figures.h"
 
+#include <execinfo.h>
 #include <malloc.h>
 #include <unistd.h>
 
+#include "app/ui/stack/UIManager.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Director.h"
+#include "platform/text/TextBlock.h"
 
 // The linker marks where this program's own code begins and ends.
 extern "C" const char __executable_start, etext;
@@ -13,10 +17,39 @@ namespace brim::bench {
 namespace {
 
 thread_local size_t allocations = 0;
+thread_local bool isCounting = false;
+/// With BRIMWOLD_BENCH_STACKS set, each allocation that a figure counts prints where it comes from.
+const bool printsStacks = std::getenv("BRIMWOLD_BENCH_STACKS") != nullptr;
+
+void printStack() {
+    static thread_local bool isPrinting = false;
+    if (std::exchange(isPrinting, true))
+        return;
+    std::array<void*, 24> frames{};
+    const int depth = backtrace(frames.data(), static_cast<int>(frames.size()));
+    static constexpr std::string_view kRule = "-- an allocation:\n";
+    (void)!write(STDERR_FILENO, kRule.data(), kRule.size());
+    backtrace_symbols_fd(frames.data() + 1, depth - 1, STDERR_FILENO);
+    isPrinting = false;
+}
 
 std::map<std::string_view, void (*)()>& topics() {
     static std::map<std::string_view, void (*)()> registered;
     return registered;
+}
+
+void gatherTexts(const Node& node, std::vector<std::string>& texts) {
+    if (const auto* text = dynamic_cast<const TextBlock*>(&node))
+        texts.push_back(text->string());
+    for (const Node* child : node.children())
+        gatherTexts(*child, texts);
+}
+
+double median(std::vector<double> samples) {
+    if (samples.empty())
+        return 0;
+    std::ranges::nth_element(samples, samples.begin() + static_cast<ptrdiff_t>(samples.size() / 2));
+    return samples[samples.size() / 2];
 }
 
 int run(std::span<char*> arguments) {
@@ -58,7 +91,9 @@ std::vector<double> medianMs(const std::vector<Work>& rivals, int rounds) {
 
 size_t countAllocations(const Work& work) {
     const size_t before = allocations;
+    const bool wasCounting = std::exchange(isCounting, true);
     work();
+    isCounting = wasCounting;
     return allocations - before;
 }
 
@@ -68,8 +103,82 @@ size_t heapBytes() {
 }
 
 void atMost(std::string_view name, double figure, double target, std::string_view unit) {
-    fmt::print("{:<76} {:>9.4g} {:<5} at most {:<7g} {}\n", name, figure, unit, target,
-               figure <= target ? "ok" : "missed");
+    const auto line = fmt::format("{:<76} {:>9.4g} {:<5} at most {:<7g} {}\n", name, figure, unit, target,
+                                  figure <= target ? "ok" : "missed");
+    fmt::print("{}", line);
+    if (printsStacks)
+        fmt::print(stderr, "-- {}", line);
+}
+
+std::vector<std::string> textsOnStage() {
+    std::vector<std::string> texts;
+    if (const Scene* scene = director().runningScene())
+        gatherTexts(*scene, texts);
+    gatherTexts(director().overlay(), texts);
+    return texts;
+}
+
+void FrameMeter::frame(const Work& clientWork) {
+    using Clock = std::chrono::steady_clock;
+    if (printsStacks)
+        fmt::print(stderr, "-- frame {}\n", _figures.frames);
+    const std::vector<std::string> textsBefore = textsOnStage();
+    const auto start = Clock::now();
+    const auto allocations = static_cast<double>(countAllocations(clientWork));
+    const auto updated = Clock::now();
+    director().draw();
+    const auto drawn = Clock::now();
+    _own.push_back(std::chrono::duration<double, std::milli>(updated - start).count());
+    _whole.push_back(std::chrono::duration<double, std::milli>(drawn - start).count());
+    _figures.drawCalls = std::max(_figures.drawCalls, static_cast<double>(director().stats().drawCalls));
+    if (_figures.frames++ < _settlingFrames)
+        return;
+    _figures.allocations = std::max(_figures.allocations, allocations);
+    if (textsOnStage() == textsBefore) {
+        _figures.quietAllocations = std::max(_figures.quietAllocations, allocations);
+        _figures.quietAllocationsInAll += allocations;
+    }
+}
+
+FrameFigures FrameMeter::figures() const {
+    FrameFigures figures = _figures;
+    figures.ownMs = median(_own);
+    figures.wholeMs = median(_whole);
+    return figures;
+}
+
+FrameFigures measureFrames(int frames, const Work& clientWork, const std::function<void(int)>& beforeFrame) {
+    FrameMeter meter;
+    for (int frame = 0; frame < frames; ++frame) {
+        if (beforeFrame)
+            beforeFrame(frame);
+        meter.frame(clientWork);
+    }
+    return meter.figures();
+}
+
+void reportFrames(std::string_view what, const FrameFigures& figures) {
+    atMost(fmt::format("{}: draw calls", what), figures.drawCalls, 40);
+    atMost(fmt::format("{}: allocations in a frame without new text", what), figures.quietAllocations, 0);
+    atMost(fmt::format("{}: the client's own work, median", what), figures.ownMs, 2, "ms");
+    atMost(fmt::format("{}: a whole frame on the software renderer, median", what), figures.wholeMs, 16, "ms");
+}
+
+double medianOpeningMs(const Work& open, const Work& frame) {
+    constexpr int kOpenings = 15;
+    std::vector<double> times;
+    for (int opening = 0; opening <= kOpenings; ++opening) {
+        const auto start = std::chrono::steady_clock::now();
+        open();
+        frame();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        director().draw();
+        UIMgr().popView();
+        frame();
+        director().draw();
+    }
+    times.erase(times.begin());
+    return median(times);
 }
 
 bool addTopic(std::string_view name, void (*measure)()) {
@@ -81,8 +190,11 @@ bool addTopic(std::string_view name, void (*measure)()) {
 #ifndef __SANITIZE_ADDRESS__
 [[gnu::noinline]] void* operator new(size_t size) {
     const auto* caller = static_cast<const char*>(__builtin_return_address(0));
-    if (caller >= &__executable_start && caller < &etext)
+    if (caller >= &__executable_start && caller < &etext) {
         ++brim::bench::allocations;
+        if (brim::bench::printsStacks && brim::bench::isCounting)
+            brim::bench::printStack();
+    }
     if (void* memory = std::malloc(size))
         return memory;
     throw std::bad_alloc();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,54 @@ size_t countAllocations(const Work& work);
 size_t heapBytes();
 
 void atMost(std::string_view name, double figure, double target, std::string_view unit = "");
+
+/// Every text on the stage and on its overlay, in the order of the tree.
+std::vector<std::string> textsOnStage();
+
+/// What the frames that a `FrameMeter` measured cost.
+struct FrameFigures {
+    int frames = 0;
+    /// The most in a frame.
+    double drawCalls = 0;
+    /// Medians: the client's own work, and that with the frame drawn on the software renderer.
+    double ownMs = 0;
+    double wholeMs = 0;
+    /// The most allocations in the client's work of a frame, and in that of a frame in which no text on the stage
+    /// changes; then all of those of the frames without a new text.
+    double allocations = 0;
+    double quietAllocations = 0;
+    double quietAllocationsInAll = 0;
+};
+
+/// Measures frames one at a time: the client's own work, then the stage drawn.
+///
+///     FrameMeter meter;
+///     for (int frame = 0; frame < 180; ++frame)
+///         meter.frame([&] { client.step(); });
+///     atMost("draw calls", meter.figures().drawCalls, 40);
+class FrameMeter {
+public:
+    /// The allocations of the first frames count for nothing: the pools fill in them.
+    explicit FrameMeter(int settlingFrames = 0) : _settlingFrames(settlingFrames) {}
+
+    void frame(const Work& clientWork);
+    FrameFigures figures() const;
+
+private:
+    int _settlingFrames;
+    std::vector<double> _own;
+    std::vector<double> _whole;
+    FrameFigures _figures;
+};
+
+/// The frames of a screen that a player looks at, each after `beforeFrame`, with the four figures that every screen
+/// is held to: draw calls, allocations without a new text, own work and the whole frame.
+FrameFigures measureFrames(int frames, const Work& clientWork, const std::function<void(int)>& beforeFrame = {});
+void reportFrames(std::string_view what, const FrameFigures& figures);
+
+/// From `open` to the end of the `frame` that first shows the screen, the median of fifteen openings, each popped
+/// again; the first, which loads the sheets, is left out.
+double medianOpeningMs(const Work& open, const Work& frame);
 
 bool addTopic(std::string_view name, void (*measure)());
 

@@ -16,7 +16,6 @@
 #include "platform/base/ScriptedBridge.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Director.h"
-#include "platform/text/TextBlock.h"
 #include "tools/bench/Figures.h"
 
 namespace brim::bench {
@@ -88,20 +87,6 @@ std::map<int, int> homeFleet() {
     return ships;
 }
 
-void gatherTexts(const Node& node, std::vector<std::string>& texts) {
-    if (const auto* text = dynamic_cast<const TextBlock*>(&node))
-        texts.push_back(text->string());
-    for (const Node* child : node.children())
-        gatherTexts(*child, texts);
-}
-
-std::vector<std::string> textsOnStage() {
-    std::vector<std::string> texts;
-    if (const Scene* scene = director().runningScene())
-        gatherTexts(*scene, texts);
-    return texts;
-}
-
 const battle::Fight* shownFight() {
     const auto* log = battle::FightLog::findCurrent();
     return log ? &log->fight : nullptr;
@@ -140,28 +125,16 @@ FIGURES(battle) {
     atMost("from the push of a fight to the first frame of its fade", msSince(pushed), 150, "ms");
 
     campaign.frameUntil(bossIsThere);
-    double drawCalls = 0, quietAllocations = 0;
-    std::vector<double> own, whole;
-    for (int frame = 0; frame < kFramesMeasured && shownFight() && !shownFight()->hasEnded(); ++frame) {
-        const auto textsBefore = textsOnStage();
-        const auto start = SteadyClock::now();
-        const size_t allocations = countAllocations([&] { campaign.step(); });
-        const auto updated = SteadyClock::now();
-        director().draw();
-        own.push_back(std::chrono::duration<double, std::milli>(updated - start).count());
-        whole.push_back(msSince(start));
-        drawCalls = std::max(drawCalls, static_cast<double>(director().stats().drawCalls));
-        if (textsOnStage() == textsBefore)
-            quietAllocations = std::max(quietAllocations, static_cast<double>(allocations));
-    }
-    std::ranges::sort(own);
-    std::ranges::sort(whole);
-    atMost("a boss fight on the largest fleet: draw calls, the busiest frame", drawCalls, 40);
-    atMost("a boss fight on the largest fleet: allocations in a frame without a new number", quietAllocations, 0);
-    if (!own.empty()) {
-        atMost("a boss fight on the largest fleet: the client's own work, median", own[own.size() / 2], 2, "ms");
-        atMost("a boss fight on the largest fleet: a whole frame on the software renderer, median",
-               whole[whole.size() / 2], 16, "ms");
+    FrameMeter meter;
+    for (int frame = 0; frame < kFramesMeasured && shownFight() && !shownFight()->hasEnded(); ++frame)
+        meter.frame([&] { campaign.step(); });
+    const FrameFigures fight = meter.figures();
+    atMost("a boss fight on the largest fleet: draw calls, the busiest frame", fight.drawCalls, 40);
+    atMost("a boss fight on the largest fleet: allocations in a frame without a new number", fight.quietAllocations, 0);
+    if (fight.frames > 0) {
+        atMost("a boss fight on the largest fleet: the client's own work, median", fight.ownMs, 2, "ms");
+        atMost("a boss fight on the largest fleet: a whole frame on the software renderer, median", fight.wholeMs, 16,
+               "ms");
     }
     atMost("a boss fight: textures added to the card",
            static_cast<double>(Texture::usage().bytes) / (1 << 20) - texturesBefore, 64, "MB");

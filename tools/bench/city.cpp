@@ -13,7 +13,6 @@
 #include "platform/input/Input.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Director.h"
-#include "platform/text/TextBlock.h"
 #include "tools/bench/Figures.h"
 
 namespace brim::bench {
@@ -79,76 +78,19 @@ private:
     std::optional<Client> _client;
 };
 
-void gatherTexts(const Node& node, std::vector<std::string>& texts) {
-    if (const auto* text = dynamic_cast<const TextBlock*>(&node))
-        texts.push_back(text->string());
-    for (const Node* child : node.children())
-        gatherTexts(*child, texts);
-}
-
-/// Every text on the stage, in the order of the tree.
-std::vector<std::string> textsOnStage() {
-    std::vector<std::string> texts;
-    if (const Scene* scene = director().runningScene())
-        gatherTexts(*scene, texts);
-    gatherTexts(director().overlay(), texts);
-    return texts;
-}
-
-struct FrameFigures {
-    double drawCalls = 0;
-    double ownMs = 0;
-    double wholeMs = 0;
-    /// The most in a frame in which no text on the stage changes.
-    double quietAllocations = 0;
-};
-
-FrameFigures measureFrames(BusyCity& city, const std::function<void(int)>& beforeFrame) {
-    using Clock = std::chrono::steady_clock;
-    std::vector<double> own, whole;
-    FrameFigures figures;
-    for (int frame = 0; frame < kFramesMeasured; ++frame) {
-        beforeFrame(frame);
-        const std::vector<std::string> textsBefore = textsOnStage();
-        const auto start = Clock::now();
-        const size_t allocations = countAllocations([&] { city.step(); });
-        const auto updated = Clock::now();
-        director().draw();
-        const auto drawn = Clock::now();
-        own.push_back(std::chrono::duration<double, std::milli>(updated - start).count());
-        whole.push_back(std::chrono::duration<double, std::milli>(drawn - start).count());
-        figures.drawCalls = std::max(figures.drawCalls, static_cast<double>(director().stats().drawCalls));
-        if (textsOnStage() == textsBefore)
-            figures.quietAllocations = std::max(figures.quietAllocations, static_cast<double>(allocations));
-    }
-    std::ranges::sort(own);
-    std::ranges::sort(whole);
-    figures.ownMs = own[own.size() / 2];
-    figures.wholeMs = whole[whole.size() / 2];
-    return figures;
-}
-
-void report(std::string_view when, const FrameFigures& figures) {
-    atMost(fmt::format("city of the largest base, {}: draw calls", when), figures.drawCalls, 40);
-    atMost(fmt::format("city of the largest base, {}: allocations in a frame without new text", when),
-           figures.quietAllocations, 0);
-    atMost(fmt::format("city of the largest base, {}: the client's own work, median", when), figures.ownMs, 2, "ms");
-    atMost(fmt::format("city of the largest base, {}: a whole frame on the software renderer, median", when),
-           figures.wholeMs, 16, "ms");
-}
-
 } // namespace
 
 FIGURES(city) {
     BusyCity city;
-    report("at rest", measureFrames(city, [](int) {}));
+    const Work step = [&] { city.step(); };
+    reportFrames("city of the largest base, at rest", measureFrames(kFramesMeasured, step));
 
     const Vec2 middle = screenSize().center();
     input().injectTouch(TouchPhase::Began, middle);
-    report("while dragging", measureFrames(city, [&](int frame) {
-               const double swing = frame % 20 < 10 ? frame % 10 : 10 - frame % 10;
-               input().injectTouch(TouchPhase::Moved, middle + Vec2(swing * 12, swing * 6));
-           }));
+    reportFrames("city of the largest base, while dragging", measureFrames(kFramesMeasured, step, [&](int frame) {
+                     const double swing = frame % 20 < 10 ? frame % 10 : 10 - frame % 10;
+                     input().injectTouch(TouchPhase::Moved, middle + Vec2(swing * 12, swing * 6));
+                 }));
     input().injectTouch(TouchPhase::Ended, middle);
 
     atMost("city of the largest base: textures on the card", static_cast<double>(Texture::usage().bytes) / (1 << 20),

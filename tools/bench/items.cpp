@@ -17,7 +17,7 @@
 #include "platform/base/ScriptedBridge.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Director.h"
-#include "platform/text/TextBlock.h"
+#include "protocol/connection.h"
 #include "protocol/store.h"
 #include "tools/bench/Figures.h"
 
@@ -25,8 +25,10 @@ namespace brim::bench {
 namespace {
 
 constexpr Seconds kFrame = 1s / 60.0;
-constexpr int kOpenings = 15;
 constexpr int kFramesAtRest = 120;
+/// The last of thirty icons lands some 8.5 s after the answer: a jump, a wait of 0.5 s and 0.2 s for each icon before
+/// it, then 1.3 s to the counter.
+constexpr int kFramesOfAFlight = 600;
 
 /// The largest account in its city, logged in through the stand-in as a player would be.
 class LargestCity {
@@ -72,55 +74,9 @@ private:
     std::optional<Client> _client;
 };
 
-void gatherTexts(const Node& node, std::vector<std::string>& texts) {
-    if (const auto* text = dynamic_cast<const TextBlock*>(&node))
-        texts.push_back(text->string());
-    for (const Node* child : node.children())
-        gatherTexts(*child, texts);
-}
-
-std::vector<std::string> textsOnStage() {
-    std::vector<std::string> texts;
-    if (const Scene* scene = director().runningScene())
-        gatherTexts(*scene, texts);
-    return texts;
-}
-
-/// From the push to the end of the update of the first frame that shows the screen: the client's own work, without
-/// the first opening, which loads the sheets.
-double openingMs(LargestCity& city, const std::function<void()>& open) {
-    std::vector<double> times;
-    for (int opening = 0; opening <= kOpenings; ++opening) {
-        const auto start = std::chrono::steady_clock::now();
-        open();
-        city.step();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        director().draw();
-        UIMgr().popView();
-        city.step();
-        director().draw();
-    }
-    times.erase(times.begin());
-    std::ranges::nth_element(times, times.begin() + kOpenings / 2);
-    return times[kOpenings / 2];
-}
-
-struct RestFigures {
-    double drawCalls = 0;
-    double quietAllocations = 0;
-};
-
-RestFigures atRest(LargestCity& city) {
-    RestFigures figures;
-    for (int frame = 0; frame < kFramesAtRest; ++frame) {
-        const auto textsBefore = textsOnStage();
-        const size_t allocations = countAllocations([&] { city.step(); });
-        director().draw();
-        figures.drawCalls = std::max(figures.drawCalls, static_cast<double>(director().stats().drawCalls));
-        if (frame > 10 && textsOnStage() == textsBefore)
-            figures.quietAllocations = std::max(figures.quietAllocations, static_cast<double>(allocations));
-    }
-    return figures;
+/// From the push to the end of the update of the first frame that shows the screen: the client's own work.
+double openingMs(LargestCity& city, const Work& open) {
+    return medianOpeningMs(open, [&] { city.step(); });
 }
 
 template <class Route>
@@ -130,9 +86,13 @@ void measureScreen(LargestCity& city, std::string_view name, const Route& route)
     UIMgr().pushView(route);
     for (int frame = 0; frame < 60; ++frame)
         city.step();
-    const RestFigures rest = atRest(city);
-    atMost(fmt::format("{} at rest: draw calls", name), rest.drawCalls, 40);
-    atMost(fmt::format("{} at rest: allocations in a frame without new text", name), rest.quietAllocations, 0);
+    // The first frames fill the pools.
+    FrameMeter rest(11);
+    for (int frame = 0; frame < kFramesAtRest; ++frame)
+        rest.frame([&] { city.step(); });
+    atMost(fmt::format("{} at rest: draw calls", name), rest.figures().drawCalls, 40);
+    atMost(fmt::format("{} at rest: allocations in a frame without new text", name), rest.figures().quietAllocations,
+           0);
     UIMgr().popView();
     city.step();
 }
@@ -169,23 +129,32 @@ FIGURES(items) {
     measureScreen(city, "the mystery merchant", route::SmShopLayer{});
     measureScreen(city, "the airdrop pad", route::WishingLayer{});
 
-    // Two criticals of ten: the second's thirty icons come from the pool that the first filled.
+    // Two criticals of ten: the second's thirty icons come from those that the first flew, once all have landed.
     UIMgr().pushView(route::WishingLayer{});
     city.step();
     const proto::SCWishingWellResp critical{.nOk = 1, .nRewardType = 1, .nValue = 180'000, .nMultiple = 10};
     networkManager().dispatchEvent(critical);
-    for (int frame = 0; frame < 360; ++frame)
+    for (int frame = 0; frame < kFramesOfAFlight; ++frame)
         city.step();
-    size_t allocations = 0;
+    // A heartbeat that the client sends meanwhile is no part of the flight: the frames from it to its answer, which
+    // the socket reads at its next tick, count for nothing.
+    const Owner listener;
+    bool isExchanging = false, hasAnswer = false;
+    networkManager().requested.connect(listener.bind([&](proto::MessageView) { isExchanging = true; }));
+    networkManager().addEventListener<proto::SC_HEARTBEAT>(listener.bind([&](const auto&) { hasAnswer = true; }));
     networkManager().dispatchEvent(critical);
+    double allocations = 0;
     for (int frame = 0; frame < 360; ++frame) {
         const auto textsBefore = textsOnStage();
-        const size_t inFrame = countAllocations([&] { city.step(); });
-        if (textsOnStage() == textsBefore)
+        const auto inFrame = static_cast<double>(countAllocations([&] { city.step(); }));
+        if (textsOnStage() == textsBefore && !isExchanging)
             allocations += inFrame;
+        if (std::exchange(hasAnswer, false))
+            isExchanging = false;
     }
-    atMost("allocations of a second critical's 30 icons, in frames without new text", static_cast<double>(allocations),
-           0);
+    networkManager().requested.disconnect(listener);
+    networkManager().removeEventListenersByTag(listener);
+    atMost("allocations of a second critical's 30 icons, in frames without new text", allocations, 0);
     UIMgr().popView();
 }
 

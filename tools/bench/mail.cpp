@@ -29,7 +29,6 @@ namespace {
 using namespace ProtocolConst;
 
 constexpr Seconds kFrame = 1s / 60.0;
-constexpr int kOpenings = 15;
 constexpr int kSystemMails = 500;
 constexpr int kChatLines = 2000;
 
@@ -60,18 +59,7 @@ void runFrame() {
 /// sheets.
 template <class Route>
 double openingMs(const Route& route) {
-    std::vector<double> times;
-    for (int opening = 0; opening <= kOpenings; ++opening) {
-        const auto start = std::chrono::steady_clock::now();
-        UIMgr().pushView(route);
-        runFrame();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        UIMgr().popView();
-        runFrame();
-    }
-    times.erase(times.begin());
-    std::ranges::nth_element(times, times.begin() + kOpenings / 2);
-    return times[kOpenings / 2];
+    return medianOpeningMs([&] { UIMgr().pushView(route); }, runFrame);
 }
 
 proto::ChatLog line(int id, int time) {
@@ -87,34 +75,18 @@ proto::ChatLog line(int id, int time) {
             .pid = 9001 + id % 3};
 }
 
-struct ScrollFigures {
-    double drawCalls = 0;
-    double ownMs = 0;
-    double allocations = 0;
-};
-
-/// Frames of a list that moves by a step each frame, or that stands still.
-ScrollFigures scrollFrames(BaseScrollView& list, double step) {
-    using Clock = std::chrono::steady_clock;
-    std::vector<double> own;
-    ScrollFigures figures;
+/// Frames of a list that moves by a step each frame, or that stands still. The first fill the pools.
+FrameFigures scrollFrames(BaseScrollView& list, double step) {
+    FrameMeter meter(11);
     for (int frame = 0; frame < 120; ++frame) {
         const double offset = std::fmod(frame * step, std::max(1.0, list.maxOffset().y));
-        const auto start = Clock::now();
-        const size_t allocations = countAllocations([&] {
+        meter.frame([&] {
             if (step != 0)
                 list.scrollTo({0, offset});
             director().update(kFrame);
         });
-        own.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        director().draw();
-        figures.drawCalls = std::max(figures.drawCalls, static_cast<double>(director().stats().drawCalls));
-        if (frame > 10)
-            figures.allocations = std::max(figures.allocations, static_cast<double>(allocations));
     }
-    std::ranges::sort(own);
-    figures.ownMs = own[own.size() / 2];
-    return figures;
+    return meter.figures();
 }
 
 } // namespace
@@ -170,7 +142,7 @@ FIGURES(mail) {
         runFrame();
         auto& list = *view->find<BaseScrollView>("scrollView");
         const double screenful = std::ceil(list.height() / 105) + 1;
-        const ScrollFigures moving = scrollFrames(list, 97);
+        const FrameFigures moving = scrollFrames(list, 97);
         atMost("rows of the list of 500 mails with a widget, beyond a screenful", list.rowNodeCount() - screenful, 1,
                "rows");
         atMost("allocations in a frame while the list of 500 mails scrolls", moving.allocations, 0);
@@ -204,10 +176,10 @@ FIGURES(mail) {
                 runFrame();
         }
         fmt::print("the chat's list holds {} cells over {} points\n", list.itemCount(), list.maxOffset().y);
-        const ScrollFigures moving = scrollFrames(list, 13);
+        const FrameFigures moving = scrollFrames(list, 13);
         atMost("the chat of 2,000 lines while it scrolls: draw calls", moving.drawCalls, 40);
         atMost("the chat of 2,000 lines while it scrolls: the client's own work, median", moving.ownMs, 2, "ms");
-        const ScrollFigures resting = scrollFrames(list, 0);
+        const FrameFigures resting = scrollFrames(list, 0);
         atMost("the chat of 2,000 lines at rest: allocations in a frame", resting.allocations, 0);
         UIMgr().popView();
         runFrame();

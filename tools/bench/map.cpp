@@ -17,7 +17,6 @@
 #include "platform/input/Input.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Director.h"
-#include "platform/text/TextBlock.h"
 #include "platform/tilemap/TiledMap.h"
 #include "tools/bench/Figures.h"
 
@@ -118,61 +117,6 @@ private:
     std::optional<Client> _client;
 };
 
-void gatherTexts(const Node& node, std::vector<std::string>& texts) {
-    if (const auto* text = dynamic_cast<const TextBlock*>(&node))
-        texts.push_back(text->string());
-    for (const Node* child : node.children())
-        gatherTexts(*child, texts);
-}
-
-std::vector<std::string> textsOnStage() {
-    std::vector<std::string> texts;
-    if (const Scene* scene = director().runningScene())
-        gatherTexts(*scene, texts);
-    return texts;
-}
-
-struct FrameFigures {
-    double drawCalls = 0;
-    double ownMs = 0;
-    double wholeMs = 0;
-    double quietAllocations = 0;
-};
-
-FrameFigures measureFrames(BusyKingdom& kingdom, const std::function<void(int)>& beforeFrame) {
-    using Clock = std::chrono::steady_clock;
-    std::vector<double> own, whole;
-    FrameFigures figures;
-    for (int frame = 0; frame < kFramesMeasured; ++frame) {
-        beforeFrame(frame);
-        const std::vector<std::string> textsBefore = textsOnStage();
-        const auto start = Clock::now();
-        const size_t allocations = countAllocations([&] { kingdom.step(); });
-        const auto updated = Clock::now();
-        director().draw();
-        const auto drawn = Clock::now();
-        own.push_back(std::chrono::duration<double, std::milli>(updated - start).count());
-        whole.push_back(std::chrono::duration<double, std::milli>(drawn - start).count());
-        figures.drawCalls = std::max(figures.drawCalls, static_cast<double>(director().stats().drawCalls));
-        if (textsOnStage() == textsBefore)
-            figures.quietAllocations = std::max(figures.quietAllocations, static_cast<double>(allocations));
-    }
-    std::ranges::sort(own);
-    std::ranges::sort(whole);
-    figures.ownMs = own[own.size() / 2];
-    figures.wholeMs = whole[whole.size() / 2];
-    return figures;
-}
-
-void report(std::string_view when, const FrameFigures& figures) {
-    atMost(fmt::format("map at the throne, zoom 0.4, {}: draw calls", when), figures.drawCalls, 40);
-    atMost(fmt::format("map at the throne, zoom 0.4, {}: allocations in a frame without new text", when),
-           figures.quietAllocations, 0);
-    atMost(fmt::format("map at the throne, zoom 0.4, {}: the client's own work, median", when), figures.ownMs, 2, "ms");
-    atMost(fmt::format("map at the throne, zoom 0.4, {}: a whole frame on the software renderer, median", when),
-           figures.wholeMs, 16, "ms");
-}
-
 } // namespace
 
 FIGURES(map) {
@@ -188,14 +132,15 @@ FIGURES(map) {
     kingdom.openAtThrone();
     kingdom.backToCity();
     atMost("map: the longest frame of its opening, with its sheets loaded", kingdom.openAtThrone(), 16, "ms");
-    report("at rest", measureFrames(kingdom, [](int) {}));
+    const Work step = [&] { kingdom.step(); };
+    reportFrames("map at the throne, zoom 0.4, at rest", measureFrames(kFramesMeasured, step));
 
     const Vec2 middle = screenSize().center();
     input().injectTouch(TouchPhase::Began, middle);
-    report("while dragging", measureFrames(kingdom, [&](int frame) {
-               const double swing = frame % 20 < 10 ? frame % 10 : 10 - frame % 10;
-               input().injectTouch(TouchPhase::Moved, middle + Vec2(swing * 12, swing * 6));
-           }));
+    reportFrames("map at the throne, zoom 0.4, while dragging", measureFrames(kFramesMeasured, step, [&](int frame) {
+                     const double swing = frame % 20 < 10 ? frame % 10 : 10 - frame % 10;
+                     input().injectTouch(TouchPhase::Moved, middle + Vec2(swing * 12, swing * 6));
+                 }));
     input().injectTouch(TouchPhase::Ended, middle);
 
     atMost("map at the throne: textures on the card", static_cast<double>(Texture::usage().bytes) / (1 << 20), 128,

@@ -37,7 +37,6 @@ namespace brim::bench {
 namespace {
 
 constexpr Seconds kFrame = 1s / 60.0;
-constexpr int kOpenings = 15;
 
 /// Two solar plants a level below the top, so that their next level has something to ask.
 constexpr int kRaisedPlant = 6, kRisingPlant = 7;
@@ -76,18 +75,7 @@ void runFrame() {
 /// left out.
 template <class Route>
 double openingMs(const Route& route) {
-    std::vector<double> times;
-    for (int opening = 0; opening <= kOpenings; ++opening) {
-        const auto start = std::chrono::steady_clock::now();
-        UIMgr().pushView(route);
-        runFrame();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        UIMgr().popView();
-        runFrame();
-    }
-    times.erase(times.begin());
-    std::ranges::nth_element(times, times.begin() + kOpenings / 2);
-    return times[kOpenings / 2];
+    return medianOpeningMs([&] { UIMgr().pushView(route); }, runFrame);
 }
 
 /// The mini-map of a player in an alliance of a hundred, until the first frame that shows their marks. The first

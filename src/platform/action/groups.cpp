@@ -51,7 +51,8 @@ private:
 
 class Spawn final : public Reversible {
 public:
-    explicit Spawn(std::vector<ActionPtr> parts) : _parts(std::move(parts)) {}
+    /// Its flags are made with it, so that starting it in a frame allocates nothing.
+    explicit Spawn(std::vector<ActionPtr> parts) : _parts(std::move(parts)), _isRunning(_parts.size(), true) {}
 
     void start(Node& node) override {
         _isRunning.assign(_parts.size(), true);

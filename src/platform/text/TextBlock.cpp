@@ -101,6 +101,12 @@ void TextBlock::makeQuads(double pixelsPerPoint) {
     _pixelsPerPoint = pixelsPerPoint;
     _letters.clear();
     _outlines.clear();
+    // As much room as the layout has, so that the quads grow when the layout does and only then.
+    const size_t room = _layout.glyphRoom();
+    if (_letters.capacity() < _layout.glyphs().size())
+        _letters.reserve(room);
+    if (_style.outline.width > 0 && _outlines.capacity() < _layout.glyphs().size())
+        _outlines.reserve(room);
     for (const PlacedGlyph& glyph : _layout.glyphs()) {
         if (!glyph.face) {
             addBitmapQuad(glyph);

@@ -180,6 +180,17 @@ private:
             (_box.width > 0 && text.width > _box.width + kSlack) || (_box.height > 0 && needed > _box.height + kSlack);
     }
 
+    /// About as many letters as fill the box, if it has a width: a label that is given other texts, as a row of a
+    /// list that is reused is, then makes its room once for what its box can show.
+    size_t boxful() const {
+        constexpr double kNarrowLetter = 0.5;
+        constexpr size_t kMost = 160;
+        if (_box.width <= 0 || _fontSize <= 0)
+            return 0;
+        const double lines = _box.height > 0 ? std::max(1.0, std::floor(_box.height / lineHeight())) : 1;
+        return std::min(kMost, static_cast<size_t>(lines * _box.width / (_fontSize * kNarrowLetter)));
+    }
+
     /// Capitals are centred in their line, so that a text is centred on a button whatever its font.
     double baselineHeight() const {
         if (_style->font == FontKind::Bitmap)
@@ -190,6 +201,8 @@ private:
     void place(TextLayout& layout) {
         layout._glyphs.clear();
         layout._lines.clear();
+        reserveWithRoom(layout._glyphs, std::max(_glyphs.size(), boxful()));
+        reserveWithRoom(layout._lines, _spans.size());
         const Size size = layout._size;
         const double height = lineHeight(), baseline = baselineHeight();
         double y = size.height - (size.height - layout._textSize.height) * fractionOf(_style->verticalAlign);

@@ -56,6 +56,8 @@ public:
     std::span<const TextLine> lines() const { return _lines; }
     /// Line by line, from left to right.
     std::span<const PlacedGlyph> glyphs() const { return _glyphs; }
+    /// How many glyphs it has room for without growing.
+    size_t glyphRoom() const { return _glyphs.capacity(); }
     std::span<const PlacedGlyph> glyphs(const TextLine& line) const {
         return glyphs().subspan(line.firstGlyph, line.glyphCount);
     }
@@ -91,5 +93,13 @@ struct LineBreaks {
     std::vector<size_t> letters;
 };
 LineBreaks lineBreaks(std::string_view text);
+
+/// Room for `count` items and half as many again, made at once: a label that is given texts a little longer than
+/// its last (a row of a list that is reused, a counter) then grows its buffers once rather than at each new text.
+template <class T>
+void reserveWithRoom(std::vector<T>& items, size_t count) {
+    if (items.capacity() < count)
+        items.reserve(count + count / 2);
+}
 
 } // namespace brim

@@ -276,10 +276,10 @@ private:
                 act::jumpBy(Seconds(height / 350), {side, -drop}, height, 1),
                 act::delay(wishingAwardItemMinDelayTime + res_delay_time * static_cast<double>(index)),
                 act::bezierTo(berizer_time, {end + Vec2(-20, -30), end + Vec2(-15, -15), end}, ease::circleInOut),
-                act::call(bind([this, &flying, rewardType] {
+                act::call(bind([this, icon = Handle<Armature>(flying), rewardType] {
                     _bumps.at(static_cast<size_t>(std::clamp(rewardType, 0, 3))) = 2 * res_icon_scaleTime.count();
-                    flying.setVisible(false);
-                    _idleIcons.emplace_back(flying);
+                    icon->setVisible(false);
+                    _idleIcons.push_back(icon);
                 }))));
         }
     }

@@ -21,7 +21,7 @@ thread_local bool isCounting = false;
 /// With BRIMWOLD_BENCH_STACKS set, each allocation that a figure counts prints where it comes from.
 const bool printsStacks = std::getenv("BRIMWOLD_BENCH_STACKS") != nullptr;
 
-void printStack() {
+[[maybe_unused]] void printStack() {
     static thread_local bool isPrinting = false;
     if (std::exchange(isPrinting, true))
         return;

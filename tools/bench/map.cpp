@@ -85,6 +85,19 @@ public:
 
     void step() { clientStep(); }
 
+    /// The stand-in's part of a frame: it runs in this process, but is no part of the client's work.
+    void serve() {
+        _server.poll();
+        _clock.advance(kFrame);
+        _server.poll();
+    }
+
+    /// The client's part of a frame.
+    void play() {
+        httpClient().poll();
+        director().update(kFrame);
+    }
+
     /// A frame, with the stand-in's answers in between. Answers how long the client's own part took, in milliseconds.
     double clientStep() {
         _clock.advance(kFrame);
@@ -132,12 +145,14 @@ FIGURES(map) {
     kingdom.openAtThrone();
     kingdom.backToCity();
     atMost("map: the longest frame of its opening, with its sheets loaded", kingdom.openAtThrone(), 16, "ms");
-    const Work step = [&] { kingdom.step(); };
-    reportFrames("map at the throne, zoom 0.4, at rest", measureFrames(kFramesMeasured, step));
+    const Work play = [&] { kingdom.play(); };
+    reportFrames("map at the throne, zoom 0.4, at rest",
+                 measureFrames(kFramesMeasured, play, [&](int) { kingdom.serve(); }));
 
     const Vec2 middle = screenSize().center();
     input().injectTouch(TouchPhase::Began, middle);
-    reportFrames("map at the throne, zoom 0.4, while dragging", measureFrames(kFramesMeasured, step, [&](int frame) {
+    reportFrames("map at the throne, zoom 0.4, while dragging", measureFrames(kFramesMeasured, play, [&](int frame) {
+                     kingdom.serve();
                      const double swing = frame % 20 < 10 ? frame % 10 : 10 - frame % 10;
                      input().injectTouch(TouchPhase::Moved, middle + Vec2(swing * 12, swing * 6));
                  }));

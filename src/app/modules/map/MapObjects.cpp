@@ -242,17 +242,18 @@ template <class Record>
 void MapObjects::compareArray(KindTable<Record>& table) {
     if (!table.drawer)
         return;
-    std::map<int, ReceivedState> states;
+    // Both lists and the plan keep their room from one diff to the next.
+    _states.clear();
     for (auto& [key, received] : table.received)
-        states.emplace(key, ReceivedState{.updateFlag = received.updateFlag,
-                                          .isAdmitted = table.drawer->admits(key, received),
-                                          .needRefresh = received.needRefresh});
-    std::vector<int> drawn;
-    drawn.reserve(table.drawn.size());
+        _states.emplace_back(key, ReceivedState{.updateFlag = received.updateFlag,
+                                                .isAdmitted = table.drawer->admits(key, received),
+                                                .needRefresh = received.needRefresh});
+    _drawnKeys.clear();
     for (const auto& [key, entry] : table.drawn)
-        drawn.push_back(key);
+        _drawnKeys.push_back(key);
 
-    const DiffPlan plan = planDiff(states, drawn);
+    planDiff(_states, _drawnKeys, _plan);
+    const DiffPlan& plan = _plan;
     for (const int key : plan.removals)
         remove(table, key);
     for (const int key : plan.adds)

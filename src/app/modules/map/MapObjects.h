@@ -176,6 +176,10 @@ private:
     std::map<int, proto::OtherAlianceInfo> _otherServerUnionList;
     std::optional<Tile> _clickPos;
     uint64_t _serial = 0;
+    /// A diff's lists, kept from one to the next.
+    ReceivedStates _states;
+    std::vector<int> _drawnKeys;
+    DiffPlan _plan;
 };
 
 } // namespace brim::worldMap

@@ -40,8 +40,10 @@ std::vector<int> footprint(Tile anchor, int side) {
     return tiles;
 }
 
-DiffPlan planDiff(const std::map<int, ReceivedState>& received, const std::vector<int>& drawn) {
-    DiffPlan plan;
+void planDiff(const ReceivedStates& received, const std::vector<int>& drawn, DiffPlan& plan) {
+    plan.removals.clear();
+    plan.adds.clear();
+    plan.updates.clear();
     const auto isDrawn = [&](int key) { return std::binary_search(drawn.begin(), drawn.end(), key); };
     for (const auto& [key, state] : received) {
         if (isDrawn(key)) {
@@ -55,11 +57,14 @@ DiffPlan planDiff(const std::map<int, ReceivedState>& received, const std::vecto
             plan.adds.push_back(key);
         }
     }
+    const auto isReceived = [&](int key) {
+        const auto found = std::ranges::lower_bound(received, key, {}, &ReceivedStates::value_type::first);
+        return found != received.end() && found->first == key;
+    };
     for (const int key : drawn)
-        if (!received.contains(key))
+        if (!isReceived(key))
             plan.removals.push_back(key);
     std::ranges::sort(plan.removals);
-    return plan;
 }
 
 int relationOf(const proto::RMap_Res& point, PointKind kind, const Viewer& viewer, bool isUpdate) {

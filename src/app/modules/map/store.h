@@ -74,8 +74,17 @@ struct DiffPlan {
     bool isEmpty() const { return removals.empty() && adds.empty() && updates.empty(); }
 };
 
-/// Turns the received records into removals, adds and updates of the drawn ones. Keys come out in ascending order.
-DiffPlan planDiff(const std::map<int, ReceivedState>& received, const std::vector<int>& drawn);
+/// The received records, by ascending key.
+using ReceivedStates = std::vector<std::pair<int, ReceivedState>>;
+
+/// Turns the received records into removals, adds and updates of the drawn ones (ascending keys), into `plan`, which
+/// keeps its room from one diff to the next. Keys come out in ascending order.
+void planDiff(const ReceivedStates& received, const std::vector<int>& drawn, DiffPlan& plan);
+inline DiffPlan planDiff(const ReceivedStates& received, const std::vector<int>& drawn) {
+    DiffPlan plan;
+    planDiff(received, drawn, plan);
+    return plan;
+}
 
 /// Who holds a resource point, from the viewer's side.
 struct Viewer {

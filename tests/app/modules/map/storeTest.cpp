@@ -33,7 +33,7 @@ TEST(WorldMapStore, ARemovalClearsOnlyTheEntriesThatNameIt) {
 }
 
 TEST(WorldMapStore, TheDiffAddsRemovesAndUpdates) {
-    const std::map<int, ReceivedState> received{
+    const ReceivedStates received{
         {1, {}},                    // drawn and unchanged
         {2, {.updateFlag = true}},  // drawn, updated
         {3, {}},                    // new

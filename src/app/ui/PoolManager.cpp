@@ -178,4 +178,12 @@ size_t PoolManager::sizeOf(std::string_view key) const {
     return pool == _pools.end() ? 0 : static_cast<size_t>(std::ranges::count_if(pool->second, isAlive));
 }
 
+std::vector<std::pair<std::string, size_t>> PoolManager::sizes() const {
+    std::vector<std::pair<std::string, size_t>> sizes;
+    for (const auto& [key, entries] : _pools)
+        sizes.emplace_back(key, sizeOf(key));
+    std::ranges::sort(sizes);
+    return sizes;
+}
+
 } // namespace brim

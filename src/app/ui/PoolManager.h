@@ -52,6 +52,8 @@ public:
     void clearArray(std::string_view key);
     /// How many living nodes a pool has, free or in use.
     size_t sizeOf(std::string_view key) const;
+    /// Every pool's key with `sizeOf` it, in the order of the keys.
+    std::vector<std::pair<std::string, size_t>> sizes() const;
 
 private:
     class Mark;

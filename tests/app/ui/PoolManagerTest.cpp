@@ -76,6 +76,7 @@ TEST_F(PoolManagerTest, NeverHandsOutANodeThatIsDeadOrDying) {
         advanceFrames();
         ASSERT_TRUE(next);
         EXPECT_EQ(pool.sizeOf("badge.png"), 1u);
+        EXPECT_EQ(pool.sizes(), (std::vector<std::pair<std::string, size_t>>{{"badge.png", 1}}));
 
         pool.clearArray("badge.png");
         advanceFrames();

@@ -1,5 +1,6 @@
 #include "tools/bench/Figures.h"
 
+#include <atomic>
 #include <execinfo.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -18,6 +19,9 @@ namespace {
 
 thread_local size_t allocations = 0;
 thread_local bool isCounting = false;
+thread_local bool isStandIns = false;
+/// What the client holds: each block carries a header that says whose it is and how large.
+std::atomic<size_t> clientBytes = 0;
 /// With BRIMWOLD_BENCH_STACKS set, each allocation that a figure counts prints where it comes from.
 const bool printsStacks = std::getenv("BRIMWOLD_BENCH_STACKS") != nullptr;
 
@@ -97,6 +101,20 @@ size_t countAllocations(const Work& work) {
     return allocations - before;
 }
 
+size_t clientHeapBytes() {
+#ifdef __SANITIZE_ADDRESS__
+    return heapBytes();
+#else
+    return clientBytes;
+#endif
+}
+
+StandInsShare::StandInsShare() : _was(std::exchange(isStandIns, true)) {}
+
+StandInsShare::~StandInsShare() {
+    isStandIns = _was;
+}
+
 size_t heapBytes() {
     const auto heap = mallinfo2();
     return heap.uordblks + heap.hblkhd;
@@ -118,7 +136,7 @@ std::vector<std::string> textsOnStage() {
     return texts;
 }
 
-void FrameMeter::frame(const Work& clientWork) {
+void FrameMeter::frame(const Work& clientWork, const std::function<bool()>& isTakingAnswer) {
     using Clock = std::chrono::steady_clock;
     if (printsStacks)
         fmt::print(stderr, "-- frame {}\n", _figures.frames);
@@ -134,9 +152,12 @@ void FrameMeter::frame(const Work& clientWork) {
     if (_figures.frames++ < _settlingFrames)
         return;
     _figures.allocations = std::max(_figures.allocations, allocations);
-    if (textsOnStage() == textsBefore) {
+    if (textsOnStage() == textsBefore && !(isTakingAnswer && isTakingAnswer())) {
         _figures.quietAllocations = std::max(_figures.quietAllocations, allocations);
         _figures.quietAllocationsInAll += allocations;
+        ++_figures.quietFrames;
+        if (printsStacks)
+            fmt::print(stderr, "-- that frame was quiet\n");
     }
 }
 
@@ -147,12 +168,13 @@ FrameFigures FrameMeter::figures() const {
     return figures;
 }
 
-FrameFigures measureFrames(int frames, const Work& clientWork, const std::function<void(int)>& beforeFrame) {
+FrameFigures measureFrames(int frames, const Work& clientWork, const std::function<void(int)>& beforeFrame,
+                           const std::function<bool()>& isTakingAnswer) {
     FrameMeter meter;
     for (int frame = 0; frame < frames; ++frame) {
         if (beforeFrame)
             beforeFrame(frame);
-        meter.frame(clientWork);
+        meter.frame(clientWork, isTakingAnswer);
     }
     return meter.figures();
 }
@@ -188,24 +210,64 @@ bool addTopic(std::string_view name, void (*measure)()) {
 } // namespace brim::bench
 
 #ifndef __SANITIZE_ADDRESS__
-[[gnu::noinline]] void* operator new(size_t size) {
-    const auto* caller = static_cast<const char*>(__builtin_return_address(0));
+namespace {
+
+/// Before each block: its size, and whether the client holds it. Sixteen bytes keep the block aligned as malloc's.
+struct alignas(16) BlockHeader {
+    size_t size;
+    bool isClients;
+};
+
+void forget(void* memory) noexcept {
+    if (!memory)
+        return;
+    auto* header = static_cast<BlockHeader*>(memory) - 1;
+    if (header->isClients)
+        brim::bench::clientBytes -= header->size;
+    std::free(header);
+}
+
+void* allocate(size_t size, const void* callerAddress) {
+    const auto* caller = static_cast<const char*>(callerAddress);
     if (caller >= &__executable_start && caller < &etext) {
         ++brim::bench::allocations;
         if (brim::bench::printsStacks && brim::bench::isCounting)
             brim::bench::printStack();
     }
-    if (void* memory = std::malloc(size))
-        return memory;
-    throw std::bad_alloc();
+    auto* header = static_cast<BlockHeader*>(std::malloc(sizeof(BlockHeader) + size));
+    if (!header)
+        throw std::bad_alloc();
+    header->size = size;
+    header->isClients = !brim::bench::isStandIns;
+    if (header->isClients)
+        brim::bench::clientBytes += size;
+    return header + 1;
+}
+
+} // namespace
+
+[[gnu::noinline]] void* operator new(size_t size) {
+    return allocate(size, __builtin_return_address(0));
+}
+
+[[gnu::noinline]] void* operator new[](size_t size) {
+    return allocate(size, __builtin_return_address(0));
 }
 
 [[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
+    forget(memory);
 }
 
 [[gnu::noinline]] void operator delete(void* memory, size_t) noexcept {
-    std::free(memory);
+    forget(memory);
+}
+
+[[gnu::noinline]] void operator delete[](void* memory) noexcept {
+    forget(memory);
+}
+
+[[gnu::noinline]] void operator delete[](void* memory, size_t) noexcept {
+    forget(memory);
 }
 #endif
 

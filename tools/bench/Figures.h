@@ -24,6 +24,22 @@ size_t countAllocations(const Work& work);
 /// The bytes in use on the heap.
 size_t heapBytes();
 
+/// The bytes that this program's `operator new` holds for the client, leaving out what the stand-in, which runs in
+/// the same process, allocated inside a `StandInsShare`.
+size_t clientHeapBytes();
+
+/// While one lives, allocations on this thread are the stand-in's.
+class StandInsShare {
+public:
+    StandInsShare();
+    ~StandInsShare();
+    StandInsShare(const StandInsShare&) = delete;
+    StandInsShare& operator=(const StandInsShare&) = delete;
+
+private:
+    bool _was;
+};
+
 void atMost(std::string_view name, double figure, double target, std::string_view unit = "");
 
 /// Every text on the stage and on its overlay, in the order of the tree.
@@ -37,11 +53,12 @@ struct FrameFigures {
     /// Medians: the client's own work, and that with the frame drawn on the software renderer.
     double ownMs = 0;
     double wholeMs = 0;
-    /// The most allocations in the client's work of a frame, and in that of a frame in which no text on the stage
-    /// changes; then all of those of the frames without a new text.
+    /// The most allocations in the client's work of a frame, and in that of a quiet frame: one in which no text on
+    /// the stage changes and no answer is taken in; then all of those of the quiet frames.
     double allocations = 0;
     double quietAllocations = 0;
     double quietAllocationsInAll = 0;
+    int quietFrames = 0;
 };
 
 /// Measures frames one at a time: the client's own work, then the stage drawn.
@@ -55,7 +72,8 @@ public:
     /// The allocations of the first frames count for nothing: the pools fill in them.
     explicit FrameMeter(int settlingFrames = 0) : _settlingFrames(settlingFrames) {}
 
-    void frame(const Work& clientWork);
+    /// `isTakingAnswer`, asked after the work, tells whether the frame took in or applied an answer of the server.
+    void frame(const Work& clientWork, const std::function<bool()>& isTakingAnswer = {});
     FrameFigures figures() const;
 
 private:
@@ -67,7 +85,8 @@ private:
 
 /// The frames of a screen that a player looks at, each after `beforeFrame`, with the four figures that every screen
 /// is held to: draw calls, allocations without a new text, own work and the whole frame.
-FrameFigures measureFrames(int frames, const Work& clientWork, const std::function<void(int)>& beforeFrame = {});
+FrameFigures measureFrames(int frames, const Work& clientWork, const std::function<void(int)>& beforeFrame = {},
+                           const std::function<bool()>& isTakingAnswer = {});
 void reportFrames(std::string_view what, const FrameFigures& figures);
 
 /// From `open` to the end of the `frame` that first shows the screen, the median of fifteen openings, each popped

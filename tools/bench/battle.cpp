@@ -1,6 +1,3 @@
-#include <thread>
-
-#include "app/Client.h"
 #include "app/config/tables/TableStore.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/data/pve/LevelMgr.h"
@@ -8,20 +5,14 @@
 #include "app/routes/Application.h"
 #include "app/rules/battle/Fight.h"
 #include "app/ui/stack/UIManager.h"
-#include "devserver/DevServer.h"
-#include "framework/Audio.h"
-#include "platform/base/Clock.h"
-#include "platform/base/Files.h"
-#include "platform/base/HttpClient.h"
-#include "platform/base/ScriptedBridge.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Director.h"
 #include "tools/bench/Figures.h"
+#include "tools/bench/Players.h"
 
 namespace brim::bench {
 namespace {
 
-constexpr Seconds kFrame = 1s / 60.0;
 constexpr int kFramesMeasured = 240;
 /// A boss level of the first chapter, whose boss is destroyed rather than put to flight.
 constexpr int kBossLevel = 110112;
@@ -32,50 +23,13 @@ double msSince(SteadyClock::time_point start) {
     return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
 }
 
-/// The largest base, logged in through the stand-in as a player would be.
-class Campaign {
+/// The largest base, settled in its city for ten seconds.
+class Campaign : public StandInPlayer {
 public:
-    Campaign() : _server({.dataDir = files::writableFolder() / "battle-server", .preset = "max"}) {
-        BuildSettings settings;
-        settings.usePortals({_server.portalEntry()});
-        settings.patchPublicKey = _server.patches().publicKey();
-        _client.emplace(settings);
-        _client->start();
-        frameUntil([] {
-            const BaseScene* scene = uiManager().curScene();
-            return scene && scene->name() == "MainScene" && playerinfoMgr().hasRecord() &&
-                   !uiManager().findView("LoadingLayer") && !director().isFading();
-        });
+    Campaign() : StandInPlayer("battle-server") {
         for (int frame = 0; frame < 600; ++frame)
             step();
     }
-
-    void step() {
-        _clock.advance(kFrame);
-        _server.poll();
-        httpClient().poll();
-        director().update(kFrame);
-        _server.poll();
-    }
-
-    void frameUntil(const std::function<bool()>& isThere) {
-        const auto deadline = SteadyClock::now() + 120s;
-        while (!isThere()) {
-            if (SteadyClock::now() > deadline)
-                throw std::runtime_error("the bench's fight does not get there");
-            step();
-            std::this_thread::sleep_for(100us);
-        }
-    }
-
-private:
-    ManualClock _clock{wallTime()};
-    TableStore _tables;
-    server::DevServer _server;
-    Director _director{{.designSize = Client::designSizeFor({}), .isOffscreen = true}};
-    ScriptedBridge _phone;
-    Audio _audio{Mixer::Output::Silent};
-    std::optional<Client> _client;
 };
 
 /// Up to six ship types at home.
@@ -124,10 +78,12 @@ FIGURES(battle) {
     director().draw();
     atMost("from the push of a fight to the first frame of its fade", msSince(pushed), 150, "ms");
 
-    campaign.frameUntil(bossIsThere);
+    campaign.frameUntil(bossIsThere, {}, 120s);
     FrameMeter meter;
-    for (int frame = 0; frame < kFramesMeasured && shownFight() && !shownFight()->hasEnded(); ++frame)
-        meter.frame([&] { campaign.step(); });
+    for (int frame = 0; frame < kFramesMeasured && shownFight() && !shownFight()->hasEnded(); ++frame) {
+        campaign.serve();
+        meter.frame([&] { campaign.play(); });
+    }
     const FrameFigures fight = meter.figures();
     atMost("a boss fight on the largest fleet: draw calls, the busiest frame", fight.drawCalls, 40);
     atMost("a boss fight on the largest fleet: allocations in a frame without a new number", fight.quietAllocations, 0);
@@ -139,14 +95,16 @@ FIGURES(battle) {
     atMost("a boss fight: textures added to the card",
            static_cast<double>(Texture::usage().bytes) / (1 << 20) - texturesBefore, 64, "MB");
 
-    campaign.frameUntil([] { return uiManager().findView("BattleResultLayer") != nullptr; });
+    campaign.frameUntil([] { return uiManager().findView("BattleResultLayer") != nullptr; }, {}, 120s);
     for (int frame = 0; frame < 120; ++frame)
         campaign.step();
     gApp().popScene();
-    campaign.frameUntil([] {
-        const BaseScene* scene = uiManager().curScene();
-        return scene && scene->name() == "MainScene" && !director().isFading();
-    });
+    campaign.frameUntil(
+        [] {
+            const BaseScene* scene = uiManager().curScene();
+            return scene && scene->name() == "MainScene" && !director().isFading();
+        },
+        {}, 120s);
     for (int frame = 0; frame < 120; ++frame)
         campaign.step();
     director().draw();

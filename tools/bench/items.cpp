@@ -1,82 +1,36 @@
-#include <thread>
-
-#include "app/Client.h"
-#include "app/config/tables/TableStore.h"
-#include "app/data/player/PlayerinfoMgr.h"
 #include "app/net/NetworkManager.h"
 #include "app/routes/buildings.h"
 #include "app/routes/item.h"
 #include "app/routes/store.h"
 #include "app/ui/components/Tabs.h"
 #include "app/ui/stack/UIManager.h"
-#include "devserver/DevServer.h"
-#include "framework/Audio.h"
-#include "platform/base/Clock.h"
-#include "platform/base/Files.h"
-#include "platform/base/HttpClient.h"
-#include "platform/base/ScriptedBridge.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Director.h"
 #include "protocol/connection.h"
 #include "protocol/store.h"
 #include "tools/bench/Figures.h"
+#include "tools/bench/Players.h"
 
 namespace brim::bench {
 namespace {
 
-constexpr Seconds kFrame = 1s / 60.0;
 constexpr int kFramesAtRest = 120;
 /// The last of thirty icons lands some 8.5 s after the answer: a jump, a wait of 0.5 s and 0.2 s for each icon before
 /// it, then 1.3 s to the counter.
 constexpr int kFramesOfAFlight = 600;
 
-/// The largest account in its city, logged in through the stand-in as a player would be.
-class LargestCity {
+/// The largest account, settled in its city for ten seconds.
+class LargestCity : public StandInPlayer {
 public:
-    LargestCity() : _server({.dataDir = files::writableFolder() / "items-server", .preset = "max"}) {
-        BuildSettings settings;
-        settings.usePortals({_server.portalEntry()});
-        settings.patchPublicKey = _server.patches().publicKey();
-        _client.emplace(settings);
-        _client->start();
-        const auto deadline = std::chrono::steady_clock::now() + 60s;
-        while (!isInCity()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                throw std::runtime_error("the bench's login does not reach the city");
-            step();
-            std::this_thread::sleep_for(1ms);
-        }
+    LargestCity() : StandInPlayer("items-server") {
         for (int frame = 0; frame < 600; ++frame)
             step();
     }
-
-    void step() {
-        _clock.advance(kFrame);
-        _server.poll();
-        httpClient().poll();
-        director().update(kFrame);
-        _server.poll();
-    }
-
-private:
-    static bool isInCity() {
-        const BaseScene* scene = uiManager().curScene();
-        return scene && scene->name() == "MainScene" && playerinfoMgr().hasRecord() &&
-               !uiManager().findView("LoadingLayer") && !director().isFading();
-    }
-
-    ManualClock _clock{wallTime()};
-    TableStore _tables;
-    server::DevServer _server;
-    Director _director{{.designSize = Client::designSizeFor({}), .isOffscreen = true}};
-    ScriptedBridge _phone;
-    Audio _audio{Mixer::Output::Silent};
-    std::optional<Client> _client;
 };
 
 /// From the push to the end of the update of the first frame that shows the screen: the client's own work.
 double openingMs(LargestCity& city, const Work& open) {
-    return medianOpeningMs(open, [&] { city.step(); });
+    return medianOpeningMs(open, [&] { city.play(); });
 }
 
 template <class Route>
@@ -88,8 +42,10 @@ void measureScreen(LargestCity& city, std::string_view name, const Route& route)
         city.step();
     // The first frames fill the pools.
     FrameMeter rest(11);
-    for (int frame = 0; frame < kFramesAtRest; ++frame)
-        rest.frame([&] { city.step(); });
+    for (int frame = 0; frame < kFramesAtRest; ++frame) {
+        city.serve();
+        rest.frame([&] { city.play(); });
+    }
     atMost(fmt::format("{} at rest: draw calls", name), rest.figures().drawCalls, 40);
     atMost(fmt::format("{} at rest: allocations in a frame without new text", name), rest.figures().quietAllocations,
            0);
@@ -146,7 +102,8 @@ FIGURES(items) {
     double allocations = 0;
     for (int frame = 0; frame < 360; ++frame) {
         const auto textsBefore = textsOnStage();
-        const auto inFrame = static_cast<double>(countAllocations([&] { city.step(); }));
+        city.serve();
+        const auto inFrame = static_cast<double>(countAllocations([&] { city.play(); }));
         if (textsOnStage() == textsBefore && !isExchanging)
             allocations += inFrame;
         if (std::exchange(hasAnswer, false))

@@ -1,34 +1,28 @@
 #include <algorithm>
 #include <chrono>
 
-#include "app/Client.h"
-#include "app/data/DataMgr.h"
-#include "app/data/GlobalManager.h"
 #include "app/data/chat/ChatMgr.h"
 #include "app/data/mail/EmailMgr.h"
 #include "app/net/NetworkManager.h"
 #include "app/routes/chat.h"
 #include "app/routes/mail.h"
-#include "app/sync/PlayerSync.h"
 #include "app/ui/list/BaseScrollView.h"
 #include "app/ui/stack/UIManager.h"
 #include "devserver/core/World.h"
-#include "framework/Audio.h"
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
-#include "platform/base/ScriptedBridge.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Director.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/json.h"
 #include "tools/bench/Figures.h"
+#include "tools/bench/Players.h"
 
 namespace brim::bench {
 namespace {
 
 using namespace ProtocolConst;
 
-constexpr Seconds kFrame = 1s / 60.0;
 constexpr int kSystemMails = 500;
 constexpr int kChatLines = 2000;
 
@@ -48,18 +42,6 @@ std::vector<proto::Message> largestLogin() {
 
 void deliver(proto::Message message) {
     networkManager().dispatchEvent(message);
-}
-
-void runFrame() {
-    director().update(kFrame);
-    director().draw();
-}
-
-/// From the push to the end of the first frame that shows the screen, without the first opening, which loads the
-/// sheets.
-template <class Route>
-double openingMs(const Route& route) {
-    return medianOpeningMs([&] { UIMgr().pushView(route); }, runFrame);
 }
 
 proto::ChatLog line(int id, int time) {
@@ -92,24 +74,14 @@ FrameFigures scrollFrames(BaseScrollView& list, double step) {
 } // namespace
 
 FIGURES(mail) {
-    Director director({.designSize = Client::designSizeFor({}), .isOffscreen = true});
-    const ScriptedBridge phone;
-    const Audio audio(Mixer::Output::Silent);
-    Client client({});
-    client.start();
-    while (!globalManager().appPreload().isDone()) {
-    }
-    dataMgr().reload();
-    playerSync().registerEvent();
+    OfflinePlayer player;
     auto login = largestLogin();
     for (proto::Message& message : login) {
         if (const auto* record = message.find<proto::SCUserData>())
-            playerSync().initPlayerData(*record);
+            player.logIn(*record);
         else
             deliver(std::move(message));
     }
-    director.replaceScene(make<BaseScene>());
-    runFrame();
 
     // Five hundred system mails, read and with nothing to claim.
     proto::SCGetEmailListResp mails;
@@ -139,7 +111,7 @@ FIGURES(mail) {
     // The mail list while it scrolls from top to bottom and back.
     {
         const Handle<Node> view = UIMgr().pushView(route::EmailListLayer{EMAIL_TYPE_SYSTEM});
-        runFrame();
+        OfflinePlayer::frame();
         auto& list = *view->find<BaseScrollView>("scrollView");
         const double screenful = std::ceil(list.height() / 105) + 1;
         const FrameFigures moving = scrollFrames(list, 97);
@@ -147,7 +119,7 @@ FIGURES(mail) {
                "rows");
         atMost("allocations in a frame while the list of 500 mails scrolls", moving.allocations, 0);
         UIMgr().popView();
-        runFrame();
+        OfflinePlayer::frame();
     }
 
     // Two thousand lines in the kingdom's channel, translated, a minute apart in runs.
@@ -159,21 +131,21 @@ FIGURES(mail) {
     {
         const Handle<Node> view = UIMgr().pushView(route::ChatMainLayer{});
         for (int frame = 0; frame < 120; ++frame)
-            runFrame();
+            OfflinePlayer::frame();
         auto& list = *view->find<BaseScrollView>("ScrollView_world");
         // Older lines page in at the top, five at a time, until some two hundred are in the list.
         const Vec2 middle = list.toWorld(list.size().center());
         for (int page = 0; page < 40; ++page) {
             list.scrollTo({0, 0});
-            runFrame();
+            OfflinePlayer::frame();
             input().injectTouch(TouchPhase::Began, middle);
             for (int step = 1; step <= 6; ++step) {
                 input().injectTouch(TouchPhase::Moved, middle - Vec2(0, 40.0 * step));
-                runFrame();
+                OfflinePlayer::frame();
             }
             input().injectTouch(TouchPhase::Ended, middle - Vec2(0, 240));
             for (int frame = 0; frame < 30; ++frame)
-                runFrame();
+                OfflinePlayer::frame();
         }
         fmt::print("the chat's list holds {} cells over {} points\n", list.itemCount(), list.maxOffset().y);
         const FrameFigures moving = scrollFrames(list, 13);
@@ -182,7 +154,7 @@ FIGURES(mail) {
         const FrameFigures resting = scrollFrames(list, 0);
         atMost("the chat of 2,000 lines at rest: allocations in a frame", resting.allocations, 0);
         UIMgr().popView();
-        runFrame();
+        OfflinePlayer::frame();
     }
 
     // Filing twenty new lines into a store of ten thousand.

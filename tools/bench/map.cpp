@@ -1,62 +1,58 @@
-#include <thread>
-
-#include "app/Client.h"
-#include "app/config/tables/TableStore.h"
-#include "app/data/player/PlayerinfoMgr.h"
-#include "app/modules/map/WorldMap.h"
-#include "app/routes/city.h"
 #include "app/routes/map.h"
+#include "app/config/tables/TableStore.h"
+#include "app/modules/map/WorldMap.h"
+#include "app/net/NetworkManager.h"
+#include "app/routes/city.h"
 #include "app/ui/PoolManager.h"
 #include "app/ui/stack/UIManager.h"
-#include "devserver/DevServer.h"
-#include "framework/Audio.h"
-#include "platform/base/Clock.h"
-#include "platform/base/Files.h"
-#include "platform/base/HttpClient.h"
-#include "platform/base/ScriptedBridge.h"
 #include "platform/input/Input.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Director.h"
 #include "platform/tilemap/TiledMap.h"
+#include "protocol/map.h"
 #include "tools/bench/Figures.h"
+#include "tools/bench/Players.h"
 
 namespace brim::bench {
 namespace {
 
-constexpr Seconds kFrame = 1s / 60.0;
 constexpr int kFramesMeasured = 180;
 constexpr double kWidestZoom = 0.4;
 
-/// The largest base, logged in through the stand-in as a player would be, looking at the throne at the widest zoom:
-/// the busiest view of the kingdom.
-class BusyKingdom {
+/// The largest base looking at the throne at the widest zoom: the busiest view of the kingdom.
+class BusyKingdom : public StandInPlayer {
 public:
-    BusyKingdom() : _server({.dataDir = files::writableFolder() / "map-server", .preset = "max"}) {
-        BuildSettings settings;
-        settings.usePortals({_server.portalEntry()});
-        settings.patchPublicKey = _server.patches().publicKey();
-        _client.emplace(settings);
-        _client->start();
-        frameUntil([] {
-            const BaseScene* scene = uiManager().curScene();
-            return scene && scene->name() == "MainScene" && playerinfoMgr().hasRecord() &&
-                   !uiManager().findView("LoadingLayer") && !director().isFading();
-        });
-        _server.runCommand("map-still");
+    BusyKingdom() : StandInPlayer("map-server") {
+        command("map-still");
+        networkManager().addEventListener<proto::SCLoadRMapResp>(_listener.bind([this](const auto&) { ++_answers; }));
+    }
+
+    ~BusyKingdom() { networkManager().removeEventListenersByTag(_listener); }
+
+    /// Whether the frame just played took in an area's answer or applies one: its diff, in that frame or the next,
+    /// or its adds, one of each kind every 0.1 s.
+    bool isTakingAnswer() {
+        const bool isAdding = this->isAdding();
+        const bool hasAnswer = std::exchange(_answersSeen, _answers) != _answers;
+        const bool isTaking = hasAnswer || _hadAnswer || isAdding || _wasAdding;
+        _hadAnswer = hasAnswer;
+        _wasAdding = isAdding;
+        return isTaking;
+    }
+
+    /// Some received objects wait to be drawn.
+    bool isAdding() {
+        const auto& objects = world().objects;
+        return !objects.resources.queued.empty() || !objects.bases.queued.empty() || !objects.monsters.queued.empty() ||
+               !objects.lines.queued.empty() || !objects.others.queued.empty();
     }
 
     /// Answers the longest frame of the opening, in milliseconds.
     double openAtThrone() {
-        using Clock = std::chrono::steady_clock;
         UIMgr().pushView(route::ResMapLayer{.mainPos = Tile{500, 500}});
         double longest = 0;
         frameUntil([&] { return UIMgr().find<route::ResMapLayer>() && !uiManager().findView("LoadingLayer"); },
-                   [&] {
-                       const auto start = Clock::now();
-                       step();
-                       longest =
-                           std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-                   });
+                   [&] { longest = std::max(longest, timedStep()); });
         world().camera.setMapScale(screenSize().center(), kWidestZoom);
         // Ten seconds, for every add to be drawn and every pool to hold what it gives out again and again.
         for (int frame = 0; frame < 600; ++frame)
@@ -64,13 +60,15 @@ public:
         return longest;
     }
 
-    /// Glides across the kingdom from corner to corner, as a player who looks far and wide would.
+    /// Glides across the kingdom from corner to corner, as a player who looks far and wide would: each stop shows its
+    /// whole area before the next, so that every crossing draws the same.
     void cross() {
-        for (int step = 0; step <= 40; ++step) {
-            const int along = 60 + step * 22;
+        for (int leg = 0; leg <= 40; ++leg) {
+            const int along = 60 + leg * 22;
             world().camera.gotoTile({along, along}, false);
             for (int frame = 0; frame < 20; ++frame)
-                this->step();
+                step();
+            frameUntil([this] { return !isAdding(); }, {}, 10s);
         }
     }
 
@@ -83,52 +81,28 @@ public:
             step();
     }
 
-    void step() { clientStep(); }
-
-    /// The stand-in's part of a frame: it runs in this process, but is no part of the client's work.
-    void serve() {
-        _server.poll();
-        _clock.advance(kFrame);
-        _server.poll();
-    }
-
-    /// The client's part of a frame.
-    void play() {
-        httpClient().poll();
-        director().update(kFrame);
-    }
-
-    /// A frame, with the stand-in's answers in between. Answers how long the client's own part took, in milliseconds.
-    double clientStep() {
-        _clock.advance(kFrame);
-        _server.poll();
-        httpClient().poll();
-        const auto start = std::chrono::steady_clock::now();
-        director().update(kFrame);
-        const auto end = std::chrono::steady_clock::now();
-        _server.poll();
-        return std::chrono::duration<double, std::milli>(end - start).count();
-    }
-
 private:
-    void frameUntil(const std::function<bool()>& isThere, const std::function<void()>& frame = {}) {
-        const auto deadline = std::chrono::steady_clock::now() + 60s;
-        while (!isThere()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                throw std::runtime_error("the bench does not reach its screen");
-            frame ? frame() : step();
-            std::this_thread::sleep_for(1ms);
-        }
-    }
-
-    ManualClock _clock{wallTime()};
-    TableStore _tables;
-    server::DevServer _server;
-    Director _director{{.designSize = Client::designSizeFor({}), .isOffscreen = true}};
-    ScriptedBridge _phone;
-    Audio _audio{Mixer::Output::Silent};
-    std::optional<Client> _client;
+    Owner _listener;
+    int _answers = 0;
+    int _answersSeen = 0;
+    bool _hadAnswer = false;
+    bool _wasAdding = false;
 };
+
+void countNodes(const Node& node, std::map<std::string, int>& census) {
+    ++census[fmt::format("{} \"{}\"", typeid(node).name(), node.name())];
+    for (const Node* child : node.children())
+        countNodes(*child, census);
+}
+
+/// The nodes on the stage by their type and name.
+std::map<std::string, int> nodeCensus() {
+    std::map<std::string, int> census;
+    if (const Scene* scene = director().runningScene())
+        countNodes(*scene, census);
+    countNodes(director().overlay(), census);
+    return census;
+}
 
 } // namespace
 
@@ -146,16 +120,24 @@ FIGURES(map) {
     kingdom.backToCity();
     atMost("map: the longest frame of its opening, with its sheets loaded", kingdom.openAtThrone(), 16, "ms");
     const Work play = [&] { kingdom.play(); };
+    const auto isTakingAnswer = [&] { return kingdom.isTakingAnswer(); };
     reportFrames("map at the throne, zoom 0.4, at rest",
-                 measureFrames(kFramesMeasured, play, [&](int) { kingdom.serve(); }));
+                 measureFrames(
+                     kFramesMeasured, play, [&](int) { kingdom.serve(); }, isTakingAnswer));
 
     const Vec2 middle = screenSize().center();
     input().injectTouch(TouchPhase::Began, middle);
-    reportFrames("map at the throne, zoom 0.4, while dragging", measureFrames(kFramesMeasured, play, [&](int frame) {
-                     kingdom.serve();
-                     const double swing = frame % 20 < 10 ? frame % 10 : 10 - frame % 10;
-                     input().injectTouch(TouchPhase::Moved, middle + Vec2(swing * 12, swing * 6));
-                 }));
+    const FrameFigures dragging = measureFrames(
+        kFramesMeasured, play,
+        [&](int frame) {
+            kingdom.serve();
+            const double swing = frame % 20 < 10 ? frame % 10 : 10 - frame % 10;
+            input().injectTouch(TouchPhase::Moved, middle + Vec2(swing * 12, swing * 6));
+        },
+        isTakingAnswer);
+    reportFrames("map at the throne, zoom 0.4, while dragging", dragging);
+    fmt::print("  ({} of its {} frames took in or applied no answer and showed no new text)\n", dragging.quietFrames,
+               dragging.frames);
     input().injectTouch(TouchPhase::Ended, middle);
 
     atMost("map at the throne: textures on the card", static_cast<double>(Texture::usage().bytes) / (1 << 20), 128,
@@ -165,16 +147,34 @@ FIGURES(map) {
     kingdom.world().camera.gotoTile({540, 470}, false);
     double longest = 0;
     for (int frame = 0; frame < 90; ++frame)
-        longest = std::max(longest, kingdom.clientStep());
+        longest = std::max(longest, kingdom.timedStep());
     atMost("map: the client's own work in the longest frame that applies a new area or its adds", longest, 2, "ms");
 
+    // The first crossing fills the pools with what the busiest stretch needs; the second should need nothing more.
     kingdom.cross();
-    const size_t nodes = Node::liveCount(), heap = heapBytes();
+    const size_t nodes = Node::liveCount(), heap = clientHeapBytes();
+    const auto pools = poolManager().sizes();
+    const auto census = nodeCensus();
     kingdom.cross();
+    for (const auto& [kind, count] : nodeCensus())
+        if (const auto before = census.find(kind); before == census.end() || before->second < count)
+            fmt::print("  on the stage, {}: {} nodes after the first crossing, {} after the second\n", kind,
+                       before == census.end() ? 0 : before->second, count);
     atMost("map: nodes that a second crossing of the kingdom leaves beyond the first",
            static_cast<double>(Node::liveCount()) - static_cast<double>(nodes), 0);
     atMost("map: heap that a second crossing of the kingdom leaves beyond the first",
-           (static_cast<double>(heapBytes()) - static_cast<double>(heap)) / 1024, 4, "KB");
+           (static_cast<double>(clientHeapBytes()) - static_cast<double>(heap)) / 1024, 4, "KB");
+    std::vector<std::string> grown;
+    for (const auto& [key, size] : poolManager().sizes()) {
+        const auto before = std::ranges::find(pools, key, &std::pair<std::string, size_t>::first);
+        const size_t was = before == pools.end() ? 0 : before->second;
+        if (size > was) {
+            fmt::print("  pool {}: {} nodes after the first crossing, {} after the second\n", key, was, size);
+            grown.push_back(key);
+        }
+    }
+    atMost(fmt::format("map: pools that a second crossing of the kingdom makes larger, of {}", pools.size()),
+           static_cast<double>(grown.size()), 0, "pools");
 }
 
 } // namespace brim::bench

@@ -1,31 +1,24 @@
 #include <algorithm>
 #include <chrono>
 
-#include "app/Client.h"
-#include "app/data/DataMgr.h"
-#include "app/data/GlobalManager.h"
 #include "app/data/battle/BattleDataMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/net/NetworkManager.h"
 #include "app/routes/battle.h"
-#include "app/sync/PlayerSync.h"
 #include "app/ui/stack/UIManager.h"
 #include "devserver/core/World.h"
-#include "framework/Audio.h"
 #include "platform/base/Files.h"
-#include "platform/base/ScriptedBridge.h"
 #include "platform/scene/Director.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/battle.h"
 #include "tools/bench/Figures.h"
+#include "tools/bench/Players.h"
 
 namespace brim::bench {
 namespace {
 
 using namespace ProtocolConst;
 
-constexpr Seconds kFrame = 1s / 60.0;
-constexpr int kOpenings = 15;
 /// The most battles that the server lists.
 constexpr int kBattles = 32;
 constexpr int kRallyMembers = 30;
@@ -41,27 +34,6 @@ proto::SCUserData largestLogin() {
     server::Account& account = world.createAccount("bench");
     world.logIn(account);
     return *login;
-}
-
-void runFrame() {
-    director().update(kFrame);
-    director().draw();
-}
-
-template <class Route>
-double openingMs(const Route& route) {
-    std::vector<double> times;
-    for (int opening = 0; opening <= kOpenings; ++opening) {
-        const auto start = std::chrono::steady_clock::now();
-        UIMgr().pushView(route);
-        runFrame();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        UIMgr().popView();
-        runFrame();
-    }
-    times.erase(times.begin());
-    std::ranges::nth_element(times, times.begin() + kOpenings / 2);
-    return times[kOpenings / 2];
 }
 
 /// A member with ships of five tiers.
@@ -98,18 +70,8 @@ proto::BattleIngRallyItem battle(int id, int now, int members, int gang, bool is
 } // namespace
 
 FIGURES(marches) {
-    Director director({.designSize = Client::designSizeFor({}), .isOffscreen = true});
-    const ScriptedBridge phone;
-    const Audio audio(Mixer::Output::Silent);
-    Client client({});
-    client.start();
-    while (!globalManager().appPreload().isDone()) {
-    }
-    dataMgr().reload();
-    playerSync().registerEvent();
-    playerSync().initPlayerData(largestLogin());
-    director.replaceScene(make<BaseScene>());
-    runFrame();
+    OfflinePlayer player;
+    player.logIn(largestLogin());
 
     const int now = static_cast<int>(gameTime());
     const int gang = playerinfoMgr().basic().nGangID;
@@ -118,7 +80,7 @@ FIGURES(marches) {
         list.stInfo.vRally.push_back(battle(id, now, 1 + id % 3, gang + 1, true));
     list.stInfo.vRally.push_back(battle(kRallyId, now, kRallyMembers, gang, false));
     networkManager().dispatchEvent(list);
-    runFrame();
+    OfflinePlayer::frame();
 
     const auto under = [](std::string_view screen) { return fmt::format("opening {} on the largest account", screen); };
     atMost(under("the radar with 32 battles"), openingMs(route::BeAttackingListLayer{}), 16, "ms");

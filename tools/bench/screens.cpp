@@ -2,10 +2,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "app/Client.h"
 #include "app/config/buildingIds.h"
-#include "app/data/DataMgr.h"
-#include "app/data/GlobalManager.h"
 #include "app/data/city/BuildingMgr.h"
 #include "app/data/countdown/CdMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
@@ -19,24 +16,20 @@
 #include "app/routes/research.h"
 #include "app/routes/skin.h"
 #include "app/rules/research.h"
-#include "app/sync/PlayerSync.h"
 #include "app/ui/list/BaseScrollView.h"
 #include "app/ui/stack/UIManager.h"
 #include "devserver/core/Player.h"
 #include "devserver/core/World.h"
-#include "framework/Audio.h"
 #include "platform/base/Files.h"
-#include "platform/base/ScriptedBridge.h"
 #include "platform/scene/Director.h"
 #include "platform/widget/ScrollView.h"
 #include "protocol/alliance.h"
 #include "protocol/city.h"
 #include "tools/bench/Figures.h"
+#include "tools/bench/Players.h"
 
 namespace brim::bench {
 namespace {
-
-constexpr Seconds kFrame = 1s / 60.0;
 
 /// Two solar plants a level below the top, so that their next level has something to ask.
 constexpr int kRaisedPlant = 6, kRisingPlant = 7;
@@ -66,20 +59,8 @@ proto::SCUserData largestLogin() {
     return *login;
 }
 
-void runFrame() {
-    director().update(kFrame);
-    director().draw();
-}
-
-/// From the push to the end of the first frame that shows the screen. The first opening, which loads its sheets, is
-/// left out.
-template <class Route>
-double openingMs(const Route& route) {
-    return medianOpeningMs([&] { UIMgr().pushView(route); }, runFrame);
-}
-
-/// The mini-map of a player in an alliance of a hundred, until the first frame that shows their marks. The first
-/// opening is left out, as above.
+/// The mini-map of a player in an alliance of a hundred, until the first frame that shows their marks; see
+/// `medianOpeningMs`.
 double miniMapMs() {
     constexpr int kAlliance = 1101, kMembers = 100;
     const int self = playerinfoMgr().basic().pid;
@@ -88,23 +69,23 @@ double miniMapMs() {
     for (int member = 0; member < kMembers; ++member)
         members.list.vMem.push_back(
             {.pid = member == 0 ? self : 500000 + member, .nPos = Tile{300 + member * 4, 700 - member * 3}.id()});
-    std::vector<double> times;
-    for (int opening = 0; opening <= kOpenings; ++opening) {
-        const auto start = std::chrono::steady_clock::now();
-        const Handle<Node> view = UIMgr().pushView(route::MiniMapView{.centre = {500, 500}});
-        networkManager().dispatchEvent(proto::Message(members));
-        runFrame();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        const auto& marks = view->get("Node_marks").children();
-        if (std::ranges::count(marks, "Mark_ally", [](const Node* mark) { return mark->name(); }) != kMembers - 1)
-            throw std::runtime_error("the mini-map did not mark the alliance's members");
-        UIMgr().popView();
-        runFrame();
-    }
+    Handle<Node> shown;
+    const double ms = medianOpeningMs(
+        [&] {
+            shown = UIMgr().pushView(route::MiniMapView{.centre = {500, 500}});
+            networkManager().dispatchEvent(proto::Message(members));
+        },
+        [&] {
+            OfflinePlayer::frame();
+            if (const Handle<Node> view = std::exchange(shown, {})) {
+                const auto& marks = view->get("Node_marks").children();
+                if (std::ranges::count(marks, "Mark_ally", [](const Node* mark) { return mark->name(); }) !=
+                    kMembers - 1)
+                    throw std::runtime_error("the mini-map did not mark the alliance's members");
+            }
+        });
     playerinfoMgr().basic().nGangID = 0;
-    times.erase(times.begin());
-    std::ranges::nth_element(times, times.begin() + kOpenings / 2);
-    return times[kOpenings / 2];
+    return ms;
 }
 
 /// The tiles of a research group, and the widgets of its tree while it is scrolled from top to bottom.
@@ -119,7 +100,7 @@ struct TreeWidgets {
 TreeWidgets scrollTree(int group) {
     constexpr double kStep = 60;
     const Handle<Node> view = UIMgr().pushView(route::ResearchUnitLayer{.level = 30, .group = group});
-    runFrame();
+    OfflinePlayer::frame();
     auto& tree = *view->find<ScrollView>("ScrollView_tree");
     constexpr double kRowPitch = 190;
     constexpr size_t kWidestRow = 2;
@@ -127,7 +108,7 @@ TreeWidgets scrollTree(int group) {
                         .canBeInView = kWidestRow * static_cast<size_t>(tree.size().height / kRowPitch + 2)};
     for (double offset = 0; offset <= tree.maxOffset().y + kStep; offset += kStep) {
         tree.scrollTo({0, offset});
-        runFrame();
+        OfflinePlayer::frame();
         size_t shown = 0, made = 0;
         // The template is one of them, hidden.
         for (const Node* child : tree.inner().children())
@@ -137,25 +118,15 @@ TreeWidgets scrollTree(int group) {
         widgets.made = made - 1;
     }
     UIMgr().popView();
-    runFrame();
+    OfflinePlayer::frame();
     return widgets;
 }
 
 } // namespace
 
 FIGURES(screens) {
-    Director director({.designSize = Client::designSizeFor({}), .isOffscreen = true});
-    const ScriptedBridge phone;
-    const Audio audio(Mixer::Output::Silent);
-    Client client({});
-    client.start();
-    while (!globalManager().appPreload().isDone()) {
-    }
-    dataMgr().reload();
-    playerSync().registerEvent();
-    playerSync().initPlayerData(largestLogin());
-    director.replaceScene(make<BaseScene>());
-    runFrame();
+    OfflinePlayer player;
+    player.logIn(largestLogin());
 
     constexpr int kDock = 28, kShip = 90000001, kShield = 1, kShieldItems = 38;
     const auto under = [](std::string_view screen) { return fmt::format("opening {} on the largest account", screen); };
@@ -213,14 +184,14 @@ FIGURES(screens) {
            "ms");
     {
         const Handle<Node> dispatch = UIMgr().pushView(route::BattlePrepareLayer{});
-        runFrame();
+        OfflinePlayer::frame();
         const auto& ships = *dispatch->find<BaseScrollView>("List_ships");
         constexpr double kRowPitch = 140;
         atMost(fmt::format("the fleet dispatch's row nodes, of {} ship types, against one screenful and one more",
                            playerinfoMgr().getForceData().size()),
                static_cast<double>(ships.rowNodeCount()), std::ceil(ships.size().height / kRowPitch) + 1, "rows");
         UIMgr().popView();
-        runFrame();
+        OfflinePlayer::frame();
     }
     atMost(under("the chapters"), openingMs(route::ChapterSelectLayer{}), 16, "ms");
     atMost(under("a chapter's path"), openingMs(route::LevelSelectLayer{.chapter = 3}), 16, "ms");

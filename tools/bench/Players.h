@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/Client.h"
+#include "app/config/tables/TableStore.h"
+#include "app/ui/stack/UIManager.h"
+#include "devserver/DevServer.h"
+#include "framework/Audio.h"
+#include "platform/base/Clock.h"
+#include "platform/base/ScriptedBridge.h"
+#include "platform/scene/Director.h"
+#include "tools/bench/Figures.h"
+
+namespace brim::proto {
+struct SCUserData;
+}
+
+// The players whose screens the figures are measured on.
+namespace brim::bench {
+
+inline constexpr Seconds kFrame = 1s / 60.0;
+
+/// The largest account, logged in through the stand-in's portal and game server as a player would be, in its city.
+/// The client's and the stand-in's time move by a frame at each step, as on a phone at 60 Hz.
+class StandInPlayer {
+public:
+    /// The stand-in keeps its kingdom in `folder`, under the writable folder.
+    explicit StandInPlayer(const std::string& folder);
+    ~StandInPlayer();
+
+    /// A frame of the client, with the stand-in's answers before and after it.
+    void step();
+    /// The same, answering how long the client's own part took, in milliseconds.
+    double timedStep();
+    /// The stand-in's part of a frame: it runs in this process, but is no part of the client's work.
+    void serve();
+    /// The client's part of a frame, without the stand-in's.
+    void play();
+
+    /// Frames (`frame`, or a step) until `isThere`, for at most `limit`.
+    void frameUntil(const std::function<bool()>& isThere, const std::function<void()>& frame = {}, Seconds limit = 60s);
+
+    server::DevServer& server() { return *_server; }
+    /// A command to the stand-in, as a journey gives it.
+    void command(const std::string& line);
+
+    /// In the city, with nothing loading or fading.
+    static bool isInCity();
+
+private:
+    ManualClock _clock{wallTime()};
+    TableStore _tables;
+    std::optional<server::DevServer> _server;
+    Director _director{{.designSize = Client::designSizeFor({}), .isOffscreen = true}};
+    ScriptedBridge _phone;
+    Audio _audio{Mixer::Output::Silent};
+    std::optional<Client> _client;
+};
+
+/// A client given its login record straight, with no server behind it; screens are pushed on an empty scene.
+class OfflinePlayer {
+public:
+    OfflinePlayer();
+
+    /// Takes the record in as the login does, and shows an empty scene.
+    void logIn(const proto::SCUserData& login);
+
+    /// A frame, updated and drawn.
+    static void frame();
+
+private:
+    Director _director{{.designSize = Client::designSizeFor({}), .isOffscreen = true}};
+    ScriptedBridge _phone;
+    Audio _audio{Mixer::Output::Silent};
+    Client _client{{}};
+};
+
+/// From the push of `route` to the end of the first frame that shows it, on an offline player; see
+/// `medianOpeningMs`.
+template <class Route>
+double openingMs(const Route& route) {
+    return medianOpeningMs([&] { UIMgr().pushView(route); }, OfflinePlayer::frame);
+}
+
+} // namespace brim::bench

@@ -13,8 +13,9 @@ using namespace battleConfig;
 constexpr Seconds kTurnPause = 1s;
 /// A shot ends this far beside its target, towards the side from which it came.
 constexpr double kAimAside = 10;
-/// Timers pending at once in a crowded fight, room for which is kept from the start.
+/// Timers pending at once in a crowded fight, and volleys held at once, room for which is kept from the start.
 constexpr size_t kTimerRoom = 512;
+constexpr size_t kVolleyRoom = 64;
 
 int64_t stepsIn(Seconds time) {
     return std::max<int64_t>(0, std::llround(time / kFightStep));
@@ -51,6 +52,10 @@ Fight::Fight(const FightSetup& setup, FightView* view)
     // Room for both fleets, the boss and its parts, so that the skills which pending shots point at never move.
     _actors.reserve(3 * kSlots + 1);
     _timers.reserve(kTimerRoom);
+    _volleys.reserve(kVolleyRoom);
+    _freeVolleys.reserve(kVolleyRoom);
+    _picked.reserve(kVolleyRoom);
+    _chosen.reserve(kVolleyRoom);
     const auto stacks = generateShipData(setup.stFM, setup.unitLimit);
     for (size_t slot = 1; slot <= stacks.size(); ++slot) {
         const int id = static_cast<int>(_actors.size());
@@ -76,8 +81,8 @@ Fight::Fight(const FightSetup& setup, FightView* view)
 
 Fight::~Fight() = default;
 
-void Fight::at(Seconds delay, std::function<void()> action) {
-    _timers.push_back({_tick + stepsIn(delay), _order++, std::move(action)});
+void Fight::at(Seconds delay, Step action) {
+    _timers.push_back({_tick + stepsIn(delay), _order++, action});
     std::push_heap(_timers.begin(), _timers.end());
 }
 
@@ -124,7 +129,7 @@ void Fight::step() {
     ++_tick;
     while (!_timers.empty() && _timers.front().tick <= _tick) {
         std::pop_heap(_timers.begin(), _timers.end());
-        auto action = std::move(_timers.back().action);
+        Step action = _timers.back().action;
         _timers.pop_back();
         action();
     }
@@ -227,12 +232,12 @@ void Fight::attackEnd(int attacker) {
     });
 }
 
-std::vector<std::shared_ptr<Fight::Volley>> Fight::volley(int attacker) {
+void Fight::volley(int attacker) {
     const Actor& from = get(attacker);
-    std::vector<std::shared_ptr<Volley>> volleys;
+    _picked.clear();
     const auto& skill = from.data._commondSkillData;
     if (!skill)
-        return volleys;
+        return;
     // The player's ships strike the boss's parts, never its hull.
     const Actor* boss = from.isEnemy() ? nullptr : getActor(false, 2);
     SideSlots targets{};
@@ -246,12 +251,34 @@ std::vector<std::shared_ptr<Fight::Volley>> Fight::volley(int attacker) {
         ids = from.isEnemy() ? _ownTeam : _enemyTeam;
         targets = side(from.isEnemy());
     }
-    for (const int slot : range(*skill, from.data, targets, !from.isEnemy(), _random)) {
+    range(*skill, from.data, targets, !from.isEnemy(), _random, _chosen);
+    for (const int slot : _chosen) {
         const int target = ids[static_cast<size_t>(slot - 1)];
-        volleys.push_back(std::make_shared<Volley>(
-            Volley{target, attackAI(from.data, *skill, get(target).data, _parameters, _random)}));
+        const int record = takeVolley(target);
+        attackAI(from.data, *skill, get(target).data, _parameters, _random, _volleys[static_cast<size_t>(record)].hits);
+        _picked.push_back(record);
     }
-    return volleys;
+}
+
+int Fight::takeVolley(int target) {
+    int record = 0;
+    if (_freeVolleys.empty()) {
+        record = static_cast<int>(_volleys.size());
+        _volleys.emplace_back();
+    } else {
+        record = _freeVolleys.back();
+        _freeVolleys.pop_back();
+    }
+    Volley& taken = _volleys[static_cast<size_t>(record)];
+    taken.target = target;
+    taken.next = 0;
+    taken.holders = 1;
+    return record;
+}
+
+void Fight::release(int record) {
+    if (--_volleys[static_cast<size_t>(record)].holders == 0)
+        _freeVolleys.push_back(record);
 }
 
 void Fight::onAttackEvent(int attacker, std::string_view eventName) {
@@ -268,25 +295,33 @@ void Fight::onAttackEvent(int attacker, std::string_view eventName) {
                     const Actor& boss = get(attacker);
                     if (!target || !target->isAlive() || !boss.data._commondSkillData)
                         return;
-                    Volley strike{target->id, attackAI(boss.data, *boss.data._commondSkillData, target->data,
-                                                       _parameters, _random)};
-                    playHurtByValue(strike.target, strike, *skill);
+                    _strike.target = target->id;
+                    _strike.next = 0;
+                    attackAI(boss.data, *boss.data._commondSkillData, target->data, _parameters, _random, _strike.hits);
+                    playHurtByValue(_strike.target, _strike, *skill);
                 });
         if (_view)
             _view->onAttackSound(actor, *skill);
     } else if (eventName == "hurt") {
-        for (const auto& record : volley(attacker))
-            if (get(record->target).isAlive() && !record->hits.empty())
-                playHurtByValue(record->target, *record, *skill);
+        volley(attacker);
+        for (const int record : _picked) {
+            Volley& struck = _volleys[static_cast<size_t>(record)];
+            if (get(struck.target).isAlive() && struck.hasHits())
+                playHurtByValue(struck.target, struck, *skill);
+            release(record);
+        }
         if (_view)
             _view->onAttackSound(actor, *skill);
     } else if (eventName == "effect" && (actor.isAlive() || actor.kind == Actor::Kind::boss)) {
         const auto path = static_cast<actor_bull_path>(skill->_bulletPath);
         if (path == actor_bull_path::lineWithRotate || path == actor_bull_path::lineWithMissile ||
-            path == actor_bull_path::lineWithTorpedo)
-            launch(attacker, volley(attacker));
-        else if (path == actor_bull_path::lineWithLaser)
-            beam(attacker, volley(attacker));
+            path == actor_bull_path::lineWithTorpedo) {
+            volley(attacker);
+            launch(attacker);
+        } else if (path == actor_bull_path::lineWithLaser) {
+            volley(attacker);
+            beam(attacker);
+        }
     }
     // The boss turns to its next skill after every event.
     if (actor.kind == Actor::Kind::boss && !actor.skills.empty()) {
@@ -302,22 +337,26 @@ const baseSkillData& Fight::currentSkill(const Actor& actor) const {
     return *actor.data._commondSkillData;
 }
 
-void Fight::launch(int attacker, std::vector<std::shared_ptr<Volley>> volleys) {
+void Fight::launch(int attacker) {
     const baseSkillData* skill = &currentSkill(get(attacker));
     Seconds delay{};
     int number = 0;
-    for (const auto& record : volleys) {
-        if (!get(record->target).isAlive())
+    for (const int record : _picked) {
+        if (!get(_volleys[static_cast<size_t>(record)].target).isAlive()) {
+            release(record);
             continue;
+        }
+        // The volley is held by the shot's leaving, then by its landing.
         at(delay, [this, attacker, record, skill, number] {
-            const Actor& target = get(record->target);
+            const int targetId = _volleys[static_cast<size_t>(record)].target;
+            const Actor& target = get(targetId);
             if (!target.isAlive())
-                return;
+                return release(record);
             const Actor& from = get(attacker);
             const Vec2 aim = target.place() + Vec2(target.isEnemy() ? -kAimAside : kAimAside, 0);
             const Shot shot{.id = _shots++,
                             .attacker = attacker,
-                            .target = record->target,
+                            .target = targetId,
                             .path = static_cast<actor_bull_path>(skill->_bulletPath),
                             .from = from.place(),
                             .to = aim,
@@ -328,10 +367,12 @@ void Fight::launch(int attacker, std::vector<std::shared_ptr<Volley>> volleys) {
                 _view->onAttackSound(from, *skill);
             }
             at(shot.flight, [this, shot, record, skill] {
-                const bool missed = !record->hits.empty() && record->hits.front().hurtType == gb_num_type::dodge;
+                Volley& landing = _volleys[static_cast<size_t>(record)];
+                const bool missed = landing.hasHits() && landing.hits[landing.next].hurtType == gb_num_type::dodge;
                 if (_view)
                     _view->onShotLanded(shot, missed);
-                playHurtByValue(shot.target, *record, *skill);
+                playHurtByValue(shot.target, _volleys[static_cast<size_t>(record)], *skill);
+                release(record);
             });
         });
         delay += skill->_param2 / 1000.0 * 1s;
@@ -339,27 +380,32 @@ void Fight::launch(int attacker, std::vector<std::shared_ptr<Volley>> volleys) {
     }
 }
 
-void Fight::beam(int attacker, std::vector<std::shared_ptr<Volley>> volleys) {
+void Fight::beam(int attacker) {
     const baseSkillData& skill = currentSkill(get(attacker));
     const int hits = std::max(skill._bulletCnt, 1);
     const Seconds first = skill._param1 / 1000.0 * 1s;
     const Seconds every = (skill._param2 - skill._param1) / 1000.0 / hits * 1s;
-    for (const auto& record : volleys) {
+    for (const int record : _picked) {
+        Volley& held = _volleys[static_cast<size_t>(record)];
+        held.holders += hits;
         for (int hit = 0; hit < hits; ++hit)
-            at(first + every * hit,
-               [this, record, skill = &skill] { playHurtByValue(record->target, *record, *skill); });
+            at(first + every * hit, [this, record, skill = &skill] {
+                playHurtByValue(_volleys[static_cast<size_t>(record)].target, _volleys[static_cast<size_t>(record)],
+                                *skill);
+                release(record);
+            });
         if (_view) {
-            _view->onBeam(get(attacker), get(record->target), skill);
+            _view->onBeam(get(attacker), get(held.target), skill);
             _view->onAttackSound(get(attacker), skill);
         }
+        release(record);
     }
 }
 
 void Fight::playHurtByValue(int target, Volley& volley, const baseSkillData& skill) {
-    if (volley.hits.empty())
+    if (!volley.hasHits())
         return;
-    const hurtValueData hit = volley.hits.front();
-    volley.hits.pop_front();
+    const hurtValueData hit = volley.hits[volley.next++];
     if (hit.hurtType == gb_num_type::dodge) {
         if (_view)
             _view->onDodge(get(target));

@@ -1,9 +1,12 @@
 #pragma once
 
-#include <functional>
+#include <array>
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <new>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "app/rules/battle/stacks.h"
@@ -148,12 +151,40 @@ public:
     int enemyNumber() const;
 
 private:
+    /// The hits of one attack on one target, in order. It lives in `_volleys`, and is free again once no step that is
+    /// to come holds it.
     struct Volley {
-        int target;
-        std::deque<hurtValueData> hits;
+        int target = -1;
+        std::vector<hurtValueData> hits;
+        size_t next = 0;
+        int holders = 0;
+
+        bool hasHits() const { return next < hits.size(); }
     };
 
-    void at(Seconds delay, std::function<void()> action);
+    /// What a timer runs: a lambda of a few numbers and pointers, kept inside the timer, so that the fight's timers
+    /// never reach the heap.
+    class Step {
+    public:
+        Step() = default;
+        template <class Lambda>
+        Step(Lambda lambda) // NOLINT(google-explicit-constructor): each `at` hands it a lambda.
+        {
+            static_assert(sizeof(Lambda) <= kRoom && alignof(Lambda) <= alignof(std::max_align_t) &&
+                              std::is_trivially_copyable_v<Lambda>,
+                          "a fight's step captures only a few numbers and pointers");
+            new (_room.data()) Lambda(lambda);
+            _run = [](std::byte* room) { (*std::launder(reinterpret_cast<Lambda*>(room)))(); };
+        }
+        void operator()() { _run(_room.data()); }
+
+    private:
+        static constexpr size_t kRoom = 96;
+        alignas(std::max_align_t) std::array<std::byte, kRoom> _room{};
+        void (*_run)(std::byte*) = nullptr;
+    };
+
+    void at(Seconds delay, Step action);
     void update();
     TurnOrder::Living living(bool isPlayer) const;
     void doAttack(int attacker);
@@ -161,9 +192,13 @@ private:
     void attackEnd(int attacker);
     /// Where the current skill stays while the shots of its attack fly.
     const baseSkillData& currentSkill(const Actor& actor) const;
-    void launch(int attacker, std::vector<std::shared_ptr<Volley>> volleys);
-    void beam(int attacker, std::vector<std::shared_ptr<Volley>> volleys);
-    std::vector<std::shared_ptr<Volley>> volley(int attacker);
+    /// The shots or beams of the volleys in `_picked`.
+    void launch(int attacker);
+    void beam(int attacker);
+    /// Works out the attacker's volleys into `_picked`, each held once.
+    void volley(int attacker);
+    int takeVolley(int target);
+    void release(int volley);
     void playHurtByValue(int target, Volley& volley, const baseSkillData& skill);
     void hurt(int target, const hurtValueData& hit, const baseSkillData* skill);
     void hurtBoss(int boss, double value);
@@ -208,12 +243,20 @@ private:
     struct Timer {
         int64_t tick;
         uint64_t order;
-        std::function<void()> action;
+        Step action;
         /// The later one sinks in the heap.
         bool operator<(const Timer& other) const { return std::tie(tick, order) > std::tie(other.tick, other.order); }
     };
     /// A heap, soonest first, in room kept from the start.
     std::vector<Timer> _timers;
+    /// Every volley, held or free, and the free ones; the volleys of the attack being worked out, and its targets.
+    /// All keep their room from one attack to the next.
+    std::vector<Volley> _volleys;
+    std::vector<int> _freeVolleys;
+    std::vector<int> _picked;
+    std::vector<int> _chosen;
+    /// A strike of the boss's sweep, worked out as it lands.
+    Volley _strike;
     /// Bumped when an attack is cut short, so that its pending steps do nothing; by actor.
     std::vector<int> _attackSerial;
 };

@@ -207,10 +207,10 @@ DamageParameters DamageParameters::load() {
     return parameters;
 }
 
-std::deque<hurtValueData> attackAI(const baseShipData& attacker, const baseSkillData& skill, const baseShipData& target,
-                                   const DamageParameters& parameters, Random& random) {
+void attackAI(const baseShipData& attacker, const baseSkillData& skill, const baseShipData& target,
+              const DamageParameters& parameters, Random& random, std::vector<hurtValueData>& hits) {
     const int split = skill._range == static_cast<int>(actor_att_range::allMany) ? 1 : skill._bulletCnt;
-    std::deque<hurtValueData> hits;
+    hits.clear();
     for (int roll = 0; roll < std::max(split, 1); ++roll) {
         if (target._hp <= 0 || attacker._attack <= 0)
             continue;
@@ -233,7 +233,6 @@ std::deque<hurtValueData> attackAI(const baseShipData& attacker, const baseSkill
             hit.hurtValue /= split;
         hits.push_back(hit);
     }
-    return hits;
 }
 
 namespace {
@@ -244,10 +243,10 @@ bool lives(const SideSlots& side, int slot) {
 
 } // namespace
 
-std::vector<int> range(const baseSkillData& skill, const baseShipData& attacker, const SideSlots& targets,
-                       bool enemySide, Random& random) {
+void range(const baseSkillData& skill, const baseShipData& attacker, const SideSlots& targets, bool enemySide,
+           Random& random, std::vector<int>& chosen) {
     const auto& layout = enemySide ? battleConfig::enemyTargets : battleConfig::ownTargets;
-    std::vector<int> chosen;
+    chosen.clear();
     switch (static_cast<actor_att_range>(skill._range)) {
     case actor_att_range::one_row:
         for (int slot = 1; slot <= 6 && chosen.empty(); ++slot)
@@ -285,20 +284,20 @@ std::vector<int> range(const baseSkillData& skill, const baseShipData& attacker,
                     chosen.push_back(slot);
         break;
     case actor_att_range::allMany: {
-        std::vector<int> living;
+        std::array<int, 6> living{};
+        int count = 0;
         for (int slot = 1; slot <= 6; ++slot)
             if (lives(targets, slot))
-                living.push_back(slot);
-        if (living.empty())
+                living[static_cast<size_t>(count++)] = slot;
+        if (count == 0)
             break;
         for (int pick = 0; pick < skill._bulletCnt; ++pick)
-            chosen.push_back(living[random.between(0, static_cast<int>(living.size()) - 1)]);
+            chosen.push_back(living[static_cast<size_t>(random.between(0, count - 1))]);
         break;
     }
     default:
         break;
     }
-    return chosen;
 }
 
 namespace {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -127,17 +126,32 @@ struct DamageParameters {
     static DamageParameters load();
 };
 
-/// The hits that `attacker` deals `target` with `skill`, drawn from `random`: dodge first, then a critical.
-std::deque<hurtValueData> attackAI(const baseShipData& attacker, const baseSkillData& skill, const baseShipData& target,
-                                   const DamageParameters& parameters, Random& random);
+/// The hits that `attacker` deals `target` with `skill`, drawn from `random`: dodge first, then a critical. Into
+/// `hits`, which is emptied first and keeps its room.
+void attackAI(const baseShipData& attacker, const baseSkillData& skill, const baseShipData& target,
+              const DamageParameters& parameters, Random& random, std::vector<hurtValueData>& hits);
+inline std::vector<hurtValueData> attackAI(const baseShipData& attacker, const baseSkillData& skill,
+                                           const baseShipData& target, const DamageParameters& parameters,
+                                           Random& random) {
+    std::vector<hurtValueData> hits;
+    attackAI(attacker, skill, target, parameters, random, hits);
+    return hits;
+}
 
 /// The stacks of one side by slot, or the parts of a boss by number: null where there is none.
 using SideSlots = std::array<const baseShipData*, battleConfig::kSlots>;
 
 /// Whom an attack of `attacker` hits among `targets`, chosen by the skill's range at the moment it fires; `enemySide`
 /// is true when the targets stand on the aliens' side. May repeat a target, or be empty. Numbers are slots.
-std::vector<int> range(const baseSkillData& skill, const baseShipData& attacker, const SideSlots& targets,
-                       bool enemySide, Random& random);
+/// Into `chosen`, which is emptied first and keeps its room.
+void range(const baseSkillData& skill, const baseShipData& attacker, const SideSlots& targets, bool enemySide,
+           Random& random, std::vector<int>& chosen);
+inline std::vector<int> range(const baseSkillData& skill, const baseShipData& attacker, const SideSlots& targets,
+                              bool enemySide, Random& random) {
+    std::vector<int> chosen;
+    range(skill, attacker, targets, enemySide, random, chosen);
+    return chosen;
+}
 
 /// Which stack attacks next. The sides alternate, each side's living stacks in slot order; a side that has finished its
 /// cycle passes its turns until both have. In the boss wave, the boss attacks after every two tries of the player's

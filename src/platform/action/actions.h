@@ -31,6 +31,8 @@ struct Bezier {
     Vec2 control2;
     Vec2 end;
 };
+/// The point of the curve from `start` at `t`, from 0 to 1: what `bezierTo` sets at that progress.
+Vec2 pointOn(Vec2 start, const Bezier& curve, double t);
 ActionPtr bezierTo(Seconds duration, Bezier curve, Ease ease = {});
 ActionPtr bezierBy(Seconds duration, Bezier curve, Ease ease = {});
 ActionPtr jumpBy(Seconds duration, Vec2 offset, double height, int jumps);

@@ -88,12 +88,6 @@ ActionPtr along(Seconds duration, auto path, Ease ease = {}) {
     return play(duration, Stepwise{change}, ease);
 }
 
-Vec2 pointOn(Vec2 start, const Bezier& curve, double t) {
-    const Vec2 middle = lerp(curve.control1, curve.control2, t);
-    return lerp(lerp(lerp(start, curve.control1, t), middle, t), lerp(middle, lerp(curve.control2, curve.end, t), t),
-                t);
-}
-
 struct Shake {
     static constexpr bool kCanRunBackwards = true;
     Vec2 strength;
@@ -108,6 +102,12 @@ struct Shake {
 };
 
 } // namespace
+
+Vec2 pointOn(Vec2 start, const Bezier& curve, double t) {
+    const Vec2 middle = lerp(curve.control1, curve.control2, t);
+    return lerp(lerp(lerp(start, curve.control1, t), middle, t), lerp(middle, lerp(curve.control2, curve.end, t), t),
+                t);
+}
 
 ActionPtr moveTo(Seconds duration, Vec2 position, Ease ease) {
     const auto set = [position](Node& node, Vec2 from, double t) { node.setPosition(lerp(from, position, t)); };

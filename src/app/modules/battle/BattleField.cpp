@@ -177,11 +177,21 @@ void BattleField::warmPools(const Fight& fight) {
             taken.push_back(poolManager().particles(file));
     for (const auto& node : taken)
         poolManager().intoPool(*node);
+    // Carriers for the largest volleys of both sides at once.
+    constexpr size_t kCarriers = 4 * 2 * kSlots;
+    _flying.reserve(kCarriers);
+    _freeCarriers.reserve(kCarriers);
+    while (_freeCarriers.size() < kCarriers) {
+        Node& carrier = _layers.effectFrontGround.add<Node>();
+        carrier.setVisible(false);
+        _freeCarriers.emplace_back(carrier);
+    }
 }
 
 void BattleField::build(const Fight& fight) {
     _fight = &fight;
     warmPools(fight);
+    _layers.effectFrontGround.everyFrame(bind([this](Seconds elapsed) { flyShots(elapsed); }));
     for (const Actor& actor : fight.actors()) {
         if (actor.kind != Actor::Kind::ship && actor.kind != Actor::Kind::alien)
             continue;
@@ -371,118 +381,150 @@ void BattleField::onShot(const Shot& shot, const baseSkillData& skill) {
     const Node* attacker = nodeOf(shot.attacker);
     const Vec2 muzzle = attacker ? attacker->worldPosition() : placeOf(from);
     const Vec2 end = aimOf(target) + Vec2(target.isEnemy() ? -10 : 10, 0);
-    auto& carrier = _layers.effectFrontGround.add<Node>();
+    auto slot = std::ranges::find(_flying, -1, &Flying::shot);
+    if (slot == _flying.end())
+        slot = _flying.insert(_flying.end(), Flying{});
+    Flying& flying = *slot;
+    flying = Flying{.shot = shot.id};
+    if (_freeCarriers.empty())
+        _freeCarriers.emplace_back(_layers.effectFrontGround.add<Node>());
+    // Those of a scene that has gone are forgotten.
+    while (!_freeCarriers.back() && _freeCarriers.size() > 1)
+        _freeCarriers.pop_back();
+    if (!_freeCarriers.back())
+        _freeCarriers.back() = _layers.effectFrontGround.add<Node>();
+    Node& carrier = *_freeCarriers.back();
+    _freeCarriers.pop_back();
+    carrier.setVisible(true);
     carrier.setPosition(_layers.effectFrontGround.toLocal(muzzle));
     carrier.setScaleX(from.isEnemy() ? -1 : 1);
-    Ref<Node> image;
+    flying.carrier = carrier;
     if (skill._attackEffect) {
         auto armature = poolManager().armature(skill._attackEffect->armature, skill._attackEffect->movement);
         armature->play(skill._attackEffect->movement);
         armature->setScale(1);
         armature->setPosition({});
-        image = armature;
-    } else {
-        image = make<Node>();
+        flying.image = carrier.addChild(armature);
     }
-    Node& shown = carrier.addChild(image);
-    Flying& flying = _flying[shot.id];
-    flying.carrier = carrier;
-    flying.image = shown;
-    const Vec2 local = _layers.effectFrontGround.toLocal(end);
-    const Seconds flight = shot.flight;
+    flying.start = carrier.position();
+    flying.end = _layers.effectFrontGround.toLocal(end);
+    flying.previous = flying.start;
+    flying.flight = shot.flight;
+    flying.isEnemy = from.isEnemy();
     if (shot.path == actor_bull_path::lineWithRotate) {
-        shown.setRotation(battleMath::getJiaodu(muzzle, end, from.isEnemy()));
-        carrier.runAction(act::moveTo(flight, local));
-        const double frames = std::max(flight.count() * 60, 1.0);
-        flying.velocity = (local - carrier.position()) / frames;
-    } else {
-        flying.isCurved = true;
-        const bool isMissile = shot.path == actor_bull_path::lineWithMissile;
-        if (shot.number == 0)
-            _leftFlags[shot.attacker] = true;
-        bool& left = _leftFlags[shot.attacker];
-        utils::BezierLeg curve;
-        if (isMissile)
-            std::tie(curve, left) = battleMath::computeBeizerMissle(muzzle, end, left, _looks);
-        else
-            std::tie(curve, left) = battleMath::computeBeizer(muzzle, end, left, from.isEnemy(), _looks);
-        shown.setRotation(isMissile
-                              ? (from.isEnemy() ? 180 + actor_cfg::Missle_Begin_Angle : actor_cfg::Missle_Begin_Angle)
-                              : _looks.between(1, 360));
-        carrier.runAction(act::bezierBy(flight, {curve.c1, curve.c2, curve.endPos}, ease::sineIn));
-        const std::string trail =
-            isMissile ? "battle/ship/self_missile_bullettrail" : "battle/ship/tropedo_bullettrail";
-        carrier.after(actor_cfg::Missle_Fire_Start, bind([this, id = shot.id, trail](Seconds) {
-                          auto found = _flying.find(id);
-                          if (found == _flying.end() || !found->second.carrier)
-                              return;
-                          auto particles = poolManager().particles(trail);
-                          particles->setZ(10);
-                          found->second.trail = _layers.effectFrontGround.addChild(particles);
-                      }));
-        Vec2 previous = carrier.position();
-        bool turning = false;
-        carrier.everyFrame(
-            bind([this, id = shot.id, previous, turning, isMissile, enemy = from.isEnemy()](Seconds) mutable {
-                Flying& f = _flying.at(id);
-                if (!f.carrier)
-                    return;
-                const Vec2 now = f.carrier->position();
-                if (f.trail && f.image)
-                    f.trail->setPosition(_layers.effectFrontGround.toLocal(f.image->worldPosition()) +
-                                         Vec2(0, enemy ? 30 : 0));
-                if (std::abs(now.x - previous.x) > 0.001 && std::abs(now.y - previous.y) > 0.001) {
-                    f.velocity = now - previous;
-                    if (isMissile && f.image) {
-                        const double heading = battleMath::getJiaodu(previous, now, enemy);
-                        const double low = enemy ? 70 : 250, high = enemy ? 120 : 300;
-                        turning = turning || (heading > low && heading < high);
-                        if (turning)
-                            f.image->setRotation(heading);
-                    }
-                }
-                previous = now;
-            }));
+        if (flying.image)
+            flying.image->setRotation(battleMath::getJiaodu(muzzle, end, from.isEnemy()));
+        const double frames = std::max(shot.flight.count() * 60, 1.0);
+        flying.velocity = (flying.end - flying.start) / frames;
+        return;
     }
+    flying.isCurved = true;
+    flying.isMissile = shot.path == actor_bull_path::lineWithMissile;
+    if (shot.number == 0)
+        _leftFlags[shot.attacker] = true;
+    bool& left = _leftFlags[shot.attacker];
+    utils::BezierLeg curve;
+    if (flying.isMissile)
+        std::tie(curve, left) = battleMath::computeBeizerMissle(muzzle, end, left, _looks);
+    else
+        std::tie(curve, left) = battleMath::computeBeizer(muzzle, end, left, from.isEnemy(), _looks);
+    flying.curve = {curve.c1, curve.c2, curve.endPos};
+    const double turn = flying.isMissile
+                            ? (from.isEnemy() ? 180 + actor_cfg::Missle_Begin_Angle : actor_cfg::Missle_Begin_Angle)
+                            : _looks.between(1, 360);
+    if (flying.image)
+        flying.image->setRotation(turn);
 }
 
-void BattleField::onShotLanded(const Shot& shot, bool missed) {
-    auto found = _flying.find(shot.id);
-    if (found == _flying.end())
-        return;
-    Flying& flying = found->second;
+BattleField::Flying* BattleField::flyingShot(int shot) {
+    const auto found = std::ranges::find(_flying, shot, &Flying::shot);
+    return found == _flying.end() || !found->carrier ? nullptr : &*found;
+}
+
+void BattleField::flyShots(Seconds elapsed) {
+    for (Flying& flying : _flying)
+        if (flying.shot >= 0)
+            fly(flying, elapsed);
+}
+
+void BattleField::fly(Flying& flying, Seconds elapsed) {
     if (!flying.carrier) {
-        _flying.erase(found);
+        flying.shot = -1;
         return;
     }
     Node& carrier = *flying.carrier;
-    carrier.stopEveryFrame();
-    carrier.stopAllActions();
-    if (flying.trail)
-        if (auto* particles = dynamic_cast<ParticleSystem*>(flying.trail.get()))
-            particles->stop();
-    if (missed) {
-        // A missed shot flies on past its target.
-        const Vec2 step = flying.velocity;
-        carrier.everyFrame(bind([&carrier, step](Seconds) { carrier.setPosition(carrier.position() + step); }));
-    } else if (flying.image) {
-        flying.image->setVisible(false);
+    if (flying.hasLanded) {
+        if (flying.hasMissed)
+            carrier.setPosition(carrier.position() + flying.velocity);
+        flying.rest -= elapsed;
+        if (flying.rest <= 0s)
+            putAway(flying);
+        return;
     }
-    carrier.after(kShotRest, bind([this, id = shot.id](Seconds) {
-                      auto rest = _flying.find(id);
-                      if (rest == _flying.end())
-                          return;
-                      if (rest->second.trail)
-                          poolManager().intoPool(*rest->second.trail);
-                      if (rest->second.image) {
-                          rest->second.image->setVisible(true);
-                          rest->second.image->setRotation(0);
-                          poolManager().intoPool(*rest->second.image);
-                      }
-                      if (rest->second.carrier)
-                          rest->second.carrier->removeFromParent();
-                      _flying.erase(rest);
-                  }));
+    // As a tween would: the end is reached within a billionth of a second of the flight.
+    flying.elapsed += elapsed;
+    const double t = flying.elapsed + Seconds(1e-9) >= flying.flight ? 1 : flying.elapsed / flying.flight;
+    if (!flying.isCurved) {
+        carrier.setPosition(lerp(flying.start, flying.end, t));
+        return;
+    }
+    carrier.setPosition(flying.start + act::pointOn({}, flying.curve, ease::sineIn(t)));
+    if (!flying.trail && flying.elapsed >= actor_cfg::Missle_Fire_Start) {
+        constexpr std::string_view kMissileTrail = "battle/ship/self_missile_bullettrail";
+        constexpr std::string_view kTorpedoTrail = "battle/ship/tropedo_bullettrail";
+        auto particles = poolManager().particles(flying.isMissile ? kMissileTrail : kTorpedoTrail);
+        particles->setZ(10);
+        flying.trail = _layers.effectFrontGround.addChild(particles);
+    }
+    const Node& image = flying.image ? *flying.image : carrier;
+    if (flying.trail)
+        flying.trail->setPosition(_layers.effectFrontGround.toLocal(image.worldPosition()) +
+                                  Vec2(0, flying.isEnemy ? 30 : 0));
+    const Vec2 now = carrier.position(), previous = flying.previous;
+    if (std::abs(now.x - previous.x) > 0.001 && std::abs(now.y - previous.y) > 0.001) {
+        flying.velocity = now - previous;
+        if (flying.isMissile && flying.image) {
+            const double heading = battleMath::getJiaodu(previous, now, flying.isEnemy);
+            const double low = flying.isEnemy ? 70 : 250, high = flying.isEnemy ? 120 : 300;
+            flying.isTurning = flying.isTurning || (heading > low && heading < high);
+            if (flying.isTurning)
+                flying.image->setRotation(heading);
+        }
+    }
+    flying.previous = now;
+}
+
+void BattleField::putAway(Flying& flying) {
+    if (flying.trail)
+        poolManager().intoPool(*flying.trail);
+    if (flying.image) {
+        flying.image->setVisible(true);
+        flying.image->setRotation(0);
+        poolManager().intoPool(*flying.image);
+    }
+    if (flying.carrier) {
+        flying.carrier->setVisible(false);
+        _freeCarriers.push_back(flying.carrier);
+    }
+    flying = Flying{};
+}
+
+void BattleField::onShotLanded(const Shot& shot, bool missed) {
+    Flying* flying = flyingShot(shot.id);
+    if (!flying) {
+        if (const auto gone = std::ranges::find(_flying, shot.id, &Flying::shot); gone != _flying.end())
+            *gone = Flying{};
+        return;
+    }
+    if (flying->trail)
+        if (auto* particles = dynamic_cast<ParticleSystem*>(flying->trail.get()))
+            particles->stop();
+    // A missed shot flies on past its target; one that hits is hidden. Both rest a while before they are put away.
+    flying->hasLanded = true;
+    flying->hasMissed = missed;
+    flying->rest = kShotRest;
+    if (!missed && flying->image)
+        flying->image->setVisible(false);
 }
 
 void BattleField::onBeam(const Actor& from, const Actor& to, const baseSkillData& skill) {

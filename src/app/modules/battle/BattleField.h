@@ -5,6 +5,7 @@
 
 #include "app/modules/battle/BattleBars.h"
 #include "app/rules/battle/Fight.h"
+#include "platform/action/actions.h"
 #include "platform/animation/Armature.h"
 
 namespace brim::battle {
@@ -90,12 +91,30 @@ private:
         /// How long the picture has bobbed at rest, while it does.
         std::optional<Seconds> bob;
     };
+    /// A shot on its way, and for a while after it lands. Its carrier is one of the field's, which all fly by one
+    /// update of every frame, so that a shot allocates nothing.
     struct Flying {
+        /// -1 while the slot is free.
+        int shot = -1;
         Handle<Node> carrier;
         Handle<Node> image;
         Handle<Node> trail;
+        Vec2 start;
+        Vec2 end;
+        /// Of a curved shot, from its start.
+        act::Bezier curve;
+        Seconds flight{};
+        Seconds elapsed{};
+        /// Its move in the last frame; a missed shot flies on by it.
         Vec2 velocity;
+        Vec2 previous;
         bool isCurved = false;
+        bool isMissile = false;
+        bool isEnemy = false;
+        bool isTurning = false;
+        bool hasLanded = false;
+        bool hasMissed = false;
+        Seconds rest{};
     };
 
     void onFlyIn(const Actor&, Seconds wait, Seconds flight) override;
@@ -134,6 +153,11 @@ private:
     void addNumberEffect(double number, Vec2 at, gb_num_type kind);
     void playOnce(Node& holder, const std::optional<Effect>& effect, Vec2 at, bool mirrored);
     void wreck(int actor);
+    /// Moves every shot on its way by a frame, and puts away those that have rested.
+    void flyShots(Seconds elapsed);
+    void fly(Flying& flying, Seconds elapsed);
+    void putAway(Flying& flying);
+    Flying* flyingShot(int shot);
     void endBeams(Stack& stack);
 
     FieldLayers _layers;
@@ -141,7 +165,9 @@ private:
     Size _screen;
     Random& _looks;
     std::map<int, Stack> _stacks;
-    std::map<int, Flying> _flying;
+    /// Slots for the shots in the air, and the carriers that are free, hidden on the front layer.
+    std::vector<Flying> _flying;
+    std::vector<Handle<Node>> _freeCarriers;
     /// Whether a volley's next curved shot swings left.
     std::map<int, bool> _leftFlags;
     Ref<Material> _flash;

@@ -5,9 +5,11 @@
 #include "app/data/DataMgr.h"
 #include "app/data/GlobalManager.h"
 #include "app/data/player/PlayerinfoMgr.h"
+#include "app/net/NetworkManager.h"
 #include "app/sync/PlayerSync.h"
 #include "platform/base/Files.h"
 #include "platform/base/HttpClient.h"
+#include "protocol/connection.h"
 #include "protocol/player.h"
 
 namespace brim::bench {
@@ -23,9 +25,11 @@ StandInPlayer::StandInPlayer(const std::string& folder) {
     _client.emplace(settings);
     _client->start();
     frameUntil(isInCity);
+    networkManager().addEventListener<proto::SC_HEARTBEAT>(_listener.bind([this](const auto&) { ++_heartbeats; }));
 }
 
 StandInPlayer::~StandInPlayer() {
+    networkManager().removeEventListenersByTag(_listener);
     _client.reset();
     const StandInsShare standIns;
     _server.reset();

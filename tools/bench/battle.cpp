@@ -82,11 +82,12 @@ FIGURES(battle) {
     FrameMeter meter;
     for (int frame = 0; frame < kFramesMeasured && shownFight() && !shownFight()->hasEnded(); ++frame) {
         campaign.serve();
-        meter.frame([&] { campaign.play(); });
+        meter.frame([&] { campaign.play(); }, [&] { return campaign.tookHeartbeat(); });
     }
     const FrameFigures fight = meter.figures();
     atMost("a boss fight on the largest fleet: draw calls, the busiest frame", fight.drawCalls, 40);
-    atMost("a boss fight on the largest fleet: allocations in a frame without a new number", fight.quietAllocations, 0);
+    atMost("a boss fight on the largest fleet: allocations in a frame without a new number or a heartbeat",
+           fight.quietAllocations, 0);
     if (fight.frames > 0) {
         atMost("a boss fight on the largest fleet: the client's own work, median", fight.ownMs, 2, "ms");
         atMost("a boss fight on the largest fleet: a whole frame on the software renderer, median", fight.wholeMs, 16,

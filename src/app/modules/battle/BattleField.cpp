@@ -175,8 +175,11 @@ void BattleField::warmPools(const Fight& fight) {
     for (const auto& [file, count] : kFieldParticles)
         for (int i = 0; i < count; ++i)
             taken.push_back(poolManager().particles(file));
-    for (const auto& node : taken)
+    for (const auto& node : taken) {
+        // Each keeps the record of its handles from now on, so that the first shot to hold it allocates nothing.
+        const Handle<Node> held(*node);
         poolManager().intoPool(*node);
+    }
     // Carriers for the largest volleys of both sides at once.
     constexpr size_t kCarriers = 4 * 2 * kSlots;
     _flying.reserve(kCarriers);

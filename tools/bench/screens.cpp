@@ -21,6 +21,7 @@
 #include "devserver/core/Player.h"
 #include "devserver/core/World.h"
 #include "platform/base/Files.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Director.h"
 #include "platform/widget/ScrollView.h"
 #include "protocol/alliance.h"
@@ -122,6 +123,75 @@ TreeWidgets scrollTree(int group) {
     return widgets;
 }
 
+/// A finger drawn from the middle of the screen by `by`, a frame for each tenth of the way, then a second to settle.
+void swipe(Vec2 by) {
+    const Vec2 middle = screenSize().center();
+    input().injectTouch(TouchPhase::Began, middle);
+    OfflinePlayer::frame();
+    for (int step = 1; step <= 10; ++step) {
+        input().injectTouch(TouchPhase::Moved, middle + by * (step / 10.0));
+        OfflinePlayer::frame();
+    }
+    input().injectTouch(TouchPhase::Ended, middle + by);
+    for (int frame = 0; frame < 60; ++frame)
+        OfflinePlayer::frame();
+}
+
+/// From the push to the end of the update of the first frame that shows the screen: the client's own work.
+template <class Route>
+double ownOpeningMs(const Route& route) {
+    return medianOpeningMs([&] { UIMgr().pushView(route); }, [] { director().update(kFrame); });
+}
+
+/// The campaign's two screens on the largest account: their openings, a swipe between chapters and a scroll of the
+/// path, each measured the second time.
+void measureCampaign() {
+    const auto under = [](std::string_view screen) {
+        return fmt::format("opening {} on the largest account, the client's own work", screen);
+    };
+    atMost(under("the chapters"), ownOpeningMs(route::ChapterSelectLayer{}), 16, "ms");
+    atMost(under("a chapter's path"), ownOpeningMs(route::LevelSelectLayer{.chapter = 3}), 16, "ms");
+
+    UIMgr().pushView(route::ChapterSelectLayer{});
+    for (int frame = 0; frame < 60; ++frame)
+        OfflinePlayer::frame();
+    // Down to the chapter before and up again; the second time round is measured.
+    const auto swipes = [] {
+        swipe({0, -300});
+        swipe({0, 300});
+    };
+    swipes();
+    atMost("the chapters: allocations of a swipe to the chapter before and back, after the first",
+           static_cast<double>(countAllocations(swipes)), 0);
+    UIMgr().popView();
+    OfflinePlayer::frame();
+
+    const Handle<Node> path = UIMgr().pushView(route::LevelSelectLayer{.chapter = 3});
+    for (int frame = 0; frame < 60; ++frame)
+        OfflinePlayer::frame();
+    auto& scroll = *path->find<ScrollView>("ScrollView_path");
+    const size_t nodes = Node::liveCount();
+    const auto scrollDownAndUp = [&] {
+        constexpr double kStep = 37;
+        for (double offset = 0; offset <= scroll.maxOffset().y; offset += kStep) {
+            scroll.scrollTo({0, offset});
+            OfflinePlayer::frame();
+        }
+        for (double offset = scroll.maxOffset().y; offset >= 0; offset -= kStep) {
+            scroll.scrollTo({0, offset});
+            OfflinePlayer::frame();
+        }
+    };
+    scrollDownAndUp();
+    atMost(fmt::format("a chapter's path: allocations of a scroll over its {:.0f} points and back, after the first",
+                       scroll.maxOffset().y),
+           static_cast<double>(countAllocations(scrollDownAndUp)), 0);
+    atMost("a chapter's path: nodes made or lost while it scrolls, its lines among them",
+           std::abs(static_cast<double>(Node::liveCount()) - static_cast<double>(nodes)), 0, "nodes");
+    UIMgr().popView();
+    OfflinePlayer::frame();
+}
+
 } // namespace
 
 FIGURES(screens) {
@@ -196,6 +266,7 @@ FIGURES(screens) {
     atMost(under("the chapters"), openingMs(route::ChapterSelectLayer{}), 16, "ms");
     atMost(under("a chapter's path"), openingMs(route::LevelSelectLayer{.chapter = 3}), 16, "ms");
     atMost(under("a level's card"), openingMs(route::LevelInfoLayer{.level = 110304}), 16, "ms");
+    measureCampaign();
 
     const TreeWidgets tree = scrollTree(kResources);
     atMost(fmt::format("tiles of the resources tree with a widget while it scrolls, of {}", tree.tiles),

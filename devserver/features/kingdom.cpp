@@ -797,6 +797,40 @@ void moveCity(Player& player, const CSMoveCityReq& request) {
     player.send(SCLoadRMapResp{.nDataType = 3, .stInfo = std::move(arrival)});
 }
 
+/// An officer puts his alliance's castle, or a flag, on a site that the client's rule allows; an alliance holds one
+/// castle.
+void addAllianceBuilding(Player& player, const CSAddMapObjReq& request) {
+    constexpr int kOfficerRank = 4;
+    const int gang = player.basic().nGangID;
+    require(gang > 0 && player.basic().nGangRLevel >= kOfficerRank, ErrorCode::NotPossibleNow);
+    const bool isCastle = request.nType == RMAP_ITEM_TYPE_Castle;
+    require(isCastle || request.nType == RMAP_ITEM_TYPE_Flag, ErrorCode::NotPossibleNow);
+    require(!isCastle || !allianceCastle(player), ErrorCode::NotPossibleNow);
+    const rules::PlacementKind kind = isCastle ? rules::PlacementKind::Castle : rules::PlacementKind::Flag;
+    const Tile anchor = isCastle ? rules::baseAnchor(request.nPos) : utils::getPos(request.nPos);
+    require(rules::isOnMap(kind, anchor), ErrorCode::NotPossibleNow);
+    const std::set<int> occupied = occupiedTiles(player);
+    for (const Tile tile : rules::footprintTiles(kind, anchor))
+        require(!occupied.contains(tile.id()) && tile.id() != player.basic().nBasePos, ErrorCode::NotPossibleNow);
+    require(rules::CanBuild(isCastle ? rules::Site::Castle : rules::Site::Flag, anchor, gang, territoryOf(player)),
+            ErrorCode::NotPossibleNow);
+
+    RMap_Obj building{.nPos = request.nPos, .nType = isCastle ? RMAP_ITEM_TYPE_Castle : RMAP_ITEM_TYPE_Flag};
+    if (isCastle) {
+        building.nID = 4;
+        building.castle = RMap_GangCastle{.nGangID = gang, .nMaxDur = 10000, .nCurDur = 10000};
+    } else {
+        building.nID = 5;
+        building.flag = RMap_GangFlag{.nGangID = gang, .nMaxDur = 5000, .nCurDur = 5000};
+    }
+    const Site site{.kind = Kind::Landmark, .landmark = building, .side = isCastle ? 2 : 1};
+    sitesOf(player).insert_or_assign(request.nPos, site);
+    player.send(SCAddMapObjResp{.nOK = 1});
+    player.send(
+        SCUpdateGangMapObj{.nOper = DATA_OPER_ADD, .nGangID = gang, .nPos = request.nPos, .nType = request.nType});
+    sendOne(player, site, 1);
+}
+
 /// The alliance's leader offers a place near his base, which stands west of the alliance's castle unless a tile is
 /// named.
 void offerLeadersPlace(Player& player, Arguments& args) {
@@ -844,6 +878,7 @@ void kingdom(Features& features) {
     features.onLogin(greet);
     features.onTick(tick);
 
+    features.onRequest(addAllianceBuilding);
     features.command("leader-offer [X,Y]", offerLeadersPlace);
     features.command("map-still", [](Player&, Arguments&) { kingdoms().isStill = true; });
     features.command("map-live", [](Player&, Arguments&) { kingdoms().isStill = false; });

@@ -1,4 +1,5 @@
-"""The placement mode: the marker under each tile of a footprint, free or taken."""
+"""The placement mode: the marker under each tile of a footprint, free or taken, and the ring that widens from the
+ghost of an alliance building."""
 
 from drawing.iso import Scene
 from drawing.picture import Picture
@@ -23,6 +24,16 @@ def marker(colour):
 
 
 
+def ring():
+    """A flat ring of light on the ground, as wide as a tile is high; the placement scales it up as it fades."""
+    s = Scene()
+    for width, opacity in ((7, 0.18), (3, 0.55), (1.2, 0.9)):
+        s.add(f'<ellipse cx="32" cy="16" rx="28" ry="13" fill="none" stroke="#4fe3ff" stroke-width="{width}" '
+              f'stroke-opacity="{opacity}"/>')
+    return s
+
+
 def pictures():
     yield Picture("wm_movebj01.png", marker(MET).svg(0, 0, TILE_W, TILE_H), density=1)
     yield Picture("wm_movebj02.png", marker(DANGER).svg(0, 0, TILE_W, TILE_H), density=1)
+    yield Picture("wm_bjtx_03.png", ring().svg(0, 0, 64, 32), density=1)

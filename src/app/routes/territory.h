@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/util/tiles.h"
 #include "framework/EventMgr.h"
 
 namespace brim {
@@ -24,6 +25,15 @@ public:
 protected:
     ~TerritoryObserver() = default;
 };
+
+namespace route {
+
+/// Prices and builds an alliance flag on the tile.
+struct AllianceBuildingFlagView {
+    Tile tile;
+};
+
+} // namespace route
 
 /// A change to the garrison of the building on tile `nPos`.
 struct GarrisonChange {

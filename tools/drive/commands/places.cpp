@@ -20,6 +20,7 @@ STATE("placement") {
             return;
         const rules::Placement& record = *placement->record();
         found = Json::object({{"shown", true},
+                              {"kind", static_cast<int>(record.kind)},
                               {"x", record.anchor.x},
                               {"y", record.anchor.y},
                               {"free", placement->isFree()},
@@ -39,6 +40,23 @@ COMMAND("place-base", "X,Y [territory]") {
     if (!screen)
         failWith("the map is not open");
     screen->displayMoveMC(Tile{static_cast<int>(tile->x), static_cast<int>(tile->y)}.id(), isTerritoryMove);
+    journey.letGameAnswer();
+}
+
+/// Starts the placing of the alliance's castle or a flag on the open map, as the alliance's territory screen will.
+COMMAND("place-building", "X,Y castle|flag") {
+    const std::string text = args.word();
+    const auto tile = parsePoint(text);
+    if (!tile)
+        failWith("{} is no tile", text);
+    const std::string kind = args.word();
+    if (kind != "castle" && kind != "flag")
+        failWith("{} is no alliance building", kind);
+    auto* screen = UIMgr().find<route::ResMapLayer>();
+    if (!screen)
+        failWith("the map is not open");
+    screen->displayAlicanceBuilding(Tile{static_cast<int>(tile->x), static_cast<int>(tile->y)}.id(),
+                                    kind == "castle" ? 102 : 103);
     journey.letGameAnswer();
 }
 

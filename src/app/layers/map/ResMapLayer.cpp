@@ -90,6 +90,10 @@ public:
         // A move of the base asked for while the map was closed.
         if (const std::optional<int> pending = std::exchange(shared().reCommndPos, std::nullopt))
             displayMoveMC(*pending, false);
+        // An alliance building to place, asked for while the map was closed.
+        if (const auto building = std::exchange(shared().alianceBuilding, std::nullopt);
+            building && building->buildType)
+            displayAlicanceBuilding(building->reCommndPos, *building->buildType);
         // A destroyed base that the player has come to see rebuilt: the server hears that it has been shown.
         after(kRebuildNoticeDelay, [] {
             if (!std::exchange(shared().isRebuildBase, false))
@@ -128,7 +132,9 @@ public:
     void displayMoveMC(int tileId, bool isTerritoryMove) override {
         _placement->displayMoveMC(tileId, isTerritoryMove);
     }
-    void displayAlicanceBuilding(int, int) override {}
+    void displayAlicanceBuilding(int tileId, int buildType) override {
+        _placement->displayAlicanceBuilding(tileId, buildType);
+    }
     void gudieStep() override { _guide->gudieStep(); }
     bool isHaveSelfLine(int tileId) const override { return _lines && _lines->isHaveSelfLine(tileId); }
     bool isHaveMoveToLine(int tileId) const override { return _lines && _lines->isHaveMoveToLine(tileId); }

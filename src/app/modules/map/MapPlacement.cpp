@@ -4,6 +4,7 @@
 #include "app/config/buildingIds.h"
 #include "app/config/mapConfig.h"
 #include "app/config/text.h"
+#include "app/config/ui/map.h"
 #include "app/data/alliance/UnionMgr.h"
 #include "app/data/city/SkinMgr.h"
 #include "app/data/item/ItemMgr.h"
@@ -16,8 +17,10 @@
 #include "app/routes/core.h"
 #include "app/routes/mapJump.h"
 #include "app/routes/store.h"
+#include "app/routes/territory.h"
 #include "app/ui/ShaderMgr.h"
 #include "app/ui/WidgetsOf.h"
+#include "app/ui/portraits.h"
 #include "app/ui/stack/UIManager.h"
 #include "app/util/numbers.h"
 #include "app/util/parameters.h"
@@ -25,10 +28,13 @@
 #include "platform/action/actions.h"
 #include "platform/animation/Armature.h"
 #include "platform/layout/Layouts.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "platform/widget/Button.h"
+#include "platform/widget/Image.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/map.h"
+#include "tables/alliance_building_index.h"
 #include "tables/base_appearance_base_appearance.h"
 #include "tables/baseskin_baseskin.h"
 #include "tables/items_Item.h"
@@ -46,6 +52,21 @@ constexpr double kPulseLow = 90;
 /// The ghost's buttons stand above it, and keep their size on the screen whatever the zoom.
 constexpr Vec2 kControlsOffset{0, 150};
 constexpr int kMarkerZ = -1;
+constexpr int kCastle = 102;
+constexpr Size kFlagGrip{256, 128};
+/// A castle keeps this many tiles from the map's edge.
+constexpr int kCastleEdge = 2;
+constexpr int kControlsZ = 10000;
+constexpr int kBadgeZ = 5;
+constexpr Seconds kControlsFold = 0.15s;
+constexpr std::string_view kRingFrame = "wm_bjtx_03.png";
+constexpr double kRingOpacity = 175;
+constexpr Seconds kRingTime = 1.5s;
+constexpr double kCastleRingScale = 12;
+constexpr double kFlagRingScale = 5;
+constexpr double kAreaOpaque = 255;
+constexpr double kAreaFaint = 25;
+constexpr Seconds kAreaPulse = 0.75s;
 /// The skin that every base starts with, which shows the command centre's level.
 constexpr int kDefaultSkin = 100;
 /// A skin row without a picture of its own.
@@ -88,16 +109,23 @@ void MapPlacement::exit() {
 }
 
 void MapPlacement::tick() {
+    const double scale = 1 / std::max(map.camera.scale(), 0.01);
     if (_controls && isShown())
-        _controls->setScale(1 / std::max(map.camera.scale(), 0.01));
+        _controls->setScale(scale);
+    if (_buildingControls && isShown())
+        _buildingControls->setScale(scale);
 }
 
-Vec2 MapPlacement::ghostAt(Tile anchor) {
+Vec2 MapPlacement::ghostAt(rules::PlacementKind kind, Tile anchor) {
+    if (kind == rules::PlacementKind::Flag)
+        return tileCentre(anchor);
     const Tile stored{anchor.x, anchor.y + 1};
     return tileToPosition(stored) + mapConfig::resMainCityPngPos;
 }
 
-Tile MapPlacement::anchorUnder(Vec2 ghost) {
+Tile MapPlacement::anchorUnder(rules::PlacementKind kind, Vec2 ghost) {
+    if (kind == rules::PlacementKind::Flag)
+        return tileUnder(ghost);
     const Tile stored = tileUnder(ghost - mapConfig::resMainCityPngPos + Vec2(kTileWidth / 2, kTileHeight / 2));
     return {stored.x, stored.y - 1};
 }
@@ -138,7 +166,7 @@ void MapPlacement::displayMoveMC(int tileId, bool isTerritoryMove) {
     _ghost->setDisplayBlend(Blend::Additive);
     _ghost->setDisplayMaterial(shaderMgr().getShaderGL(ShaderMgr::move_city));
     _layer.addChild(_ghost);
-    _ghostPos = ghostAt(placement.anchor);
+    _ghostPos = ghostAt(placement.kind, placement.anchor);
     _ghost->setPosition(_ghostPos);
 
     _controls = layouts().load("ui/Node/node_teleport_base_ui");
@@ -229,22 +257,31 @@ void MapPlacement::actionMCUI(bool isFree) {
     }
 }
 
+namespace {
+
+/// The rectangle round the ghost that a finger takes hold of: the base's and the castle's, or the smaller flag's.
+Rect gripAround(Vec2 ghost, rules::PlacementKind kind) {
+    const Size grip = kind == rules::PlacementKind::Flag
+                          ? kFlagGrip
+                          : Size(mapConfig::city_camera_col_rect_width, mapConfig::city_camera_col_rect_height);
+    return {ghost.x - grip.width / 2, ghost.y - grip.height / 2, grip.width, grip.height};
+}
+
+} // namespace
+
 bool MapPlacement::grabs(Vec2 screenPoint) const {
-    if (!_ghost)
+    if (!_record)
         return false;
-    const Vec2 point = _layer.toLocal(screenPoint);
-    const Rect grip{_ghostPos.x - mapConfig::city_camera_col_rect_width / 2,
-                    _ghostPos.y - mapConfig::city_camera_col_rect_height / 2, mapConfig::city_camera_col_rect_width,
-                    mapConfig::city_camera_col_rect_height};
-    return grip.contains(point);
+    return gripAround(_ghostPos, _record->kind).contains(_layer.toLocal(screenPoint));
 }
 
 Rect MapPlacement::bounds() const {
+    if (!_record)
+        return {};
     const double zoom = std::max(map.camera.scale(), 0.01);
-    const Rect ghost{_ghostPos.x - mapConfig::city_camera_col_rect_width / 2,
-                     _ghostPos.y - mapConfig::city_camera_col_rect_height / 2, mapConfig::city_camera_col_rect_width,
-                     mapConfig::city_camera_col_rect_height};
-    const Size controls = _controls ? _controls->size() : Size();
+    const Rect ghost = gripAround(_ghostPos, _record->kind);
+    const Node* shown = _record->kind == rules::PlacementKind::Base ? _controls.get() : _buildingControls.get();
+    const Size controls = shown ? shown->size() : Size();
     const Rect buttons{_ghostPos.x - controls.width / 2 / zoom,
                        _ghostPos.y + (kControlsOffset.y - controls.height) / zoom, controls.width / zoom,
                        controls.height * 2 / zoom};
@@ -255,16 +292,25 @@ bool MapPlacement::MoveMC(Vec2 offset) {
     if (!_record)
         return false;
     const Vec2 moved = _ghostPos + offset;
-    const Tile anchor = anchorUnder(moved);
+    const Tile anchor = anchorUnder(_record->kind, moved);
     if (!rules::isOnMap(_record->kind, anchor))
         return false;
     _ghostPos = moved;
-    _ghost->setPosition(_ghostPos);
+    if (_record->kind == rules::PlacementKind::Base) {
+        _ghost->setPosition(_ghostPos);
+    } else {
+        _building->setPosition(_ghostPos);
+        _ring->setPosition(ghostAt(_record->kind, anchor));
+    }
     // The site is judged again only on a new tile.
     if (anchor == _record->anchor)
         return true;
     _record->anchor = anchor;
-    actionMCUI(setMoveMCTile(false));
+    const bool isFree = setMoveMCTile(false);
+    if (_record->kind == rules::PlacementKind::Base)
+        actionMCUI(isFree);
+    else
+        actionMCBuilding(isFree);
     return true;
 }
 
@@ -280,7 +326,151 @@ void MapPlacement::hideMC() {
         _ghost.reset();
         _controls.reset();
     }
+    if (_building && _building->isVisible()) {
+        // The buttons fold away, and the ghost goes with them.
+        _buildingControls->stopAllActions();
+        _buildingControls->runAction(act::sequence(
+            act::fadeOut(kControlsFold), act::call(_building->bind([this] { _building->setVisible(false); }))));
+    }
+    if (_ring) {
+        _ring->stopAllActions();
+        _ring->setVisible(false);
+    }
+    map.territory.clear2Building();
+    _lastTested.reset();
     _record.reset();
+}
+
+void MapPlacement::displayAlicanceBuilding(int tileId, int buildType) {
+    hideMC();
+    const bool isCastle = buildType == kCastle;
+    rules::Placement placement{.kind = isCastle ? rules::PlacementKind::Castle : rules::PlacementKind::Flag,
+                               .anchor = utils::getPos(tileId)};
+    if (isCastle)
+        placement.anchor = {std::clamp(placement.anchor.x, kCastleEdge, Tile::kPerSide - 1 - kCastleEdge),
+                            std::clamp(placement.anchor.y, kCastleEdge, Tile::kPerSide - 1 - kCastleEdge)};
+    if (!_building) {
+        _building = make<Armature>("alliance_buildings");
+        _building->setDisplayBlend(Blend::Additive);
+        _building->setDisplayMaterial(shaderMgr().getShaderGL(ShaderMgr::move_city));
+        _layer.addChild(_building);
+        _buildingControls = layouts().load("ui/Node/node_plant_building_ui");
+        _building->addChild(_buildingControls, kControlsZ);
+        WidgetsOf controls(*_buildingControls);
+        controls.setOnTap("Button_confirm", _building->bind([this] { confirmBuilding(); }));
+        controls.setOnTap("Button_cancle", _building->bind([this] { hideMC(); }));
+        controls.setOnTap("Button_info", _building->bind([] {
+            UIMgr().pushView(
+                route::SimpleLayer{.layerResFile = "ui/Layer/info_box_buildingoutpost", .closeBtnName = "Panel_info"});
+        }));
+        _ring = make<Sprite>(kRingFrame);
+        map.objects.layers.tips.addChild(_ring);
+    }
+    _buildType = buildType;
+    _record = placement;
+    _payment = rules::kPaysWithItem;
+    _lastTested.reset();
+    if (isCastle) {
+        if (_badge)
+            _badge->setVisible(false);
+    } else {
+        showBadge();
+    }
+
+    // The camera settles a little out, and the bars come back.
+    map.camera.setMapScale(screenSize().center(), mapConfig::AllianceTerritoryReturnScale);
+    if (map.actionUIAnim)
+        map.actionUIAnim(false);
+    audio().playSound(kOpenSound);
+    map.camera.scroll2Pos(placement.anchor);
+
+    _ghostPos = ghostAt(placement.kind, placement.anchor);
+    _building->setPosition(_ghostPos);
+    _building->setVisible(true);
+    if (const auto* row = table::alliance_building_index::find(buildType))
+        _building->play(row->mapres_appearance());
+    _buildingControls->setAnchor({0.5, 0.5});
+    _buildingControls->setPosition(kControlsOffset);
+    _buildingControls->stopAllActions();
+    _buildingControls->setOpacity(0);
+    _buildingControls->runAction(act::fadeIn(kControlsFold));
+    tick();
+
+    const bool isFree = setMoveMCTile(true);
+    actionMCBuilding(isFree);
+
+    // The ring widens from the ghost and fades, over and over.
+    const double ringScale = isCastle ? kCastleRingScale : kFlagRingScale;
+    _ring->setVisible(true);
+    _ring->setPosition(_ghostPos);
+    _ring->stopAllActions();
+    _ring->setScale(0);
+    _ring->setOpacity(kRingOpacity);
+    _ring->runAction(act::forever(act::sequence(
+        act::spawn(act::fadeTo(kRingTime, 0), act::scaleTo(kRingTime, ringScale)), act::call(_ring->bind([this] {
+            _ring->setScale(0);
+            _ring->setOpacity(kRingOpacity);
+        })))));
+}
+
+void MapPlacement::showBadge() {
+    const proto::PlayerBasicInfo& basic = playerinfoMgr().basic();
+    int badgeId = 0;
+    if (map.objects.isOtherKing()) {
+        if (const auto* alliance = map.objects.otherAlliance(basic.nGangID))
+            badgeId = alliance->nIcon;
+    } else if (const auto* mine = unionMgr().getUnionBasicData(basic.nGangID)) {
+        badgeId = mine->nIcon;
+    }
+    if (!_badge || badgeId != _badgeId) {
+        if (_badge)
+            _badge->removeFromParent();
+        Ref<Image> badge = make<Image>();
+        utils::doUnionIcon(*badge, badgeId);
+        badge->setScale(uiConfig::buildFlagIconScale);
+        badge->setPosition({0, uiConfig::buildFlagIconposY});
+        _building->addChild(badge, kBadgeZ);
+        _badge = badge;
+        _badgeId = badgeId;
+    }
+    _badge->setVisible(true);
+}
+
+void MapPlacement::actionMCBuilding(bool isFree) {
+    // Another kingdom's territory is not known here: its sites are not judged.
+    if (map.objects.isOtherKing() || !_record)
+        return;
+    const Tile anchor = _record->anchor;
+    if (_lastTested == anchor)
+        return;
+    const bool isCastle = _record->kind == rules::PlacementKind::Castle;
+    map.territory.try2Building(rules::serverPos(_record->kind, anchor), isCastle ? 1 : 2,
+                               playerinfoMgr().basic().nGangID);
+    const bool isAllowed = isFree && map.territory.CanBuild();
+    WidgetsOf controls(*_buildingControls);
+    Button& confirm = controls.button("Button_confirm");
+    confirm.setGrey(!isAllowed);
+    confirm.setEnabled(isAllowed);
+    controls.setShown("Button_info", !isAllowed);
+    map.territory.setTileCanBuild(isAllowed);
+    // The area that the building would claim breathes under it.
+    if (Node* area = map.territory.getBuildSprite()) {
+        area->stopAllActions();
+        area->setOpacity(kAreaOpaque);
+        area->runAction(
+            act::forever(act::sequence(act::fadeTo(kAreaPulse, kAreaFaint), act::fadeTo(kAreaPulse, kAreaOpaque))));
+    }
+    _lastTested = anchor;
+}
+
+void MapPlacement::confirmBuilding() {
+    const rules::Placement placement = *_record;
+    hideMC();
+    audio().playSound(kConfirmSound);
+    if (placement.kind == rules::PlacementKind::Castle)
+        unionMgr().createUnionBaoLei(rules::serverPos(placement.kind, placement.anchor));
+    else
+        UIMgr().pushView(route::AllianceBuildingFlagView{.tile = placement.anchor});
 }
 
 void MapPlacement::confirm() {

@@ -31,6 +31,9 @@ public:
     /// Enters the placement with the footprint's anchor at this tile. The leader's offer, when one waits, belongs
     /// to this placement alone.
     void displayMoveMC(int tileId, bool isTerritoryMove);
+    /// Enters the placing of an alliance building, a castle (102) or a flag (103), with its anchor at this tile. The
+    /// territory that it would claim pulses under it, and the site is judged on every new tile.
+    void displayAlicanceBuilding(int tileId, int buildType);
     /// Leaves the mode; also when nothing is shown.
     void hideMC();
     /// Moves the ghost by this many map points. False when its footprint would leave the map: nothing has moved.
@@ -56,10 +59,14 @@ private:
     void actionMCUI(bool isFree);
     void showPrice();
     void confirm();
+    /// The site of an alliance building, judged only when its anchor moved to another tile.
+    void actionMCBuilding(bool isFree);
+    void confirmBuilding();
+    void showBadge();
     static void sendMove(const rules::Placement& placement);
     /// The ghost stands where the base would be drawn on its anchor, and its anchor snaps to the tile under it.
-    static Vec2 ghostAt(Tile anchor);
-    static Tile anchorUnder(Vec2 ghost);
+    static Vec2 ghostAt(rules::PlacementKind kind, Tile anchor);
+    static Tile anchorUnder(rules::PlacementKind kind, Vec2 ghost);
 
     Node& _layer;
     Ref<Armature> _ghost;
@@ -72,6 +79,15 @@ private:
     bool _isFree = false;
     /// The own alliance's tiles, for a territory teleport.
     std::set<int> _territory;
+
+    // An alliance building's ghost and its buttons are made once, and shown for each placement.
+    Ref<Armature> _building;
+    Ref<Node> _buildingControls;
+    Ref<Sprite> _ring;
+    Ref<Node> _badge;
+    int _badgeId = 0;
+    int _buildType = 0;
+    std::optional<Tile> _lastTested;
 };
 
 } // namespace worldMap

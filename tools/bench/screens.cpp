@@ -267,6 +267,15 @@ FIGURES(screens) {
     atMost(under("a chapter's path"), openingMs(route::LevelSelectLayer{.chapter = 3}), 16, "ms");
     atMost(under("a level's card"), openingMs(route::LevelInfoLayer{.level = 110304}), 16, "ms");
     measureCampaign();
+    constexpr int kAlienTile = 4900500;
+    atMost(under("an alien's card"),
+           openingMs(route::MonsterInfoLayer{
+               .pos = kAlienTile, .monster = proto::RMap_Monster{.nPos = kAlienTile, .nID = 10005, .nHpPct = 10000}}),
+           16, "ms");
+    atMost(under("an event monster's attacks"),
+           openingMs(route::EventMonsterSelection{
+               .pos = kAlienTile, .monster = proto::RMap_Monster{.nPos = kAlienTile, .nID = 30011, .nHpPct = 5000}}),
+           16, "ms");
 
     const TreeWidgets tree = scrollTree(kResources);
     atMost(fmt::format("tiles of the resources tree with a widget while it scrolls, of {}", tree.tiles),

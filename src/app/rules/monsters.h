@@ -26,6 +26,9 @@ struct MonsterTarget {
 
 MonsterAttack monsterAttack(const MonsterTarget& target);
 
+/// The energy that an attack on a roaming alien costs.
+inline constexpr int kMonsterEnergy = 5;
+
 /// The highest level that the player may attack: one above the highest killed.
 inline int openMonsterLevel(int maxKilled) {
     return maxKilled + 1;

@@ -94,7 +94,8 @@ private:
                     done();
             }),
             .pos = _route.pos,
-            .chuzhengType = rules::DispatchKind::other});
+            .chuzhengType = rules::DispatchKind::other,
+            .levelNeedTi = rules::kMonsterEnergy});
     }
 
     void leave() {

@@ -10,7 +10,7 @@ OFFICES = {
     "wz_xtb19": (BLUE, lambda: objects.bright_star(GOLD)),              # prime minister
     "wz_xtb18": (GREEN, objects.cargo),                                 # quartermaster
     "wz_xtb20": (ROCK, objects.wings),                                  # high mentor
-    "wz_xtb17": (RED, objects.rocket),                                  # grand admiral
+    "wz_xtb17": (RED, objects.swords),                                  # grand admiral
     "wz_xtb21": (STEEL, objects.chest),                                 # treasurer
     "wz_xtb14": (TEAL, objects.heart),                                  # lord rescuer
     "wz_xtb15": (GLASS, objects.flask),                                 # chief scientist

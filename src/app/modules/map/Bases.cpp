@@ -31,6 +31,9 @@ constexpr int kFirstSkin = 100;
 constexpr int kLevels = 30;
 constexpr std::string_view kNoPicture = "-1";
 constexpr Vec2 kRingOffset{0, -10};
+/// How far above the base's middle its office mark and its words stand, on the map: they stay on the base at every
+/// zoom, while they keep their size on the screen.
+constexpr double kMarkRise = 96;
 constexpr std::string_view kDefaultCountry = "US";
 
 bool isOwnBase(const proto::RMap_Ship& base) {
@@ -210,13 +213,12 @@ void BaseDrawer::updateTile(BaseEntry& entry) const {
         sprite.setScale(uiConfig::unionIconScale);
     }
 
+    // The guards' posts have no mark of their own, and an empty glow would read as a broken one.
     const auto* post = base.nOfficer > 0 ? table::throne_position_position::find(base.nOfficer) : nullptr;
-    if (guideManager().GuideOver() && post) {
-        Node& mark = takeLayout(entry.officerIconNode, "ui/Node/thronewar_officer_icon", _objects.layers.kingdom, at);
-        auto& icon = mark.get<Image>("Image_icon");
-        icon.setVisible(post->mapIcon() != kNoPicture);
-        if (post->mapIcon() != kNoPicture)
-            icon.setFrame(pictureName(post->mapIcon()));
+    if (guideManager().GuideOver() && post && post->mapIcon() != kNoPicture) {
+        Node& mark = takeLayout(entry.officerIconNode, "ui/Node/thronewar_officer_icon", _objects.layers.kingdom,
+                                at + Vec2(0, kMarkRise));
+        mark.get<Image>("Image_icon").setFrame(pictureName(post->mapIcon()));
         if (auto* sparkle = mark.find<ParticleSystem>("Particle_1"))
             sparkle->restart();
     } else {
@@ -226,7 +228,7 @@ void BaseDrawer::updateTile(BaseEntry& entry) const {
     if (!base.strSignature.empty() && base.nOfficer <= 0) {
         if (!entry.nodeSignature)
             takeLayout(entry.nodeSignature, "ui/Node/node_worldmap_signature", _objects.layers.kingdom,
-                       {at.x + uiConfig::nationOffsetX, at.y + mapConfig::playerSignatureLabelOffsetY});
+                       {at.x + uiConfig::nationOffsetX, at.y + mapConfig::playerSignatureLabelOffsetY + kMarkRise});
         WidgetsOf(*entry.nodeSignature).setText("Text_signature", base.strSignature);
     } else if (entry.nodeSignature) {
         if (isOwnBase(base) && base.nOfficer <= 0)

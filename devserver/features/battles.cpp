@@ -511,7 +511,7 @@ void joinAlliance(Player& player, Arguments& args) {
                          .nLevel = ally.level,
                          .nWaiguan = ally.level,
                          .nGangID = basic.nGangID,
-                         .sGangName = "ORB",
+                         .sGangName = std::string(kOwnAllianceTag),
                          .nIcon = 2,
                          .sName = std::string(ally.name)});
 }

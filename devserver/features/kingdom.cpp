@@ -405,6 +405,7 @@ RMap_Ship ownBase(Player& player) {
             .nLevel = static_cast<int8_t>(level),
             .nWaiguan = level,
             .nGangID = basic.nGangID,
+            .sGangName = std::string(basic.nGangID > 0 ? kOwnAllianceTag : ""),
             .sName = basic.strName,
             .country = basic.country};
 }

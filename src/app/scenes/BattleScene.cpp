@@ -194,9 +194,7 @@ private:
         const auto& basic = playerinfoMgr().playerData.stBasic;
         bar.setText("Text_self_id", basic.strName);
         bar.setText("Text_self_lv",
-                    getText("common_level", playerinfoMgr().playerData.stLevelup.vItem.size() > 0
-                                                ? playerinfoMgr().playerData.stLevelup.vItem.at(0).nLevel
-                                                : 1));
+                    getText("common_level", playerinfoMgr().getLevelInfo(ProtocolConst::LEVEUP_TYPE_LEVEL).nLevel));
         utils::loadPlayerIcon(bar.image("Image_self_head"), basic.stIcon);
         if (level) {
             bar.setText("Text_enemy_id", level->Moster_name());

@@ -103,6 +103,13 @@ Bone* Armature::findBone(std::string_view name) const {
     return found == _bones.end() ? nullptr : found->get();
 }
 
+Bone* Armature::eventBone(std::string_view text) const {
+    if (!_movement)
+        return nullptr;
+    const auto found = std::ranges::find(_movement->events, text, &ClipEvent::text);
+    return found == _movement->events.end() || found->target >= _bones.size() ? nullptr : _bones[found->target].get();
+}
+
 Rect Armature::bounds() const {
     std::optional<Rect> all;
     for (const auto& bone : _bones)

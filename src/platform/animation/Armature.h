@@ -37,6 +37,8 @@ public:
     /// Of the current movement, parents first. The list changes with the next `play`.
     std::span<const Ref<Bone>> bones() const { return _bones; }
     Bone* findBone(std::string_view name) const;
+    /// The bone that raises the current movement's first event of this text, if any does.
+    Bone* eventBone(std::string_view text) const;
     /// The box around its pictures as they lie now, in its own space.
     Rect bounds() const;
     Size contentSize() const { return bounds().size(); }

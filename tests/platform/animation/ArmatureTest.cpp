@@ -79,6 +79,9 @@ TEST_F(ArmatureTest, AMovementOfThirtyFramesCompletesInTheThirtieth) {
 TEST_F(ArmatureTest, BonesKeepTheirIdentityAndTakeTheNewMovementsPose) {
     Armature& turret = addTurret().play("fire");
     const Bone* barrel = turret.findBone("barrel");
+    EXPECT_EQ(turret.eventBone("effect"), barrel);
+    EXPECT_EQ(turret.eventBone("end")->name(), "root");
+    EXPECT_EQ(turret.eventBone("tick"), nullptr);
     step(1s);
     turret.play("aim_2").pauseAtFrame(15);
     advance(1s);
@@ -87,6 +90,8 @@ TEST_F(ArmatureTest, BonesKeepTheirIdentityAndTakeTheNewMovementsPose) {
     EXPECT_EQ(barrel->rotation(), 0);
     EXPECT_EQ(turret.findBone("base")->rotation(), 90);
     EXPECT_EQ(turret.find("muzzle"), nullptr);
+    EXPECT_EQ(turret.eventBone("tick"), barrel);
+    EXPECT_EQ(turret.eventBone("effect"), nullptr);
 
     Armature& copy = scene().addChild(cloneOf(turret));
     copy.resumePlaying();

@@ -381,9 +381,10 @@ void BattleField::playOnce(Node& holder, const std::optional<Effect>& effect, Ve
 void BattleField::onShot(const Shot& shot, const baseSkillData& skill) {
     const Actor& from = _fight->actor(shot.attacker);
     const Actor& target = _fight->actor(shot.target);
-    const Node* attacker = nodeOf(shot.attacker);
-    const Vec2 muzzle = attacker ? attacker->worldPosition() : placeOf(from);
-    const Vec2 end = aimOf(target) + Vec2(target.isEnemy() ? -10 : 10, 0);
+    Vec2 lift;
+    const Vec2 muzzle = muzzleOf(shot.attacker, &lift);
+    const Vec2 hurtPos = aimOf(target);
+    const Vec2 end = hurtPos + Vec2(target.isEnemy() ? -10 : 10, 0);
     auto slot = std::ranges::find(_flying, -1, &Flying::shot);
     if (slot == _flying.end())
         slot = _flying.insert(_flying.end(), Flying{});
@@ -409,6 +410,11 @@ void BattleField::onShot(const Shot& shot, const baseSkillData& skill) {
         armature->setPosition({});
         flying.image = carrier.addChild(armature);
     }
+    // The picture starts where the movement has lifted the muzzle, and comes back onto the line as it flies.
+    flying.lift = lift;
+    if (flying.image)
+        flying.image->setPosition({0, lift.y});
+    flying.hurtPos = hurtPos;
     flying.start = carrier.position();
     flying.end = _layers.effectFrontGround.toLocal(end);
     flying.previous = flying.start;
@@ -467,6 +473,8 @@ void BattleField::fly(Flying& flying, Seconds elapsed) {
     // As a tween would: the end is reached within a billionth of a second of the flight.
     flying.elapsed += elapsed;
     const double t = flying.elapsed + Seconds(1e-9) >= flying.flight ? 1 : flying.elapsed / flying.flight;
+    if (flying.image && flying.lift.y != 0)
+        flying.image->setPosition({0, flying.lift.y * (1 - t)});
     if (!flying.isCurved) {
         carrier.setPosition(lerp(flying.start, flying.end, t));
         return;
@@ -519,6 +527,8 @@ void BattleField::onShotLanded(const Shot& shot, bool missed) {
             *gone = Flying{};
         return;
     }
+    // The hit that lands now shows its figures where the shot was aimed.
+    _hurtPos = {_fight->now(), flying->hurtPos};
     if (flying->trail)
         if (auto* particles = dynamic_cast<ParticleSystem*>(flying->trail.get()))
             particles->stop();
@@ -537,7 +547,7 @@ void BattleField::onBeam(const Actor& from, const Actor& to, const baseSkillData
     auto beam = poolManager().armature(skill._attackEffect->armature, skill._attackEffect->movement);
     beam->play(skill._attackEffect->movement);
     Armature& shown = _layers.effectFrontGround.addChild(beam);
-    const Vec2 muzzle = stack.node->worldPosition(), target = aimOf(to);
+    const Vec2 muzzle = muzzleOf(from.id, nullptr), target = aimOf(to);
     Size size = shown.contentSize();
     if (const Bone* bone = shown.findBone("event_Layer"))
         size = {bone->displayBox().origin().x, bone->displayBox().origin().y};
@@ -581,10 +591,34 @@ void BattleField::flash(Stack& stack) {
         kShakeTag);
 }
 
+Vec2 BattleField::hitPoint(const Stack& stack, const Actor& actor) {
+    if (_hurtPos && _hurtPos->first == _fight->now())
+        return std::exchange(_hurtPos, std::nullopt)->second;
+    return stack.node ? stack.node->worldPosition() : placeOf(actor);
+}
+
+Vec2 BattleField::muzzleOf(int attacker, Vec2* lift) const {
+    const auto found = _stacks.find(attacker);
+    if (lift)
+        *lift = {};
+    if (found == _stacks.end() || !found->second.node)
+        return placeOf(_fight->actor(attacker));
+    const Stack& stack = found->second;
+    const Bone* bone = stack.arm ? stack.arm->eventBone("effect") : nullptr;
+    if (!bone)
+        return stack.node->worldPosition();
+    // A beam leaves the bone's own place; a shot also where the movement has carried it sideways.
+    if (!lift)
+        return stack.arm->toWorld(bone->restPlace());
+    const Vec2 offset = bone->offset(), across = stack.arm->toWorld(bone->restPlace() + Vec2(offset.x, 0));
+    *lift = stack.arm->toWorld(bone->restPlace() + offset) - across;
+    return across;
+}
+
 void BattleField::onHurt(const Actor& actor, const hurtValueData& hit, double shown, const baseSkillData* skill) {
     Stack& stack = stackOf(actor);
     flash(stack);
-    const Vec2 at = stack.node ? stack.node->worldPosition() : placeOf(actor);
+    const Vec2 at = hitPoint(stack, actor);
     addNumberEffect(shown, _layers.numbers.toLocal(at), hit.hurtType);
     if (skill && hit.hurtValue > 0 && stack.effNode) {
         playOnce(*stack.effNode, skill->_targetHit, stack.effNode->worldPosition(), false);
@@ -596,6 +630,8 @@ void BattleField::onHurt(const Actor& actor, const hurtValueData& hit, double sh
 
 void BattleField::onDodge(const Actor& actor) {
     Stack& stack = stackOf(actor);
+    // A miss shows on the ship itself, wherever the shot was aimed.
+    _hurtPos.reset();
     const Vec2 at = stack.node ? stack.node->worldPosition() : placeOf(actor);
     addNumberEffect(kMissNumber, _layers.numbers.toLocal(at), gb_num_type::dodge);
 }

@@ -108,6 +108,10 @@ private:
         /// Its move in the last frame; a missed shot flies on by it.
         Vec2 velocity;
         Vec2 previous;
+        /// How far the movement had lifted the muzzle as it left, which its picture loses on the way.
+        Vec2 lift;
+        /// Where it was aimed, and where its hit shows.
+        Vec2 hurtPos;
         bool isCurved = false;
         bool isMissile = false;
         bool isEnemy = false;
@@ -144,6 +148,11 @@ private:
     Vec2 placeOf(const Actor& actor) const;
     /// Where shots aim at it on the screen.
     Vec2 aimOf(const Actor& actor) const;
+    /// Where its shots leave on the screen: the bone that fires them, or its middle. `lift` takes how far the movement
+    /// has lifted that bone, which a shot's picture starts with; a beam asks for none.
+    Vec2 muzzleOf(int attacker, Vec2* lift) const;
+    /// Where a hit's figures show: where the shot landing at this step was aimed, or else on the ship.
+    Vec2 hitPoint(const Stack& stack, const Actor& actor);
     void setAnim(Stack& stack, std::string_view suffix, bool reset = false);
     void refreshBarHP(Stack& stack, const Actor& actor, bool show);
     void startDrift(Stack& stack, Vec2 place);
@@ -174,6 +183,8 @@ private:
     /// The name of the movement being started, kept for its room.
     std::string _movement;
     const Fight* _fight = nullptr;
+    /// Of the shot that has just landed, for the hit that it brings.
+    std::optional<std::pair<Seconds, Vec2>> _hurtPos;
 };
 
 } // namespace brim::battle

@@ -67,10 +67,10 @@ BattleMap::BattleMap(Size screen, std::string_view stripPrefix, bool hasClouds, 
         node->setZ(decoration.displayLevel);
         decorate(entry, _backLayer.addChild(node), true);
     }
-    for (const bool isLeft : {true, false}) {
-        addStrip(fmt::format("{}_near.png", stripPrefix), true, isLeft, kNearWidth);
-        addStrip(fmt::format("{}_far.png", stripPrefix), false, isLeft, kFarWidth);
-    }
+    for (const bool isNear : {true, false})
+        for (const bool isLeft : {true, false})
+            addStrip(fmt::format("{}_{}.png", stripPrefix, isNear ? "near" : "far"), isNear, isLeft,
+                     isNear ? kNearWidth : kFarWidth);
     setTicking(true);
 }
 
@@ -185,8 +185,8 @@ void BattleMap::decorate(size_t entry, Node& node, bool isFirst) {
                          10.0;
     node.setScale(scale);
     const double size = std::max({node.width(), node.height(), 200.0});
-    const double speed = std::max(draw(decoration.speedRandomX), 1);
     Vec2 start{_screen.width + draw(decoration.posBeginX), static_cast<double>(draw(decoration.posBeginY))};
+    const double speed = std::max(draw(decoration.speedRandomX), 1);
     if (isFirst) {
         const double ahead = draw(decoration.randomStartTime);
         start -= Vec2(ahead * speed, ahead * speed * moveSpeedPercent);

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "app/config/GlobalVar.h"
+#include "app/config/tables/TableStore.h"
+#include "app/util/tiles.h"
+#include "devserver/core/World.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Files.h"
+#include "protocol/json.h"
+#include "protocol/map.h"
+
+namespace brim::server {
+namespace {
+
+using namespace proto;
+using namespace ProtocolConst;
+
+/// What the seeded kingdom holds round the throne, gathered from area answers over it.
+class KingdomTest : public testing::Test, public Owner {
+protected:
+    KingdomTest() {
+        world.emplace(Options{.dataDir = files::writableFolder() / "kingdom-accounts"});
+        world->sending.connect(bind([this](const Account&, MessageView message) {
+            const Message received = messageFromJson(message.name(), toJson(message));
+            if (const auto* answer = received.find<SCLoadRMapResp>())
+                gather(answer->stInfo);
+        }));
+        Account& account = world->createAccount("phone");
+        for (int x = 460; x <= 540; x += 4)
+            for (int y = 460; y <= 540; y += 4)
+                world->handle(account, CSLoadRMapReq{.nPos = Tile{x, y}.id()});
+    }
+
+    void gather(const RMap_LoadInfo& info) {
+        for (const auto& base : info.vShip)
+            bases.insert_or_assign(base.nPos, base);
+        for (const auto& point : info.vRes)
+            small.insert(point.nPos);
+        for (const auto& alien : info.vMons)
+            small.insert(alien.nPos);
+        for (const auto& object : info.vObj)
+            if (object.nType == RMAP_ITEM_TYPE_Castle)
+                castles.insert(object.nPos);
+    }
+
+    static double fromThrone(int tileId) {
+        const Tile tile = utils::getPos(tileId);
+        return std::hypot(tile.x - 500, tile.y - 500);
+    }
+
+    ManualClock clock{1'700'000'000s};
+    GlobalVar language;
+    TableStore tables;
+    std::optional<World> world;
+    std::map<int, RMap_Ship> bases;
+    std::set<int> small, castles;
+};
+
+TEST_F(KingdomTest, TheCourtIsSeatedOnceEachClearOfTheThronesBuildings) {
+    std::multiset<int> posts;
+    for (const auto& [tile, base] : bases) {
+        if (base.nOfficer <= 0)
+            continue;
+        posts.insert(base.nOfficer);
+        EXPECT_GE(fromThrone(tile), 9) << "office " << base.nOfficer;
+        EXPECT_LT(fromThrone(tile), 40) << "office " << base.nOfficer;
+        if (base.nOfficer == 1) {
+            EXPECT_EQ(base.nGangID, 1101) << "the king is of the throne's alliance";
+        }
+    }
+    EXPECT_EQ(posts, (std::multiset<int>{1, 11, 12, 13, 14, 15, 16, 17, 18}));
+}
+
+TEST_F(KingdomTest, NoPointOrAlienStandsAtACastlesFoot) {
+    ASSERT_FALSE(castles.empty());
+    for (const int castle : castles)
+        for (const int tile : small) {
+            const Tile a = utils::getPos(castle), b = utils::getPos(tile);
+            EXPECT_FALSE(std::abs(a.x - b.x) <= 2 && std::abs(a.y - b.y) <= 2)
+                << "at " << b.x << "," << b.y << " by the castle at " << a.x << "," << a.y;
+        }
+}
+
+} // namespace
+} // namespace brim::server

@@ -10,6 +10,7 @@
 #include "app/ui/GuideMasks.h"
 #include "framework/Audio.h"
 #include "platform/action/actions.h"
+#include "platform/animation/Timeline.h"
 #include "platform/layout/Placement.h"
 #include "platform/widget/Image.h"
 #include "tables/chapter_Sheet1.h"
@@ -21,7 +22,6 @@ namespace ui = uiConfig;
 using table::chapter_Sheet1;
 
 constexpr Seconds kArrowFade = 0.5s;
-constexpr Seconds kNameShow = 0.25s;
 constexpr double kEnteringScale = 0.01;
 constexpr double kLockSize = 72;
 
@@ -235,11 +235,7 @@ private:
         story.stopAllActions();
         story.setOpacity(0);
         story.runAction(act::fadeIn(ui::chapterOutScaleTime));
-        Node& title = node("Image_title");
-        title.stopAllActions();
-        title.setOpacity(kOpaque);
-        title.setScale(0.6);
-        title.runAction(act::scaleTo(kNameShow, 1, ease::backOut));
+        node("Image_title").stopAllActions();
         card.picture->setVisible(true);
         if (const auto* row = chapter_Sheet1::find(chapter)) {
             setText("Text_story", row->Story());
@@ -254,12 +250,15 @@ private:
         setText("Text_progress", fmt::format("{:02}/{}", cleared, LevelMgr::kLevelsPerChapter));
         setShown("Image_up", chapter < static_cast<int>(_uiList.size()));
         setShown("Image_down", chapter > 1);
-        if (!guideManager().GuideOver()) {
-            Node& warning = node("Image_warning");
-            warning.setVisible(true);
-            warning.stopAllActions();
-            warning.runAction(act::forever(act::sequence(act::fadeOut(kArrowFade), act::fadeIn(kArrowFade))));
-        }
+        // The name comes up; during the guide a warning then blinks beside it.
+        _isWarning = false;
+        Timeline::of(node("Panel_chapters")).play("name_show").onLastFrame(bind([this] {
+            // Each round of the warning ends here too.
+            if (std::exchange(_isWarning, true) || guideManager().GuideOver())
+                return;
+            setShown("Image_warning", true);
+            Timeline::of(node("Panel_chapters")).play("warning_show");
+        }));
         for (Card& other : _uiList)
             if (other.chapter != chapter)
                 stopGlow(other);
@@ -309,6 +308,7 @@ private:
     Node* _cards = nullptr;
     std::vector<Card> _uiList;
     bool _isMove = false;
+    bool _isWarning = false;
     bool _guideAllowsMoves = false;
     double _glowRest = 0;
 };

@@ -14,7 +14,9 @@
 #include "platform/action/actions.h"
 #include "platform/layout/Layouts.h"
 #include "platform/layout/Placement.h"
+#include "platform/scene/Director.h"
 #include "platform/widget/Image.h"
+#include "platform/widget/Panel.h"
 #include "platform/widget/ScrollView.h"
 #include "tables/chapter_Sheet1.h"
 #include "tables/dungeon_dungeon.h"
@@ -31,6 +33,10 @@ constexpr double kLineThickness = 1.5;
 constexpr Seconds kArrowFade = 0.5s;
 constexpr Seconds kGuideDelay = 0.05s;
 constexpr Seconds kJumpTime = 0.01s;
+/// Over the path while it opens.
+constexpr uint8_t kTouchMaskAlpha = 150;
+constexpr int kTouchMaskZ = 1000;
+constexpr Seconds kTouchMaskTime = 0.08s;
 /// A node stands this far below its stacking height.
 constexpr double kNodeDrop = 100;
 /// The planets of normal levels, taken in turn along the path.
@@ -68,9 +74,11 @@ public:
         scroll().setOnScroll(bind([this] { onScrolled(); }));
         listen(event::REFRESH_LEVEL_LIST, [this] { refreshLevelList(); });
         listen(event::GUIDE_END, [this](const GuideList& ends) { onGuideEnd(ends); });
-        scroll().setTouchEnabled(guideManager().GuideOver());
+        enter();
         after(kGuideDelay, [this] { gudieStep(); });
     }
+
+    void show() override { enter(); }
 
     bool backButtonCallback() override {
         guideManager().endGuideManager(guideConfig::levelSelectEnd);
@@ -84,6 +92,26 @@ private:
         double stacked = 0;
         Handle<Node> node;
     };
+
+    /// Touches wait until the path has opened; the path itself takes them once the guide is over, or when a step of it
+    /// lets it.
+    void enter() {
+        if (!_touchMask) {
+            auto& mask = add<Panel>();
+            mask.setSize(screenSize());
+            mask.setAnchor({0.5, 0.5});
+            mask.setWorldPosition(screenSize().center());
+            mask.setBackgroundColor(kBlack.withAlpha(kTouchMaskAlpha));
+            mask.setTouchEnabled(true);
+            mask.setZ(kTouchMaskZ);
+            _touchMask = mask;
+        }
+        after(kTouchMaskTime, [this] {
+            if (_touchMask)
+                _touchMask->removeFromParent();
+        });
+        scroll().setTouchEnabled(guideManager().GuideOver());
+    }
 
     static int chapterCount() { return static_cast<int>(table::chapter_Sheet1::rows().size()); }
     ScrollView& scroll() const { return get<ScrollView>("ScrollView_path"); }
@@ -302,6 +330,7 @@ private:
     std::vector<LevelNode> _uiList;
     double _innerHeight = 0;
     Vec2 _chapterRest;
+    Handle<Node> _touchMask;
 };
 REGISTER_VIEW(LevelSelectLayer);
 

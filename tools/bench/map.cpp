@@ -1,5 +1,6 @@
 #include "app/routes/map.h"
 #include "app/config/tables/TableStore.h"
+#include "app/modules/map/MapPlacement.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/net/NetworkManager.h"
 #include "app/routes/city.h"
@@ -175,6 +176,24 @@ FIGURES(map) {
     }
     atMost(fmt::format("map: pools that a second crossing of the kingdom makes larger, of {}", pools.size()),
            static_cast<double>(grown.size()), 0, "pools");
+
+    // The base's ghost under the finger: a step within its tile, and one onto the next, which judges the site again.
+    kingdom.world().forEachComponent([&](MapComponent& component) {
+        auto* placement = dynamic_cast<worldMap::MapPlacement*>(&component);
+        if (!placement)
+            return;
+        placement->displayMoveMC(Tile{540, 470}.id(), false);
+        double side = 1;
+        const auto ms = medianMs({[&] {
+                                      placement->MoveMC({side = -side, 0});
+                                  },
+                                  [&] {
+                                      placement->MoveMC({256 * (side = -side), 0});
+                                  }});
+        placement->hideMC();
+        atMost("map: a drag step of the base's ghost within its tile", ms[0], 1, "ms");
+        atMost("map: a drag step of the base's ghost onto another tile, judging it again", ms[1], 1, "ms");
+    });
 }
 
 } // namespace brim::bench

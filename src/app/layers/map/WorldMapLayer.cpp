@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "app/config/GlobalVar.h"
@@ -83,6 +84,7 @@ public:
         _template = node("Panel_server").clone();
 
         auto& view = area.addChild(make<KingdomPlaneView>());
+        view.setName("ScrollView_plane");
         view.setSize(_screen);
         view.setAnchor({0, 0});
         view.setPosition({0, 0});
@@ -91,6 +93,10 @@ public:
         // The grid as it stands now; later lists do not change an open map.
         if (const auto& grid = shared().serverListItem; grid && !shared().serverList.empty())
             _grid = *grid;
+        for (const proto::ServerItem& server : shared().serverList)
+            _texts.emplace(server.ID, textsOf(server));
+        constexpr size_t kMostInWindow = 64;
+        _cells.reserve(kMostInWindow);
         _plane.emplace(_grid ? _grid->side() : 1, _screen);
         view.setInnerSize(_plane->size());
         buildBackdrop();
@@ -126,8 +132,16 @@ private:
         Ref<Sprite> up;
         Ref<Sprite> right;
         int protectedUntil = 0;
+        /// The whole seconds of protection that the cell shows; -1 for none, and -2 before it showed any.
+        int shownSecond = -2;
     };
     using Key = std::pair<int, int>;
+    struct CellTexts {
+        std::string planet;
+        std::string name;
+        std::string king;
+        std::string alliance;
+    };
 
     KingdomPlaneView& view() const { return *_view.get(); }
 
@@ -152,42 +166,62 @@ private:
         if (_window && _window->firstRow == window.firstRow && _window->firstColumn == window.firstColumn)
             return;
         _window = window;
-        for (auto it = _cells.begin(); it != _cells.end();) {
-            if (window.contains(it->first.first, it->first.second)) {
-                ++it;
+        for (size_t i = 0; i < _cells.size();) {
+            const Key place = _cells[i].first;
+            if (window.contains(place.first, place.second)) {
+                ++i;
                 continue;
             }
-            releaseServer(it->second);
-            it = _cells.erase(it);
+            releaseServer(_cells[i].second);
+            _cells[i] = std::move(_cells.back());
+            _cells.pop_back();
         }
         for (int row = window.firstRow; row <= window.lastRow; ++row)
             for (int column = std::max(1, window.firstColumn); column <= window.lastColumn; ++column)
-                if (!_cells.contains({row, column}))
+                if (!isBuilt({row, column}))
                     if (const proto::ServerItem* server = _grid->at({row, column}))
-                        _cells.emplace(Key{row, column}, constructServer(*server, row, column));
+                        _cells.emplace_back(Key{row, column}, constructServer(*server, row, column));
         updateCountdowns();
+    }
+
+    bool isBuilt(Key place) const {
+        return std::ranges::any_of(_cells, [&](const auto& cell) { return cell.first == place; });
+    }
+
+    static CellTexts textsOf(const proto::ServerItem& server) {
+        return {.planet = fmt::format("servermap_planet{}.png", (server.ID - 1) % kPlanetLooks + 1),
+                .name = kingdomName(server),
+                .king = kingName(server),
+                .alliance = server.sGangName.empty()
+                                ? std::string()
+                                : getText("node_servermap_starzone2", server.sGang, server.sGangName)};
+    }
+
+    /// A cell of the pool, whose planet enters the kingdom that the cell shows now.
+    Ref<Node> newCell() {
+        Ref<Node> cell = _template->clone();
+        Node* shown = cell.get();
+        WidgetsOf(*cell).setOnTap("Button_planet", bind([this, shown] { requestOtherServer(shown->tag()); }));
+        return cell;
     }
 
     Cell constructServer(const proto::ServerItem& server, int row, int column) {
         Cell cell{.id = server.ID, .protectedUntil = server.nImmigrantTS};
-        cell.node = take(_freeCells, [this] { return _template->clone(); });
+        cell.node = take(_freeCells, [this] { return newCell(); });
         Node& node = *cell.node;
         if (!node.parent())
             view().inner().addChild(cell.node);
         node.setVisible(true);
+        node.setTag(server.ID);
         node.setPosition(_plane->cellCentre(row, column));
 
+        const CellTexts& texts = _texts.at(server.ID);
         const WidgetsOf parts(node);
-        parts.button("Button_planet")
-            .setFrame(fmt::format("servermap_planet{}.png", (server.ID - 1) % kPlanetLooks + 1));
-        const int id = server.ID;
-        parts.setOnTap("Button_planet", bind([this, id] { requestOtherServer(id); }));
-        parts.setText("Text_name", kingdomName(server));
-        parts.setText("Text_king", kingName(server));
-        parts.setText("Text_alliance", server.sGangName.empty()
-                                           ? std::string()
-                                           : getText("node_servermap_starzone2", server.sGang, server.sGangName));
-        parts.setShown("Text_alliance", !server.sGangName.empty());
+        parts.button("Button_planet").setFrame(texts.planet);
+        parts.setText("Text_name", texts.name);
+        parts.setText("Text_king", texts.king);
+        parts.setText("Text_alliance", texts.alliance);
+        parts.setShown("Text_alliance", !texts.alliance.empty());
         utils::loadCountryFlag(parts.image("Image_flag"), server.country);
         const bool isOwn = server.ID == shared().myServerID;
         parts.setShown("Image_own", isOwn);
@@ -234,11 +268,16 @@ private:
         return taken;
     }
 
-    /// Protection shows until the game's clock reaches its end, and goes in that very frame.
+    /// Protection shows until the game's clock reaches its end, and goes in that very frame. A countdown is written
+    /// again only when its whole second changes.
     void updateCountdowns() {
         const double now = playerinfoMgr().curTime;
         for (auto& [place, cell] : _cells) {
             const double left = cell.protectedUntil - now;
+            const int shownSecond = left > 0 ? static_cast<int>(left) : -1;
+            if (shownSecond == cell.shownSecond)
+                continue;
+            cell.shownSecond = shownSecond;
             const WidgetsOf parts(*cell.node);
             parts.setShown("Panel_protect", left > 0);
             if (left > 0)
@@ -301,7 +340,10 @@ private:
     std::optional<ServerGrid> _grid;
     std::optional<rules::KingdomPlane> _plane;
     std::optional<rules::CellWindow> _window;
-    std::map<Key, Cell> _cells;
+    /// The cells of the window, in no order; room for a window is kept from the start.
+    std::vector<std::pair<Key, Cell>> _cells;
+    /// Each kingdom's texts, made once, so that a cell coming into view makes nothing.
+    std::map<int, CellTexts> _texts;
     std::vector<Ref<Node>> _freeCells;
     std::vector<Ref<Sprite>> _freeLinks;
     std::vector<std::pair<Sprite*, Vec2>> _backdrop;

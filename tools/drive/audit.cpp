@@ -16,6 +16,27 @@ bool hasOpenHole(const std::string& text) {
     return std::regex_search(text, kHole);
 }
 
+/// A scale that a layout rounded to whole points may leave a text a hair under its size.
+constexpr double kRounding = 0.05;
+
+bool isMoving(const Node& node) {
+    for (const Node* above = &node; above; above = above->parent())
+        if (above->actionCount() > 0)
+            return true;
+    return false;
+}
+
+/// The size at which a text that had to shrink is drawn, or 0 if it has its own size. The scale of the nodes above it
+/// counts only when nothing moves them.
+double shrunkSize(const Node& node, const TextBlock& text, bool isAtRest) {
+    const double size = text.textLayout().fontSize();
+    if (text.style().overflow != Overflow::Shrink || size >= text.style().size)
+        return 0;
+    if (!isAtRest || isMoving(node))
+        return size;
+    return size * (node.toWorld({0, 1}) - node.toWorld({0, 0})).length();
+}
+
 bool isOutOfReach(const Button& button) {
     const Vec2 centre = button.toWorld(button.hitRect().center());
     return button.isTouchEnabled() && (!Rect{Vec2(), screenSize()}.contains(centre) || button.isClippedAt(centre));
@@ -23,17 +44,27 @@ bool isOutOfReach(const Button& button) {
 
 struct Audit {
     std::set<const Node*> overlooked;
+    bool isAtRest = true;
     std::vector<std::string> faults;
+
+    void auditText(const Node& node, const TextBlock& text) {
+        if (text.overflows())
+            faults.push_back(fmt::format("the text of {} overflows its {:.0f}x{:.0f} box: \"{}\"", pathOf(node),
+                                         text.textBox().width, text.textBox().height, text.string()));
+        else if (const double size = shrunkSize(node, text, isAtRest); size > 0 && size < kSmallestTextSize - kRounding)
+            faults.push_back(fmt::format("the text of {} shrinks to {:.1f} px in its {:.0f}x{:.0f} box: \"{}\"",
+                                         pathOf(node), size, text.textBox().width, text.textBox().height,
+                                         text.string()));
+        if (hasOpenHole(text.string()))
+            faults.push_back(
+                fmt::format("the text of {} has a hole that nothing filled: \"{}\"", pathOf(node), text.string()));
+    }
 
     void visit(const Node& node, bool canScroll) {
         if (!node.isVisible() || node.opacity() == 0 || overlooked.contains(&node))
             return;
-        if (const auto* text = dynamic_cast<const TextBlock*>(&node); text && text->overflows())
-            faults.push_back(fmt::format("the text of {} overflows its {:.0f}x{:.0f} box: \"{}\"", pathOf(node),
-                                         text->textBox().width, text->textBox().height, text->string()));
-        if (const auto* text = dynamic_cast<const TextBlock*>(&node); text && hasOpenHole(text->string()))
-            faults.push_back(
-                fmt::format("the text of {} has a hole that nothing filled: \"{}\"", pathOf(node), text->string()));
+        if (const auto* text = dynamic_cast<const TextBlock*>(&node))
+            auditText(node, *text);
         if (const auto* button = dynamic_cast<const Button*>(&node); button && !canScroll && isOutOfReach(*button))
             faults.push_back(fmt::format("the button {} is out of reach at {:.0f},{:.0f}", pathOf(node),
                                          node.worldBox().center().x, node.worldBox().center().y));
@@ -44,8 +75,8 @@ struct Audit {
 
 } // namespace
 
-std::vector<std::string> findLayoutFaults(const std::vector<std::string>& overlookedPaths) {
-    Audit audit;
+std::vector<std::string> findLayoutFaults(const std::vector<std::string>& overlookedPaths, bool isAtRest) {
+    Audit audit{.isAtRest = isAtRest};
     for (const std::string& path : overlookedPaths)
         for (const Node* node : findShown(path))
             audit.overlooked.insert(node);

@@ -17,6 +17,7 @@ namespace {
 constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 /// A text fits the box that was measured from it, whatever rounding did in between.
 constexpr double kSlack = 0.01;
+/// Shrinking stops at half the type's size, and never goes below the smallest type that the game shows.
 constexpr double kSmallestShrink = 0.5;
 constexpr double kShrinkStep = 0.5;
 constexpr double kGameLineHeight = 1.2;
@@ -120,7 +121,7 @@ private:
     }
 
     void shrink() {
-        const double smallest = _fontSize * kSmallestShrink;
+        const double smallest = std::min(_fontSize, std::max(kSmallestTextSize, _fontSize * kSmallestShrink));
         while (!fits() && _fontSize > smallest) {
             _fontSize = std::max(smallest, _fontSize - kShrinkStep);
             _splitsWords = _fontSize == smallest;

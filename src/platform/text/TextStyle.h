@@ -9,6 +9,9 @@ namespace brim {
 /// Characters that the game font or the system font lacks come from whichever installed font has them.
 enum class FontKind { Game, System, Bitmap };
 
+/// The smallest type that the game shows, in points: a text that shrinks to fit its box stops here.
+constexpr double kSmallestTextSize = 16;
+
 enum class TextAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 

@@ -105,10 +105,10 @@ TEST(TextLayout, FitsABoxAsItsStyleSays) {
     EXPECT_TRUE(TextLayout(kText, {.overflow = Overflow::Wrap}, box).overflows());
     EXPECT_FALSE(TextLayout(kText, {.overflow = Overflow::Wrap}, {180, 0}).overflows());
 
-    const TextLayout shrunk(kText, {.overflow = Overflow::Shrink}, box);
+    const TextLayout shrunk(kText, {.overflow = Overflow::Shrink}, {230, 30});
     EXPECT_FALSE(shrunk.overflows());
     EXPECT_EQ(shrunk.lines().size(), 1u);
-    EXPECT_NEAR(shrunk.textSize().width, 175, 5);
+    EXPECT_NEAR(shrunk.textSize().width, 225, 5);
     EXPECT_TRUE(TextLayout(kText, {.overflow = Overflow::Shrink}, {30, 0}).overflows());
 
     const TextLayout cut(kText, {.overflow = Overflow::Ellipsis}, box);
@@ -116,6 +116,26 @@ TEST(TextLayout, FitsABoxAsItsStyleSays) {
     EXPECT_FALSE(cut.overflows());
     EXPECT_EQ(linesOf(kText, cut), Lines{"Reinforcements"});
     EXPECT_EQ(cut.glyphs().back().id, TextLayout("…", {}).glyphs()[0].id);
+}
+
+TEST(TextLayout, ShrinksToHalfItsSizeButNeverBelowTheSmallestType) {
+    constexpr std::string_view kText = "Reinforcements have arrived";
+    const struct {
+        double size;
+        double width;
+        double shrunk;
+        bool overflows;
+    } cases[] = {
+        {.size = 40, .width = 30, .shrunk = 20, .overflows = true},
+        {.size = 26, .width = 30, .shrunk = kSmallestTextSize, .overflows = true},
+        {.size = 14, .width = 30, .shrunk = 14, .overflows = true},
+        {.size = 26, .width = 1000, .shrunk = 26, .overflows = false},
+    };
+    for (const auto& c : cases) {
+        const TextLayout layout(kText, {.size = c.size, .overflow = Overflow::Shrink}, {c.width, 0});
+        EXPECT_EQ(layout.fontSize(), c.shrunk) << c.size;
+        EXPECT_EQ(layout.overflows(), c.overflows) << c.size;
+    }
 }
 
 TEST(TextLayout, DrawsMalformedBytesAsReplacementMarks) {

@@ -75,10 +75,11 @@ COMMAND("open", "ROUTE [FIELD...]") {
 COMMAND("shot", "NAME [now]") {
     const std::string name = args.word();
     journey.start();
-    if (!args.take("now"))
+    const bool isAtRest = !args.take("now");
+    if (isAtRest)
         journey.advance(kPoseTime);
     journey.takePicture(name);
-    if (const auto faults = findLayoutFaults(journey.overlookedPaths); !faults.empty())
+    if (const auto faults = findLayoutFaults(journey.overlookedPaths, isAtRest); !faults.empty())
         failWith("{}", fmt::join(faults, "\n  and "));
 }
 

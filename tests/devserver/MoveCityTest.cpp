@@ -96,5 +96,49 @@ TEST_F(MoveCityTest, AMoveOntoTakenGroundOrOffTheMapIsRefused) {
     EXPECT_EQ(account->user.stData.stBasic.nBasePos, home);
 }
 
+TEST_F(MoveCityTest, AVisitShowsThatKingdomsMapUntilTheNextAndAnUnknownKingdomGetsOnlyAnError) {
+    world->handle(*account, CSEnterServerReq{.nID = 99});
+    EXPECT_EQ(take<SCErrorMsg>().size(), 1u);
+    EXPECT_TRUE(take<SCEnterServerResp>().empty());
+
+    world->handle(*account, CSEnterServerReq{.nID = 2});
+    EXPECT_EQ(take<SCEnterServerResp>().size(), 1u);
+    world->handle(*account, CSLoadRMapReq{.nPos = Tile{500, 500}.id()});
+    world->handle(*account, CSEnterServerReq{.nID = 1});
+    world->handle(*account, CSLoadRMapReq{.nPos = Tile{500, 500}.id()});
+    const auto answers = take<SCLoadRMapResp>();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].stSrv.nSrvID, 2);
+    EXPECT_TRUE(answers[0].stSrv.stGang.has_value());
+    EXPECT_EQ(answers[1].stSrv.nSrvID, 0);
+}
+
+TEST_F(MoveCityTest, AnImmigrantNeedsHisPermitsAndHisStockWithinTheCapsAndLogsInAgainAbroad) {
+    const int to = Tile{300, 301}.id();
+    world->act(*account, [](Player& player) {
+        player.grant(rules::kImmigrationItem, 5 - player.countOf(rules::kImmigrationItem));
+        player.data().stResouce.vRes.at(GAME_RESOURCE_TYPE_GAS).nValue = 999'999'999;
+    });
+    world->handle(*account, CSImmigrantCostReq{.nSrvID = 2});
+    const auto costs = take<SCImmigrantCostResp>();
+    ASSERT_EQ(costs.size(), 1u);
+    EXPECT_EQ(costs[0].nItemID, rules::kImmigrationItem);
+    EXPECT_EQ(costs[0].vResMaxReserve.size(), 4u);
+
+    sent.clear();
+    world->handle(*account, CSMoveCityReq{.nPos = to, .nType = MOVECITYTYPE_Immigrant, .nToSrvID = 2});
+    EXPECT_EQ(take<SCErrorMsg>().size(), 1u);
+    EXPECT_TRUE(take<SCReLogin>().empty());
+
+    world->act(*account, [](Player& player) { player.data().stResouce.vRes.at(GAME_RESOURCE_TYPE_GAS).nValue = 0; });
+    sent.clear();
+    world->handle(*account, CSMoveCityReq{.nPos = to, .nType = MOVECITYTYPE_Immigrant, .nToSrvID = 2});
+    EXPECT_THAT(take<SCReLogin>(), testing::ElementsAre(SCReLogin{.nType = RELOGINTYPE_MOVECITY2}));
+    EXPECT_EQ(account->user.stData.stBasic.nBasePos, to);
+    EXPECT_EQ(count(rules::kImmigrationItem), 5 - costs[0].nNeedCnt);
+    world->handle(*account, CSServerListReq{.nOK = 1});
+    EXPECT_EQ(take<SCServerListResp>().at(0).stList.nMyID, 2);
+}
+
 } // namespace
 } // namespace brim::server

@@ -88,7 +88,9 @@ void readJson(const Type& type, void* object, const Json& json) {
                 readValue(field, walk::entry(object, field, i), value[i]);
             break;
         case Shape::Conditional:
-            walk::resetEntries(object, field, 1);
+            // A record that is there already takes the JSON's fields over its own.
+            if (walk::entryCount(object, field) == 0)
+                walk::resetEntries(object, field, 1);
             readValue(field, walk::entry(object, field), value);
             break;
         }

@@ -9,7 +9,8 @@ namespace brim::proto {
 Json toJson(const Type& type, const void* object);
 
 /// Sets the fields that the JSON names and leaves the others. Safe on any JSON: unknown keys are ignored, a value of
-/// the wrong type gives the default, and a list is as long as its array whatever its count says.
+/// the wrong type gives the default, and a list is as long as its array whatever its count says. A record, optional
+/// or not, is read into the one that is there, so it too keeps the fields that the JSON leaves out.
 void readJson(const Type& type, void* object, const Json& json);
 
 /// The paths ("stBasic.nRmb") of the keys that name no field, for JSON that we write ourselves.

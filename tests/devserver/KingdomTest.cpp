@@ -5,6 +5,7 @@
 #include "app/config/GlobalVar.h"
 #include "app/config/tables/TableStore.h"
 #include "app/util/tiles.h"
+#include "devserver/DevServer.h"
 #include "devserver/core/World.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
@@ -81,6 +82,37 @@ TEST_F(KingdomTest, NoPointOrAlienStandsAtACastlesFoot) {
             EXPECT_FALSE(std::abs(a.x - b.x) <= 2 && std::abs(a.y - b.y) <= 2)
                 << "at " << b.x << "," << b.y << " by the castle at " << a.x << "," << a.y;
         }
+}
+
+// Turning the throne's war on or off names only the state and its end: the holder's badge and plate stay.
+TEST(KingdomCommands, ChangingTheThronesStateKeepsItsHolder) {
+    ManualClock clock{1'700'000'000s};
+    GlobalVar language;
+    TableStore tables;
+    DevServer server{{.dataDir = files::writableFolder() / "kingdom-commands"}};
+    std::optional<RMap_Obj> throne;
+    Owner owner;
+    server.world().sending.connect(owner.bind([&](const Account&, MessageView message) {
+        const Message received = messageFromJson(message.name(), toJson(message));
+        if (const auto* answer = received.find<SCLoadRMapResp>())
+            for (const auto& object : answer->stInfo.vObj)
+                if (object.nType == RMAP_ITEM_TYPE_Throne)
+                    throne = object;
+    }));
+    Account& account = server.world().createAccount("phone");
+    server.world().logIn(account);
+    server.world().handle(account, CSLoadRMapReq{.nPos = Tile{500, 500}.id()});
+    ASSERT_TRUE(throne && throne->throne);
+    const RMap_Throne before = *throne->throne;
+
+    server.runCommand(R"(map-change 500,500 {"throne": {"nTipState": 3, "nToTime": 1772447400}})");
+    ASSERT_TRUE(throne && throne->throne);
+    EXPECT_EQ(throne->throne->nTipState, 3);
+    EXPECT_EQ(throne->throne->nToTime, 1772447400);
+    EXPECT_EQ(throne->throne->stInfo.nGangID, before.stInfo.nGangID);
+    EXPECT_EQ(throne->throne->stInfo.sGangShortName, before.stInfo.sGangShortName);
+    EXPECT_EQ(throne->throne->stInfo.sLeaderName, before.stInfo.sLeaderName);
+    EXPECT_NE(before.stInfo.sGangShortName, "");
 }
 
 } // namespace

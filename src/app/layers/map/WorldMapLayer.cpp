@@ -141,6 +141,8 @@ private:
         std::string name;
         std::string king;
         std::string alliance;
+        std::string countdown;
+        int countdownSecond = -1;
     };
 
     KingdomPlaneView& view() const { return *_view.get(); }
@@ -280,8 +282,15 @@ private:
             cell.shownSecond = shownSecond;
             const WidgetsOf parts(*cell.node);
             parts.setShown("Panel_protect", left > 0);
-            if (left > 0)
-                parts.setText("Text_time", getText("node_servermap_starzone4", utils::durationText(left)));
+            if (left <= 0)
+                continue;
+            // A kingdom's countdown is written once a second, whichever cell shows it.
+            CellTexts& texts = _texts.at(cell.id);
+            if (texts.countdownSecond != shownSecond) {
+                texts.countdownSecond = shownSecond;
+                texts.countdown = getText("node_servermap_starzone4", utils::durationText(left));
+            }
+            parts.setText("Text_time", texts.countdown);
         }
     }
 

@@ -8,13 +8,16 @@
 
 namespace brim {
 
-void addRewardRow(ScrollView& list, const route::Reward& reward, std::string_view times) {
+void addRewardRow(ScrollView& list, const route::Reward& reward, std::string_view times, UnknownGoods unknown) {
     const auto goods = utils::findGoods(reward.nItemID);
-    if (!goods)
+    if (!goods && unknown == UnknownGoods::Skipped)
         return;
     Node& row = list.inner().addChild(loadLayout("ui/Node/reward_row"));
-    row.get<ItemTile>("Tile_item").showGoods(reward.nItemID);
-    row.get<RichText>("Text_name").setString(goods->name);
+    auto& tile = row.get<ItemTile>("Tile_item");
+    tile.showGoods(reward.nItemID);
+    if (!goods)
+        tile.showPicture("");
+    row.get<RichText>("Text_name").setString(goods ? goods->name : "");
     row.get<Text>("Text_count").setString(std::string(times) + utils::thousands(static_cast<double>(reward.nCnt)));
 }
 

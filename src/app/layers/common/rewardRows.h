@@ -8,7 +8,12 @@ namespace brim {
 
 class ScrollView;
 
-/// Appends a row with the reward's tile, its name, and its count after `times`. An unknown reward gets none.
-void addRewardRow(ScrollView& list, const route::Reward& reward, std::string_view times);
+/// What a list does with goods that no table knows.
+enum class UnknownGoods { Skipped, CountOnly };
+
+/// Appends a row with the reward's tile, its name, and its count after `times`. Unknown goods are reported and get no
+/// row, or one with an empty tile and name that still shows the count.
+void addRewardRow(ScrollView& list, const route::Reward& reward, std::string_view times,
+                  UnknownGoods unknown = UnknownGoods::Skipped);
 
 } // namespace brim

@@ -17,7 +17,7 @@ public:
             setText("Text_title", std::exchange(title, {}));
         auto& list = get<ScrollView>("ScrollView_itemlist");
         for (const auto& goods : route.vItems)
-            addRewardRow(list, {goods.nItemID, goods.nCnt}, "+");
+            addRewardRow(list, {goods.nItemID, goods.nCnt}, "+", UnknownGoods::CountOnly);
         audio().playSound("sound/common_buyitem.wav");
     }
 };

@@ -7,7 +7,7 @@
 
 namespace brim {
 
-/// The goods of a purchase or a material box, three to a row.
+/// The goods of a purchase or a material box, three to a row, each with its count but not what one of it holds.
 class PaySuccessView final : public BasicLayer {
 public:
     void open(const route::PaySuccessView& route) {
@@ -19,7 +19,9 @@ public:
         for (const auto& stack : route.vItems) {
             const auto goods = utils::findGoods(stack.nItemID);
             Node& cell = grid.addChild(loadLayout("ui/Node/pay_success_cell"));
-            cell.get<ItemTile>("Tile_item").showGoods(stack.nItemID, stack.nCnt);
+            auto& tile = cell.get<ItemTile>("Tile_item");
+            tile.showGoods(stack.nItemID, stack.nCnt);
+            tile.setBadge("");
             auto& name = cell.get<RichText>("Text_item_name");
             name.setString(goods ? goods->name : "");
             if (goods) {
@@ -41,7 +43,9 @@ public:
         if (route.vItems.empty())
             return close();
         const auto& stack = route.vItems.front();
-        get<ItemTile>("Tile_item").showGoods(stack.nItemID);
+        auto& tile = get<ItemTile>("Tile_item");
+        tile.showGoods(stack.nItemID);
+        tile.setBadge("");
         const auto goods = utils::findGoods(stack.nItemID);
         setText("Text_item_name", goods ? goods->name : "");
         setText("Text_count", fmt::format("x{}", utils::thousands(static_cast<double>(stack.nCnt))));

@@ -177,7 +177,6 @@ void tick(World& world) {
     std::erase_if(all.active, [&](const March& march) { return march.ends > 0 && march.ends <= now; });
 }
 
-/// X,Y, or "base" for the player's own.
 /// A tap on a fleet asks whose march it is; the answer opens its menu.
 /// Asked by troop (line -1), it names the troop's line; a troop that flies none has nothing to tell.
 void tellLine(Player& player, const CSLineDetailReq& request) {

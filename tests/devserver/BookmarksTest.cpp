@@ -1,14 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "app/config/GlobalVar.h"
-#include "app/config/tables/TableStore.h"
 #include "devserver/core/Refusal.h"
-#include "devserver/core/World.h"
-#include "platform/base/Clock.h"
-#include "platform/base/Files.h"
 #include "protocol/connection.h"
-#include "protocol/json.h"
 #include "protocol/map.h"
+#include "tests/devserver/WorldFixture.h"
 
 namespace brim::server {
 namespace {
@@ -16,24 +11,9 @@ namespace {
 using namespace proto;
 
 /// The stand-in keeps one bookmark for each tile, sends each back as it keeps it and all of them at login.
-class BookmarksTest : public testing::Test, public Owner {
+class BookmarksTest : public WorldFixture {
 protected:
-    BookmarksTest() {
-        world.emplace(Options{.dataDir = files::writableFolder() / "bookmark-accounts"});
-        world->sending.connect(bind([this](const Account&, MessageView message) {
-            sent.push_back(messageFromJson(message.name(), toJson(message)));
-        }));
-        account = &world->createAccount("phone");
-    }
-
-    template <class Message>
-    std::vector<Message> take() {
-        std::vector<Message> found;
-        for (const auto& message : std::exchange(sent, {}))
-            if (const auto* wanted = message.find<Message>())
-                found.push_back(*wanted);
-        return found;
-    }
+    BookmarksTest() : WorldFixture("bookmark-accounts") {}
 
     std::vector<BookMarkItem> atLogin() {
         sent.clear();
@@ -41,13 +21,6 @@ protected:
         const auto answers = take<SCGetBookMarkResp>();
         return answers.empty() ? std::vector<BookMarkItem>{} : answers.back().stInfo.vMarks;
     }
-
-    ManualClock clock{1'700'000'000s};
-    GlobalVar language;
-    TableStore tables;
-    std::optional<World> world;
-    Account* account = nullptr;
-    std::vector<Message> sent;
 };
 
 TEST_F(BookmarksTest, AKeptBookmarkComesBackAndReplacesTheTilesOldOne) {

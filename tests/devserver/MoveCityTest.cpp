@@ -1,14 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "app/config/GlobalVar.h"
-#include "app/config/tables/TableStore.h"
 #include "app/rules/placement.h"
-#include "devserver/core/World.h"
-#include "platform/base/Clock.h"
-#include "platform/base/Files.h"
 #include "protocol/connection.h"
-#include "protocol/json.h"
 #include "protocol/map.h"
+#include "tests/devserver/WorldFixture.h"
 
 namespace brim::server {
 namespace {
@@ -17,27 +12,12 @@ using namespace proto;
 using namespace ProtocolConst;
 
 /// The stand-in moves the base as the client's placement rules allow, paying with the item or in credits.
-class MoveCityTest : public testing::Test, public Owner {
+class MoveCityTest : public WorldFixture {
 protected:
-    MoveCityTest() {
-        world.emplace(Options{.dataDir = files::writableFolder() / "move-accounts"});
-        world->sending.connect(bind([this](const Account&, MessageView message) {
-            sent.push_back(messageFromJson(message.name(), toJson(message)));
-        }));
-        account = &world->createAccount("phone");
-        home = account->user.stData.stBasic.nBasePos;
+    MoveCityTest() : WorldFixture("move-accounts") {
         // The kingdom is seeded when a map first opens.
         world->handle(*account, CSLoadRMapReq{.nPos = home});
         sent.clear();
-    }
-
-    template <class Message>
-    std::vector<Message> take() {
-        std::vector<Message> found;
-        for (const auto& message : sent)
-            if (const auto* wanted = message.find<Message>())
-                found.push_back(*wanted);
-        return found;
     }
 
     int count(int item) {
@@ -46,13 +26,7 @@ protected:
         return found;
     }
 
-    ManualClock clock{1'700'000'000s};
-    GlobalVar language;
-    TableStore tables;
-    std::optional<World> world;
-    Account* account = nullptr;
-    int home = 0;
-    std::vector<Message> sent;
+    int home = account->user.stData.stBasic.nBasePos;
 };
 
 TEST_F(MoveCityTest, TheBaseMovesOntoFreeTilesAndDepartsAndArrives) {
@@ -60,10 +34,10 @@ TEST_F(MoveCityTest, TheBaseMovesOntoFreeTilesAndDepartsAndArrives) {
     ASSERT_GT(items, 0);
     const int to = home + Tile::kIdsPerX; // one tile over, onto its own ground
     world->handle(*account, CSMoveCityReq{.nPos = to, .nType = MOVECITYTYPE_NORMAL});
-    EXPECT_THAT(take<SCMoveCityResp>(), testing::ElementsAre(SCMoveCityResp{.nOK = 1, .nPos = to}));
-    ASSERT_EQ(take<SCRMapDelete>().size(), 1u);
-    EXPECT_EQ(take<SCRMapDelete>()[0].vMon.at(0).nDelID, home);
-    const auto arrivals = take<SCLoadRMapResp>();
+    EXPECT_THAT(received<SCMoveCityResp>(), testing::ElementsAre(SCMoveCityResp{.nOK = 1, .nPos = to}));
+    ASSERT_EQ(received<SCRMapDelete>().size(), 1u);
+    EXPECT_EQ(received<SCRMapDelete>()[0].vMon.at(0).nDelID, home);
+    const auto arrivals = received<SCLoadRMapResp>();
     ASSERT_EQ(arrivals.size(), 1u);
     EXPECT_EQ(arrivals[0].nDataType, 3);
     EXPECT_EQ(arrivals[0].stInfo.vShip.at(0).nPos, to);
@@ -77,7 +51,7 @@ TEST_F(MoveCityTest, WithoutTheItemTheMoveCostsCredits) {
     sent.clear();
     const int64_t credits = account->user.stData.stBasic.nRMB;
     world->handle(*account, CSMoveCityReq{.nPos = home + Tile::kIdsPerX, .nType = MOVECITYTYPE_NORMAL});
-    EXPECT_EQ(take<SCMoveCityResp>().size(), 1u);
+    EXPECT_EQ(received<SCMoveCityResp>().size(), 1u);
     EXPECT_EQ(account->user.stData.stBasic.nRMB, credits - 2000);
 }
 
@@ -90,23 +64,23 @@ TEST_F(MoveCityTest, AMoveOntoTakenGroundOrOffTheMapIsRefused) {
     for (const int pos : refused) {
         sent.clear();
         world->handle(*account, CSMoveCityReq{.nPos = pos, .nType = MOVECITYTYPE_NORMAL});
-        EXPECT_EQ(take<SCErrorMsg>().size(), 1u) << pos;
-        EXPECT_TRUE(take<SCMoveCityResp>().empty());
+        EXPECT_EQ(received<SCErrorMsg>().size(), 1u) << pos;
+        EXPECT_TRUE(received<SCMoveCityResp>().empty());
     }
     EXPECT_EQ(account->user.stData.stBasic.nBasePos, home);
 }
 
 TEST_F(MoveCityTest, AVisitShowsThatKingdomsMapUntilTheNextAndAnUnknownKingdomGetsOnlyAnError) {
     world->handle(*account, CSEnterServerReq{.nID = 99});
-    EXPECT_EQ(take<SCErrorMsg>().size(), 1u);
-    EXPECT_TRUE(take<SCEnterServerResp>().empty());
+    EXPECT_EQ(received<SCErrorMsg>().size(), 1u);
+    EXPECT_TRUE(received<SCEnterServerResp>().empty());
 
     world->handle(*account, CSEnterServerReq{.nID = 2});
-    EXPECT_EQ(take<SCEnterServerResp>().size(), 1u);
+    EXPECT_EQ(received<SCEnterServerResp>().size(), 1u);
     world->handle(*account, CSLoadRMapReq{.nPos = Tile{500, 500}.id()});
     world->handle(*account, CSEnterServerReq{.nID = 1});
     world->handle(*account, CSLoadRMapReq{.nPos = Tile{500, 500}.id()});
-    const auto answers = take<SCLoadRMapResp>();
+    const auto answers = received<SCLoadRMapResp>();
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0].stSrv.nSrvID, 2);
     EXPECT_TRUE(answers[0].stSrv.stGang.has_value());
@@ -120,24 +94,24 @@ TEST_F(MoveCityTest, AnImmigrantNeedsHisPermitsAndHisStockWithinTheCapsAndLogsIn
         player.data().stResouce.vRes.at(GAME_RESOURCE_TYPE_GAS).nValue = 999'999'999;
     });
     world->handle(*account, CSImmigrantCostReq{.nSrvID = 2});
-    const auto costs = take<SCImmigrantCostResp>();
+    const auto costs = received<SCImmigrantCostResp>();
     ASSERT_EQ(costs.size(), 1u);
     EXPECT_EQ(costs[0].nItemID, rules::kImmigrationItem);
     EXPECT_EQ(costs[0].vResMaxReserve.size(), 4u);
 
     sent.clear();
     world->handle(*account, CSMoveCityReq{.nPos = to, .nType = MOVECITYTYPE_Immigrant, .nToSrvID = 2});
-    EXPECT_EQ(take<SCErrorMsg>().size(), 1u);
-    EXPECT_TRUE(take<SCReLogin>().empty());
+    EXPECT_EQ(received<SCErrorMsg>().size(), 1u);
+    EXPECT_TRUE(received<SCReLogin>().empty());
 
     world->act(*account, [](Player& player) { player.data().stResouce.vRes.at(GAME_RESOURCE_TYPE_GAS).nValue = 0; });
     sent.clear();
     world->handle(*account, CSMoveCityReq{.nPos = to, .nType = MOVECITYTYPE_Immigrant, .nToSrvID = 2});
-    EXPECT_THAT(take<SCReLogin>(), testing::ElementsAre(SCReLogin{.nType = RELOGINTYPE_MOVECITY2}));
+    EXPECT_THAT(received<SCReLogin>(), testing::ElementsAre(SCReLogin{.nType = RELOGINTYPE_MOVECITY2}));
     EXPECT_EQ(account->user.stData.stBasic.nBasePos, to);
     EXPECT_EQ(count(rules::kImmigrationItem), 5 - costs[0].nNeedCnt);
     world->handle(*account, CSServerListReq{.nOK = 1});
-    EXPECT_EQ(take<SCServerListResp>().at(0).stList.nMyID, 2);
+    EXPECT_EQ(received<SCServerListResp>().at(0).stList.nMyID, 2);
 }
 
 } // namespace

@@ -1,16 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "app/config/GlobalVar.h"
-#include "app/config/tables/TableStore.h"
-#include "devserver/core/World.h"
-#include "platform/base/Clock.h"
-#include "platform/base/Files.h"
 #include "protocol/alliance.h"
 #include "protocol/connection.h"
-#include "protocol/json.h"
 #include "protocol/map.h"
 #include "tables/map_monster_map_monster.h"
 #include "tables/map_resource_data.h"
+#include "tests/devserver/WorldFixture.h"
 
 namespace brim::server {
 namespace {
@@ -19,35 +14,14 @@ using namespace proto;
 using namespace ProtocolConst;
 
 /// The stand-in finds what the map's search asks for, the guide's nearest point and the alliance's members.
-class SearchTest : public testing::Test, public Owner {
+class SearchTest : public WorldFixture {
 protected:
-    SearchTest() {
-        world.emplace(Options{.dataDir = files::writableFolder() / "search-accounts"});
-        world->sending.connect(bind([this](const Account&, MessageView message) {
-            sent.push_back(messageFromJson(message.name(), toJson(message)));
-        }));
-        account = &world->createAccount("phone");
-        home = account->user.stData.stBasic.nBasePos;
+    SearchTest() : WorldFixture("search-accounts") {
         world->handle(*account, CSLoadRMapReq{.nPos = home});
         sent.clear();
     }
 
-    template <class Message>
-    std::vector<Message> take() {
-        std::vector<Message> found;
-        for (const auto& message : std::exchange(sent, {}))
-            if (const auto* wanted = message.find<Message>())
-                found.push_back(*wanted);
-        return found;
-    }
-
-    ManualClock clock{1'700'000'000s};
-    GlobalVar language;
-    TableStore tables;
-    std::optional<World> world;
-    Account* account = nullptr;
-    int home = 0;
-    std::vector<Message> sent;
+    int home = account->user.stData.stBasic.nBasePos;
 };
 
 TEST_F(SearchTest, APointOfTheKindIsFoundAtTheHighestLevelAllowed) {

@@ -178,7 +178,7 @@ private:
     }
 
     void showGain(int value) {
-        setText("num_get", fmt::format("+{}", utils::thousands(value)));
+        setText("num_get", fmt::format("+{}", value));
         Node& gain = node("num_get");
         gain.stopAllActions();
         gain.setPosition(_gainPlace);

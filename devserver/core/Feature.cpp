@@ -1,5 +1,8 @@
 #include "devserver/core/Feature.h"
 
+#include "app/util/tiles.h"
+#include "devserver/core/Refusal.h"
+
 namespace brim::server {
 
 Features& Features::all() {
@@ -24,6 +27,16 @@ void Features::addCommand(Command command) {
     const std::string name = Arguments(command.usage).word();
     if (!_commands.emplace(name, std::move(command)).second)
         failWith("there are two server commands named {}", name);
+}
+
+int tileArgument(Player& player, Arguments& args) {
+    if (args.take("base"))
+        return player.basic().nBasePos;
+    const auto point = parsePoint(args.word());
+    require(point.has_value(), ErrorCode::NotPossibleNow);
+    const Tile tile{static_cast<int>(point->x), static_cast<int>(point->y)};
+    require(tile.isOnMap(), ErrorCode::NotPossibleNow);
+    return tile.id();
 }
 
 } // namespace brim::server

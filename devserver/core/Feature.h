@@ -99,6 +99,9 @@ private:
     std::map<std::string, Command> _commands;
 };
 
+/// A command's tile: X,Y on the map, or `base` for the player's own.
+int tileArgument(Player& player, Arguments& args);
+
 } // namespace brim::server
 
 /// Enters a file's `void NAME(Features&)`.

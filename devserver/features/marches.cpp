@@ -195,16 +195,6 @@ void tellLine(Player& player, const CSLineDetailReq& request) {
     player.send(SCLineDetailResp{.nLnID = found->line.nID, .strName = found->line.sName});
 }
 
-int tileArgument(Player& player, Arguments& args) {
-    if (args.take("base"))
-        return player.basic().nBasePos;
-    const auto point = parsePoint(args.word());
-    require(point.has_value(), ErrorCode::NotPossibleNow);
-    const Tile tile{static_cast<int>(point->x), static_cast<int>(point->y)};
-    require(tile.isOnMap(), ErrorCode::NotPossibleNow);
-    return tile.id();
-}
-
 /// A new account under an id that was used before has none of the old one's marches.
 void forgetMarches(Player& player, const Preset&) {
     std::erase_if(marches().active, [&](const March& march) { return march.pid == player.basic().pid; });

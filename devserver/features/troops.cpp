@@ -1,7 +1,6 @@
 // The player's own troops as the server keeps them, for journeys that need a fleet in a given state: one sent out, a
 // state changed, one come home. The marches that fly them are the marches' feature.
 
-#include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
 #include "protocol/change.h"
 #include "protocol/march.h"
@@ -23,16 +22,6 @@ int stateArgument(Arguments& args) {
     const auto found = kStates.find(args.word());
     require(found != kStates.end(), ErrorCode::NotPossibleNow);
     return found->second;
-}
-
-int tileArgument(Player& player, Arguments& args) {
-    if (args.take("base"))
-        return player.basic().nBasePos;
-    const auto point = parsePoint(args.word());
-    require(point.has_value(), ErrorCode::NotPossibleNow);
-    const Tile tile{static_cast<int>(point->x), static_cast<int>(point->y)};
-    require(tile.isOnMap(), ErrorCode::NotPossibleNow);
-    return tile.id();
 }
 
 Formation someShips(const Player& player) {

@@ -13,6 +13,7 @@
 #include "platform/animation/Armature.h"
 #include "platform/layout/Layouts.h"
 #include "platform/layout/Placement.h"
+#include "protocol/connection.h"
 #include "protocol/store.h"
 #include "tables/items_Item.h"
 
@@ -51,8 +52,14 @@ public:
                 close();
         });
         listen(event::BUY_SM_ITEM, [this](int slot) {
-            if (slot == _ware.nID && _isSent)
+            if (slot == _ware.nID && _isSent && !_isSold)
                 succeed();
+        });
+        // While the purchase waits, the blocker keeps every other request back: an error is its refusal, and the
+        // dialog stays to be tried again or closed.
+        listen<proto::SCErrorMsg>([this](const proto::SCErrorMsg&) {
+            if (!_isSold)
+                _isSent = false;
         });
         flyIn(route.slot.get());
     }
@@ -90,6 +97,7 @@ private:
     }
 
     void succeed() {
+        _isSold = true;
         setShown("Panel_root", false);
         audio().playSound("sound/common_buyitem.wav");
         UIMgr().pushView(
@@ -125,6 +133,7 @@ private:
     Handle<Node> _flyer;
     bool _isReady = false;
     bool _isSent = false;
+    bool _isSold = false;
 };
 REGISTER_VIEW(BuySmConfirmLayer);
 

@@ -2,13 +2,13 @@
 #include "app/data/alliance/UnionMgr.h"
 #include "app/data/battle/BattleDataMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
+#include "app/layers/marches/shipLines.h"
 #include "app/routes/battle.h"
 #include "app/routes/fleet.h"
 #include "app/routes/mapJump.h"
 #include "app/rules/rallies.h"
 #include "app/rules/ships.h"
 #include "app/ui/BasicLayer.h"
-#include "app/ui/components/ItemTile.h"
 #include "app/ui/components/Portrait.h"
 #include "app/ui/list/BaseScrollView.h"
 #include "app/ui/portraits.h"
@@ -25,7 +25,6 @@ namespace {
 using namespace ProtocolConst;
 using rules::RallyAction;
 
-constexpr int kShipsInLine = 4;
 constexpr Seconds kArrowTurnTime = 0.1s;
 constexpr double kOpenAngle = 90;
 
@@ -53,9 +52,6 @@ std::string plainPos(int tileId) {
 /// The lines of the list: a slot, and under an open member its ships and what can be done with its troop.
 struct Slot {
     int number = 0;
-};
-struct ShipLine {
-    std::vector<proto::SAttUint> ships;
 };
 struct Actions {
     int troopId = 0;
@@ -155,24 +151,6 @@ private:
         MassDetailLayer& _screen;
     };
 
-    class ShipLineCellData final : public CellData<ShipLine> {
-    public:
-        using CellData::CellData;
-        void refresh(WidgetsOf row) override {
-            for (int place = 0; place < kShipsInLine; ++place) {
-                const auto name = fmt::format("Panel_ship{}", place + 1);
-                const bool isUsed = place < static_cast<int>(_data.ships.size());
-                row.setShown(name, isUsed);
-                if (!isUsed)
-                    continue;
-                const proto::SAttUint& unit = _data.ships[static_cast<size_t>(place)];
-                Node& cell = row.node(name);
-                cell.get<ItemTile>("Panel_tile").showShip(unit.nID, unit.nCnt);
-                WidgetsOf(cell).setText("Text_name", rules::ShipRow::get(unit.nID).ship_name());
-            }
-        }
-    };
-
     class ActionsCellData final : public CellData<Actions> {
     public:
         ActionsCellData(Actions actions, MassDetailLayer& screen) : CellData(actions), _screen(screen) {}
@@ -205,13 +183,12 @@ private:
                 const auto* row = rules::ShipRow::find(unit.nID);
                 return row ? std::pair(row->ship_tier(), row->Job()) : std::pair(0, 0);
             });
-            for (size_t from = 0; from < ships.size(); from += kShipsInLine) {
-                const auto end = std::min(ships.size(), from + kShipsInLine);
-                slots().addData<ShipLineCellData>("Panel_ships",
-                                                  ShipLine{{ships.begin() + static_cast<std::ptrdiff_t>(from),
-                                                            ships.begin() + static_cast<std::ptrdiff_t>(end)}});
-                _lineMembers.push_back(number);
-            }
+            std::vector<ShipCount> counts;
+            for (const proto::SAttUint& unit : ships)
+                counts.push_back({.shipId = unit.nID, .count = unit.nCnt});
+            addShipLines(slots(), "Panel_ships", counts);
+            const size_t lines = (counts.size() + ShipLineCellData::kShipsInLine - 1) / ShipLineCellData::kShipsInLine;
+            _lineMembers.insert(_lineMembers.end(), lines, number);
             if (!isSetOut(battle) && (rights(battle, RallyAction::speedUp, member.nPid) ||
                                       rights(battle, RallyAction::sendBack, member.nPid, true))) {
                 slots().addData<ActionsCellData>("Panel_actions", Actions{member.nTpID}, *this);

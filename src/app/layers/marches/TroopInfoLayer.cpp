@@ -1,19 +1,11 @@
 #include "app/data/player/PlayerinfoMgr.h"
+#include "app/layers/marches/shipLines.h"
 #include "app/routes/map.h"
-#include "app/rules/ships.h"
 #include "app/ui/BasicLayer.h"
-#include "app/ui/components/ItemTile.h"
 #include "app/ui/list/BaseScrollView.h"
 #include "app/util/numbers.h"
 
 namespace brim {
-namespace {
-
-constexpr int kShipsInLine = 4;
-
-using Line = std::vector<proto::DefItem>;
-
-} // namespace
 
 /// The ships of a fleet: an own march, or one that another screen hands over with its owner's name.
 class TroopInfoLayer final : public BasicLayer {
@@ -33,38 +25,14 @@ public:
             return close();
 
         setText("Text_owner", route.owner.empty() ? playerinfoMgr().basic().strName : route.owner);
-        int64_t total = 0;
         auto& list = get<BaseScrollView>("List_ships");
-        for (size_t from = 0; from < ships.size(); from += kShipsInLine) {
-            const auto end = std::min(ships.size(), from + kShipsInLine);
-            list.addData<LineCellData>("Panel_line", Line(ships.begin() + static_cast<std::ptrdiff_t>(from),
-                                                          ships.begin() + static_cast<std::ptrdiff_t>(end)));
-        }
+        std::vector<ShipCount> counts;
         for (const proto::DefItem& item : ships)
-            total += item.nCount;
+            counts.push_back({.shipId = item.nExlID, .count = item.nCount});
+        const int64_t total = addShipLines(list, "Panel_line", counts);
         list.refresh();
         setText("Text_total", getText("TotalFleetsTips") + utils::thousands(static_cast<double>(total)));
     }
-
-private:
-    class LineCellData final : public CellData<Line> {
-    public:
-        using CellData::CellData;
-        void refresh(WidgetsOf row) override {
-            for (int place = 0; place < kShipsInLine; ++place) {
-                const auto name = fmt::format("Panel_ship{}", place + 1);
-                const bool isUsed = place < static_cast<int>(_data.size());
-                row.setShown(name, isUsed);
-                if (!isUsed)
-                    continue;
-                const proto::DefItem& item = _data[static_cast<size_t>(place)];
-                Node& cell = row.node(name);
-                cell.get<ItemTile>("Panel_tile").showShip(item.nExlID, item.nCount);
-                const auto* ship = rules::ShipRow::find(item.nExlID);
-                WidgetsOf(cell).setText("Text_name", ship ? ship->ship_name() : "");
-            }
-        }
-    };
 };
 REGISTER_VIEW(TroopInfoLayer);
 

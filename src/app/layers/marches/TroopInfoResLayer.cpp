@@ -1,11 +1,10 @@
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/layers/buff/cityBuffs.h"
+#include "app/layers/marches/shipLines.h"
 #include "app/routes/buffs.h"
 #include "app/routes/marches.h"
 #include "app/routes/player.h"
-#include "app/rules/ships.h"
 #include "app/ui/BasicLayer.h"
-#include "app/ui/components/ItemTile.h"
 #include "app/ui/components/TimeLeft.h"
 #include "app/ui/list/BaseScrollView.h"
 #include "app/util/numbers.h"
@@ -18,11 +17,8 @@
 namespace brim {
 namespace {
 
-constexpr int kShipsInLine = 4;
 constexpr int kGatherBuff = 7;
 constexpr int kCredits = 4;
-
-using Line = std::vector<proto::FMItem>;
 
 /// By the point's kind: antimatter, crystal, electricity, gas, credits.
 constexpr std::string_view kResourceIcons[] = {"xtb_05.png", "xtb_04.png", "xtb_01.png", "xtb_03.png",
@@ -147,37 +143,13 @@ private:
 
     void showShips(const OwnTroop& troop) {
         auto& list = get<BaseScrollView>("List_ships");
-        const auto& ships = troop.stFM.vTroop;
-        int64_t total = 0;
-        for (size_t from = 0; from < ships.size(); from += kShipsInLine) {
-            const auto end = std::min(ships.size(), from + kShipsInLine);
-            list.addData<LineCellData>("Panel_line", Line(ships.begin() + static_cast<std::ptrdiff_t>(from),
-                                                          ships.begin() + static_cast<std::ptrdiff_t>(end)));
-        }
-        for (const proto::FMItem& item : ships)
-            total += item.nCount;
+        std::vector<ShipCount> ships;
+        for (const proto::FMItem& item : troop.stFM.vTroop)
+            ships.push_back({.shipId = item.nExlID, .count = item.nCount});
+        const int64_t total = addShipLines(list, "Panel_line", ships);
         list.refresh();
         setText("Text_total", getText("TotalFleetsTips") + utils::thousands(static_cast<double>(total)));
     }
-
-    class LineCellData final : public CellData<Line> {
-    public:
-        using CellData::CellData;
-        void refresh(WidgetsOf row) override {
-            for (int place = 0; place < kShipsInLine; ++place) {
-                const auto name = fmt::format("Panel_ship{}", place + 1);
-                const bool isUsed = place < static_cast<int>(_data.size());
-                row.setShown(name, isUsed);
-                if (!isUsed)
-                    continue;
-                const proto::FMItem& item = _data[static_cast<size_t>(place)];
-                Node& cell = row.node(name);
-                cell.get<ItemTile>("Panel_tile").showShip(item.nExlID, item.nCount);
-                const auto* ship = rules::ShipRow::find(item.nExlID);
-                WidgetsOf(cell).setText("Text_name", ship ? ship->ship_name() : "");
-            }
-        }
-    };
 
     int _troopId = 0;
     int _tileId = 0;

@@ -30,6 +30,17 @@ public:
         for (int frame = 0; frame < 600; ++frame)
             step();
     }
+
+    /// Plays the shown fight out, leaves its result and waits in the city for two seconds.
+    void finishFight() {
+        frameUntil([] { return uiManager().findView("BattleResultLayer") != nullptr; }, {}, 120s);
+        for (int frame = 0; frame < 120; ++frame)
+            step();
+        gApp().popScene();
+        frameUntil(isInCity, {}, 120s);
+        for (int frame = 0; frame < 120; ++frame)
+            step();
+    }
 };
 
 /// Up to six ship types at home.
@@ -96,21 +107,23 @@ FIGURES(battle) {
     atMost("a boss fight: textures added to the card",
            static_cast<double>(Texture::usage().bytes) / (1 << 20) - texturesBefore, 64, "MB");
 
-    campaign.frameUntil([] { return uiManager().findView("BattleResultLayer") != nullptr; }, {}, 120s);
-    for (int frame = 0; frame < 120; ++frame)
-        campaign.step();
-    gApp().popScene();
-    campaign.frameUntil(
-        [] {
-            const BaseScene* scene = uiManager().curScene();
-            return scene && scene->name() == "MainScene" && !director().isFading();
-        },
-        {}, 120s);
-    for (int frame = 0; frame < 120; ++frame)
-        campaign.step();
+    campaign.finishFight();
     director().draw();
     atMost("after the fight, textures on the card beyond those before it",
            std::max(0.0, static_cast<double>(Texture::usage().bytes) / (1 << 20) - texturesBefore), 0, "MB");
+
+    // Nine more fights of the same level, each from its push to the city again.
+    const size_t nodes = Node::liveCount(), heap = clientHeapBytes();
+    for (int fight = 2; fight <= 10; ++fight) {
+        levelMgr().openDun(kBossLevel, homeFleet());
+        // The fight's record lives with its scene: each of the ten is shown.
+        campaign.frameUntil([] { return shownFight() != nullptr; }, {}, 120s);
+        campaign.finishFight();
+    }
+    atMost("ten fights in a row: nodes beyond those after the first",
+           static_cast<double>(Node::liveCount()) - static_cast<double>(nodes), 0, "nodes");
+    atMost("ten fights in a row: the client's heap beyond its size after the first",
+           (static_cast<double>(clientHeapBytes()) - static_cast<double>(heap)) / 1024, 4, "KB");
 }
 
 } // namespace brim::bench

@@ -9,7 +9,6 @@
 #include "app/sync/PlayerSync.h"
 #include "platform/base/Files.h"
 #include "platform/base/HttpClient.h"
-#include "protocol/connection.h"
 #include "protocol/player.h"
 
 namespace brim::bench {
@@ -25,11 +24,11 @@ StandInPlayer::StandInPlayer(const std::string& folder) {
     _client.emplace(settings);
     _client->start();
     frameUntil(isInCity);
-    networkManager().addEventListener<proto::SC_HEARTBEAT>(_listener.bind([this](const auto&) { ++_heartbeats; }));
+    networkManager().received.connect(_listener.bind([this](proto::MessageView) { ++_messages; }));
 }
 
 StandInPlayer::~StandInPlayer() {
-    networkManager().removeEventListenersByTag(_listener);
+    networkManager().received.disconnect(_listener);
     _client.reset();
     const StandInsShare standIns;
     _server.reset();

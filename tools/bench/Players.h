@@ -47,9 +47,9 @@ public:
     /// A command to the stand-in, as a journey gives it.
     void command(const std::string& line);
 
-    /// Whether a heartbeat's answer came since the last time this was asked: the frame that takes it in is no part of
-    /// the screen that it is measured on.
-    bool tookHeartbeat() { return std::exchange(_heartbeats, 0) > 0; }
+    /// Whether a message of the server came since the last time this was asked: the frame that takes in a heartbeat's
+    /// answer or a push is no part of the screen that it is measured on.
+    bool tookMessage() { return std::exchange(_messages, 0) > 0; }
 
     /// In the city, with nothing loading or fading.
     static bool isInCity();
@@ -63,7 +63,7 @@ private:
     Audio _audio{Mixer::Output::Silent};
     std::optional<Client> _client;
     Owner _listener;
-    int _heartbeats = 0;
+    int _messages = 0;
 };
 
 /// A client given its login record straight, with no server behind it; screens are pushed on an empty scene.

@@ -93,11 +93,11 @@ FIGURES(battle) {
     FrameMeter meter;
     for (int frame = 0; frame < kFramesMeasured && shownFight() && !shownFight()->hasEnded(); ++frame) {
         campaign.serve();
-        meter.frame([&] { campaign.play(); }, [&] { return campaign.tookHeartbeat(); });
+        meter.frame([&] { campaign.play(); }, [&] { return campaign.tookMessage(); });
     }
     const FrameFigures fight = meter.figures();
     atMost("a boss fight on the largest fleet: draw calls, the busiest frame", fight.drawCalls, 40);
-    atMost("a boss fight on the largest fleet: allocations in a frame without a new number or a heartbeat",
+    atMost("a boss fight on the largest fleet: allocations in a frame without a new number or a message",
            fight.quietAllocations, 0);
     if (fight.frames > 0) {
         atMost("a boss fight on the largest fleet: the client's own work, median", fight.ownMs, 2, "ms");

@@ -44,7 +44,7 @@ void measureScreen(LargestCity& city, std::string_view name, const Route& route)
     FrameMeter rest(11);
     for (int frame = 0; frame < kFramesAtRest; ++frame) {
         city.serve();
-        rest.frame([&] { city.play(); }, [&] { return city.tookHeartbeat(); });
+        rest.frame([&] { city.play(); }, [&] { return city.tookMessage(); });
     }
     atMost(fmt::format("{} at rest: draw calls", name), rest.figures().drawCalls, 40);
     atMost(fmt::format("{} at rest: allocations in a frame without new text", name), rest.figures().quietAllocations,

@@ -213,8 +213,10 @@ void NetworkManager::updateHeartbeatFunc() {
 }
 
 void NetworkManager::onReceiveMessage(std::string_view bytes) {
-    for (const proto::Message& message : _buf.parsePackets(bytes))
+    for (const proto::Message& message : _buf.parsePackets(bytes)) {
+        received.emit(message);
         handleMessage(message);
+    }
 }
 
 void NetworkManager::handleMessage(const proto::Message& message) {

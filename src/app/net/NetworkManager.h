@@ -31,6 +31,8 @@ public:
 
     /// Hears every request that is handed over, also one that is then dropped.
     Signal<proto::MessageView> requested;
+    /// Hears every message that arrives, before its listeners do.
+    Signal<proto::MessageView> received;
 
     /// Starts at the first server. Without a list or a callback, the last one given stays.
     void connect(std::optional<std::vector<ServerAddress>> servers = {}, Callback<void()> callback = {});

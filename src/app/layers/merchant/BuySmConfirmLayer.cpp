@@ -74,6 +74,8 @@ private:
         Node& flyer = addChild(loadLayout("ui/Node/merchant_frame"), 400);
         merchant::drawWare(flyer, _ware);
         merchant::hideHalo(flyer);
+        // Placed, flown and grown about its middle, as the slot's frame and the target are measured.
+        flyer.setAnchor({0.5, 0.5});
         _flyer = flyer;
         const Vec2 to = target.toWorld(target.size().center());
         const Vec2 from = slot ? slot->get("Panel_frame").toWorld(slot->get("Panel_frame").size().center()) : to;

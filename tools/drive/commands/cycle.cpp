@@ -126,7 +126,7 @@ COMMAND("cycle", "ROUTE [FIELD...]") {
 
     std::vector<std::string> grown = growthBetween(census, readState(journey, "census"));
     if (last - heap > kHeapSlack)
-        grown.push_back(fmt::format("heap by {} bytes", last - heap));
+        grown.push_back(fmt::format("heap by {} bytes ({} at each time)", last - heap, fmt::join(gains, ", ")));
     else if (std::ranges::all_of(gains, [](int64_t gain) { return gain > 0; }))
         grown.push_back(fmt::format("heap at every time, by {} bytes", fmt::join(gains, ", ")));
     if (!grown.empty())

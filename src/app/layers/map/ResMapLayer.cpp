@@ -21,6 +21,7 @@
 #include "app/ui/BasicLayer.h"
 #include "framework/Audio.h"
 #include "platform/action/actions.h"
+#include "platform/animation/AnimationCache.h"
 #include "platform/scene/ColorLayer.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/connection.h"
@@ -41,6 +42,8 @@ constexpr Seconds kRebuildNoticeDelay = 1s;
 /// Broadcasts run in a lane of their own, under the row of coordinates and tools and the skill points beneath the
 /// portrait, and above the columns at both sides.
 constexpr double kBroadcastDrop = 222;
+/// The figures of what comes into view, read as the map opens rather than on the frame a march or a castle appears.
+constexpr std::string_view kFigures[] = {"worldmap_city", "map_ship", "alliance_buildings", "throne"};
 constexpr int kShakeTag = 100003;
 
 } // namespace
@@ -53,6 +56,8 @@ public:
         _isFull = true;
         broadcastDrop = kBroadcastDrop;
         Node& hud = initFullUI("ui/Layer/worldmap");
+        for (const std::string_view figure : kFigures)
+            animationCache().armature(figure);
         const Tile home{playerinfoMgr().maincityPosx, playerinfoMgr().maincityPosy};
         _map.emplace(*this, hud, route.mainPos.value_or(home), route.clickPos);
         _bases.emplace(_map->objects);

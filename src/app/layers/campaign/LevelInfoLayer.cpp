@@ -9,7 +9,6 @@
 #include "app/ui/BasicLayer.h"
 #include "app/ui/GuideMasks.h"
 #include "app/ui/components/ItemTile.h"
-#include "app/util/itemTexts.h"
 #include "app/util/numbers.h"
 #include "tables/dungeon_dungeon.h"
 
@@ -18,7 +17,6 @@ namespace {
 
 using table::dungeon_dungeon;
 
-constexpr int kDrops = 4;
 constexpr int kEnemySlots = 6;
 /// A monster's id is its class times this, plus its tier.
 constexpr int kMonsterClassStep = 1000;
@@ -49,7 +47,8 @@ public:
         setText("Text_gas", thousands(level->_drop_gas()));
         setText("Text_antimatter", thousands(level->_drop_antimatter()));
         showPicture(*level);
-        showDrops(*level);
+        const std::array drops{level->DupDrop1(), level->DupDrop2(), level->DupDrop3(), level->DupDrop4()};
+        showDrops(*this, drops);
 
         const bool isBoss = level->Starshow() == 1;
         setShown("Button_sweep", isBoss);
@@ -77,19 +76,6 @@ private:
                 continue;
             alien.setImage("Image_alien", fmt::format("battle_alien_{}.png", types[slot] / kMonsterClassStep));
             alien.setText("Text_count", thousands(counts[slot]));
-        }
-    }
-
-    void showDrops(const dungeon_dungeon& level) {
-        const std::array drops{level.DupDrop1(), level.DupDrop2(), level.DupDrop3(), level.DupDrop4()};
-        for (size_t slot = 0; slot < kDrops; ++slot) {
-            const WidgetsOf drop(node(fmt::format("Panel_drop{}", slot + 1)));
-            const auto goods = drops[slot] > 0 ? utils::findGoods(drops[slot]) : std::nullopt;
-            drop.root().setVisible(goods.has_value());
-            if (!goods)
-                continue;
-            drop.root().get<ItemTile>("Tile_item").showItem(drops[slot]);
-            drop.setText("Text_name", goods->name);
         }
     }
 

@@ -6,7 +6,6 @@
 #include "app/ui/BasicLayer.h"
 #include "app/ui/components/ItemTile.h"
 #include "app/ui/portraits.h"
-#include "app/util/itemTexts.h"
 #include "platform/widget/Image.h"
 #include "tables/map_monster_map_monster.h"
 
@@ -14,8 +13,6 @@ namespace brim {
 namespace {
 
 using rules::MonsterAttack;
-
-constexpr int kDrops = 4;
 
 } // namespace
 
@@ -35,8 +32,9 @@ public:
         setText("Text_level", getText("AttkLevelTips") + std::to_string(_level));
         setText("Text_des", row->map_monster_dialogue());
         utils::loadMonsterBigIcon(get<Image>("Image_head"), row->id());
-        showDrops(
-            {row->map_monster_drop1(), row->map_monster_drop2(), row->map_monster_drop3(), row->map_monster_drop4()});
+        const std::array drops{row->map_monster_drop1(), row->map_monster_drop2(), row->map_monster_drop3(),
+                               row->map_monster_drop4()};
+        showDrops(*this, drops);
         // Another kingdom's aliens can only be looked at.
         setShown("Button_attack", !utils::isInOtherServer());
         onTap("Button_attack", [this] { attack(); });
@@ -46,18 +44,6 @@ public:
     }
 
 private:
-    void showDrops(const std::array<int, kDrops>& drops) {
-        for (size_t slot = 0; slot < kDrops; ++slot) {
-            const WidgetsOf drop(node(fmt::format("Panel_drop{}", slot + 1)));
-            const auto goods = drops[slot] > 0 ? utils::findGoods(drops[slot]) : std::nullopt;
-            drop.root().setVisible(goods.has_value());
-            if (!goods)
-                continue;
-            drop.root().get<ItemTile>("Tile_item").showGoods(drops[slot]);
-            drop.setText("Text_name", goods->name);
-        }
-    }
-
     void attack() {
         const auto* map = UIMgr().find<route::ResMapLayer>();
         const int maxKilled = playerinfoMgr().basic().nMaxLevelMonsterKilled;

@@ -73,4 +73,16 @@ Color qualityColor(int quality) {
 
 REGISTER_COMPONENT(ItemTile);
 
+void showDrops(const WidgetsOf& card, std::span<const int> drops) {
+    for (size_t slot = 0; slot < drops.size(); ++slot) {
+        const WidgetsOf drop(card.node(fmt::format("Panel_drop{}", slot + 1)));
+        const auto goods = drops[slot] > 0 ? utils::findGoods(drops[slot]) : std::nullopt;
+        drop.root().setVisible(goods.has_value());
+        if (!goods)
+            continue;
+        drop.root().get<ItemTile>("Tile_item").showGoods(drops[slot]);
+        drop.setText("Text_name", goods->name);
+    }
+}
+
 } // namespace brim

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "app/ui/Component.h"
 
 namespace brim {
@@ -25,6 +27,10 @@ public:
     void setBadge(std::string_view text);
     void setSelected(bool isSelected) { setShown("Image_selection", isSelected); }
 };
+
+/// What a card may drop, in its `Panel_drop1`, `Panel_drop2`, ...: each the goods' tile and name. A slot whose id is
+/// none or unknown is hidden.
+void showDrops(const WidgetsOf& card, std::span<const int> drops);
 
 /// The colour of a name of this quality; that of plain text for none.
 Color qualityColor(int quality);

@@ -1,4 +1,5 @@
 #include "app/net/LatencyProbe.h"
+#include "app/net/NetworkManager.h"
 #include "app/routes/Application.h"
 #include "app/routes/SharedFields.h"
 #include "app/ui/BasicLayer.h"
@@ -35,6 +36,9 @@ public:
 
 private:
     void leave() {
+        // A line lost while the chooser is open is told to this panel, which from then on says so.
+        if (!networkManager().isConnected())
+            _isChooser = false;
         if (_isChooser)
             close();
         else if (node("Panel_netchoose").isVisible())

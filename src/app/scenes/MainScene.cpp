@@ -22,9 +22,6 @@ public:
         for (const auto armature : kSharedArmatures)
             animationCache().load(armature);
         UIMgr().pushView(route::MainCityLayer{});
-        // A line lost on the way here was told to the scene before, and its panel went with it.
-        if (guideManager().GuideOver() && !networkManager().isConnected())
-            UIMgr().pushView(route::SetNetWork{});
         iapManager().init();
         accountManager().init();
     }
@@ -34,6 +31,9 @@ public:
         uiManager().setCurScene(*this);
         if (shared().isBattleBack)
             returnToLevels();
+        // A line lost on the way here, or during a battle, was told to the scene before, and its panel went with it.
+        if (guideManager().GuideOver() && !networkManager().isConnected())
+            UIMgr().pushView(route::SetNetWork{});
         audio().playMusicUnlessCurrent("sound/main_city.mp3");
     }
 

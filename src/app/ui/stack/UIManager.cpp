@@ -1,6 +1,8 @@
 #include "app/ui/stack/UIManager.h"
 
 #include "app/config/text.h"
+#include "app/net/NetworkManager.h"
+#include "app/routes/core.h"
 #include "platform/action/actions.h"
 #include "platform/base/Bridge.h"
 #include "platform/base/Log.h"
@@ -13,6 +15,7 @@ namespace {
 
 constexpr std::string_view kCity = "MainCityLayer";
 constexpr std::string_view kWorldMap = "ResMapLayer";
+constexpr std::string_view kLostLine = "SetNetWork";
 constexpr std::array<std::string_view, 6> kGuideViews{
     "BattlePrepareLayer", "ChapterSelectLayer", "LevelInfoLayer", "LevelSelectLayer", kCity, kWorldMap};
 constexpr Seconds kDetachDelay = 0.05s;
@@ -117,8 +120,13 @@ Handle<Node> UIManager::returnTo(size_t index) {
 
 void UIManager::swapBehindCurtain(const AnyRoute& route) {
     const auto swap = [this, route] {
+        // A line lost while the curtain fell keeps its panel in front, or the player would be left offline with
+        // nothing to say so.
+        const bool isLineLost = std::ranges::count(viewNames(), kLostLine) > 0 && !networkManager().isConnected();
         clearView();
         createView(route);
+        if (isLineLost)
+            push(AnyRoute(route::SetNetWork{}));
     };
     attach(AnyRoute(route::LoadingLayer{.isGotoLayer = true, .callback = bind(swap)}), zOrder::kCurtain);
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Lets the monkey play for a while under the sanitizers: seed after seed, on each preset in turn, JOBS at a time.
+# Lets the monkey play for a while under the sanitizers: seed after seed, on each preset in turn, JOBS at a time, from
+# the city, the world map, the campaign, a battle, the mailbox, the chat and the bag in turn.
 #   tools/drive/monkey.sh [MINUTES [MOVES [PRESET...]]]      (20 minutes, 400 moves, new veteran max)
+# Each journey's monkey runs in rounds, each from its start again.
 # FIRST_SEED=N starts after seed N, so that a second run plays seeds the first did not.
 # Each failure is listed with its seed and the journey that plays it again; the output is in build/monkey/.
 set -euo pipefail
@@ -18,10 +20,28 @@ folder=build/monkey
 rm -rf "$folder"
 mkdir -p "$folder/journeys"
 
+# Where the monkey starts, after the login.
+starts=(
+    ""
+    "tap Button_base\nwait-view ResMapLayer\nadvance 3s"
+    "tap ProjectNode_stargate\nwait-view ChapterSelectLayer"
+    "fight 110101\nwait-view BattleScene"
+    "tap Button_mail\nwait-view EmailLayer"
+    "tap Panel_talk\nwait-view ChatMainLayer"
+    "tap Button_item\nwait-view PackageLayer"
+)
+
+# The monkey soon wanders off from where it starts, so it plays in rounds of this many moves, each from the start.
+round=50
+
 play() {
-    local preset=$1 seed=$2 name=$1-$2
-    printf '# The monkey on %s, seed %s.\nlogin %s\nmonkey %s %s\n' "$preset" "$seed" "$preset" "$seed" "$moves" \
-        >"$folder/journeys/$name.journey"
+    local preset=$1 seed=$2 name=$1-$2 start=${starts[$(($2 / ${#presets[@]} % ${#starts[@]}))]} played=0
+    printf '# The monkey on %s, seed %s.\nlogin %s\n' "$preset" "$seed" "$preset" >"$folder/journeys/$name.journey"
+    while ((played < moves)); do
+        printf '%b\nmonkey %s %s\n' "$start" "$((seed * 100 + played / round))" "$((moves - played < round ? moves - played : round))" \
+            >>"$folder/journeys/$name.journey"
+        played=$((played + round))
+    done
     if ! build/sanitize/bin/brimwold-drive --out "$folder" "$folder/journeys/$name.journey" >"$folder/$name.log" 2>&1
     then
         echo "failed: $preset seed $seed; $folder/journeys/$name/replay.journey plays it again ($folder/$name.log)"

@@ -4,7 +4,10 @@
 
 #include <fstream>
 
+#include "app/modules/map/WorldMap.h"
+#include "app/modules/map/geometry.h"
 #include "app/net/NetworkManager.h"
+#include "app/routes/map.h"
 #include "app/ui/stack/UIManager.h"
 #include "app/ui/stack/View.h"
 #include "devserver/GameServer.h"
@@ -46,6 +49,8 @@ constexpr std::array<std::string_view, 12> kTexts{"\"\"",
                                                   "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 constexpr std::array<std::string_view, 6> kJumps{"1m", "10m", "1h", "8h", "1d", "3d"};
 constexpr std::array<int, 5> kPieceSizes{0, 0, 1, 7, 300};
+/// How far from the middle of the map's view a tap on a tile may land, in tiles.
+constexpr int kTileReach = 5;
 
 /// Printed if a sanitizer ends the program.
 std::string gReplayNote;
@@ -213,6 +218,8 @@ private:
     }
 
     void makeMove() {
+        if (isMapInFront() && _random.chance(0.25))
+            return mapMove();
         const int roll = _random.between(1, 100);
         if (roll <= 40)
             return tapControl();
@@ -241,6 +248,23 @@ private:
             return play("foreground");
         }
         misbehave();
+    }
+
+    static bool isMapInFront() {
+        const Node* front = frontView();
+        return front && typeName(typeid(*front)) == "ResMapLayer" && UIMgr().find<route::ResMapLayer>();
+    }
+
+    /// A tap on a tile near the middle of the view, where the bases, points and monsters stand, or on a fleet.
+    void mapMove() {
+        WorldMap& map = UIMgr().find<route::ResMapLayer>()->world();
+        if (!map.objects.lines.drawn.empty() && _random.chance(0.2))
+            return play("tap-fleet");
+        const worldMap::View view = map.camera.view();
+        const Tile centre = worldMap::tileUnder(view.toMap(view.screen.center()));
+        const int x = std::clamp(centre.x + _random.between(-kTileReach, kTileReach), 0, worldMap::kLastTile);
+        const int y = std::clamp(centre.y + _random.between(-kTileReach, kTileReach), 0, worldMap::kLastTile);
+        play(fmt::format("tap-tile {},{}", x, y));
     }
 
     void tapControl() {

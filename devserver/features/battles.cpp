@@ -4,6 +4,7 @@
 #include "devserver/core/Arguments.h"
 #include "devserver/core/Feature.h"
 #include <algorithm>
+#include "devserver/features/marches.h"
 #include <cmath>
 
 #include "app/util/tiles.h"
@@ -460,25 +461,11 @@ void disband(Player& player, const CSRallyQuitReq& request) {
     player.send(SCRallyQuitResp{.nOK = 1});
 }
 
-/// A scout flies 30 s, and 2 s more for each tile of the way.
-void scoutTime(Player& player, const CSDetectTimeReq& request) {
-    const Tile from = utils::getPos(player.basic().nBasePos);
-    const Tile to = utils::getPos(request.nPos);
-    require(to.isOnMap(), ErrorCode::NotPossibleNow);
-    const double tiles = std::hypot(to.x - from.x, to.y - from.y);
-    player.send(SCDetectTimeResp{.nTime = 30 + static_cast<int>(std::lround(2 * tiles))});
-}
-
-/// The item from the bag, or else its price in credits.
-void payItem(Player& player, const table::items_Item& item) {
-    if (player.countOf(item.id()) > 0)
-        return player.pay(item.id(), 1);
-    player.payCredits(item.item_baseprice());
-}
-
-/// A member's troop on its way to a rally: the item takes its share of the time still to fly.
-void speedUpRallyTroop(Player& player, const CSTroopSpeedToolReq& request) {
-    require(request.nRallyID >= 0, ErrorCode::NotPossibleNow);
+/// The player's own march, or a member's troop on its way to a rally: the item takes its share of the time still to
+/// fly.
+void speedUpTroop(Player& player, const CSTroopSpeedToolReq& request) {
+    if (request.nRallyID < 0)
+        return speedUpMarch(player, request);
     const auto& item = required(table::items_Item::find(request.nExlID));
     require(item.item_paratype() == 27 || item.item_paratype() == 28);
     BattleIngRallyItem rally = heldRally(player, request.nRallyID);
@@ -516,9 +503,11 @@ void joinAlliance(Player& player, Arguments& args) {
                          .sName = std::string(ally.name)});
 }
 
-/// The room for reinforcements at an ally's base: each of them holds some already.
+/// The room for reinforcements at the player's own base, or at an ally's: each of them holds some already.
 void tellReinforcementRoom(Player& player, const CSYuanJunInfoReq& request) {
     constexpr int kEmbassyRoom = 3000, kHeld = 1200;
+    if (request.nPid == player.basic().pid)
+        return player.send(SCYuanJunInfoResp{.nMax = player.basic().nYuanjunMax, .nPos = player.basic().nBasePos});
     const auto* ally =
         std::ranges::find_if(kAllies, [&](const Raider& one) { return kStagedId + one.portrait == request.nPid; });
     require(ally != std::end(kAllies) && player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
@@ -533,8 +522,7 @@ void battles(Features& features) {
     features.onRequest(joinRally);
     features.onRequest(sendBack);
     features.onRequest(disband);
-    features.onRequest(scoutTime);
-    features.onRequest(speedUpRallyTroop);
+    features.onRequest(speedUpTroop);
     features.onRequest(tellReinforcementRoom);
     features.command("alliance-join ID RANK", joinAlliance);
     features.command("ally-rally SECONDS", allyRally);

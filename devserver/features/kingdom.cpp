@@ -464,8 +464,10 @@ void tellPointDetail(Player& player, const CSRMapResDetailReq& request) {
     const auto found = sites.find(request.nPos);
     require(found != sites.end() && found->second.kind == Kind::Point, ErrorCode::NotPossibleNow);
     const RMap_Res& point = found->second.point;
+    if (auto own = ownGathering(player, request.nPos))
+        return player.send(SCRMapResDetailResp{.stInfo = *own});
     const auto* row = table::map_resource_data::find(point.nID);
-    const int capacity = row ? row->mapres_capacity() : 0;
+    const int capacity = std::max(0, (row ? row->mapres_capacity() : 0) - gatheredFrom(request.nPos));
     RMap_ResDetail detail{.nPos = request.nPos, .nResBegin = capacity, .nResLeft = capacity, .nAllLeft = capacity};
     if (!point.sName.empty()) {
         constexpr int kGathering = 600;
@@ -931,5 +933,75 @@ void kingdom(Features& features) {
 
 REGISTER_FEATURE(kingdom);
 
+const Site* siteOfKind(Player& player, int tileId, Kind kind) {
+    const auto& sites = sitesOf(player);
+    const auto found = sites.find(tileId);
+    return found != sites.end() && found->second.kind == kind && !isGone(found->second, player.now()) ? &found->second
+                                                                                                      : nullptr;
+}
+
 } // namespace
+
+const RMap_Res* pointAt(Player& player, int tileId) {
+    const Site* site = siteOfKind(player, tileId, Kind::Point);
+    return site ? &site->point : nullptr;
+}
+
+const RMap_Monster* alienAt(Player& player, int tileId) {
+    const Site* site = siteOfKind(player, tileId, Kind::Alien);
+    return site ? &site->alien : nullptr;
+}
+
+const RMap_Ship* baseAt(Player& player, int tileId) {
+    const Site* site = siteOfKind(player, tileId, Kind::Base);
+    return site ? &site->base : nullptr;
+}
+
+const RMap_Ship* baseOwnedBy(Player& player, int pid) {
+    for (const auto& [pos, site] : sitesOf(player))
+        if (site.kind == Kind::Base && site.base.nID == pid)
+            return &site.base;
+    return nullptr;
+}
+
+int objectKindAt(Player& player, int tileId) {
+    if (tileId == player.basic().nBasePos)
+        return RMAP_ITEM_TYPE_Ship;
+    const auto& sites = sitesOf(player);
+    const auto found = sites.find(tileId);
+    if (found == sites.end() || isGone(found->second, player.now()))
+        return 0;
+    switch (found->second.kind) {
+    case Kind::Base:
+        return RMAP_ITEM_TYPE_Ship;
+    case Kind::Point:
+        return RMAP_ITEM_TYPE_Resource;
+    case Kind::Alien:
+        return RMAP_ITEM_TYPE_Monster;
+    case Kind::Landmark:
+        return found->second.landmark.nType;
+    }
+    return 0;
+}
+
+void changePoint(Player& player, int tileId, bool isHeld, const std::function<void(RMap_Res&)>& change) {
+    auto& sites = sitesOf(player);
+    const auto found = sites.find(tileId);
+    if (found == sites.end() || found->second.kind != Kind::Point)
+        return;
+    Site& site = found->second;
+    change(site.point);
+    // Held, it waits for its gatherer; let go, it lives on after a while.
+    site.next = isHeld ? 0 : player.now() + 600;
+    sendOne(player, site, 1);
+}
+
+void removeAlien(Player& player, int tileId) {
+    auto& sites = sitesOf(player);
+    const auto found = sites.find(tileId);
+    if (found == sites.end() || found->second.kind != Kind::Alien)
+        return;
+    sites.erase(found);
+    player.send(SCRMapDelete{.vMon = {{.nDelID = tileId}}});
+}
 } // namespace brim::server

@@ -24,4 +24,21 @@ void visitKingdom(Player& player, const KingdomVisit& visit);
 /// Puts a base on its tile, in place of what stood there, and tells an open map.
 void putBase(Player& player, const proto::RMap_Ship& base);
 
+// What stands on the player's kingdom, for the marches that go out to it.
+
+const proto::RMap_Res* pointAt(Player& player, int tileId);
+/// Null once it has left the map.
+const proto::RMap_Monster* alienAt(Player& player, int tileId);
+/// Another player's base, by the tile it stands on or by its owner.
+const proto::RMap_Ship* baseAt(Player& player, int tileId);
+const proto::RMap_Ship* baseOwnedBy(Player& player, int pid);
+/// The kind of the object that stands there (`RMAP_ITEM_TYPE_*`), or 0 for open ground.
+int objectKindAt(Player& player, int tileId);
+
+/// Changes a point and shows the change on the player's map. A point that is held keeps still, whatever the kingdom's
+/// life does, until it is let go.
+void changePoint(Player& player, int tileId, bool isHeld, const std::function<void(proto::RMap_Res&)>& change);
+/// Takes an alien off the map once its battle is over.
+void removeAlien(Player& player, int tileId);
+
 } // namespace brim::server

@@ -696,4 +696,9 @@ void mail(Features& features) {
 REGISTER_FEATURE(mail);
 
 } // namespace
+
+void deliverScoutReport(Player& player, const EmailDetectPara& report) {
+    Postman post(player);
+    post.deliver(post.report(Kind::Detect, SCDetectEMail{.text = report}, 0));
+}
 } // namespace brim::server

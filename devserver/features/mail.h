@@ -17,4 +17,7 @@ inline constexpr int kEventMonsterSubType = 210;
 void updateThread(Player& player, int chatId, int threadType, const std::string& otherParty,
                   const proto::SIcon& otherIcon, const std::string& line, const std::string& tag);
 
+/// Files the report of a scout that has reached its target, and brings it as a new mail comes.
+void deliverScoutReport(Player& player, const proto::EmailDetectPara& report);
+
 } // namespace brim::server

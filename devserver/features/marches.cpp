@@ -1,19 +1,28 @@
 // Marches across the kingdom: the player's own, through one function that every way of sending a fleet calls, and
 // other players', in every relation to the player. Each lives on the server's clock: out, at its target, and home.
+// An own march also keeps its troop up to date, and comes home with what it brings.
 
 #include <vector>
 
 #include "app/config/mapConfig.h"
+#include "app/rules/fleetSelection.h"
 #include "app/rules/marches.h"
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
 #include "devserver/core/World.h"
+#include "devserver/features/items.h"
+#include "devserver/features/kingdom.h"
+#include "devserver/features/mail.h"
 #include "devserver/features/marches.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/battle.h"
 #include "protocol/change.h"
 #include "protocol/json.h"
 #include "protocol/map.h"
+#include "tables/items_Item.h"
+#include "tables/map_monster_map_monster.h"
+#include "tables/map_resource_data.h"
+#include "tables/ship_ship.h"
 
 namespace brim::server {
 namespace {
@@ -21,13 +30,24 @@ namespace {
 using namespace proto;
 using namespace ProtocolConst;
 
-/// A fleet's seconds for each tile of its way.
+/// A fleet's seconds for each tile of its way, when no speed decides it.
 constexpr double kSecondsPerTile = 2;
 constexpr int kLeastSeconds = 6;
 /// A lead ship, three gunships, two torpedo ships, three missile ships and two laser ships.
 constexpr int kFleet = 2323100;
+/// How long a wormhole keeps its explorers, by difficulty from easy to hell.
+constexpr int kExploreSeconds[] = {900, 3600, 14400, 28800};
+/// What an exploration turns up, drawn once for each step of difficulty.
+constexpr int kExploreDrop = 600010;
+constexpr int kWormhole = 5;
+constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
+constexpr int kRecallItemKind = 51;
+/// The kinds of what a scout report lists: a base, the ships in it and its turrets.
+constexpr int kScoutedBase = 401;
+constexpr int kScoutedFleet = 6;
+constexpr int kScoutedTurrets = 9;
 
-enum class MarchKind { Gather, Scout, Fight };
+enum class Phase { Out, AtTarget, Home };
 
 struct March {
     int pid = 0;
@@ -36,6 +56,31 @@ struct March {
     int64_t arrives = 0;
     /// Set once it has turned for home, when it ends.
     int64_t ends = 0;
+    /// When the leg that its line shows began.
+    int64_t legStart = 0;
+    /// The player's own scout, whose report comes by mail.
+    bool reports = false;
+
+    // An own march.
+    int troopId = 0;
+    Phase phase = Phase::Out;
+    /// When its next step comes.
+    int64_t next = 0;
+    int target = 0;
+    /// Seconds of the way home from the target.
+    int travel = 0;
+    int difficulty = 0;
+    /// A gathering: what the point held when it began, and what it will bring, from `workStart` to `next`.
+    int64_t workStart = 0;
+    int64_t pointBegin = 0;
+    int64_t planned = 0;
+    int resourceKind = -1;
+    /// What it brings home: a resource and drops.
+    int64_t haul = 0;
+    std::vector<int> drops;
+    /// An alien it has killed, which leaves the map when the battle is over.
+    int killedAlien = 0;
+    int64_t alienLeaves = 0;
 };
 
 struct Marches {
@@ -44,6 +89,8 @@ struct Marches {
     /// The result the next battle brings, by the survivors' troop flag; none keeps the whole fleet.
     std::optional<int> nextSurvivors;
     std::optional<int> nextWin;
+    /// What has been taken from each point.
+    std::map<int, int64_t> drained;
 };
 
 Marches& marches() {
@@ -63,9 +110,46 @@ int troopFlag(MarchKind kind, int fleetDigits, bool isOut) {
         flag += LINE_TROOPFLAG_1;
     else if (kind == MarchKind::Gather)
         flag += 10;
+    else if (kind == MarchKind::Reinforce)
+        flag += fleetDigits;
     else
         flag += LINE_TROOPFLAG_FIGHT + fleetDigits;
     return flag;
+}
+
+/// A scout flies 30 s, and 2 s more for each tile of the way.
+int scoutSeconds(int from, int to) {
+    const Tile a = utils::getPos(from), b = utils::getPos(to);
+    return 30 + static_cast<int>(std::lround(2 * std::hypot(a.x - b.x, a.y - b.y)));
+}
+
+/// What a scout sees at a base: its stores, its ships by tier and its turrets, in figures that grow with its level.
+EmailDetectPara reportOn(Player& player, int target) {
+    const Tile tile = utils::getPos(target);
+    const RMap_Ship* base = baseAt(player, target);
+    const int level = base ? std::max<int>(1, base->nLevel) : 1;
+    EmailDetectPara report{
+        .subType = EMAIL_SUB_TYPE_DETECT,
+        .nSuc = 1,
+        .x = tile.x,
+        .y = tile.y,
+        .tarType = kScoutedBase,
+        .playerName = base ? base->sName : std::string(),
+        .nDetchName = player.basic().strName,
+        .stIcon = {.nType = ICON_TYPE_System, .nIconID = 1 + level % 10, .pid = base ? base->nID : 0}};
+    report.resData.vResUnit = {{.id = GAME_RESOURCE_TYPE_CRYSTAL, .had = 24000 * level, .unCollect = 300 * level},
+                               {.id = GAME_RESOURCE_TYPE_ELEC, .had = 21000 * level, .unCollect = 250 * level},
+                               {.id = GAME_RESOURCE_TYPE_GAS, .had = 3000 * level, .unCollect = 40 * level},
+                               {.id = GAME_RESOURCE_TYPE_ANTIMASTER, .had = 240 * level, .unCollect = 5 * level}};
+    std::vector<EMailUnit> ships;
+    const int highest = std::clamp(level / 4, 1, 7);
+    for (const auto& row : table::ship_ship::rows())
+        if (row.Job() >= 1 && row.Job() <= 4 && row.ship_tier() <= highest && row.ship_tier() >= highest - 1 &&
+            ships.size() < 4)
+            ships.push_back({.nKey = row.id(), .nValue = 120 * level / row.ship_tier()});
+    report.vforces.vForces = {{.id = kScoutedFleet, .vTeam = std::move(ships)},
+                              {.id = kScoutedTurrets, .vTeam = {{.nValue = 1 + level / 8}, {.nValue = 1 + level / 6}}}};
+    return report;
 }
 
 /// The seconds of a battle shown at the target, which the way home carries.
@@ -80,38 +164,276 @@ void sendLine(Player& player, const RMap_Line& line) {
     player.send(SCLoadRMapResp{.nDataType = 1, .stInfo = std::move(info)});
 }
 
+void deleteLine(Player& player, int lineId) {
+    player.send(SCRMapDelete{.vLine = {{.nDelID = lineId}}});
+}
+
 bool isAttackOnPlayer(Player& player, const March& march) {
     return march.kind == MarchKind::Fight && march.line.nPos2 == player.basic().nBasePos &&
            march.line.sName != player.basic().strName;
 }
 
-/// Sends a fleet from one tile to another. The fleet digits are the troop flag's ship counts: units a model choice,
-/// then lead, gunships, torpedo, missile and laser ships, one digit each. Answers the line's id.
-int startMarch(Player& player, int from, int to, MarchKind kind, int fleetDigits, const std::string& name,
-               int allianceFrom, int allianceTo, int fromKind, int toKind) {
-    Marches& all = marches();
-    const int seconds = travelSeconds(from, to);
-    March march{.pid = player.basic().pid, .kind = kind, .arrives = player.now() + seconds};
-    march.line = {.nID = all.nextId++,
-                  .nPos1 = from,
-                  .nPos2 = to,
-                  .nAllTime = seconds,
-                  .nSrcGang = allianceFrom,
-                  .nDestGang = allianceTo,
-                  .nPointType = fromKind * 10000 + toKind,
-                  .nTpFlag = troopFlag(kind, fleetDigits, true),
-                  .sName = name};
-    sendLine(player, march.line);
-    if (isAttackOnPlayer(player, march)) {
-        // Listed as an attack, so that the alarm sounds until it has struck.
-        const BattleListBasic attack{.nType = BATTLE_TYPE_PLAYER,
-                                     .nStartTime = player.now(),
-                                     .nEndTime = static_cast<int>(march.arrives),
-                                     .bRedAlert = 1};
-        player.send(SCBatIngListResp{.bPlayer = 1, .stInfo = {{{._id = march.line.nID, .stBasic = attack}}}});
-    }
-    all.active.push_back(march);
+March* ownMarch(Player& player, auto key, int value) {
+    for (March& march : marches().active)
+        if (march.pid == player.basic().pid && march.troopId > 0 && std::invoke(key, march) == value)
+            return &march;
+    return nullptr;
+}
+
+int lineIdOf(const March& march) {
     return march.line.nID;
+}
+
+Troop* troopOf(Player& player, int troopId) {
+    return findBy(player.data().stTroop.vTroop, &Troop::nID, troopId);
+}
+
+void sendTroopChanges(Player& player, int troopId, std::initializer_list<std::pair<int, int>> changes) {
+    SCPlayerInfoChange message;
+    for (const auto& [kind, value] : changes)
+        message.vTroop.push_back({.nID = troopId, .nType = kind, .nChangeTo = value});
+    player.send(std::move(message));
+}
+
+/// A new leg for the troop: its state, times and line, in the record and on the client.
+void setLeg(Player& player, const March& march, int state, int allTime, int curTime) {
+    if (Troop* troop = troopOf(player, march.troopId)) {
+        troop->nState = state;
+        troop->nAllTime = allTime;
+        troop->nCurTime = curTime;
+        troop->nLineID = march.line.nID;
+    }
+    sendTroopChanges(player, march.troopId,
+                     {{TROOP_CHANGE_STATE, state},
+                      {TROOP_CHANGE_AllTime, allTime},
+                      {TROOP_CHANGE_CurTime, curTime},
+                      {TROOP_CHANGE_LineID, march.line.nID}});
+}
+
+/// The tile that a moving fleet is over now.
+int tileNow(const March& march, int64_t now) {
+    const RMap_Line& line = march.line;
+    const double fraction =
+        std::clamp(rules::marchFraction(line, static_cast<double>(now - march.legStart), 0), 0.0, 1.0);
+    const Tile a = utils::getPos(line.nPos1), b = utils::getPos(line.nPos2);
+    return Tile{static_cast<int>(std::lround(a.x + (b.x - a.x) * fraction)),
+                static_cast<int>(std::lround(a.y + (b.y - a.y) * fraction))}
+        .id();
+}
+
+// Steps of an own march.
+
+/// A way home that follows no battle: a gatherer, a scout, or the icons of the fleet alone.
+int homeFlag(MarchKind kind, int outFlag) {
+    if (kind == MarchKind::Gather || kind == MarchKind::Scout)
+        return troopFlag(kind, 0, false);
+    return outFlag % LINE_TROOPFLAG_WAYOUT;
+}
+
+/// The icons of a fleet that lost half of each class; the lead stays.
+int halved(int digits) {
+    int result = digits % 1000;
+    for (int place = 1000; place < LINE_TROOPFLAG_WAYOUT; place *= 10)
+        result += (rules::digitAt(digits, place) + 1) / 2 * place;
+    return result;
+}
+
+/// From its target, or from where it turned, to the base.
+void headHome(Player& player, March& march, int64_t at, int from, int seconds) {
+    Marches& all = marches();
+    const int base = player.basic().nBasePos;
+    RMap_Line& line = march.line;
+    if (march.phase == Phase::Out)
+        deleteLine(player, line.nID);
+    line = {.nID = all.nextId++,
+            .nPos1 = from,
+            .nPos2 = base,
+            .nAllTime = seconds,
+            .nSrcGang = line.nSrcGang,
+            .nPointType = (from == march.target ? line.nPointType % 10000 : 0) * 10000 + RMAP_ITEM_TYPE_Ship,
+            .nTpFlag = homeFlag(march.kind, line.nTpFlag),
+            .sName = line.sName};
+    march.phase = Phase::Home;
+    march.legStart = at;
+    march.next = at + seconds;
+    const int flown = static_cast<int>(std::clamp<int64_t>(player.now() - at, 0, seconds));
+    RMap_Line shown = line;
+    shown.nCurTime = flown;
+    sendLine(player, shown);
+    setLeg(player, march, TROOP_STATE_BACK, seconds, flown);
+}
+
+/// A gathering or exploration ends, or is called off: the point is let go and the fleet comes home with what it has.
+void leaveTarget(Player& player, March& march, int64_t at) {
+    if (march.kind == MarchKind::Gather) {
+        const int64_t spent = std::max<int64_t>(1, march.next - march.workStart);
+        const int64_t gathered = march.planned * std::clamp<int64_t>(at - march.workStart, 0, spent) / spent;
+        march.haul = gathered;
+        marches().drained[march.target] += gathered;
+        const bool isWormhole = march.resourceKind == kWormhole;
+        changePoint(player, march.target, false, [&](RMap_Res& point) {
+            if (!isWormhole) {
+                point.sName.clear();
+                point.nGangID = 0;
+                point.sGangShortName.clear();
+            }
+            point.nState = RESOUCE_STATE_IDEL;
+        });
+        if (isWormhole && at >= march.next)
+            for (int step = 0; step < march.difficulty; ++step)
+                march.drops.push_back(kExploreDrop);
+    }
+    headHome(player, march, at, march.target, march.travel);
+}
+
+void startGathering(Player& player, March& march, int64_t at) {
+    deleteLine(player, march.line.nID);
+    const RMap_Res* point = pointAt(player, march.target);
+    const auto* row = point ? table::map_resource_data::find(point->nID) : nullptr;
+    if (!row || (row->mapres_type() != kWormhole && !point->sName.empty() && point->sName != player.basic().strName))
+        return headHome(player, march, at, march.target, march.travel);
+    march.resourceKind = row->mapres_type();
+    march.phase = Phase::AtTarget;
+    march.workStart = at;
+    if (march.resourceKind == kWormhole) {
+        const int seconds = kExploreSeconds[std::clamp(march.difficulty, 1, 4) - 1];
+        march.next = at + seconds;
+        setLeg(player, march, TROOP_STATE_MINE, seconds, static_cast<int>(player.now() - at));
+        changePoint(player, march.target, false, [](RMap_Res& hole) { hole.nState = RESOUCE_STATE_TAKE; });
+        return;
+    }
+
+    // As much as the fleet carries, at the player's speed for the resource.
+    const PlayerBasicInfo& basic = player.basic();
+    const int perHour[] = {basic.nMineSpeed_AM, basic.nMineSpeed_Crystal, basic.nMineSpeed_Elec, basic.nMineSpeed_Gas,
+                           basic.nMineSpeed_RMB};
+    const Troop* troop = troopOf(player, march.troopId);
+    double load = 0;
+    for (const FMItem& item : troop ? troop->stFM.vTroop : std::vector<FMItem>{})
+        if (const auto* ship = table::ship_ship::find(item.nExlID))
+            load += item.nCount * rules::shipLoad(ship->ResWeight(), basic.nResWeightPara);
+    march.pointBegin = std::max<int64_t>(0, row->mapres_capacity() - gatheredFrom(march.target));
+    march.planned =
+        std::min<int64_t>(march.pointBegin, static_cast<int64_t>(load / rules::resourceWeight(march.resourceKind)));
+    const int speed = std::max(1, perHour[std::clamp(march.resourceKind, 0, 4)]);
+    if (march.planned <= 0)
+        return headHome(player, march, at, march.target, march.travel);
+    const int seconds = static_cast<int>(std::max<int64_t>(1, (march.planned * 3600 + speed - 1) / speed));
+    march.next = at + seconds;
+    setLeg(player, march, TROOP_STATE_MINE, seconds, static_cast<int>(std::min<int64_t>(player.now() - at, seconds)));
+    changePoint(player, march.target, true, [&](RMap_Res& taken) {
+        taken.sName = basic.strName;
+        taken.nGangID = basic.nGangID;
+        taken.nState = RESOUCE_STATE_TAKE;
+    });
+    // A new phase of gathering begins.
+    if (auto detail = ownGathering(player, march.target))
+        player.send(PushRMapResDetail{.stInfo = *detail});
+}
+
+/// Losses of a lost fight: half of each type.
+void loseShips(Player& player, const March& march) {
+    Troop* troop = troopOf(player, march.troopId);
+    if (!troop)
+        return;
+    SCPlayerInfoChange changes;
+    for (FMItem& item : troop->stFM.vTroop) {
+        const int lost = item.nCount / 2;
+        item.nCount -= lost;
+        player.force(item.nExlID).nAlive -= lost;
+        changes.vTroop.push_back(
+            {.nID = troop->nID, .nType = TROOP_CHANGE_COUNT, .nIndex = item.nExlID, .nChangeTo = item.nCount});
+    }
+    player.send(std::move(changes));
+}
+
+void fight(Player& player, March& march, int64_t at) {
+    Marches& all = marches();
+    RMap_Line& line = march.line;
+    const int fleet = line.nTpFlag % LINE_TROOPFLAG_WAYOUT % LINE_TROOPFLAG_FIGHT;
+    const RMap_Monster* alien =
+        march.line.nPointType % 10000 == RMAP_ITEM_TYPE_Monster ? alienAt(player, march.target) : nullptr;
+    // An alien that has left the map before the fleet came leaves nothing to fight.
+    const bool isFought = march.line.nPointType % 10000 != RMAP_ITEM_TYPE_Monster || alien;
+    const bool isWon = isFought && all.nextWin.value_or(1);
+    const int survivors = all.nextSurvivors.value_or(isWon || !isFought ? fleet : halved(fleet));
+    all.nextWin.reset();
+    all.nextSurvivors.reset();
+    BtResutInfo result{.nLnID = line.nID,
+                       .nWin = isWon ? 1 : 0,
+                       .nTpFlag = troopFlag(march.kind, survivors, false),
+                       .nRetTime = march.travel + battleSeconds()};
+    player.send(SCPushBatRelt{.stInfo = result});
+    if (isFought && !isWon)
+        loseShips(player, march);
+    if (alien && isWon) {
+        const auto* row = table::map_monster_map_monster::find(alien->nID);
+        const int level = row ? row->map_monsterlv() : 1;
+        player.basic().nMaxLevelMonsterKilled = std::max(player.basic().nMaxLevelMonsterKilled, level);
+        if (row) {
+            march.drops.push_back(row->map_monsteraward());
+            if (row->map_monster_drop1() > 0)
+                march.drops.push_back(-row->map_monster_drop1());
+        }
+        march.killedAlien = march.target;
+        march.alienLeaves = at + battleSeconds();
+    }
+    // The way home keeps the line's id, runs from the target back to the base, and carries the result.
+    std::swap(line.nPos1, line.nPos2);
+    line.nPointType = line.nPointType % 10000 * 10000 + line.nPointType / 10000;
+    line.nTpFlag = troopFlag(march.kind, survivors, false);
+    line.nAllTime = result.nRetTime;
+    line.vResult = {result};
+    march.phase = Phase::Home;
+    march.legStart = at;
+    march.next = at + result.nRetTime;
+    setLeg(player, march, TROOP_STATE_BACK, result.nRetTime,
+           static_cast<int>(std::clamp<int64_t>(player.now() - at, 0, result.nRetTime)));
+}
+
+void comeHome(Player& player, March& march) {
+    deleteLine(player, march.line.nID);
+    if (march.haul > 0)
+        player.grant(march.resourceKind == GAME_RESOURCE_TYPE_RMB ? rewardId::kCredits : march.resourceKind,
+                     march.haul);
+    Goods goods;
+    for (const int drop : march.drops) {
+        // An item of the alien's list is written as its negative id; the rest are drop groups.
+        if (drop < 0)
+            grantInto(goods, player, -drop, 1);
+        else
+            grantDrop(goods, player, drop);
+    }
+    std::erase_if(player.data().stTroop.vTroop, [&](const Troop& troop) { return troop.nID == march.troopId; });
+    sendTroopChanges(player, march.troopId, {{TROOP_CHANGE_DEL, 0}});
+    march.next = kNever;
+    march.ends = player.now();
+}
+
+/// Runs every step that has come, in order, each at its own moment.
+void stepOwn(Player& player, March& march, int64_t now) {
+    if (march.killedAlien && march.alienLeaves <= now) {
+        removeAlien(player, std::exchange(march.killedAlien, 0));
+    }
+    while (march.next <= now && march.ends == 0) {
+        const int64_t at = march.next;
+        if (march.phase == Phase::Out) {
+            if (march.kind == MarchKind::Gather) {
+                startGathering(player, march, at);
+            } else if (march.kind == MarchKind::Reinforce) {
+                deleteLine(player, march.line.nID);
+                march.phase = Phase::AtTarget;
+                march.next = kNever;
+                setLeg(player, march, TROOP_STATE_GangGivenOver, 0, 0);
+            } else {
+                fight(player, march, at);
+            }
+        } else if (march.phase == Phase::AtTarget) {
+            leaveTarget(player, march, at);
+        } else {
+            comeHome(player, march);
+        }
+    }
 }
 
 /// At its target: a gatherer's line goes; a fight gets its result, and the line turns for home under its id.
@@ -119,8 +441,9 @@ void arrive(Player& player, March& march) {
     Marches& all = marches();
     RMap_Line& line = march.line;
     const int home = travelSeconds(line.nPos1, line.nPos2);
+    march.legStart = march.arrives;
     if (march.kind == MarchKind::Gather) {
-        player.send(SCRMapDelete{.vLine = {{.nDelID = line.nID}}});
+        deleteLine(player, line.nID);
         march.ends = march.arrives;
         return;
     }
@@ -145,9 +468,67 @@ void arrive(Player& player, March& march) {
     line.vResult = {result};
     march.ends = march.arrives + result.nRetTime;
     if (march.kind == MarchKind::Scout) {
-        player.send(SCRMapDelete{.vLine = {{.nDelID = line.nID}}});
+        deleteLine(player, line.nID);
         march.ends = march.arrives;
+        if (march.reports)
+            deliverScoutReport(player, reportOn(player, march.target));
     }
+}
+
+// Requests on the player's own marches.
+
+/// The first item of a kind.
+const table::items_Item& itemOfKind(int kind) {
+    for (const auto& row : table::items_Item::rows())
+        if (row.item_paratype() == kind)
+            return row;
+    failWith("no item of kind {}", kind);
+}
+
+/// A standing fleet is called home with what it has; a moving one turns back, with the recall item.
+void recall(Player& player, const CSTroopCallBackReq& request) {
+    const int64_t now = player.now();
+    if (request.nType == 0) {
+        March* march = ownMarch(player, &March::troopId, request.nID);
+        require(march && march->phase == Phase::AtTarget && march->ends == 0, ErrorCode::NotPossibleNow);
+        leaveTarget(player, *march, now);
+    } else {
+        March* march = ownMarch(player, lineIdOf, request.nID);
+        require(march && march->phase == Phase::Out && march->ends == 0 && march->next > now,
+                ErrorCode::NotPossibleNow);
+        payItem(player, itemOfKind(kRecallItemKind));
+        // Back the way it came, as long as it has flown.
+        const int flown = static_cast<int>(std::max<int64_t>(1, now - march->legStart));
+        headHome(player, *march, now, tileNow(*march, now), flown);
+    }
+    player.send(SCTroopCallBackResp{.nOK = 1});
+}
+
+void scout(Player& player, const CSDetectReq& request) {
+    const PlayerBasicInfo& basic = player.basic();
+    const int target = request.nTargetPos;
+    require(utils::getPos(target).isOnMap() && target != basic.nBasePos, ErrorCode::NotPossibleNow);
+    const int kind = objectKindAt(player, target);
+    require(kind != 0, ErrorCode::NotPossibleNow);
+    const RMap_Ship* base = baseAt(player, target);
+    const int march = startMarch(player, {.from = basic.nBasePos,
+                                          .to = target,
+                                          .kind = MarchKind::Scout,
+                                          .name = basic.strName,
+                                          .allianceFrom = basic.nGangID,
+                                          .allianceTo = base ? base->nGangID : 0,
+                                          .fromKind = RMAP_ITEM_TYPE_Ship,
+                                          .toKind = kind,
+                                          .seconds = scoutSeconds(basic.nBasePos, target)});
+    for (March& each : marches().active)
+        if (each.line.nID == march)
+            each.reports = true;
+    player.send(SCDetectResp{.nOK = 1});
+}
+
+void scoutTime(Player& player, const CSDetectTimeReq& request) {
+    require(utils::getPos(request.nPos).isOnMap(), ErrorCode::NotPossibleNow);
+    player.send(SCDetectTimeResp{.nTime = scoutSeconds(player.basic().nBasePos, request.nPos)});
 }
 
 void tick(World& world) {
@@ -156,6 +537,8 @@ void tick(World& world) {
         return;
     const int64_t now = serverTime();
     const auto isDue = [now](const March& march) {
+        if (march.troopId > 0)
+            return (march.ends == 0 && march.next <= now) || (march.killedAlien != 0 && march.alienLeaves <= now);
         return (march.ends == 0 && march.arrives <= now) ||
                (march.ends > 0 && march.ends <= now && march.kind == MarchKind::Fight);
     };
@@ -167,14 +550,17 @@ void tick(World& world) {
             for (March& march : all.active) {
                 if (march.pid != pid)
                     continue;
-                if (march.ends == 0 && march.arrives <= now)
+                if (march.troopId > 0)
+                    stepOwn(player, march, now);
+                else if (march.ends == 0 && march.arrives <= now)
                     arrive(player, march);
                 else if (march.ends > 0 && march.ends <= now && march.kind == MarchKind::Fight)
-                    player.send(SCRMapDelete{.vLine = {{.nDelID = march.line.nID}}});
+                    deleteLine(player, march.line.nID);
             }
         });
     }
-    std::erase_if(all.active, [&](const March& march) { return march.ends > 0 && march.ends <= now; });
+    std::erase_if(all.active,
+                  [&](const March& march) { return march.ends > 0 && march.ends <= now && march.killedAlien == 0; });
 }
 
 /// A tap on a fleet asks whose march it is; the answer opens its menu.
@@ -188,7 +574,9 @@ void tellLine(Player& player, const CSLineDetailReq& request) {
         lineId = troop->nLineID;
     }
     const auto& active = marches().active;
-    const auto found = std::ranges::find_if(active, [&](const March& march) { return march.line.nID == lineId; });
+    const auto found = std::ranges::find_if(active, [&](const March& march) {
+        return march.line.nID == lineId && march.ends == 0 && (march.troopId == 0 || march.phase != Phase::AtTarget);
+    });
     if (request.nLnID == -1 && found == active.end())
         return;
     require(found != active.end(), ErrorCode::NotPossibleNow);
@@ -204,36 +592,63 @@ void fleetMarches(Features& features) {
     features.onNewAccount(forgetMarches);
     features.onTick(tick);
     features.onRequest(tellLine);
+    features.onRequest(recall);
+    features.onRequest(scout);
+    features.onRequest(scoutTime);
+    // The troops as they stand now, for the login record.
+    features.onLogin([](Player& player) {
+        for (Troop& troop : player.data().stTroop.vTroop)
+            if (const March* march = ownMarch(player, &March::troopId, troop.nID))
+                troop.nCurTime = static_cast<int>(std::clamp<int64_t>(
+                    player.now() - (march->phase == Phase::AtTarget ? march->workStart : march->legStart), 0,
+                    troop.nAllTime));
+    });
     // The JSON names another marcher and the alliances at both ends: {"sName": ..., "nSrcGang": ..., "nDestGang": ...}.
-    features.command(
-        "map-march X,Y|base X,Y|base gather|scout|fight [FLEET] [JSON]", [](Player& player, Arguments& args) {
-            const int from = tileArgument(player, args), to = tileArgument(player, args);
-            const std::string kind = args.word();
-            const MarchKind marchKind = kind == "gather"  ? MarchKind::Gather
-                                        : kind == "scout" ? MarchKind::Scout
-                                                          : MarchKind::Fight;
-            const int fleet = !args.isEmpty() && !args.peek().starts_with('{') ? args.integer() : kFleet;
-            RMap_Line who{.nSrcGang = player.basic().nGangID, .sName = player.basic().strName};
-            if (!args.isEmpty())
-                readJson(RMap_Line::kType, &who, args.object());
-            const int fromKind = who.nPointType ? who.nPointType / 10000 : RMAP_ITEM_TYPE_Ship;
-            const int toKind = who.nPointType ? who.nPointType % 10000 : 0;
-            startMarch(player, from, to, marchKind, fleet, who.sName, who.nSrcGang, who.nDestGang, fromKind, toKind);
-        });
+    features.command("map-march X,Y|base X,Y|base gather|scout|fight [FLEET] [JSON]",
+                     [](Player& player, Arguments& args) {
+                         const int from = tileArgument(player, args), to = tileArgument(player, args);
+                         const std::string kind = args.word();
+                         const MarchKind marchKind = kind == "gather"  ? MarchKind::Gather
+                                                     : kind == "scout" ? MarchKind::Scout
+                                                                       : MarchKind::Fight;
+                         const int fleet = !args.isEmpty() && !args.peek().starts_with('{') ? args.integer() : kFleet;
+                         RMap_Line who{.nSrcGang = player.basic().nGangID, .sName = player.basic().strName};
+                         if (!args.isEmpty())
+                             readJson(RMap_Line::kType, &who, args.object());
+                         startMarch(player, {.from = from,
+                                             .to = to,
+                                             .kind = marchKind,
+                                             .fleetDigits = fleet,
+                                             .name = who.sName,
+                                             .allianceFrom = who.nSrcGang,
+                                             .allianceTo = who.nDestGang,
+                                             .fromKind = who.nPointType ? who.nPointType / 10000 : RMAP_ITEM_TYPE_Ship,
+                                             .toKind = who.nPointType ? who.nPointType % 10000 : 0});
+                     });
     // Other players' marches around the base, one of each kind and relation: an ally's (with an alliance), a
     // gatherer, a scout, an attack on an alien and one on the player, listed as an attack.
     features.command("map-traffic", [](Player& player, Arguments&) {
         const Tile base = utils::getPos(player.basic().nBasePos);
         const auto at = [&](int dx, int dy) { return Tile{base.x + dx, base.y + dy}.id(); };
+        const auto other = [&](int from, int to, MarchKind kind, int fleet, const char* name, int allianceFrom,
+                               int allianceTo, int toKind) {
+            startMarch(player, {.from = from,
+                                .to = to,
+                                .kind = kind,
+                                .fleetDigits = fleet,
+                                .name = name,
+                                .allianceFrom = allianceFrom,
+                                .allianceTo = allianceTo,
+                                .fromKind = RMAP_ITEM_TYPE_Ship,
+                                .toKind = toKind});
+        };
         const int alliance = player.basic().nGangID;
         if (alliance > 0)
-            startMarch(player, at(-4, 7), at(5, -3), MarchKind::Fight, kFleet, "Mira", alliance, 0, RMAP_ITEM_TYPE_Ship,
-                       0);
-        startMarch(player, at(-6, 4), at(3, -5), MarchKind::Gather, 0, "Rook", 0, 0, RMAP_ITEM_TYPE_Ship, 0);
-        startMarch(player, at(6, 6), at(-5, -2), MarchKind::Scout, 0, "Ash", 0, 0, RMAP_ITEM_TYPE_Ship, 0);
-        startMarch(player, at(-7, -3), at(4, 5), MarchKind::Fight, 1221100, "Vex", 0, 0, RMAP_ITEM_TYPE_Ship, 0);
-        startMarch(player, at(8, -6), player.basic().nBasePos, MarchKind::Fight, 3312100, "Kade", 0, alliance,
-                   RMAP_ITEM_TYPE_Ship, RMAP_ITEM_TYPE_Ship);
+            other(at(-4, 7), at(5, -3), MarchKind::Fight, kFleet, "Mira", alliance, 0, 0);
+        other(at(-6, 4), at(3, -5), MarchKind::Gather, 0, "Rook", 0, 0, 0);
+        other(at(6, 6), at(-5, -2), MarchKind::Scout, 0, "Ash", 0, 0, 0);
+        other(at(-7, -3), at(4, 5), MarchKind::Fight, 1221100, "Vex", 0, 0, 0);
+        other(at(8, -6), player.basic().nBasePos, MarchKind::Fight, 3312100, "Kade", 0, alliance, RMAP_ITEM_TYPE_Ship);
     });
     features.command("map-battle win|lose [SURVIVORS]", [](Player&, Arguments& args) {
         marches().nextWin = args.word() == "win" ? 1 : 0;
@@ -246,18 +661,119 @@ REGISTER_FEATURE(fleetMarches);
 
 } // namespace
 
+int startMarch(Player& player, const MarchOrder& order) {
+    Marches& all = marches();
+    const int seconds = order.seconds > 0 ? order.seconds : travelSeconds(order.from, order.to);
+    March march{.pid = player.basic().pid,
+                .kind = order.kind,
+                .arrives = player.now() + seconds,
+                .legStart = player.now(),
+                .troopId = order.troopId,
+                .next = player.now() + seconds,
+                .target = order.to,
+                .travel = seconds,
+                .difficulty = order.difficulty};
+    march.line = {.nID = all.nextId++,
+                  .nPos1 = order.from,
+                  .nPos2 = order.to,
+                  .nAllTime = seconds,
+                  .nSrcGang = order.allianceFrom,
+                  .nDestGang = order.allianceTo,
+                  .nPointType = order.fromKind * 10000 + order.toKind,
+                  .nTpFlag = troopFlag(order.kind, order.fleetDigits, true),
+                  .sName = order.name};
+    sendLine(player, march.line);
+    if (order.troopId == 0 && isAttackOnPlayer(player, march)) {
+        // Listed as an attack, so that the alarm sounds until it has struck.
+        const BattleListBasic attack{.nType = BATTLE_TYPE_PLAYER,
+                                     .nStartTime = player.now(),
+                                     .nEndTime = static_cast<int>(march.arrives),
+                                     .bRedAlert = 1};
+        player.send(SCBatIngListResp{.bPlayer = 1, .stInfo = {{{._id = march.line.nID, .stBasic = attack}}}});
+    }
+    all.active.push_back(march);
+    return march.line.nID;
+}
+
 void addMarchesInView(Player& player, int centre, bool (*isInView)(int centre, int tileId), RMap_LoadInfo& info) {
     for (const March& march : marches().active) {
-        if (march.pid != player.basic().pid)
+        if (march.pid != player.basic().pid || march.ends > 0 || (march.troopId > 0 && march.phase == Phase::AtTarget))
             continue;
         const RMap_Line& line = march.line;
         if (!isInView(centre, line.nPos1) && !isInView(centre, line.nPos2))
             continue;
         RMap_Line now = line;
-        // Out until it arrives, then home under the same id.
-        const int64_t started = march.ends > 0 ? march.arrives : march.arrives - line.nAllTime;
-        now.nCurTime = static_cast<int>(std::clamp<int64_t>(player.now() - started, 0, line.nAllTime));
+        now.nCurTime = static_cast<int>(std::clamp<int64_t>(player.now() - march.legStart, 0, line.nAllTime));
         info.vLine.push_back(std::move(now));
     }
 }
+
+std::optional<RMap_ResDetail> ownGathering(Player& player, int tileId) {
+    const March* march = ownMarch(player, &March::target, tileId);
+    if (!march || march->phase != Phase::AtTarget || march->kind != MarchKind::Gather ||
+        march->resourceKind == kWormhole)
+        return std::nullopt;
+    const int64_t spent = std::max<int64_t>(1, march->next - march->workStart);
+    const int64_t elapsed = std::clamp<int64_t>(player.now() - march->workStart, 0, spent);
+    const int64_t mined = march->planned * elapsed / spent;
+    return RMap_ResDetail{.nPos = tileId,
+                          .nResBegin = static_cast<int>(march->pointBegin - mined),
+                          .nResMined = static_cast<int>(mined),
+                          .nResLeft = static_cast<int>(march->pointBegin - mined),
+                          .nTimeLeft = static_cast<int>(spent - elapsed),
+                          .nAllLeft = static_cast<int>(march->pointBegin - march->planned)};
+}
+
+int gatheredFrom(int tileId) {
+    const auto found = marches().drained.find(tileId);
+    return found == marches().drained.end() ? 0 : static_cast<int>(found->second);
+}
+
+void payItem(Player& player, const table::items_Item& item) {
+    if (player.countOf(item.id()) > 0)
+        return player.pay(item.id(), 1);
+    player.payCredits(item.item_baseprice());
+}
+
+void speedUpMarch(Player& player, const CSTroopSpeedToolReq& request) {
+    const auto& item = required(table::items_Item::find(request.nExlID));
+    require(item.item_paratype() == 27 || item.item_paratype() == 28);
+    const int64_t now = player.now();
+    March* march = request.nLineID >= 0 ? ownMarch(player, lineIdOf, request.nLineID)
+                                        : ownMarch(player, &March::troopId, request.nTpID);
+    require(march && march->phase != Phase::AtTarget && march->ends == 0 && march->next > now,
+            ErrorCode::NotPossibleNow);
+    payItem(player, item);
+    const int64_t left = march->next - now;
+    const int newLeft = static_cast<int>(std::max<int64_t>(1, left - left * item.para_changenum() / 1000));
+    if (march->phase == Phase::Home) {
+        // The rest of the way home, from where the fleet is, with no battle to show again.
+        headHome(player, *march, now, tileNow(*march, now), newLeft);
+    } else {
+        // The same way out under a new line: the part flown, then the rest at the new speed.
+        RMap_Line& line = march->line;
+        const int flown = static_cast<int>(now - march->legStart);
+        const double covered = std::clamp(rules::marchFraction(line, flown, 0), 0.0, 1.0);
+        deleteLine(player, line.nID);
+        line.nID = marches().nextId++;
+        line.nAllTime = flown + newLeft;
+        const int share = static_cast<int>(std::lround(covered * 100000));
+        line.moveLineInfo.vTroopMoveInfo.clear();
+        if (flown > 0)
+            line.moveLineInfo.vTroopMoveInfo.push_back({.nNeedTime = flown, .nProportion = share});
+        line.moveLineInfo.vTroopMoveInfo.push_back({.nNeedTime = newLeft, .nProportion = 100000 - share});
+        march->next = now + newLeft;
+        RMap_Line shown = line;
+        shown.nCurTime = flown;
+        sendLine(player, shown);
+        setLeg(player, *march, TROOP_STATE_MOVE, line.nAllTime, flown);
+    }
+    player.send(SCTroopSpeedToolResp{.nOK = 1});
+}
+
+bool isHeadingFor(Player& player, int tileId) {
+    const March* march = ownMarch(player, &March::target, tileId);
+    return march && march->phase == Phase::Out && march->ends == 0;
+}
+
 } // namespace brim::server

@@ -19,6 +19,8 @@ constexpr std::pair<int, int Basic::*> kProfileCodes[] = {
     {PlayInfoChange_nLockSmsTime, &Basic::nLockSmsTime},
     {PlayInfoChange_nPFNextTime, &Basic::nPFNextTime},
     {PlayInfoChange_nShipStatus, &Basic::nShipStatus},
+    {PlayInfoChange_nMonsterLevel, &Basic::nMaxLevelMonsterKilled},
+    {PlayInfoChange_nTodayMobai, &Basic::nTodayMobai},
     {PLAYER_SKILL_POINTS_CHANGED, &Basic::nSkillPoints},
     {CHANGE_nRallyShipMax, &Basic::nRallyShipMax},
     {CHANGE_nRepairSpeedCorPara, &Basic::nRepairSpeedCorPara},

@@ -372,8 +372,18 @@ bool MapActions::fleetSpeedUp(int tileId) {
 }
 
 bool MapActions::fleetInfo(int tileId) {
-    if (const OwnTroop* troop = troopAt(tileId))
-        UIMgr().pushView(route::TroopInfoLayer{.troopId = troop->nID, .owner = playerinfoMgr().basic().strName});
+    const OwnTroop* troop = troopAt(tileId);
+    if (!troop)
+        return kDone;
+    // At a point that it gathers, the gathering with its live counts; elsewhere the fleet's ships.
+    const auto* point = static_cast<const PointEntry*>(map.objects.resources.find(tileId));
+    if (point && troop->nState == ProtocolConst::TROOP_STATE_MINE) {
+        const HitEntry* hit = map.objects.grid.find(tileId);
+        open(route::TroopInfoResLayer{
+            .resourceRow = point->data.nID, .detail = hit ? hit->detail : std::nullopt, .troopId = troop->nID});
+        return kDone;
+    }
+    open(route::TroopInfoLayer{.troopId = troop->nID, .owner = playerinfoMgr().basic().strName});
     return kDone;
 }
 

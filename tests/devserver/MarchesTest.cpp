@@ -1,0 +1,339 @@
+#include <gmock/gmock.h>
+
+#include "app/config/GlobalVar.h"
+#include "app/config/tables/TableStore.h"
+#include "app/rules/fleetSelection.h"
+#include "app/util/tiles.h"
+#include "devserver/core/World.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Files.h"
+#include "protocol/battle.h"
+#include "protocol/change.h"
+#include "protocol/commander.h"
+#include "protocol/connection.h"
+#include "protocol/json.h"
+#include "protocol/mail.h"
+#include "protocol/map.h"
+#include "protocol/march.h"
+#include "protocol/rank.h"
+#include "tables/map_monster_map_monster.h"
+#include "tables/map_resource_data.h"
+#include "tables/ship_ship.h"
+
+namespace brim::server {
+namespace {
+
+using namespace proto;
+using namespace ProtocolConst;
+
+/// The player's own fleets on the stand-in: sent out, at their targets, and home with what they bring.
+class MarchesTest : public testing::Test, public Owner {
+protected:
+    MarchesTest() {
+        world.emplace(Options{.dataDir = files::writableFolder() / "march-accounts"});
+        world->sending.connect(bind([this](const Account&, MessageView message) {
+            sent.push_back(messageFromJson(message.name(), toJson(message)));
+        }));
+        account = &world->createAccount("phone");
+        home = basic().nBasePos;
+        world->handle(*account, CSLoadRMapReq{.nPos = home});
+        area = take<SCLoadRMapResp>().at(0).stInfo;
+        // The kingdom keeps still while no map is open.
+        world->handle(*account, CSLeaveRMap{.nOk = 1});
+        sent.clear();
+    }
+
+    PlayerBasicInfo& basic() { return account->user.stData.stBasic; }
+
+    template <class Message>
+    std::vector<Message> take() {
+        std::vector<Message> found;
+        for (const auto& message : sent)
+            if (const auto* wanted = message.find<Message>())
+                found.push_back(*wanted);
+        return found;
+    }
+
+    std::vector<TroopChangeItem> troopChanges() {
+        std::vector<TroopChangeItem> changes;
+        for (const auto& message : take<SCPlayerInfoChange>())
+            changes.insert(changes.end(), message.vTroop.begin(), message.vTroop.end());
+        return changes;
+    }
+
+    std::optional<int> lastChange(int kind) {
+        std::optional<int> value;
+        for (const auto& change : troopChanges())
+            if (change.nType == kind)
+                value = change.nChangeTo;
+        return value;
+    }
+
+    void pass(Seconds time) {
+        sent.clear();
+        clock.advance(time);
+        world->tick();
+    }
+
+    /// The nearest free point of a resource kind.
+    const RMap_Res& freePoint(int resourceKind) {
+        for (const RMap_Res& point : area.vRes)
+            if (const auto* row = table::map_resource_data::find(point.nID);
+                row && row->mapres_type() == resourceKind && point.sName.empty())
+                return point;
+        throw std::runtime_error("no free point");
+    }
+
+    /// A roaming alien near the base, and its level.
+    std::pair<RMap_Monster, int> roamingAlien() {
+        for (const RMap_Monster& alien : area.vMons)
+            if (const auto* row = table::map_monster_map_monster::find(alien.nID); row && row->map_monster_type() == 1)
+                return {alien, row->map_monsterlv()};
+        throw std::runtime_error("no roaming alien");
+    }
+
+    /// A ship that carries a load, of which the preset has plenty at home.
+    static const table::ship_ship& ship() {
+        for (const auto& row : table::ship_ship::rows())
+            if (row.Job() >= 1 && row.Job() <= 4 && row.ResWeight() > 0)
+                return row;
+        throw std::runtime_error("no ship carries a load");
+    }
+    static int shipType() { return ship().id(); }
+
+    CSTroopGoOutReq order(int target, int type, int count = 100) {
+        return {.nTargetPos = target, .nType = type, .stFM = {.vTroop = {{shipType(), count}}}, .nHero = 1};
+    }
+
+    Troop send(const CSTroopGoOutReq& request) {
+        sent.clear();
+        world->handle(*account, request);
+        EXPECT_TRUE(take<SCErrorMsg>().empty());
+        EXPECT_EQ(take<SCTroopGoOutResp>().size(), 1u);
+        const auto added = take<SCPushAddTroop>();
+        if (added.size() != 1)
+            throw std::runtime_error("no troop");
+        return added[0].stTroop;
+    }
+
+    ManualClock clock{1'700'000'000s};
+    GlobalVar language;
+    TableStore tables;
+    std::optional<World> world;
+    Account* account = nullptr;
+    int home = 0;
+    RMap_LoadInfo area;
+    std::vector<Message> sent;
+};
+
+TEST_F(MarchesTest, AGathererTakesItsPointFillsItsLoadAndComesHomeWithIt) {
+    const RMap_Res& point = freePoint(1);
+    const int64_t crystal = account->user.stData.stResouce.vRes.at(GAME_RESOURCE_TYPE_CRYSTAL).nValue;
+    const Troop troop = send(order(point.nPos, TroopOutType_Res));
+    // As long as the dispatch showed: the forecast's distance at the ship's speed.
+    const int speed = ship().MoveSpeed();
+    EXPECT_EQ(troop.nAllTime, std::lround(rules::marchDistance(home, point.nPos) / static_cast<double>(speed)));
+    EXPECT_EQ(troop.nState, TROOP_STATE_MOVE);
+    const auto lines = take<SCLoadRMapResp>();
+    ASSERT_EQ(lines.size(), 1u);
+    const RMap_Line out = lines[0].stInfo.vLine.at(0);
+    EXPECT_EQ(out.nID, troop.nLineID);
+    EXPECT_EQ(out.nTpFlag, LINE_TROOPFLAG_WAYOUT + 10);
+    EXPECT_EQ(out.nPointType, RMAP_ITEM_TYPE_Ship * 10000 + RMAP_ITEM_TYPE_Resource);
+    EXPECT_EQ(out.sName, basic().strName);
+
+    // At the point: the line goes, the troop gathers, the point is taken, and a phase of gathering begins.
+    pass(Seconds(troop.nAllTime));
+    EXPECT_EQ(take<SCRMapDelete>().at(0).vLine.at(0).nDelID, out.nID);
+    EXPECT_EQ(lastChange(TROOP_CHANGE_STATE), TROOP_STATE_MINE);
+    const auto taken = take<SCLoadRMapResp>();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].stInfo.vRes.at(0).sName, basic().strName);
+    EXPECT_EQ(taken[0].stInfo.vRes.at(0).nState, RESOUCE_STATE_TAKE);
+    const auto phase = take<PushRMapResDetail>();
+    ASSERT_EQ(phase.size(), 1u);
+    const RMap_ResDetail detail = phase[0].stInfo;
+    const int64_t planned = detail.nResBegin - detail.nAllLeft;
+    EXPECT_GT(planned, 0);
+    EXPECT_EQ(detail.nTimeLeft, *lastChange(TROOP_CHANGE_AllTime));
+
+    // Half way, the point tells what has been gathered.
+    pass(Seconds(detail.nTimeLeft / 2));
+    world->handle(*account, CSRMapResDetailReq{.nPos = point.nPos});
+    const auto half = take<SCRMapResDetailResp>().at(0).stInfo;
+    EXPECT_NEAR(half.nResMined, planned / 2, planned / 50 + 1);
+    EXPECT_EQ(half.nAllLeft, detail.nAllLeft);
+
+    // Full, it turns home under a new line, and the point is free again.
+    pass(Seconds(detail.nTimeLeft - detail.nTimeLeft / 2));
+    EXPECT_EQ(lastChange(TROOP_CHANGE_STATE), TROOP_STATE_BACK);
+    const auto freed = take<SCLoadRMapResp>();
+    ASSERT_EQ(freed.size(), 2u);
+    EXPECT_EQ(freed[0].stInfo.vRes.at(0).sName, "");
+    const RMap_Line back = freed[1].stInfo.vLine.at(0);
+    EXPECT_NE(back.nID, out.nID);
+    EXPECT_EQ(back.nPos1, point.nPos);
+    EXPECT_EQ(back.nPos2, home);
+    EXPECT_EQ(back.nTpFlag, 10);
+    EXPECT_EQ(lastChange(TROOP_CHANGE_LineID), back.nID);
+
+    // Home: the troop is gone, and the haul is in the stores.
+    pass(Seconds(back.nAllTime));
+    EXPECT_EQ(lastChange(TROOP_CHANGE_DEL), 0);
+    EXPECT_TRUE(account->user.stData.stTroop.vTroop.empty());
+    EXPECT_EQ(account->user.stData.stResouce.vRes.at(GAME_RESOURCE_TYPE_CRYSTAL).nValue, crystal + planned);
+    world->handle(*account, CSRMapResDetailReq{.nPos = point.nPos});
+    EXPECT_EQ(take<SCRMapResDetailResp>().at(0).stInfo.nResLeft, detail.nResBegin - planned);
+}
+
+TEST_F(MarchesTest, AFleetThatCannotGoIsRefused) {
+    const RMap_Res& point = freePoint(1);
+    int atHome = 0;
+    world->act(*account, [&](Player& player) { atHome = player.force(shipType()).nAlive; });
+    const auto refuse = [&](CSTroopGoOutReq request, const char* why) {
+        sent.clear();
+        world->handle(*account, request);
+        EXPECT_EQ(take<SCErrorMsg>().size(), 1u) << why;
+        EXPECT_TRUE(take<SCPushAddTroop>().empty()) << why;
+    };
+    refuse(order(point.nPos, TroopOutType_Res, atHome + 1), "more ships than at home");
+    refuse(order(point.nPos, TroopOutType_Res, 0), "no ships");
+    refuse(order(point.nPos, TroopOutType_Mon), "an alien where there is a point");
+    refuse(order(home + 3, TroopOutType_Res), "a point where there is none");
+    basic().nFMUnitLimit = 50;
+    refuse(order(point.nPos, TroopOutType_Res, 60), "more than one fleet may hold");
+    basic().nFMUnitLimit = 100000;
+    const auto [alien, level] = roamingAlien();
+    basic().nMaxLevelMonsterKilled = level - 2;
+    refuse(order(alien.nPos, TroopOutType_Mon), "an alien two levels above the highest killed");
+    basic().nMaxLevelMonsterKilled = level;
+    basic().nTili = 4;
+    refuse(order(alien.nPos, TroopOutType_Mon), "too little energy");
+    basic().nTroopOutNum = 0;
+    refuse(order(point.nPos, TroopOutType_Res), "no free slot");
+    EXPECT_TRUE(account->user.stData.stTroop.vTroop.empty());
+}
+
+TEST_F(MarchesTest, AnAlienFightEndsAtArrivalAndTheLootComesHome) {
+    const auto [alien, level] = roamingAlien();
+    // The next level up may be fought.
+    basic().nMaxLevelMonsterKilled = level - 1;
+    const int energy = basic().nTili;
+    const Troop troop = send(order(alien.nPos, TroopOutType_Mon));
+    EXPECT_EQ(basic().nTili, energy - 5);
+    sent.clear();
+    world->handle(*account, order(alien.nPos, TroopOutType_Mon));
+    EXPECT_EQ(take<SCErrorMsg>().size(), 1u) << "one fleet on its way is enough";
+
+    pass(Seconds(troop.nAllTime));
+    const auto results = take<SCPushBatRelt>();
+    ASSERT_EQ(results.size(), 1u);
+    const BtResutInfo result = results[0].stInfo;
+    EXPECT_EQ(result.nLnID, troop.nLineID);
+    EXPECT_EQ(result.nWin, 1);
+    EXPECT_EQ(basic().nMaxLevelMonsterKilled, level);
+    EXPECT_EQ(lastChange(TROOP_CHANGE_STATE), TROOP_STATE_BACK);
+    EXPECT_EQ(lastChange(TROOP_CHANGE_AllTime), result.nRetTime);
+    // The alien stays until its battle is over.
+    EXPECT_TRUE(take<SCRMapDelete>().empty());
+    const int64_t crystal = account->user.stData.stResouce.vRes.at(GAME_RESOURCE_TYPE_CRYSTAL).nValue;
+    pass(Seconds(result.nRetTime - troop.nAllTime));
+    const auto gone = take<SCRMapDelete>();
+    ASSERT_FALSE(gone.empty());
+    EXPECT_EQ(gone[0].vMon.at(0).nDelID, alien.nPos);
+    pass(Seconds(troop.nAllTime));
+    EXPECT_EQ(lastChange(TROOP_CHANGE_DEL), 0);
+    EXPECT_GT(account->user.stData.stResouce.vRes.at(GAME_RESOURCE_TYPE_CRYSTAL).nValue +
+                  account->user.stData.stResouce.vRes.at(GAME_RESOURCE_TYPE_ELEC).nValue,
+              crystal);
+}
+
+TEST_F(MarchesTest, ARecallOrASpeedUpSendsTheFleetOnUnderANewLine) {
+    const RMap_Res& point = freePoint(1);
+    const Troop troop = send(order(point.nPos, TroopOutType_Res));
+    pass(Seconds(troop.nAllTime / 2));
+    // Half the time left, for one of the player's items.
+    const int speedUps = [&] {
+        int count = 0;
+        world->act(*account, [&](Player& player) { count = player.countOf(12112); });
+        return count;
+    }();
+    world->handle(*account,
+                  CSTroopSpeedToolReq{.nLineID = troop.nLineID, .nTpID = -1, .nRallyID = -1, .nExlID = 12112});
+    EXPECT_EQ(take<SCTroopSpeedToolResp>().size(), 1u);
+    EXPECT_EQ(take<SCRMapDelete>().at(0).vLine.at(0).nDelID, troop.nLineID);
+    const RMap_Line faster = take<SCLoadRMapResp>().at(0).stInfo.vLine.at(0);
+    const int left = troop.nAllTime - troop.nAllTime / 2;
+    EXPECT_EQ(faster.nAllTime - faster.nCurTime, std::max(1, left - left / 2));
+    EXPECT_EQ(faster.nPos2, point.nPos);
+    EXPECT_EQ(lastChange(TROOP_CHANGE_LineID), faster.nID);
+    int now = 0;
+    world->act(*account, [&](Player& player) { now = player.countOf(12112); });
+    EXPECT_EQ(now, speedUps - 1);
+
+    // Turned back with the recall item: home from where it is, in the time it has flown.
+    sent.clear();
+    world->handle(*account, CSTroopCallBackReq{.nType = 1, .nID = faster.nID});
+    EXPECT_EQ(take<SCTroopCallBackResp>().size(), 1u);
+    const RMap_Line back = take<SCLoadRMapResp>().at(0).stInfo.vLine.at(0);
+    EXPECT_NE(back.nID, faster.nID);
+    EXPECT_EQ(back.nPos2, home);
+    EXPECT_EQ(back.nAllTime, faster.nCurTime);
+    EXPECT_EQ(lastChange(TROOP_CHANGE_STATE), TROOP_STATE_BACK);
+    // A fleet on its way home can't be turned again.
+    sent.clear();
+    world->handle(*account, CSTroopCallBackReq{.nType = 1, .nID = back.nID});
+    EXPECT_EQ(take<SCErrorMsg>().size(), 1u);
+    pass(Seconds(back.nAllTime));
+    EXPECT_EQ(lastChange(TROOP_CHANGE_DEL), 0);
+}
+
+TEST_F(MarchesTest, AScoutFliesOutAndItsReportComesByMail) {
+    const RMap_Ship& base = area.vShip.at(area.vShip.size() > 1 && area.vShip[0].nPos == home ? 1 : 0);
+    world->handle(*account, CSDetectTimeReq{.nPos = base.nPos});
+    const int seconds = take<SCDetectTimeResp>().at(0).nTime;
+    sent.clear();
+    world->handle(*account, CSDetectReq{.nTargetPos = base.nPos});
+    EXPECT_EQ(take<SCDetectResp>().size(), 1u);
+    const RMap_Line line = take<SCLoadRMapResp>().at(0).stInfo.vLine.at(0);
+    EXPECT_EQ(line.nAllTime, seconds);
+    EXPECT_EQ(line.nTpFlag, LINE_TROOPFLAG_WAYOUT + LINE_TROOPFLAG_1);
+    pass(Seconds(seconds));
+    const auto reports = take<SCDetectEMail>();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].text.playerName, base.sName);
+    EXPECT_EQ(utils::getPos(base.nPos), (Tile{reports[0].text.x, reports[0].text.y}));
+    EXPECT_FALSE(reports[0].text.vforces.vForces.at(0).vTeam.empty());
+}
+
+TEST_F(MarchesTest, ATroopNamesItsLineAndNeighboursAnswerForThemselves) {
+    const Troop troop = send(order(freePoint(1).nPos, TroopOutType_Res));
+    sent.clear();
+    world->handle(*account, CSLineDetailReq{.nLnID = -1, .nTpID = troop.nID});
+    EXPECT_EQ(take<SCLineDetailResp>().at(0).nLnID, troop.nLineID);
+
+    const RMap_Ship& base = area.vShip.at(area.vShip.size() > 1 && area.vShip[0].nPos == home ? 1 : 0);
+    world->handle(*account, CSCheckCommanderInfoReq{.pid = base.nID, .nResPos = base.nPos});
+    EXPECT_EQ(take<SCOtherCommanderInfoResp>().at(0).strName, base.sName);
+
+    // A salute once a day.
+    world->handle(*account, CSMobaiReq{.nExcelID = 1});
+    EXPECT_EQ(take<SCMobaiResp>().size(), 1u);
+    sent.clear();
+    world->handle(*account, CSMobaiReq{.nExcelID = 1});
+    EXPECT_EQ(take<SCErrorMsg>().size(), 1u);
+    clock.advance(24h);
+    sent.clear();
+    world->handle(*account, CSMobaiReq{.nExcelID = 1});
+    EXPECT_EQ(take<SCMobaiResp>().size(), 1u);
+
+    // The room of an ally's base; a stranger's is not told.
+    world->handle(*account, CSYuanJunInfoReq{.nPid = basic().pid});
+    EXPECT_EQ(take<SCYuanJunInfoResp>().at(0).nMax, basic().nYuanjunMax);
+    sent.clear();
+    world->handle(*account, CSYuanJunInfoReq{.nPid = base.nID});
+    EXPECT_EQ(take<SCErrorMsg>().size(), base.nGangID == basic().nGangID && basic().nGangID > 0 ? 0u : 1u);
+}
+
+} // namespace
+} // namespace brim::server

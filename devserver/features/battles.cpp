@@ -4,11 +4,11 @@
 #include "devserver/core/Arguments.h"
 #include "devserver/core/Feature.h"
 #include <algorithm>
-#include "devserver/features/marches.h"
 #include <cmath>
 
 #include "app/util/tiles.h"
 #include "devserver/features/kingdom.h"
+#include "devserver/features/marches.h"
 #include "platform/base/Json.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/battle.h"

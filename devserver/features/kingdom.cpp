@@ -984,7 +984,7 @@ int objectKindAt(Player& player, int tileId) {
     return 0;
 }
 
-void changePoint(Player& player, int tileId, bool isHeld, const std::function<void(RMap_Res&)>& change) {
+void changePoint(Player& player, int tileId, PointLife life, const std::function<void(RMap_Res&)>& change) {
     auto& sites = sitesOf(player);
     const auto found = sites.find(tileId);
     if (found == sites.end() || found->second.kind != Kind::Point)
@@ -992,7 +992,10 @@ void changePoint(Player& player, int tileId, bool isHeld, const std::function<vo
     Site& site = found->second;
     change(site.point);
     // Held, it waits for its gatherer; let go, it lives on after a while.
-    site.next = isHeld ? 0 : player.now() + 600;
+    if (life == PointLife::Held)
+        site.next = 0;
+    else if (life == PointLife::LetGo)
+        site.next = player.now() + 600;
     sendOne(player, site, 1);
 }
 

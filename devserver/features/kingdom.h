@@ -35,9 +35,10 @@ const proto::RMap_Ship* baseOwnedBy(Player& player, int pid);
 /// The kind of the object that stands there (`RMAP_ITEM_TYPE_*`), or 0 for open ground.
 int objectKindAt(Player& player, int tileId);
 
-/// Changes a point and shows the change on the player's map. A point that is held keeps still, whatever the kingdom's
-/// life does, until it is let go.
-void changePoint(Player& player, int tileId, bool isHeld, const std::function<void(proto::RMap_Res&)>& change);
+/// A point that a fleet holds keeps still, whatever the kingdom's life does, until it is let go.
+enum class PointLife { Unchanged, Held, LetGo };
+/// Changes a point and shows the change on the player's map.
+void changePoint(Player& player, int tileId, PointLife life, const std::function<void(proto::RMap_Res&)>& change);
 /// Takes an alien off the map once its battle is over.
 void removeAlien(Player& player, int tileId);
 

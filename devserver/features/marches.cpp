@@ -173,9 +173,11 @@ bool isAttackOnPlayer(Player& player, const March& march) {
            march.line.sName != player.basic().strName;
 }
 
-March* ownMarch(Player& player, auto key, int value) {
+/// One of the player's own marches that has not ended, in that phase if one is named.
+March* ownMarch(Player& player, auto key, int value, std::optional<Phase> phase = {}) {
     for (March& march : marches().active)
-        if (march.pid == player.basic().pid && march.troopId > 0 && std::invoke(key, march) == value)
+        if (march.pid == player.basic().pid && march.troopId > 0 && march.ends == 0 &&
+            std::invoke(key, march) == value && (!phase || march.phase == *phase))
             return &march;
     return nullptr;
 }
@@ -271,7 +273,7 @@ void leaveTarget(Player& player, March& march, int64_t at) {
         march.haul = gathered;
         marches().drained[march.target] += gathered;
         const bool isWormhole = march.resourceKind == kWormhole;
-        changePoint(player, march.target, false, [&](RMap_Res& point) {
+        changePoint(player, march.target, isWormhole ? PointLife::Unchanged : PointLife::LetGo, [&](RMap_Res& point) {
             if (!isWormhole) {
                 point.sName.clear();
                 point.nGangID = 0;
@@ -299,7 +301,8 @@ void startGathering(Player& player, March& march, int64_t at) {
         const int seconds = kExploreSeconds[std::clamp(march.difficulty, 1, 4) - 1];
         march.next = at + seconds;
         setLeg(player, march, TROOP_STATE_MINE, seconds, static_cast<int>(player.now() - at));
-        changePoint(player, march.target, false, [](RMap_Res& hole) { hole.nState = RESOUCE_STATE_TAKE; });
+        changePoint(player, march.target, PointLife::Unchanged,
+                    [](RMap_Res& hole) { hole.nState = RESOUCE_STATE_TAKE; });
         return;
     }
 
@@ -321,7 +324,7 @@ void startGathering(Player& player, March& march, int64_t at) {
     const int seconds = static_cast<int>(std::max<int64_t>(1, (march.planned * 3600 + speed - 1) / speed));
     march.next = at + seconds;
     setLeg(player, march, TROOP_STATE_MINE, seconds, static_cast<int>(std::min<int64_t>(player.now() - at, seconds)));
-    changePoint(player, march.target, true, [&](RMap_Res& taken) {
+    changePoint(player, march.target, PointLife::Held, [&](RMap_Res& taken) {
         taken.sName = basic.strName;
         taken.nGangID = basic.nGangID;
         taken.nState = RESOUCE_STATE_TAKE;
@@ -583,9 +586,10 @@ void tellLine(Player& player, const CSLineDetailReq& request) {
     player.send(SCLineDetailResp{.nLnID = found->line.nID, .strName = found->line.sName});
 }
 
-/// A new account under an id that was used before has none of the old one's marches.
+/// A new account under an id that was used before has none of the old one's marches, and finds the points whole.
 void forgetMarches(Player& player, const Preset&) {
     std::erase_if(marches().active, [&](const March& march) { return march.pid == player.basic().pid; });
+    marches().drained.clear();
 }
 
 void fleetMarches(Features& features) {
@@ -697,7 +701,9 @@ int startMarch(Player& player, const MarchOrder& order) {
 
 void addMarchesInView(Player& player, int centre, bool (*isInView)(int centre, int tileId), RMap_LoadInfo& info) {
     for (const March& march : marches().active) {
-        if (march.pid != player.basic().pid || march.ends > 0 || (march.troopId > 0 && march.phase == Phase::AtTarget))
+        // A fight of someone else's is on its way home until it ends; the player's own is at its target a while.
+        if (march.pid != player.basic().pid || (march.ends > 0 && march.ends <= player.now()) ||
+            (march.troopId > 0 && (march.ends > 0 || march.phase == Phase::AtTarget)))
             continue;
         const RMap_Line& line = march.line;
         if (!isInView(centre, line.nPos1) && !isInView(centre, line.nPos2))
@@ -709,9 +715,8 @@ void addMarchesInView(Player& player, int centre, bool (*isInView)(int centre, i
 }
 
 std::optional<RMap_ResDetail> ownGathering(Player& player, int tileId) {
-    const March* march = ownMarch(player, &March::target, tileId);
-    if (!march || march->phase != Phase::AtTarget || march->kind != MarchKind::Gather ||
-        march->resourceKind == kWormhole)
+    const March* march = ownMarch(player, &March::target, tileId, Phase::AtTarget);
+    if (!march || march->kind != MarchKind::Gather || march->resourceKind == kWormhole)
         return std::nullopt;
     const int64_t spent = std::max<int64_t>(1, march->next - march->workStart);
     const int64_t elapsed = std::clamp<int64_t>(player.now() - march->workStart, 0, spent);
@@ -772,8 +777,7 @@ void speedUpMarch(Player& player, const CSTroopSpeedToolReq& request) {
 }
 
 bool isHeadingFor(Player& player, int tileId) {
-    const March* march = ownMarch(player, &March::target, tileId);
-    return march && march->phase == Phase::Out && march->ends == 0;
+    return ownMarch(player, &March::target, tileId, Phase::Out) != nullptr;
 }
 
 } // namespace brim::server

@@ -97,7 +97,8 @@ inline constexpr auto AllianceTerritoryAnimName =
 inline constexpr auto resGetIcon =
     listFrom(1, {"worldmap_occupant_enemy.png", "worldmap_occupant_ally.png", "worldmap_occupant_own.png"});
 inline constexpr Vec2 res_icon_offset{128, 130};
-inline constexpr Vec2 res_icon_worm_offset{128, 150};
+/// From the wormhole's picture, where the other points' icons stand off their tile.
+inline constexpr Vec2 res_icon_worm_offset{20, 22};
 inline constexpr Vec2 supermine_icon_offset{128, 220};
 inline constexpr Vec2 supermine_txt_icon_offset{44, 0};
 

@@ -107,7 +107,7 @@ std::unique_ptr<Drawn<proto::RMap_Res>> PointDrawer::add(int key, Received<proto
     if (kind == PointKind::Wormhole) {
         takeLabel(entry->label, layers.labels, row.res_name(), mapConfig::nameColor::warmHoleColor,
                   corner + Vec2(mapConfig::mainCityNameOffX, mapConfig::mainCityNameOffY));
-        entry->posIcon = corner + mapConfig::res_icon_worm_offset;
+        entry->posIcon = at + mapConfig::res_icon_worm_offset;
         if (isExploring(key, point.nState, true))
             drawOccupant(*entry, 3);
         writeEntries(*entry, relation, true);

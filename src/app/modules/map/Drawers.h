@@ -11,6 +11,10 @@ class Armature;
 class Label;
 class Sprite;
 
+namespace table {
+class map_monster_map_monster;
+}
+
 namespace worldMap {
 
 /// Names, plates and bars keep their size on the screen as the map zooms out, so that they can be read.
@@ -127,6 +131,8 @@ public:
 
 private:
     void setPercent(MonsterEntry& entry);
+    /// The guide's monster flies in from afar to its tile.
+    void flyIn(MonsterEntry& entry, const table::map_monster_map_monster& row, Vec2 at, Vec2 nameAt);
 
     MapObjects& _objects;
 };

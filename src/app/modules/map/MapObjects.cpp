@@ -148,6 +148,8 @@ void MapObjects::addTempMonster(const proto::RMap_Monster& monster) {
     std::vector<proto::RMap_Monster> records{monster};
     store(
         monsters, records, [](const proto::RMap_Monster& each) { return each.nPos; }, 1);
+    if (auto found = monsters.received.find(monster.nPos); found != monsters.received.end())
+        found->second.needMove = true;
     _refreshFlag = true;
 }
 

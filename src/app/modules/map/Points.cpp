@@ -5,8 +5,10 @@
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/modules/map/Drawers.h"
 #include "app/modules/map/WorldMap.h"
+#include "app/rules/marches.h"
 #include "app/ui/WidgetsOf.h"
 #include "app/ui/overlays.h"
+#include "app/util/battleMath.h"
 #include "app/util/host.h"
 #include "app/util/times.h"
 #include "platform/action/actions.h"
@@ -31,6 +33,9 @@ constexpr Seconds kBarTick = 0.1s;
 constexpr Seconds kTextStands = 3s;
 constexpr Seconds kTextFades = 0.8s;
 constexpr int kTextCycleTag = 9528;
+constexpr Seconds kFlyInTime = 20s;
+/// How far out the guide's monster starts, as a share of its tile's distance from the player's base.
+constexpr double kFlyInReach = 1.2;
 
 Vec2 offsetOf(std::span<const int> offset) {
     return offset.size() >= 2 ? Vec2(offset[0], offset[1]) : Vec2();
@@ -249,6 +254,10 @@ std::unique_ptr<Drawn<proto::RMap_Monster>> MonsterDrawer::add(int key, Received
     entry->tiles = {key};
     _objects.grid.write(key, {.resType = MapKind::Monster, .nPos = key});
 
+    if (received.needMove) {
+        flyIn(*entry, row, at, nameAt);
+        return entry;
+    }
     Sprite& sprite = takeSprite(entry->sprite, frameName(row.map_monsterappearance()), _objects.layers.monsters, at);
     utils::fadeInMap(sprite);
     entry->isEventMonster = row.map_monster_type() == kEventMonster;
@@ -278,6 +287,22 @@ std::unique_ptr<Drawn<proto::RMap_Monster>> MonsterDrawer::add(int key, Received
     entry->posLocal = at;
     received.posLocal = at;
     return entry;
+}
+
+void MonsterDrawer::flyIn(MonsterEntry& entry, const map_monster_map_monster& row, Vec2 at, Vec2 nameAt) {
+    // It comes from beyond its tile, as seen from the player's base, and heads for the base as it lands.
+    const Vec2 base = tileCentre({playerinfoMgr().maincityPosx, playerinfoMgr().maincityPosy});
+    const Vec2 from = base + (at - base) * kFlyInReach;
+    const int heading = rules::headingIndex(battleMath::getLineJiaodu(base, at));
+    Armature& ship = takeArmature(entry.sprite, "map_ship", fmt::format("mapship_tutorial_alien_{}", heading),
+                                  _objects.layers.fleets, from);
+    ship.runAction(act::moveTo(kFlyInTime, at));
+    Label& label = takeLabel(entry.label, _objects.layers.labels,
+                             getText("WorldMapMonsterLvTips", row.map_monsterlv(), row.map_monstername()),
+                             mapConfig::nameColor::monsterColor, nameAt + (from - at));
+    label.runAction(act::moveTo(kFlyInTime, nameAt));
+    // Its record gets no place while it flies, so the store never culls it.
+    entry.posLocal = at;
 }
 
 void MonsterDrawer::update(Drawn<proto::RMap_Monster>& drawn) {

@@ -31,6 +31,8 @@ constexpr std::string_view kIncomingNote = "incomingBattles";
 constexpr std::string_view kLastIdNote = "incomingLastId";
 /// The rallies of the player's alliance, by id, as the client was last told of them.
 constexpr std::string_view kRalliesNote = "rallies";
+/// The allies' ships that the player's base holds.
+constexpr std::string_view kReinforcementsNote = "reinforcements";
 /// How long an enemy rally flies once it has gathered.
 constexpr int kRallyMarch = 120;
 
@@ -503,11 +505,25 @@ void joinAlliance(Player& player, Arguments& args) {
                          .sName = std::string(ally.name)});
 }
 
+int reinforcementsHeld(Player& player) {
+    return player.account().notes[kReinforcementsNote].asInt();
+}
+
+/// N allies' reinforcements arrive at the player's base and take their share of its room; `over` leaves it holding
+/// more than its room, as when the embassy was torn down with guests inside.
+void reinforceBase(Player& player, Arguments& args) {
+    constexpr int kShipsEach = 500;
+    const int room = player.basic().nYuanjunMax;
+    const int held = args.take("over") ? room + kShipsEach : reinforcementsHeld(player) + args.integer() * kShipsEach;
+    player.account().notes.set(kReinforcementsNote, Json(held));
+}
+
 /// The room for reinforcements at the player's own base, or at an ally's: each of them holds some already.
 void tellReinforcementRoom(Player& player, const CSYuanJunInfoReq& request) {
     constexpr int kEmbassyRoom = 3000, kHeld = 1200;
     if (request.nPid == player.basic().pid)
-        return player.send(SCYuanJunInfoResp{.nMax = player.basic().nYuanjunMax, .nPos = player.basic().nBasePos});
+        return player.send(SCYuanJunInfoResp{
+            .nCur = reinforcementsHeld(player), .nMax = player.basic().nYuanjunMax, .nPos = player.basic().nBasePos});
     const auto* ally =
         std::ranges::find_if(kAllies, [&](const Raider& one) { return kStagedId + one.portrait == request.nPid; });
     require(ally != std::end(kAllies) && player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
@@ -527,6 +543,7 @@ void battles(Features& features) {
     features.command("alliance-join ID RANK", joinAlliance);
     features.command("ally-rally SECONDS", allyRally);
     features.command("ally-joins N", alliesJoin);
+    features.command("reinforce N|over", reinforceBase);
 }
 REGISTER_FEATURE(battles);
 

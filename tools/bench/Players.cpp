@@ -7,6 +7,7 @@
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/net/NetworkManager.h"
 #include "app/sync/PlayerSync.h"
+#include "devserver/core/World.h"
 #include "platform/base/Files.h"
 #include "platform/base/HttpClient.h"
 #include "protocol/player.h"
@@ -101,6 +102,23 @@ void OfflinePlayer::logIn(const proto::SCUserData& login) {
 void OfflinePlayer::frame() {
     director().update(kFrame);
     director().draw();
+}
+
+proto::SCUserData presetLogin(const std::string& folder, const std::string& preset,
+                              const std::function<void(server::World&, server::Account&)>& prepare) {
+    server::World world({.dataDir = files::writableFolder() / folder, .preset = preset});
+    std::optional<proto::SCUserData> login;
+    world.sending.connect(unowned([&](const server::Account&, proto::MessageView message) {
+        if (const auto* record = message.find<proto::SCUserData>())
+            login = *record;
+    }));
+    server::Account& account = world.createAccount("bench");
+    world.logIn(account);
+    if (prepare) {
+        prepare(world, account);
+        world.logIn(account);
+    }
+    return login.value();
 }
 
 } // namespace brim::bench

@@ -17,6 +17,10 @@
 namespace brim::proto {
 struct SCUserData;
 }
+namespace brim::server {
+class World;
+struct Account;
+} // namespace brim::server
 
 // The players whose screens the figures are measured on.
 namespace brim::bench {
@@ -83,6 +87,11 @@ private:
     Audio _audio{Mixer::Output::Silent};
     Client _client{{}};
 };
+
+/// The login record that the stand-in sends a new account of `preset`, its kingdom kept in `folder` under the
+/// writable folder. `prepare`, when given, changes the logged-in account on the server, which then logs it in again.
+proto::SCUserData presetLogin(const std::string& folder, const std::string& preset,
+                              const std::function<void(server::World&, server::Account&)>& prepare = {});
 
 /// From the push of `route` to the end of the first frame that shows it, on an offline player; see
 /// `medianOpeningMs`.

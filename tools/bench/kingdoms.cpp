@@ -6,8 +6,6 @@
 #include "app/rules/kingdomMap.h"
 #include "app/ui/stack/UIManager.h"
 #include "app/util/ServerGrid.h"
-#include "devserver/core/World.h"
-#include "platform/base/Files.h"
 #include "platform/scene/Director.h"
 #include "platform/widget/ScrollView.h"
 #include "tools/bench/Figures.h"
@@ -38,15 +36,7 @@ void listKingdoms() {
 }
 
 proto::SCUserData veteranLogin() {
-    server::World world({.dataDir = files::writableFolder() / "kingdoms-bench", .preset = "veteran"});
-    std::optional<proto::SCUserData> login;
-    world.sending.connect(unowned([&](const server::Account&, proto::MessageView message) {
-        if (const auto* record = message.find<proto::SCUserData>())
-            login = *record;
-    }));
-    server::Account& account = world.createAccount("bench");
-    world.logIn(account);
-    return login.value();
+    return presetLogin("kingdoms-bench", "veteran");
 }
 
 /// One sweep of the plane: across the grid and back, a step a frame.

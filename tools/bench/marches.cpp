@@ -6,8 +6,6 @@
 #include "app/net/NetworkManager.h"
 #include "app/routes/battle.h"
 #include "app/ui/stack/UIManager.h"
-#include "devserver/core/World.h"
-#include "platform/base/Files.h"
 #include "platform/scene/Director.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/battle.h"
@@ -25,15 +23,7 @@ constexpr int kRallyMembers = 30;
 constexpr int kRallyId = 7'000;
 
 proto::SCUserData largestLogin() {
-    server::World world({.dataDir = files::writableFolder() / "marches-bench", .preset = "max"});
-    std::optional<proto::SCUserData> login;
-    world.sending.connect(unowned([&](const server::Account&, proto::MessageView message) {
-        if (const auto* record = message.find<proto::SCUserData>())
-            login = *record;
-    }));
-    server::Account& account = world.createAccount("bench");
-    world.logIn(account);
-    return *login;
+    return presetLogin("marches-bench", "max");
 }
 
 /// A member with ships of five tiers.

@@ -20,7 +20,6 @@
 #include "app/ui/stack/UIManager.h"
 #include "devserver/core/Player.h"
 #include "devserver/core/World.h"
-#include "platform/base/Files.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Director.h"
 #include "platform/widget/ScrollView.h"
@@ -40,24 +39,17 @@ constexpr int kAntimatterGenerator = 108, kDeepExploitation = 107;
 /// The largest account, with a third of every ship type damaged, the second of those plants being upgraded and a
 /// technology being researched.
 proto::SCUserData largestLogin() {
-    server::World world({.dataDir = files::writableFolder() / "screens", .preset = "max"});
-    std::optional<proto::SCUserData> login;
-    world.sending.connect(unowned([&](const server::Account&, proto::MessageView message) {
-        if (const auto* record = message.find<proto::SCUserData>())
-            login = *record;
-    }));
-    server::Account& account = world.createAccount("bench");
-    world.logIn(account);
-    world.act(account, [](server::Player& player) {
-        player.building(kRaisedPlant).nLevel = player.building(kRisingPlant).nLevel = kTopBuildingLevel - 1;
-        player.tech(kAntimatterGenerator).nLevel = 1;
+    proto::SCUserData login = presetLogin("screens", "max", [](server::World& world, server::Account& account) {
+        world.act(account, [](server::Player& player) {
+            player.building(kRaisedPlant).nLevel = player.building(kRisingPlant).nLevel = kTopBuildingLevel - 1;
+            player.tech(kAntimatterGenerator).nLevel = 1;
+        });
+        world.handle(account, proto::CSBudLevelUpReq{kRisingPlant});
+        world.handle(account, proto::CSTechLevelupReq{.nID = kAntimatterGenerator * rules::kLevelsPerTechnology + 2});
     });
-    world.handle(account, proto::CSBudLevelUpReq{kRisingPlant});
-    world.handle(account, proto::CSTechLevelupReq{.nID = kAntimatterGenerator * rules::kLevelsPerTechnology + 2});
-    world.logIn(account);
-    for (auto& force : login.value().stData.stForce.vForce)
+    for (auto& force : login.stData.stForce.vForce)
         force.nInjured = force.nAlive / 3;
-    return *login;
+    return login;
 }
 
 /// The mini-map of a player in an alliance of a hundred, until the first frame that shows their marks; see

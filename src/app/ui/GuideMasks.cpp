@@ -55,4 +55,13 @@ void GuideMasks::hideMaskSprite() {
             mask->removeFromParent();
 }
 
+bool playDueGuideStep(const GuideList& triggers, GuideHost host) {
+    const auto due = guideManager().judgeGuideManager(triggers, std::move(host));
+    if (due)
+        due->popCb();
+    else
+        guideMasks().hideMaskSprite();
+    return due.has_value();
+}
+
 } // namespace brim

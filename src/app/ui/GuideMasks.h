@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/guide/GuideManager.h"
 #include "platform/base/Current.h"
 #include "platform/scene/RenderTexture.h"
 
@@ -25,5 +26,8 @@ private:
 inline GuideMasks& guideMasks() {
     return GuideMasks::current();
 }
+
+/// Plays the step of `triggers` that is due now, or takes the masks away when none is; says whether one was due.
+bool playDueGuideStep(const GuideList& triggers, GuideHost host = {});
 
 } // namespace brim

@@ -288,10 +288,7 @@ private:
     void gudieStep() {
         GuideHost host{.onStart = bind([this] { _guideAllowsMoves = true; }),
                        .onEnd = bind([this] { _guideAllowsMoves = false; })};
-        if (const auto due = guideManager().judgeGuideManager(guideConfig::cheapterSelectArray, std::move(host)))
-            due->popCb();
-        else
-            guideMasks().hideMaskSprite();
+        playDueGuideStep(guideConfig::cheapterSelectArray, std::move(host));
     }
 
     void onGuideEnd(const GuideList& ends) {

@@ -98,12 +98,7 @@ private:
             .levelNeedTi = level.Energy_cost()});
     }
 
-    void gudieStep() {
-        if (const auto due = guideManager().judgeGuideManager(guideConfig::levelInfoArray))
-            due->popCb();
-        else
-            guideMasks().hideMaskSprite();
-    }
+    void gudieStep() { playDueGuideStep(guideConfig::levelInfoArray); }
 
     void onGuideEnd(const GuideList& ends) {
         if (!_followsGuide)

@@ -307,10 +307,7 @@ private:
     void gudieStep() {
         GuideHost host{.onStart = bind([this] { scroll().setTouchEnabled(true); }),
                        .onEnd = bind([this] { scroll().setTouchEnabled(guideManager().GuideOver()); })};
-        if (const auto due = guideManager().judgeGuideManager(guideConfig::levelSelectTriggerArray, std::move(host)))
-            due->popCb();
-        else
-            guideMasks().hideMaskSprite();
+        playDueGuideStep(guideConfig::levelSelectTriggerArray, std::move(host));
     }
 
     void onGuideEnd(const GuideList& ends) {

@@ -209,12 +209,7 @@ private:
 
     void gudieStep() {
         const bool onMapGuide = playerinfoMgr().basic().nGuideID2 == guideViewConst::MapGuide;
-        const auto due = guideManager().judgeGuideManager(onMapGuide ? guideConfig::Map_march_prepare
-                                                                     : guideConfig::battlePrepareArray);
-        if (due)
-            due->popCb();
-        else
-            guideMasks().hideMaskSprite();
+        playDueGuideStep(onMapGuide ? guideConfig::Map_march_prepare : guideConfig::battlePrepareArray);
     }
 
     void onGuideEnd(const GuideList& ends) {

@@ -489,6 +489,15 @@ void leaveMap(Player& player, const CSLeaveRMap&) {
     kingdoms().openMaps.erase(player.basic().pid);
 }
 
+/// The castle's row in the alliance's buildings.
+constexpr int kCastleBuilding = 10201;
+
+GangBDItem ownCastle(int pos) {
+    return {.nExlID = kCastleBuilding, .stBasic = {.nPos = pos, .nMaxDur = 10000, .nCurDur = 10000}};
+}
+
+std::vector<EliteMineItem> alliancesMines(Player& player);
+
 /// What the map says of the alliances, and where their buildings stand.
 void greet(Player& player) {
     GAlianceInfo alliances;
@@ -518,6 +527,14 @@ void greet(Player& player) {
             item.nGangID = site.landmark.flag->nGangID;
             item.vFlagPos.push_back(pos);
         }
+    }
+    // The player's alliance knows its own castle, by which its outposts may follow.
+    const auto own = byAlliance.find(player.basic().nGangID);
+    if (player.basic().nGangID > 0 && own != byAlliance.end() && own->second.nCastlePos > 0) {
+        GangBuilding mine;
+        mine.stList.vBd.push_back(ownCastle(own->second.nCastlePos));
+        mine.stMine.vMines = alliancesMines(player);
+        player.send(SCPushGangBd{.stBd = std::move(mine)});
     }
     for (auto& [id, item] : byAlliance)
         buildings.vGang.push_back(std::move(item));
@@ -631,12 +648,15 @@ void tell(World& world, int kingdom, const std::vector<int>& changed, const std:
         if (updates == RMap_LoadInfo{} && deletes.vMon.empty() && arrivals == RMap_LoadInfo{})
             continue;
         world.act(account, [&](Player& player) {
+            // Only those who look at this kingdom see its life.
+            if (kingdomOf(player) != kingdom)
+                return;
             if (!deletes.vMon.empty())
                 player.send(deletes);
             if (updates != RMap_LoadInfo{})
-                player.send(SCLoadRMapResp{.nDataType = 1, .stInfo = updates});
+                player.send(SCLoadRMapResp{.nDataType = 1, .stInfo = updates, .stSrv = kingdomMark(player)});
             if (arrivals != RMap_LoadInfo{})
-                player.send(SCLoadRMapResp{.nDataType = 3, .stInfo = arrivals});
+                player.send(SCLoadRMapResp{.nDataType = 3, .stInfo = arrivals, .stSrv = kingdomMark(player)});
         });
     }
 }
@@ -711,7 +731,8 @@ void merge(Site& site, const Json& changes) {
 void sendOne(Player& player, const Site& site, int dataType) {
     RMap_LoadInfo info;
     put(info, site);
-    player.send(SCLoadRMapResp{.nDataType = dataType, .stInfo = std::move(info)});
+    // Every answer says which kingdom it is of, so that an update keeps a visit a visit.
+    player.send(SCLoadRMapResp{.nDataType = dataType, .stInfo = std::move(info), .stSrv = kingdomMark(player)});
 }
 
 /// The tiles that something other than the player's base stands on.
@@ -736,6 +757,36 @@ rules::TileOwners territoryOf(Player& player) {
             flags[pos] = site.landmark.flag->nGangID;
     }
     return rules::territoryOwners(castles, flags);
+}
+
+/// The super mines in the territory of the player's alliance, which are its own to gather at.
+std::vector<EliteMineItem> alliancesMines(Player& player) {
+    std::vector<EliteMineItem> mines;
+    const int gang = player.basic().nGangID;
+    if (gang <= 0)
+        return mines;
+    const rules::TileOwners territory = territoryOf(player);
+    for (const auto& [pos, site] : sitesOf(player)) {
+        if (site.kind != Kind::Point || site.point.nID <= ELITEMINEEXCLEMINID)
+            continue;
+        const auto owner = territory.find(pos);
+        if (owner == territory.end() || owner->second != gang)
+            continue;
+        const auto* row = table::map_resource_data::find(site.point.nID);
+        const int capacity = row ? row->mapres_capacity() : 0;
+        mines.push_back({.nPos = pos,
+                         .nExlIID = site.point.nID,
+                         .nState = site.point.nState,
+                         .nCurRes = std::max(0, capacity - gatheredFrom(pos)),
+                         .nMaxRes = capacity,
+                         .nPlayerCnt = site.point.eliteInfo ? static_cast<int>(site.point.eliteInfo->vPid.size()) : 0});
+    }
+    return mines;
+}
+
+void tellAlliancesMines(Player& player) {
+    for (const EliteMineItem& mine : alliancesMines(player))
+        player.send(SCAddGangBdMine{.stAdd = mine});
 }
 
 /// The castle of the player's alliance, if it stands in the kingdom.
@@ -797,7 +848,7 @@ void moveCity(Player& player, const CSMoveCityReq& request) {
     player.send(SCRMapDelete{.vMon = {{.nDelID = from}}});
     RMap_LoadInfo arrival;
     arrival.vShip.push_back(ownBase(player));
-    player.send(SCLoadRMapResp{.nDataType = 3, .stInfo = std::move(arrival)});
+    player.send(SCLoadRMapResp{.nDataType = 3, .stInfo = std::move(arrival), .stSrv = kingdomMark(player)});
 }
 
 /// An officer puts his alliance's castle, or a flag, on a site that the client's rule allows; an alliance holds one
@@ -831,6 +882,11 @@ void addAllianceBuilding(Player& player, const CSAddMapObjReq& request) {
     player.send(SCAddMapObjResp{.nOK = 1});
     player.send(
         SCUpdateGangMapObj{.nOper = DATA_OPER_ADD, .nGangID = gang, .nPos = request.nPos, .nType = request.nType});
+    // The alliance's own list of its buildings, by which its outposts may follow the castle.
+    if (isCastle)
+        player.send(SCAddGangBdItem{.stAdd = ownCastle(request.nPos)});
+    // The territory has grown over what super mines stand there.
+    tellAlliancesMines(player);
     sendOne(player, site, 1);
 }
 

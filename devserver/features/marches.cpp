@@ -12,6 +12,7 @@
 #include "devserver/core/World.h"
 #include "devserver/features/items.h"
 #include "devserver/features/kingdom.h"
+#include "devserver/features/kingdoms.h"
 #include "devserver/features/mail.h"
 #include "devserver/features/marches.h"
 #include "protocol/ProtocolConst.h"
@@ -158,7 +159,14 @@ int battleSeconds() {
     return static_cast<int>(std::lround((battle2ndMoveWaitTime + canResumeBattleTime + all_back_time).count()));
 }
 
+/// Whether the map that the player looks at is of his own kingdom, which every march crosses.
+bool isAtHome(const Player& player) {
+    return viewedKingdom(player) == homeKingdom(player);
+}
+
 void sendLine(Player& player, const RMap_Line& line) {
+    if (!isAtHome(player))
+        return;
     RMap_LoadInfo info;
     info.vLine.push_back(line);
     player.send(SCLoadRMapResp{.nDataType = 1, .stInfo = std::move(info)});
@@ -700,6 +708,8 @@ int startMarch(Player& player, const MarchOrder& order) {
 }
 
 void addMarchesInView(Player& player, int centre, bool (*isInView)(int centre, int tileId), RMap_LoadInfo& info) {
+    if (!isAtHome(player))
+        return;
     for (const March& march : marches().active) {
         // A fight of someone else's is on its way home until it ends; the player's own is at its target a while.
         if (march.pid != player.basic().pid || (march.ends > 0 && march.ends <= player.now()) ||

@@ -42,6 +42,8 @@ struct Raider {
     int portrait;
     /// From the player's base.
     int dx, dy;
+    /// Whether the base has an embassy, which takes in allies' reinforcements.
+    bool hasEmbassy = true;
 };
 
 constexpr Raider kRaiders[] = {
@@ -53,8 +55,9 @@ constexpr Raider kRaiders[] = {
 
 /// The player's allies, who lead and join rallies.
 constexpr Raider kAllies[] = {
-    {"Oren Vale", 25, 3, 4, 5},     {"Mira Sollen", 21, 6, -3, 6},  {"Dax Hollin", 28, 8, 6, -4},
-    {"Petra Quill", 19, 5, -6, -2}, {"Jory Anselm", 23, 10, 2, -7},
+    {"Oren Vale", 25, 3, 4, 5},     {"Mira Sollen", 21, 6, -3, 6},
+    {"Dax Hollin", 28, 8, 6, -4},   {"Petra Quill", 19, 5, -6, -2, false},
+    {"Jory Anselm", 23, 10, 2, -7},
 };
 constexpr int kRallyWaits[] = {5 * 60, 10 * 60, 30 * 60, 60 * 60};
 /// How long an ally takes to reach the rally point.
@@ -518,7 +521,8 @@ void reinforceBase(Player& player, Arguments& args) {
     player.account().notes.set(kReinforcementsNote, Json(held));
 }
 
-/// The room for reinforcements at the player's own base, or at an ally's: each of them holds some already.
+/// The room for reinforcements at the player's own base, or at an ally's: each of them holds some already, but for the
+/// one who has built no embassy and has no room at all.
 void tellReinforcementRoom(Player& player, const CSYuanJunInfoReq& request) {
     constexpr int kEmbassyRoom = 3000, kHeld = 1200;
     if (request.nPid == player.basic().pid)
@@ -527,7 +531,9 @@ void tellReinforcementRoom(Player& player, const CSYuanJunInfoReq& request) {
     const auto* ally =
         std::ranges::find_if(kAllies, [&](const Raider& one) { return kStagedId + one.portrait == request.nPid; });
     require(ally != std::end(kAllies) && player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
-    player.send(SCYuanJunInfoResp{.nCur = kHeld, .nMax = kEmbassyRoom, .nPos = baseOf(player, *ally)});
+    player.send(SCYuanJunInfoResp{.nCur = ally->hasEmbassy ? kHeld : 0,
+                                  .nMax = ally->hasEmbassy ? kEmbassyRoom : 0,
+                                  .nPos = baseOf(player, *ally)});
 }
 
 void battles(Features& features) {

@@ -88,7 +88,8 @@ STATE("map") {
     const Tile centre = worldMap::tileUnder(view.toMap(view.screen.center()));
     const worldMap::MapObjects& objects = map.objects;
     Json border = 0;
-    // The own-troop list's rows in the order shown: the troop, and how far below the first row each stands.
+    // The own-troop list's rows in the order shown: the troop, how far below the first row each stands, and where its
+    // left edge is on the screen.
     Json troops = Json::array();
     map.forEachComponent([&](MapComponent& component) {
         if (auto* backdrop = dynamic_cast<worldMap::MapBackdrop*>(&component))
@@ -96,9 +97,9 @@ STATE("map") {
         if (auto* list = dynamic_cast<worldMap::TroopList*>(&component)) {
             const auto rows = list->shownRows();
             for (const auto& row : rows)
-                troops.push(
-                    Json::object({{"id", row.troopId},
-                                  {"below", rows.front().row->worldPosition().y - row.row->worldPosition().y}}));
+                troops.push(Json::object({{"id", row.troopId},
+                                          {"below", rows.front().row->worldPosition().y - row.row->worldPosition().y},
+                                          {"left", row.row->worldBox().x}}));
         }
     });
     return Json::object({{"x", centre.x},

@@ -51,10 +51,10 @@ MapHud::MapHud(WorldMap& map)
     doLayout(map.hud);
     for (const char* name : kTopGroup)
         if (Node* node = map.hud.find<Node>(name))
-            _sliders.push_back({node, node->position(), node->position() + Vec2(0, uiConfig::mapTopUIMovedY)});
+            _sliders.push_back({node, Vec2(0, uiConfig::mapTopUIMovedY), Vec2()});
     for (const char* name : kBottomGroup)
         if (Node* node = map.hud.find<Node>(name))
-            _sliders.push_back({node, node->position(), node->position() - Vec2(0, uiConfig::mapBottomUIMovedY)});
+            _sliders.push_back({node, Vec2(0, -uiConfig::mapBottomUIMovedY), Vec2()});
     map.actionUIAnim = [this](bool isMove) { actionUIAnim(isMove); };
 
     const Size screen = screenSize();
@@ -132,10 +132,15 @@ void MapHud::showKingdom() {
 }
 
 void MapHud::actionUIAnim(bool isMove) {
-    for (const Slider& slider : _sliders) {
+    for (Slider& slider : _sliders) {
+        const Vec2 from = slider.shift, to = isMove ? slider.away : Vec2();
+        const auto step = [&slider, from, to](double t) {
+            const Vec2 shift = lerp(from, to, t);
+            slider.node->setPosition(slider.node->position() + shift - slider.shift);
+            slider.shift = shift;
+        };
         slider.node->stopAction(kSlideTag);
-        slider.node->runAction(act::moveTo(uiConfig::mapTopUITime, isMove ? slider.away : slider.home, ease::cubicOut),
-                               kSlideTag);
+        slider.node->runAction(act::tween(uiConfig::mapTopUITime, bind(step), ease::cubicOut), kSlideTag);
     }
 }
 

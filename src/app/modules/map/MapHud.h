@@ -26,10 +26,13 @@ public:
     bool inGuide = false;
 
 private:
+    /// A bar that slides away while the map moves. It moves by its shift alone, so that wherever the layout puts it
+    /// meanwhile (a column that grows with a new fleet's row) is where it comes back to.
     struct Slider {
         Node* node;
-        Vec2 home;
         Vec2 away;
+        /// How far it stands from its place now.
+        Vec2 shift;
     };
 
     void actionUIAnim(bool isMove);

@@ -118,6 +118,12 @@ COMMAND("pinch", "PLACE FACTOR") {
     journey.letGameAnswer();
 }
 
+COMMAND("wheel", "PLACE NOTCHES") {
+    const Vec2 place = placeOf(journey, args.word());
+    input().injectWheel({place, args.number()});
+    journey.letGameAnswer();
+}
+
 COMMAND("type", "PATH TEXT") {
     const std::string path = args.word(), text = args.text();
     tap(journey, path);

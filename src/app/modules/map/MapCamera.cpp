@@ -17,6 +17,8 @@
 namespace brim::worldMap {
 namespace {
 
+/// How much one notch of the mouse wheel zooms.
+constexpr double kZoomPerNotch = 1.12;
 /// Culling waits until the corner tile has moved this far.
 constexpr int kCullColumns = 3;
 constexpr int kCullRows = 7;
@@ -47,6 +49,11 @@ MapCamera::MapCamera(WorldMap& map, Tile mainPos, bool clickPos) : MapComponent(
         .moved = bind([this](std::span<const Touch> touches) { touchesMoved(touches); }),
         .ended = bind([this](std::span<const Touch> touches) { touchesEnded(touches); }),
         .cancelled = bind([this](std::span<const Touch> touches) { touchesEnded(touches); }),
+    });
+    _wheel = map.ground.addTouchListener({
+        .began = [](const Touch&) { return false; },
+        .wheel = bind([this](const Wheel& wheel) { return wheelZoom(wheel); }),
+        .swallows = false,
     });
     // Its own clock goes on while a full screen covers the map.
     map.ground.everyFrame(bind([this](Seconds dt) { update(dt); }));
@@ -358,6 +365,20 @@ void MapCamera::zoomBack(Vec2 about) {
         if (world.actionUIAnim)
             world.actionUIAnim(false);
     }));
+}
+
+bool MapCamera::wheelZoom(const Wheel& wheel) {
+    if (map.notTouch || map.notScroll || _touchCount > 0)
+        return false;
+    // Within what a pinch settles back to, and never the other way from the turn (the map opens a little larger).
+    const double from = scale(), to = from * std::pow(kZoomPerNotch, wheel.steps);
+    const double zoom = wheel.steps > 0 ? std::max(from, std::min(to, mapConfig::scaleMaxRelease))
+                                        : std::min(from, std::max(to, mapConfig::scaleSmallRelease));
+    if (zoom != from) {
+        map.kingdom.stopAllActions();
+        setMapScale(wheel.position, zoom);
+    }
+    return true;
 }
 
 void MapCamera::glide(Vec2 by, std::function<void()> arrived) {

@@ -68,9 +68,12 @@ private:
     void keepPlacementOnScreen();
     void fling();
     void zoomBack(Vec2 about);
+    /// The mouse wheel pinches about the pointer, within the zoom that a pinch settles back to.
+    bool wheelZoom(const Wheel& wheel);
     void glide(Vec2 by, std::function<void()> arrived);
 
     Ref<MultiTouchListener> _touches;
+    Ref<TouchListener> _wheel;
     Tile _corner{-1, -1};
     Tile _culled{-1, -1};
     Tile _preCenter{-1, -1};

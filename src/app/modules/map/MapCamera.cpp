@@ -7,6 +7,7 @@
 #include "app/config/ui/common.h"
 #include "app/config/ui/map.h"
 #include "app/data/player/PlayerinfoMgr.h"
+#include "app/modules/city/framing.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/routes/SharedFields.h"
 #include "app/routes/guide.h"
@@ -107,6 +108,17 @@ void MapCamera::scroll2Pos(Tile tile, std::function<void()> arrived) {
     if (map.actionUIAnim)
         map.actionUIAnim(false);
     glide(centredOn(tile, screenSize(), scale()) - map.kingdom.position(), std::move(arrived));
+}
+
+void MapCamera::bringIntoView(Rect box, Rect room) {
+    const Vec2 shift = shiftForMenu(box, room);
+    if (shift == Vec2())
+        return;
+    const Step step = clampStep(view(), shift);
+    if (!step.isAllowed)
+        return;
+    map.kingdom.stopAllActions();
+    glide(step.applied, {});
 }
 
 void MapCamera::centreOwnBase() {

@@ -32,6 +32,8 @@ public:
     void gotoTile(Tile tile, bool click);
     /// Glides to the tile, then calls `arrived`.
     void scroll2Pos(Tile tile, std::function<void()> arrived = {});
+    /// Glides as little as brings a box of the screen into the room.
+    void bringIntoView(Rect box, Rect room);
     /// Centres the own base at once, at the present zoom.
     void centreOwnBase();
     /// The next frame asks for the area again.

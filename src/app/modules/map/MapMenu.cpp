@@ -22,6 +22,7 @@
 #include "platform/action/actions.h"
 #include "platform/animation/Timeline.h"
 #include "platform/layout/Layouts.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "platform/tilemap/TiledMap.h"
 #include "platform/widget/Button.h"
@@ -41,6 +42,10 @@ constexpr int kMenuOrder = 100;
 constexpr int kBlinkTag = 9601;
 constexpr Seconds kBlink = 1s;
 constexpr Vec2 kLowOffset{kTileWidth / 2, kTileHeight / 2};
+/// What the ring's slots, their captions and the panels above them cover around the menu's origin, at scale 1.
+constexpr Rect kMenuReach{-260, -236, 520, 424};
+/// The room that the menu keeps from the screen's bars.
+constexpr double kMenuClearance = 8;
 constexpr Vec2 kTallOffset{kTileWidth / 2, kTileWidth / 2};
 /// What the guide shows at every point while it runs.
 constexpr int kGuideAmount = 2400;
@@ -314,6 +319,22 @@ void MapMenu::popMenu(Tile tile, bool closing, std::optional<Vec2> ship, int mov
     _menu.setScale(labelScale());
     _menu.setVisible(true);
     Timeline::of(_menu).play("open").onLastFrame(nullptr);
+    if (!ship)
+        revealMenu();
+}
+
+void MapMenu::revealMenu() {
+    const Node& layer = *_menu.parent();
+    const Vec2 origin = _menu.position();
+    const double scale = _menu.scale().x;
+    const Vec2 low = layer.toWorld(origin + kMenuReach.origin() * scale);
+    const Vec2 high = layer.toWorld(origin + (kMenuReach.origin() + Vec2(kMenuReach.width, kMenuReach.height)) * scale);
+    const Rect box(low.x, low.y, high.x - low.x, high.y - low.y);
+    const Size screen = screenSize();
+    const double bottom = map.hud.get("Panel_bottom").worldBox().top();
+    const double top = std::min(screen.height, map.hud.get("Panel_coordinate").worldBox().y);
+    const Rect room = Rect(0, bottom, screen.width, top - bottom).expanded(-kMenuClearance, -kMenuClearance);
+    map.camera.bringIntoView(box, room);
 }
 
 void MapMenu::fillButtons(const std::vector<TileButton>& buttons) {

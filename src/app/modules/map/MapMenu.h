@@ -50,6 +50,8 @@ private:
     void fillCoordinates(Tile tile, bool isDestination);
     void fillAmount(int anchor, const HitEntry& hit);
     void showMarker(Vec2 at, double scale);
+    /// Moves the map so that the ring and its panels stand clear of the screen's edges and bars.
+    void revealMenu();
     void hideMarker();
     void press(mapConfig::TileButton button);
     void bookmark();

@@ -42,7 +42,7 @@ public:
         });
         onTap("Button_buy", [this] { buy(); });
 
-        get<RichText>("Text_name").setString(fmt::format("{} x{}", _item->name(), utils::abbreviate(_ware.nCnt)));
+        get<RichText>("Text_name").setString(fmt::format("{}\u00a0x{}", _item->name(), utils::abbreviate(_ware.nCnt)));
         get<RichText>("Text_des").setString(_item->Desc());
         merchant::showPrice(node("Button_buy"), _ware);
         everyFrame([this](Seconds) { merchant::colourPrice(node("Button_buy"), _ware); });

@@ -89,7 +89,8 @@ private:
         if (!merchant::drawWare(widgets, ware))
             return;
         const auto& item = table::items_Item::get(ware.nItemID);
-        widgets.setText("Text_name", fmt::format("{} x{}", item.name(), utils::abbreviate(ware.nCnt)));
+        // A no-break space keeps the count on the line of the name's last word.
+        widgets.setText("Text_name", fmt::format("{}\u00a0x{}", item.name(), utils::abbreviate(ware.nCnt)));
         widgets.text("Text_name").setTextColor(qualityColor(item.quality_color()));
         widgets.setShown("Image_premium", ware.nQuanlity > 3);
         merchant::showPrice(widgets.node("Button_price"), ware);

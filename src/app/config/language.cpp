@@ -42,6 +42,13 @@ bool utils::writesRightToLeft(std::string_view code) {
     return code == "ar";
 }
 
+std::string_view utils::thousandsSeparator(std::string_view code) {
+    constexpr std::array<std::string_view, 7> kDotLanguages{"de", "es", "id", "it", "pt", "tr", "vi"};
+    if (std::ranges::find(kDotLanguages, code) != kDotLanguages.end())
+        return ".";
+    return code == "fr" || code == "ru" ? "\u00a0" : ",";
+}
+
 bool utils::usesTtfFont(std::string_view code) {
     return std::ranges::find(kTtfFontLanguages, code) != kTtfFontLanguages.end();
 }

@@ -26,6 +26,10 @@ bool hadLanguageText(std::string_view code);
 /// Whether the language's lines start at the right, so that a row of an icon and a text reads the other way round.
 bool writesRightToLeft(std::string_view code = currentLanguage());
 
+/// What stands between groups of three digits, as the language's own texts write its numbers: "1.000" in German,
+/// "1 000" (with a no-break space) in Russian and French, "1,000" elsewhere.
+std::string_view thousandsSeparator(std::string_view code = currentLanguage());
+
 /// Whether labels keep the game's own font. The other languages take the system's.
 bool usesTtfFont(std::string_view code = currentLanguage());
 

@@ -3,14 +3,16 @@
 #include <cmath>
 
 #include "app/config/formatText.h"
+#include "app/config/language.h"
 
 namespace brim::utils {
 
 std::string thousands(double number) {
     std::string text = formatText("%d", number);
+    const std::string_view separator = thousandsSeparator();
     const size_t signs = text.starts_with('-');
     for (size_t group = text.size(); group > signs + 3;)
-        text.insert(group -= 3, 1, ',');
+        text.insert(group -= 3, separator);
     return text;
 }
 

@@ -4,7 +4,7 @@
 
 namespace brim::utils {
 
-/// "1,234,567". A fraction is dropped.
+/// "1,234,567", with the current language's separator ("1.234.567" in German). A fraction is dropped.
 std::string thousands(double number);
 /// "999", "1.2K", "15K", "345M", "7.8B". It never rounds up, so nobody seems to own more than he does.
 std::string abbreviate(double number);

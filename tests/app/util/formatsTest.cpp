@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/config/GlobalVar.h"
+#include "app/config/language.h"
+#include "app/config/text.h"
 #include "app/util/http.h"
 #include "app/util/names.h"
 #include "app/util/numbers.h"
@@ -30,6 +33,19 @@ TEST(Formats, Numbers) {
         {perMille(125), "12.5%"},
         {perMilleWithDecimal(120), "12.0%"},
     });
+}
+
+TEST(Formats, NumbersAreGroupedAsEachLanguageWritesThem) {
+    GlobalVar run;
+    run.systemLanguage = "de";
+    EXPECT_EQ(thousands(-1234567), "-1.234.567");
+    run.systemLanguage = "ru";
+    EXPECT_EQ(thousands(1234567), "1\u00a0234\u00a0567");
+    // A price beside an item's name reads the same way as the amount in that name.
+    for (const std::string_view language : kLanguages) {
+        run.systemLanguage = language;
+        EXPECT_NE(getText("items_name_11101").find(thousands(10000)), std::string::npos) << language;
+    }
 }
 
 TEST(Formats, DurationsAndAges) {

@@ -56,7 +56,7 @@ constexpr std::string_view kOtherSound = "sound/map_selectother.mp3";
 constexpr std::string_view kMonsterSound = "sound/map_selectmonster.wav";
 
 std::string coordinateText(Tile tile, bool isDestination) {
-    return isDestination ? formatText("To X:%d,Y:%d", tile.x, tile.y) : formatText("X:%d,Y:%d", tile.x, tile.y);
+    return isDestination ? getText("map_menu_destination", tile.x, tile.y) : formatText("X:%d,Y:%d", tile.x, tile.y);
 }
 
 std::string tagged(std::string_view tag, std::string_view name) {

@@ -110,8 +110,11 @@ FIGURES(mapMarches) {
     round();
     round();
     const auto pools = poolManager().sizes();
+    const size_t nodes = Node::liveCount();
     for (int later = 2; later < kBattleRounds; ++later)
         round();
+    atMost(fmt::format("map: nodes that battles 5 to {} leave beyond the first four", 2 * kBattleRounds),
+           static_cast<double>(Node::liveCount()) - static_cast<double>(nodes), 0, "nodes");
     std::vector<std::string> grown;
     for (const auto& [key, size] : poolManager().sizes()) {
         const auto before = std::ranges::find(pools, key, &std::pair<std::string, size_t>::first);

@@ -43,6 +43,45 @@ int targetShots(double remaining, double interval) {
     return static_cast<int>(std::floor(std::max(0.0, remaining) / interval));
 }
 
+std::vector<double> fireGaps(LineKind kind) {
+    const auto burst = [](const FireBurst& fire) {
+        std::vector<double> gaps(std::max(1, fire.maxcounter), fire.delayFire.count());
+        gaps.back() += fire.pause.low;
+        return gaps;
+    };
+    switch (kind) {
+    case missileLine:
+        return burst(battleGunShipFireTime);
+    case laserLine:
+        return burst(battleLaserShipFireTime);
+    default: {
+        const std::span<const Seconds> delays = kind == tropedoLine ? std::span<const Seconds>(battleTroFireTime)
+                                                                    : std::span<const Seconds>(battleFireTime);
+        std::vector<double> gaps;
+        for (const Seconds delay : delays)
+            gaps.push_back(delay.count());
+        return gaps;
+    }
+    }
+}
+
+int shotsAlive(std::span<const double> gaps, double lifetime) {
+    constexpr double kFrame = 1.0 / 60;
+    if (gaps.empty())
+        return 1;
+    int most = 1;
+    for (size_t start = 0; start < gaps.size(); ++start) {
+        int alive = 1;
+        for (double since = 0;; ++alive) {
+            since += std::max(kFrame, gaps[(start + alive - 1) % gaps.size()]);
+            if (since > lifetime)
+                break;
+        }
+        most = std::max(most, alive);
+    }
+    return most;
+}
+
 double homeHeading(double lineAngle) {
     const double heading = 180 + lineAngle;
     return heading > 360 ? heading - 360 : heading;

@@ -22,6 +22,13 @@ int battleSlot(mapConfig::LineKind kind, int j);
 /// How many shots the target fires in the time that the battle has left.
 int targetShots(double remaining, double interval);
 
+/// The waits between one shot of a ship of this class and the next, in the order in which it fires, repeating: the
+/// rhythm of gunships and torpedo ships, or the bursts of missile and laser ships with their shortest pause.
+std::vector<double> fireGaps(mapConfig::LineKind kind);
+/// The most shots of a ship that can be alive at once when each lives `lifetime` seconds, from the waits between its
+/// shots, which repeat. A wait is taken as at least one frame.
+int shotsAlive(std::span<const double> gaps, double lifetime);
+
 /// The heading that a ship turns to for the way home: back along the line.
 double homeHeading(double lineAngle);
 /// One step of that turn, by at most `maxStep` degrees. The difference is taken as it is, without wrapping, so a ship

@@ -106,11 +106,40 @@ Ref<ParticleSystem> PoolManager::particles(std::string_view file) {
     return refOf(system);
 }
 
+std::string_view PoolManager::apartKey(std::string_view name, std::string_view movement) {
+    _key.assign(name).append(movement);
+    return _key;
+}
+
 Ref<Armature> PoolManager::armature(std::string_view name, std::string_view movement) {
-    const auto makeArmature = [&] { return make<Armature>(name); };
     if (movement == kLaserMovement)
-        return refOf(take<Armature>(std::string(name).append(movement), Kind::Detachable, nullptr, makeArmature));
-    return refOf(take<Armature>(name, Kind::Detachable, nullptr, makeArmature));
+        return effect(name, movement);
+    return refOf(take<Armature>(name, Kind::Detachable, nullptr, [&] { return make<Armature>(name); }));
+}
+
+Ref<Armature> PoolManager::effect(std::string_view name, std::string_view movement) {
+    return refOf(
+        take<Armature>(apartKey(name, movement), Kind::Detachable, nullptr, [&] { return make<Armature>(name); }));
+}
+
+void PoolManager::reserveEffects(std::string_view name, std::string_view movement, size_t count,
+                                 std::span<const std::string_view> played) {
+    const std::string_view key = apartKey(name, movement);
+    auto pool = _pools.find(key);
+    if (pool == _pools.end())
+        pool = _pools.emplace(key, std::vector<Entry>()).first;
+    std::vector<Entry>& entries = pool->second;
+    std::erase_if(entries, [](const Entry& entry) { return !entry.mark || !entry.mark->node(); });
+    while (entries.size() < count) {
+        const Ref<Armature> armature = make<Armature>(name);
+        for (const std::string_view each : played)
+            armature->play(each);
+        // It keeps the record of its handles from now on, so that the first effect to hold it allocates nothing.
+        const Handle<Node> held(*armature);
+        Mark& mark = armature->attach<Mark>(Kind::Detachable);
+        mark.isInUse = false;
+        entries.push_back({mark, armature});
+    }
 }
 
 void PoolManager::intoPool(Node& node) {

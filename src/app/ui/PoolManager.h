@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/base/Current.h"
 #include "platform/base/strings.h"
 #include "platform/scene/Sprite.h"
@@ -35,6 +37,13 @@ public:
     Ref<ParticleSystem> particles(std::string_view file);
     /// It plays nothing yet. The movement matters only for "laser_bullet", whose armatures are pooled apart.
     Ref<Armature> armature(std::string_view name, std::string_view movement = {});
+    /// An effect that starts with `movement`, pooled apart by it as "laser_bullet" is, in pool NAME + MOVEMENT. An
+    /// armature keeps the bones of every movement that it has played, so one that plays only its own few stays small.
+    Ref<Armature> effect(std::string_view name, std::string_view movement);
+    /// Makes effects of `movement` until its pool holds `count`, free. Each has played `played` once, so that none
+    /// makes bones when it is handed out.
+    void reserveEffects(std::string_view name, std::string_view movement, size_t count,
+                        std::span<const std::string_view> played);
 
     /// Frees a node, and resets what the users of its kind change (of those that leave the scene, the whole scale).
     /// Nothing happens to one that no pool has.
@@ -69,8 +78,11 @@ private:
     template <class T>
     T& take(std::string_view key, Kind kind, Node* parent, auto makeNode);
     Label& takeLabel(std::string_view key, Node& parent, std::string_view text, const TextStyle& style);
+    /// NAME + MOVEMENT, in room that is kept.
+    std::string_view apartKey(std::string_view name, std::string_view movement);
 
     StringMap<std::vector<Entry>> _pools;
+    std::string _key;
 };
 
 inline PoolManager& poolManager() {

@@ -56,6 +56,31 @@ TEST(MapBattle, TheTargetFiresWhileTheBattleHasTimeLeft) {
     EXPECT_EQ(targetShots(battleTime(), monsterattackJiange.count()), 11);
 }
 
+TEST(MapBattle, AShipHasAtMostTheShotsOfItsRhythmThatFitInAShotsLife) {
+    EXPECT_EQ(fireGaps(gunLine), (std::vector<double>{0.3, 0.12, 0.12, 0.9}));
+    EXPECT_EQ(fireGaps(tropedoLine), (std::vector<double>{0.5, 1}));
+    // A burst's shots, then the shortest pause before the next.
+    EXPECT_EQ(fireGaps(missileLine), (std::vector<double>{0.15, 0.15, 1.15}));
+    EXPECT_EQ(fireGaps(laserLine), (std::vector<double>{1.3}));
+
+    struct Case {
+        std::vector<double> gaps;
+        double lifetime;
+        int alive;
+    };
+    const Case cases[] = {
+        {{0.3, 0.12, 0.12, 0.9}, 0.91, 4}, // from the shot after the long wait: 0, 0.3, 0.42, 0.54
+        {{0.3, 0.12, 0.12, 0.9}, 0.5, 3},
+        {{0.3, 0.12, 0.12, 0.9}, 0.1, 1},
+        {{0.15, 0.15, 1.15}, 2, 6}, // two bursts of three
+        {{0.5, 1}, 0.5, 2},         // one ending as the next goes
+        {{}, 5, 1},
+        {{0, 0}, 0.09, 6}, // waits of nothing still take a frame each
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shotsAlive(c.gaps, c.lifetime), c.alive) << c.lifetime;
+}
+
 TEST(MapBattle, ShipsTurnForHomeByTheirLargestStepAndMayGoTheLongWay) {
     EXPECT_DOUBLE_EQ(homeHeading(30), 210);
     EXPECT_DOUBLE_EQ(homeHeading(190), 10);

@@ -65,6 +65,28 @@ TEST_F(PoolManagerTest, AnArmatureComesBackAtItsWholeScale) {
     EXPECT_EQ(ship->scale(), Vec2(1, 1));
 }
 
+TEST_F(PoolManagerTest, EffectsArePooledApartByTheirMovementAndComeReadyWithTheirBones) {
+    const std::array<std::string_view, 2> played{"mapship_gunbullet", "mapship_gunhit"};
+    pool.reserveEffects("map_ship", "mapship_gunbullet", 2, played);
+    EXPECT_EQ(pool.sizeOf("map_shipmapship_gunbullet"), 2u);
+    const size_t nodes = Node::liveCount();
+    const Ref<Armature> shot = pool.effect("map_ship", "mapship_gunbullet");
+    shot->play("mapship_gunbullet");
+    shot->play("mapship_gunhit");
+    EXPECT_EQ(Node::liveCount(), nodes);
+
+    // Ships never get it, so neither keeps the other's bones.
+    const Ref<Armature> ship = pool.armature("map_ship", "mapship_gunship_1");
+    EXPECT_NE(ship.get(), shot.get());
+    pool.intoPool(*shot);
+    pool.intoPool(*ship);
+    EXPECT_EQ(pool.armature("map_ship", "mapship_gunship_1").get(), ship.get());
+    EXPECT_EQ(pool.effect("map_ship", "mapship_gunbullet").get(), shot.get());
+    // A pool that holds enough already is left as it is.
+    pool.reserveEffects("map_ship", "mapship_gunbullet", 2, played);
+    EXPECT_EQ(pool.sizeOf("map_shipmapship_gunbullet"), 2u);
+}
+
 TEST_F(PoolManagerTest, NeverHandsOutANodeThatIsDeadOrDying) {
     for (const bool isDead : {true, false}) {
         Node& layer = scene().add();

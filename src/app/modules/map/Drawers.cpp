@@ -19,6 +19,18 @@ void freshen(Node& node, Vec2 position, int z) {
     node.setZ(z);
 }
 
+Armature& place(const Ref<Armature>& armature, PooledPart& part, std::string_view movement, Node& parent, Vec2 position,
+                int z) {
+    if (armature->parent() != &parent) {
+        armature->removeFromParent();
+        parent.addChild(armature, z);
+    }
+    Armature& taken = part.set(*armature);
+    freshen(taken, position, z);
+    taken.play(movement);
+    return taken;
+}
+
 } // namespace
 
 double labelScale() {
@@ -43,15 +55,12 @@ Label& takeLabel(PooledPart& part, Node& parent, std::string_view text, Color co
 
 Armature& takeArmature(PooledPart& part, std::string_view name, std::string_view movement, Node& parent, Vec2 position,
                        int z) {
-    Ref<Armature> armature = poolManager().armature(name, movement);
-    if (armature->parent() != &parent) {
-        armature->removeFromParent();
-        parent.addChild(armature, z);
-    }
-    Armature& taken = part.set(*armature);
-    freshen(taken, position, z);
-    taken.play(movement);
-    return taken;
+    return place(poolManager().armature(name, movement), part, movement, parent, position, z);
+}
+
+Armature& takeEffect(PooledPart& part, std::string_view name, std::string_view movement, Node& parent, Vec2 position,
+                     int z) {
+    return place(poolManager().effect(name, movement), part, movement, parent, position, z);
 }
 
 Node& takeLayout(PooledPart& part, std::string_view name, Node& parent, Vec2 position, int z) {

@@ -25,6 +25,9 @@ Sprite& takeSprite(PooledPart& part, std::string_view frame, Node& parent, Vec2 
 Label& takeLabel(PooledPart& part, Node& parent, std::string_view text, Color color, Vec2 position);
 Armature& takeArmature(PooledPart& part, std::string_view name, std::string_view movement, Node& parent, Vec2 position,
                        int z = 0);
+/// An effect that starts with `movement`, from the pool kept apart for it (`PoolManager::effect`).
+Armature& takeEffect(PooledPart& part, std::string_view name, std::string_view movement, Node& parent, Vec2 position,
+                     int z = 0);
 Node& takeLayout(PooledPart& part, std::string_view name, Node& parent, Vec2 position, int z = 0);
 /// A table's frame, without the leading "#" that marks a sheet's frame.
 std::string_view frameName(std::string_view cell);

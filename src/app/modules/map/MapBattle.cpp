@@ -11,7 +11,9 @@
 #include "app/util/host.h"
 #include "framework/Audio.h"
 #include "platform/action/actions.h"
+#include "platform/animation/AnimationCache.h"
 #include "platform/animation/Armature.h"
+#include "platform/animation/Movement.h"
 #include "platform/base/Random.h"
 #include "platform/particle/ParticleSystem.h"
 #include "platform/scene/Sprite.h"
@@ -23,6 +25,37 @@ using namespace mapConfig;
 using Model = LineEntry::Model;
 
 constexpr std::string_view kShip = "map_ship";
+constexpr std::string_view kGunShot = "mapship_gunbullet";
+constexpr std::string_view kTorpedo = "mapship_tropedobullet";
+constexpr std::string_view kMissile = "mapship_missilebullet";
+constexpr std::string_view kLaserBeam = "mapship_laserbullet";
+constexpr std::string_view kHit = "mapship_gunhit";
+constexpr std::string_view kTargetShot = "mapship_enemybullet";
+constexpr std::string_view kShield = "mapship_battle_shieldeff";
+constexpr std::string_view kEngageHint = "mapship_enemy_engagehint";
+constexpr std::string_view kDead = "mapship_dead";
+
+/// The battle's effects, each in a pool of its own with the movements that it goes on to play.
+struct EffectPool {
+    std::string_view movement;
+    std::array<std::string_view, 2> after;
+};
+namespace effect {
+enum : size_t { gunShot, torpedo, missile, laserBeam, hit, targetShot, shield, engageHint, death };
+}
+constexpr std::array<EffectPool, LineBattle::kEffects> kEffectPools{{
+    {kGunShot, {kHit}},
+    {kTorpedo, {kHit}},
+    {kMissile, {kHit}},
+    {kLaserBeam, {}},
+    {kHit, {}},
+    {kTargetShot, {kHit, kDead}},
+    {kShield, {}},
+    {kEngageHint, {}},
+    {kDead, {}},
+}};
+/// What an effect may outlive its movement by: the frame in which it ends, and the one in which it goes back.
+constexpr double kEffectMargin = 2.0 / 60;
 constexpr std::string_view kBattleFire = "map/png/map_battle_eff";
 constexpr int kBattleFireOrder = 10;
 /// A beam is drawn this long at an X scale of 1.
@@ -58,6 +91,18 @@ std::span<const Seconds> fireDelays(LineKind kind) {
 
 const FireBurst& fireBurst(LineKind kind) {
     return kind == laserLine ? battleLaserShipFireTime : battleGunShipFireTime;
+}
+
+double movementSeconds(std::string_view movement) {
+    const auto data = animationCache().armature(kShip);
+    const auto found = data->movements.find(movement);
+    return found == data->movements.end() ? 0 : found->second.length / kClipFramesPerSecond;
+}
+
+/// Whether a battle may still have effects alive.
+bool mayHaveEffects(const LineBattle& battle) {
+    return !battle.isBroken &&
+           (battle.battleContinueFlag || battle.deadAnim || !battle.needBombShip.empty() || !battle.effects->empty());
 }
 
 /// Gives one effect of a set back to the pool, unless it has gone already.
@@ -104,7 +149,7 @@ Vec2 MapBattle::onLayer(const Node& ship) const {
 }
 
 Armature& MapBattle::takeEffect(EffectSet& set, std::string_view movement, Vec2 at) const {
-    return takeArmature(set.emplace_back(), kShip, movement, _objects.layers.battle, at);
+    return worldMap::takeEffect(set.emplace_back(), kShip, movement, _objects.layers.battle, at);
 }
 
 void MapBattle::playOnce(Armature& effect, std::string_view movement, std::weak_ptr<EffectSet> set) const {
@@ -154,6 +199,7 @@ void MapBattle::setUp(LineEntry& entry, double elapsed) {
         model.node->setOpacity(kOpaque);
         column = model.row == row ? column + 1 : 1;
         row = model.row;
+        countEffects(*battle, model, column, isReplay);
         startShip(*battle, model, row, column, isReplay);
     }
     battle->hasLosses = isReplay;
@@ -165,8 +211,18 @@ void MapBattle::setUp(LineEntry& entry, double elapsed) {
 
     // The target answers, at the lead's place as it stands now.
     battle->targetShots = rules::targetShots(left, monsterattackJiange.count());
-    if (Model* first = lead(entry))
+    if (Model* first = lead(entry)) {
         battle->leadAim = onLayer(*first->node);
+        // Its shots at the lead, each alive for its flight and its hit or the lead's death.
+        const double landing = std::max(movementSeconds(kHit), movementSeconds(kDead)) + kEffectMargin;
+        const std::array<double, 1> gap{monsterattackJiange.count()};
+        battle->effectsAtMost[effect::targetShot] =
+            rules::shotsAlive(gap, bullet_move_speed.count() * distanceOf(battle->end, battle->leadAim) + landing);
+        battle->effectsAtMost[effect::shield] = 1;
+    }
+    battle->effectsAtMost[effect::engageHint] = 1;
+    battle->effectsAtMost[effect::death] = 1;
+    reserveEffects();
     if (Node* sprite = entry.sprite.get()) {
         sprite->runAction(
             act::sequence(act::delay(monsterBattleTime), act::call(bind([this, id, weak] { fireStep(id, weak); }))));
@@ -175,6 +231,62 @@ void MapBattle::setUp(LineEntry& entry, double elapsed) {
     }
     if (_lines.followed && _lines.followed() == id && _objects.closeMenu)
         _objects.closeMenu();
+}
+
+void MapBattle::countEffects(LineBattle& battle, const Model& model, int column, bool isReplay) const {
+    std::array<int, LineBattle::kEffects>& most = battle.effectsAtMost;
+    // A replay may lose it, with a hit where it explodes.
+    if (isReplay && model.kind != heroLine)
+        ++most[effect::hit];
+    const int slot = rules::battleSlot(model.kind, column);
+    if (slot <= 0 || slot > static_cast<int>(battle.battlePosition.size()))
+        return;
+    // How far from the target a ship fires: round its loop through it, or on its way from the formation to its place.
+    const double fromPlace = distanceOf(battle.battlePosition[slot - 1], battle.target);
+    const double loop = std::hypot(battleBerizer[1].x, battleBerizer[1].y) + std::hypot(ship_target_x, ship_target_y);
+    const double reach = swoops(model.kind) ? fromPlace + loop
+                         : isReplay         ? fromPlace
+                                            : std::max(fromPlace, distanceOf(model.node->position(), battle.target));
+    const std::vector<double> gaps = rules::fireGaps(model.kind);
+    const double hitTime = movementSeconds(kHit) + kEffectMargin;
+    const auto shots = [&](Seconds speed) { return rules::shotsAlive(gaps, speed.count() * reach + hitTime); };
+    switch (model.kind) {
+    case gunLine:
+        most[effect::gunShot] += shots(bullet_move_speed);
+        break;
+    case tropedoLine:
+        most[effect::torpedo] += shots(trope_move_speed);
+        break;
+    case missileLine:
+        most[effect::missile] += shots(missle_move_speed);
+        break;
+    case laserLine:
+        most[effect::laserBeam] +=
+            rules::shotsAlive(gaps, (laser_continue_time + laser_sacle_start).count() + kEffectMargin);
+        most[effect::hit] += rules::shotsAlive(gaps, hitTime);
+        break;
+    default:
+        break;
+    }
+}
+
+void MapBattle::reserveEffects() const {
+    // Every battle that may still have effects alive, at its most: the pools never grow in a fight.
+    std::array<size_t, LineBattle::kEffects> total{};
+    for (const auto& [id, drawn] : _objects.lines.drawn) {
+        const auto* battle = static_cast<const LineEntry&>(*drawn).battle.get();
+        if (battle && mayHaveEffects(*battle))
+            for (size_t effect = 0; effect < total.size(); ++effect)
+                total[effect] += static_cast<size_t>(battle->effectsAtMost[effect]);
+    }
+    for (size_t effect = 0; effect < total.size(); ++effect) {
+        const EffectPool& pool = kEffectPools[effect];
+        std::array<std::string_view, 3> played{pool.movement};
+        const auto after = std::ranges::find(pool.after, std::string_view());
+        std::ranges::copy(pool.after.begin(), after, played.begin() + 1);
+        poolManager().reserveEffects(kShip, pool.movement, total[effect],
+                                     std::span(played).first(1 + (after - pool.after.begin())));
+    }
 }
 
 void MapBattle::startShip(LineBattle& battle, Model& model, int row, int column, bool isReplay) {
@@ -256,7 +368,7 @@ void MapBattle::fireBullet(Model& model, LineBattle& battle) {
     const std::weak_ptr<EffectSet> weak = model.effects;
 
     if (model.kind == laserLine) {
-        Armature& beam = takeEffect(set, "mapship_laserbullet", from);
+        Armature& beam = takeEffect(set, kLaserBeam, from);
         const Handle<Node> shooter(ship);
         const auto place = [this, shooter, impact](Node& node) {
             if (const Node* source = shooter.get()) {
@@ -269,13 +381,13 @@ void MapBattle::fireBullet(Model& model, LineBattle& battle) {
         place(beam);
         beam.setScaleY(kBeamThin);
         beam.everyFrame(beam.bind([place, &beam](Seconds) { place(beam); }));
-        beam.runAction(
-            act::sequence(act::tween(laser_sacle_end,
-                                     beam.bind([&beam](double t) { beam.setScaleY(kBeamThin + (1 - kBeamThin) * t); })),
-                          act::call(beam.bind([this, weak, impact] {
-                              if (const auto owner = weak.lock())
-                                  playOnce(takeEffect(*owner, "mapship_gunhit", impact), "mapship_gunhit", weak);
-                          }))));
+        beam.runAction(act::sequence(act::tween(laser_sacle_end, beam.bind([&beam](double t) {
+                                         beam.setScaleY(kBeamThin + (1 - kBeamThin) * t);
+                                     })),
+                                     act::call(beam.bind([this, weak, impact] {
+                                         if (const auto owner = weak.lock())
+                                             playOnce(takeEffect(*owner, kHit, impact), kHit, weak);
+                                     }))));
         beam.runAction(
             act::sequence(act::delay(laser_continue_time),
                           act::tween(laser_sacle_start, beam.bind([&beam](double t) { beam.setScaleY(1 - t); })),
@@ -289,9 +401,7 @@ void MapBattle::fireBullet(Model& model, LineBattle& battle) {
     }
 
     const bool isMissile = model.kind == missileLine;
-    const std::string_view movement = model.kind == tropedoLine ? "mapship_tropedobullet"
-                                      : isMissile               ? "mapship_missilebullet"
-                                                                : "mapship_gunbullet";
+    const std::string_view movement = model.kind == tropedoLine ? kTorpedo : isMissile ? kMissile : kGunShot;
     const Seconds speed = model.kind == tropedoLine ? trope_move_speed
                           : isMissile               ? missle_move_speed
                                                     : bullet_move_speed;
@@ -301,7 +411,7 @@ void MapBattle::fireBullet(Model& model, LineBattle& battle) {
     const auto land = shot.bind([this, weak, &shot] {
         shot.stopAllActions();
         shot.stopEveryFrame();
-        playOnce(shot, "mapship_gunhit", weak);
+        playOnce(shot, kHit, weak);
     });
     if (isMissile) {
         const utils::BezierLeg leg = utils::computeBeizerMissle(from, aim, rng().between(1, 100) > 50);
@@ -328,7 +438,7 @@ void MapBattle::fireStep(int lineId, std::weak_ptr<LineBattle> weak) {
     MapEntry* target = _objects.battleTarget(entry->nPos3);
     Model* first = lead(*entry);
     if (target && first && !battle->shipDefence) {
-        Armature& shield = takeEffect(*first->effects, "mapship_battle_shieldeff", battle->leadAim);
+        Armature& shield = takeEffect(*first->effects, kShield, battle->leadAim);
         shield.setVisible(false);
         battle->shipDefence = Handle<Armature>(shield);
         audio().playSound("sound/self_gun/attack_cast.wav");
@@ -365,19 +475,18 @@ void MapBattle::engageHint(int lineId, std::weak_ptr<LineBattle> weak) {
     MapEntry* target = _objects.battleTarget(entry->nPos3);
     if (!target || target->shipChijing)
         return;
-    Armature& hint = takeArmature(target->effects.emplace_back(), kShip, "mapship_enemy_engagehint",
-                                  _objects.layers.battle, battle->end);
+    Armature& hint =
+        worldMap::takeEffect(target->effects.emplace_back(), kShip, kEngageHint, _objects.layers.battle, battle->end);
     target->shipChijing = Handle<Node>(hint);
     const int tile = entry->nPos3;
-    hint.play("mapship_enemy_engagehint", Repeat::Once)
-        .onComplete(_objects.bind([this, tile, node = Handle<Node>(hint)] {
-            MapEntry* owner = _objects.battleTarget(tile);
-            if (!owner || !node)
-                return;
-            if (owner->shipChijing.get() == node.get())
-                owner->shipChijing = {};
-            dropEffect(&owner->effects, node.get());
-        }));
+    hint.play(kEngageHint, Repeat::Once).onComplete(_objects.bind([this, tile, node = Handle<Node>(hint)] {
+        MapEntry* owner = _objects.battleTarget(tile);
+        if (!owner || !node)
+            return;
+        if (owner->shipChijing.get() == node.get())
+            owner->shipChijing = {};
+        dropEffect(&owner->effects, node.get());
+    }));
     const auto received = _objects.lines.received.find(lineId);
     const bool isGuide = received != _objects.lines.received.end() && received->second.needRefresh;
     if (isGuide || playerinfoMgr().findTrapByLineID(lineId) != -1)
@@ -390,33 +499,31 @@ void MapBattle::monsterfireBullet(LineEntry& entry, LineBattle& battle, bool isL
         return;
     const Vec2 from = battle.end;
     const double heading = headingTo(from, battle.leadAim);
-    Armature& shot = takeEffect(*first->effects, "mapship_enemybullet", from);
+    Armature& shot = takeEffect(*first->effects, kTargetShot, from);
     shot.setRotation(heading);
     const std::weak_ptr<EffectSet> weak = first->effects;
     const bool kills = battle.heroBomb.value_or(false) && isLast;
     const Handle<Node> leader(*first->node);
     const Handle<Armature> shield = battle.shipDefence;
-    shot.runAction(
-        act::sequence(act::moveTo(bullet_move_speed * distanceOf(from, battle.leadAim), battle.leadAim + scatter()),
-                      act::call(shot.bind([this, &shot, weak, kills, leader, shield, heading] {
-                          shot.stopAllActions();
-                          if (kills) {
-                              playOnce(shot, "mapship_dead", weak);
-                              audio().playSound("sound/self_gun/dead.wav");
-                              if (Node* ship = leader.get())
-                                  ship->runAction(act::fadeOut(kFadeAway, ease::circleOut));
-                              return;
-                          }
-                          playOnce(shot, "mapship_gunhit", weak);
-                          audio().playSound("sound/self_gun/attack_hit.wav");
-                          if (Armature* guard = shield.get()) {
-                              guard->setVisible(true);
-                              guard->setRotation(180 + heading);
-                              guard->play("mapship_battle_shieldeff", Repeat::Once).onComplete(guard->bind([guard] {
-                                  guard->setVisible(false);
-                              }));
-                          }
-                      }))));
+    shot.runAction(act::sequence(
+        act::moveTo(bullet_move_speed * distanceOf(from, battle.leadAim), battle.leadAim + scatter()),
+        act::call(shot.bind([this, &shot, weak, kills, leader, shield, heading] {
+            shot.stopAllActions();
+            if (kills) {
+                playOnce(shot, kDead, weak);
+                audio().playSound("sound/self_gun/dead.wav");
+                if (Node* ship = leader.get())
+                    ship->runAction(act::fadeOut(kFadeAway, ease::circleOut));
+                return;
+            }
+            playOnce(shot, kHit, weak);
+            audio().playSound("sound/self_gun/attack_hit.wav");
+            if (Armature* guard = shield.get()) {
+                guard->setVisible(true);
+                guard->setRotation(180 + heading);
+                guard->play(kShield, Repeat::Once).onComplete(guard->bind([guard] { guard->setVisible(false); }));
+            }
+        }))));
 }
 
 void MapBattle::bombFunc(LineEntry& entry, LineBattle& battle, double elapsed,
@@ -453,8 +560,7 @@ void MapBattle::bombFunc(LineEntry& entry, LineBattle& battle, double elapsed,
                               ship.stopAllActions();
                               ship.stopEveryFrame();
                               lost.effects->clear();
-                              playOnce(takeEffect(*battle.effects, "mapship_gunhit", onLayer(ship)), "mapship_gunhit",
-                                       battle.effects);
+                              playOnce(takeEffect(*battle.effects, kHit, onLayer(ship)), kHit, battle.effects);
                               ship.runAction(act::sequence(
                                   act::fadeOut(kFadeAway, ease::circleOut), act::call(ship.bind([&battle, &ship] {
                                       std::erase_if(battle.needBombShip,
@@ -481,8 +587,8 @@ void MapBattle::endStep(int lineId, std::weak_ptr<LineBattle> weak) {
         return;
     const int tile = entry->nPos3;
     if (entry->resultFlag && entry->resultFlag->nWin == 1) {
-        Armature& burst = takeArmature(battle->deadAnim, kShip, "mapship_dead", _objects.layers.battle, battle->end);
-        burst.play("mapship_dead", Repeat::Once).onComplete(_objects.bind([weak] {
+        Armature& burst = worldMap::takeEffect(battle->deadAnim, kShip, kDead, _objects.layers.battle, battle->end);
+        burst.play(kDead, Repeat::Once).onComplete(_objects.bind([weak] {
             if (const auto owner = weak.lock())
                 owner->deadAnim.release();
         }));

@@ -6,6 +6,8 @@ namespace brim::worldMap {
 
 /// A fleet's battle at its target, from its set-up until its line goes.
 struct LineBattle {
+    static constexpr size_t kEffects = 9;
+
     /// Where its ships fight, in the fleet node's space; worked out once, at the set-up.
     std::vector<Vec2> battlePosition;
     /// The attacked end of the line, in layer points and in the fleet node's space.
@@ -37,6 +39,8 @@ struct LineBattle {
     std::list<LineEntry::Model> needBombShip;
     std::shared_ptr<EffectSet> effects = std::make_shared<EffectSet>();
     PooledPart deadAnim;
+    /// The most effects of each kind that it can have alive at once, which their pools hold ready.
+    std::array<int, kEffects> effectsAtMost{};
 };
 
 /// The battle that a fleet fights where its march ends (see docs/world-map.md): the ships leave their formation for
@@ -53,6 +57,10 @@ public:
 
 private:
     void setUp(LineEntry& entry, double elapsed);
+    /// Adds what the ship's fire can have alive at once to the battle's effects at most.
+    void countEffects(LineBattle& battle, const LineEntry::Model& model, int column, bool isReplay) const;
+    /// Fills the effects' pools for every battle that may still have effects alive.
+    void reserveEffects() const;
     void startShip(LineBattle& battle, LineEntry::Model& model, int row, int column, bool isReplay);
     void attackRun(LineEntry::Model& model, LineBattle& battle);
     void followTarget(LineEntry::Model& model, LineBattle& battle);

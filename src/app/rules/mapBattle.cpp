@@ -37,10 +37,13 @@ int battleSlot(LineKind kind, int j) {
     }
 }
 
-int targetShots(double remaining, double interval) {
+int targetShots(double remaining, double interval, double first) {
     if (interval <= 0)
         return 0;
-    return static_cast<int>(std::floor(std::max(0.0, remaining) / interval));
+    const int allowed = static_cast<int>(std::floor(std::max(0.0, remaining) / interval));
+    // A shot due at the end or later would be cancelled with the target's fire, and a lost lead never seen to die.
+    const int beforeEnd = remaining > first ? static_cast<int>(std::ceil((remaining - first) / interval)) : 0;
+    return std::min(allowed, beforeEnd);
 }
 
 std::vector<double> fireGaps(LineKind kind) {

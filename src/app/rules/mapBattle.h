@@ -19,8 +19,9 @@ std::vector<Vec2> battleSlots(Vec2 start, Vec2 end, std::span<const mapConfig::B
 /// ships take 9 to 7 and laser ships 12 to 10. 0 for the lead, which keeps its place, and for any other class.
 int battleSlot(mapConfig::LineKind kind, int j);
 
-/// How many shots the target fires in the time that the battle has left.
-int targetShots(double remaining, double interval);
+/// How many shots the target fires in the time that the battle has left, the first after `first` seconds and then
+/// one every `interval`: as many as the time allows, of those that go before the battle's end.
+int targetShots(double remaining, double interval, double first);
 
 /// The waits between one shot of a ship of this class and the next, in the order in which it fires, repeating: the
 /// rhythm of gunships and torpedo ships, or the bursts of missile and laser ships with their shortest pause.

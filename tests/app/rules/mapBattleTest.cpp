@@ -49,11 +49,22 @@ TEST(MapBattle, EachClassTakesItsOwnSlots) {
 }
 
 TEST(MapBattle, TheTargetFiresWhileTheBattleHasTimeLeft) {
-    EXPECT_EQ(targetShots(10, 3), 3);
-    EXPECT_EQ(targetShots(2.9, 3), 0); // a replay too late for a shot
-    EXPECT_EQ(targetShots(-4, 3), 0);
-    EXPECT_EQ(targetShots(10, 0), 0);
-    EXPECT_EQ(targetShots(battleTime(), monsterattackJiange.count()), 11);
+    struct Case {
+        double remaining, interval, first;
+        int shots;
+    };
+    const Case cases[] = {
+        {10, 3, 1, 3},  // at 1, 4 and 7; the fourth step fires nothing
+        {2.9, 3, 1, 0}, // a replay too late for a shot
+        {-4, 3, 1, 0},
+        {10, 0, 1, 0},
+        {10, 3, 10, 0}, // the first shot would come with the end
+        // The battle's own times: 11 would fit its length, but the eleventh would come at 7 s, after its end at 6.9 s.
+        {battleTime(), monsterattackJiange.count(), monsterBattleTime.count(), 10},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(targetShots(c.remaining, c.interval, c.first), c.shots)
+            << c.remaining << " " << c.interval << " " << c.first;
 }
 
 TEST(MapBattle, AShipHasAtMostTheShotsOfItsRhythmThatFitInAShotsLife) {

@@ -210,7 +210,7 @@ void MapBattle::setUp(LineEntry& entry, double elapsed) {
     fleet.runAction(act::sequence(act::delay(Seconds(left)), act::call(bind([this, id, weak] { endStep(id, weak); }))));
 
     // The target answers, at the lead's place as it stands now.
-    battle->targetShots = rules::targetShots(left, monsterattackJiange.count());
+    battle->targetShots = rules::targetShots(left, monsterattackJiange.count(), monsterBattleTime.count());
     if (Model* first = lead(entry)) {
         battle->leadAim = onLayer(*first->node);
         // Its shots at the lead, each alive for its flight and its hit or the lead's death.

@@ -141,8 +141,14 @@ void TroopList::syncTroops() {
     updateTroopUIPosition();
 }
 
+bool TroopList::isWormhole(int tileId) const {
+    const HitEntry* hit = map.objects.grid.find(tileId);
+    return hit && hit->resType == MapKind::Res && !hit->resPng;
+}
+
 void TroopList::updateTroopUIState(Entry& entry, int state, int targetPos) {
-    const TroopLook look = troopLook(state);
+    entry.isAtWormhole = state == TROOP_STATE_MINE && isWormhole(targetPos);
+    const TroopLook look = troopLook(state, entry.isAtWormhole);
     WidgetsOf row(*entry.widget);
     const Tile target = utils::getPos(targetPos);
     row.setText("Text_action", look.text.empty() ? std::string()
@@ -175,6 +181,9 @@ void TroopList::updateTroopUITime() {
         OwnTroop* troop = playerinfoMgr().findTroop(*row.troopId);
         if (!troop || !(troop->updateFlag || entry.isTimeDue))
             continue;
+        // The wormhole may be drawn after the row: the text follows with the next second.
+        if (troop->nState == TROOP_STATE_MINE && entry.isAtWormhole != isWormhole(troop->nTargetPos))
+            updateTroopUIState(entry, troop->nState, troop->nTargetPos);
         WidgetsOf(*entry.widget).setText("text_count", utils::durationText(std::ceil(std::max(troop->leftTime, 0.0))));
         entry.widget->get<RadialProgress>("Clock").setPercent(clockPercent(troop->leftTime, troop->nAllTime));
         troop->updateFlag = false;

@@ -37,8 +37,9 @@ public:
 private:
     struct Entry {
         Button* widget = nullptr;
-        /// The state last drawn.
+        /// The state last drawn, and whether it was drawn as exploring a wormhole.
         int state = 0;
+        bool isAtWormhole = false;
         /// Its time is drawn on the next frame, whether the troop's record says so or not.
         bool isTimeDue = false;
     };
@@ -51,6 +52,8 @@ private:
     /// Takes in the troops that came or went while the map was not listening.
     void syncTroops();
     void updateTroopUIState(Entry& entry, int state, int targetPos);
+    /// Whether a wormhole is drawn on the tile; a troop there in the state of gathering explores it.
+    bool isWormhole(int tileId) const;
     void updateTroopUIPosition();
     void updateTroopUITime();
     void onTapRow(size_t widget);

@@ -7,12 +7,14 @@
 
 namespace brim::worldMap {
 
-TroopLook troopLook(int state) {
+TroopLook troopLook(int state, bool isAtWormhole) {
     using namespace ProtocolConst;
     using enum TroopLook::Icon;
     TroopLook look{.text = uiConfig::troopAction[state], .hasTarget = state == TROOP_STATE_MOVE};
     switch (state) {
     case TROOP_STATE_MINE:
+        if (isAtWormhole)
+            look.text = "wormhole_exploring";
         look.recall = true;
         look.icon = gathering;
         break;

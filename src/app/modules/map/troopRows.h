@@ -19,8 +19,8 @@ struct TroopLook {
     Icon icon = Icon::moving;
 };
 
-/// What a row shows for a troop in this state.
-TroopLook troopLook(int state);
+/// What a row shows for a troop in this state. A troop at a wormhole explores it, in the state of gathering.
+TroopLook troopLook(int state, bool isAtWormhole = false);
 
 /// How full the clock of a leg is, 0 to 100. A leg of no length is full.
 double clockPercent(double leftTime, int allTime);

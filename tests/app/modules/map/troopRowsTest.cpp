@@ -16,19 +16,22 @@ TEST(TroopRows, EachStateHasItsTextButtonsAndIcon) {
         std::string_view text;
         bool hasTarget, recall, speedUp;
         TroopLook::Icon icon;
+        bool isAtWormhole = false;
     };
     const Case cases[] = {
         {TROOP_STATE_MOVE, "troopAction1", true, false, true, moving},
         {TROOP_STATE_BACK, "troopAction2", false, false, true, moving},
         {TROOP_STATE_MINE, "troopAction3", false, true, false, gathering},
+        {TROOP_STATE_MINE, "wormhole_exploring", false, true, false, gathering, true},
+        {TROOP_STATE_BACK, "troopAction2", false, false, true, moving, true},
         {TROOP_STATE_FIGHT, "troopAction4", false, false, true, moving},
         {TROOP_STATE_RallyWaiting, "RallyingTips", false, false, false, rally},
         {TROOP_STATE_GangGivenOver, "ReinforcementTips", false, true, false, moving},
         {0, "", false, false, true, moving},
     };
     for (const Case& each : cases) {
-        SCOPED_TRACE(each.state);
-        const TroopLook look = troopLook(each.state);
+        SCOPED_TRACE(std::to_string(each.state) + (each.isAtWormhole ? " at a wormhole" : ""));
+        const TroopLook look = troopLook(each.state, each.isAtWormhole);
         EXPECT_EQ(look.text, each.text);
         EXPECT_EQ(look.hasTarget, each.hasTarget);
         EXPECT_EQ(look.recall, each.recall);

@@ -337,6 +337,19 @@ void MapMenu::revealMenu() {
     map.camera.bringIntoView(box, room);
 }
 
+void MapMenu::show() {
+    // A tile chosen while the map was covered, by a menu that closed or by a card that left without its close, is
+    // forgotten: the first tap on it opens it again.
+    if (!_openFlag)
+        finishClosing();
+}
+
+void MapMenu::finishClosing() {
+    _menu.setVisible(false);
+    _nPos.reset();
+    Timeline::of(_menu).onLastFrame(nullptr);
+}
+
 void MapMenu::fillButtons(const std::vector<TileButton>& buttons) {
     const std::vector<int> slots = rules::buttonSlots(buttons.size());
     for (size_t i = 0; i < slots.size(); ++i) {
@@ -477,11 +490,7 @@ void MapMenu::closeMenu() {
     _isFollow = false;
     _lineId = -1;
     hideMarker();
-    Timeline::of(_menu).play("close").onLastFrame(bind([this] {
-        _menu.setVisible(false);
-        _nPos.reset();
-        Timeline::of(_menu).onLastFrame(nullptr);
-    }));
+    Timeline::of(_menu).play("close").onLastFrame(bind([this] { finishClosing(); }));
 }
 
 void MapMenu::closeMenuTmp() {

@@ -18,6 +18,7 @@ public:
 
     void enter() override;
     void exit() override { closeMenu(); }
+    void show() override;
     void tick() override;
 
     /// Opens the menu of the tile, or of the fleet whose ship stands at `ship`.
@@ -49,6 +50,8 @@ private:
     void showPanels(const mapConfig::TileMenu::Panels& panels);
     void fillCoordinates(Tile tile, bool isDestination);
     void fillAmount(int anchor, const HitEntry& hit);
+    /// The end of the closing: hidden, and no tile chosen.
+    void finishClosing();
     void showMarker(Vec2 at, double scale);
     /// Moves the map so that the ring and its panels stand clear of the screen's edges and bars.
     void revealMenu();

@@ -73,6 +73,9 @@ constexpr std::array kSignatures{"Peace through power.", "Trade welcome, raids a
                                  "Back in five minutes.", "Shields up, always."};
 
 /// The kingdoms that clients have looked at, by id, and the tile that each open map names, by player.
+/// The wormhole's row of the map's points.
+constexpr int kWormholePoint = 41;
+
 struct Kingdoms {
     std::map<int, std::map<int, Site>> sites;
     std::map<int, int64_t> clock;
@@ -563,8 +566,9 @@ Told live(Site& site, std::mt19937& rng, int64_t now) {
             point.nState = (point.nState + 1) % 3;
             return Told::Update;
         }
-        if (point.nID == 41)
-            return Told::Nothing;
+        // A wormhole closes when its time is up, and opens again a while later.
+        if (point.nID == kWormholePoint)
+            return Told::Delete;
         if (point.sName.empty()) {
             point.sName = fmt::format("{}{}", pick(rng, kNames), between(rng, 1, 99));
             point.nState = RESOUCE_STATE_TAKE;
@@ -606,6 +610,21 @@ std::optional<std::pair<int, Site>> successor(const Site& site, std::mt19937& rn
         next.alien.nHpPct = 10000;
         next.alien.nRmTime = site.alien.nRmTime > 0 ? static_cast<int>(now + 3600) : 0;
         return std::pair(site.alien.nPos, next);
+    }
+    // A wormhole opens again some tiles away, so that nobody is inside the new one.
+    if (site.kind == Kind::Point && site.point.nID == kWormholePoint) {
+        const Tile tile = utils::getPos(site.point.nPos);
+        const Tile moved{tile.x + between(rng, 3, 8) * (chance(rng, 0.5) ? 1 : -1),
+                         tile.y + between(rng, 3, 8) * (chance(rng, 0.5) ? 1 : -1)};
+        bool isFree = moved.x > 1 && moved.y > 1 && moved.isOnMap();
+        for (int dx = -2; dx <= 1 && isFree; ++dx)
+            for (int dy = -2; dy <= 1 && isFree; ++dy)
+                isFree = !sites.contains(Tile{moved.x + dx, moved.y + dy}.id());
+        if (!isFree)
+            return std::nullopt;
+        Site next = site;
+        next.point = {.nPos = moved.id(), .nID = site.point.nID};
+        return std::pair(moved.id(), next);
     }
     if (site.kind != Kind::Base)
         return std::nullopt;
@@ -1053,6 +1072,14 @@ void changePoint(Player& player, int tileId, PointLife life, const std::function
     else if (life == PointLife::LetGo)
         site.next = player.now() + 600;
     sendOne(player, site, 1);
+}
+
+bool pointStands(int kingdom, int tileId) {
+    const auto sites = kingdoms().sites.find(kingdom);
+    if (sites == kingdoms().sites.end())
+        return false;
+    const auto found = sites->second.find(tileId);
+    return found != sites->second.end() && found->second.kind == Kind::Point;
 }
 
 void removeAlien(Player& player, int tileId) {

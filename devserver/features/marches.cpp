@@ -47,11 +47,15 @@ constexpr int kRecallItemKind = 51;
 constexpr int kScoutedBase = 401;
 constexpr int kScoutedFleet = 6;
 constexpr int kScoutedTurrets = 9;
+/// The player's troops that a march flies, kept in the account so that a restarted server knows them.
+constexpr std::string_view kMarchingNote = "marchingTroops";
 
 enum class Phase { Out, AtTarget, Home };
 
 struct March {
     int pid = 0;
+    /// The kingdom whose map it crosses.
+    int kingdom = 0;
     RMap_Line line;
     MarchKind kind = MarchKind::Fight;
     int64_t arrives = 0;
@@ -76,9 +80,10 @@ struct March {
     int64_t pointBegin = 0;
     int64_t planned = 0;
     int resourceKind = -1;
-    /// What it brings home: a resource and drops.
+    /// What it brings home: a resource, drops, and what it took from a base, by resource kind.
     int64_t haul = 0;
     std::vector<int> drops;
+    std::vector<std::pair<int, int64_t>> plunder;
     /// An alien it has killed, which leaves the map when the battle is over.
     int killedAlien = 0;
     int64_t alienLeaves = 0;
@@ -124,11 +129,29 @@ int scoutSeconds(int from, int to) {
     return 30 + static_cast<int>(std::lround(2 * std::hypot(a.x - b.x, a.y - b.y)));
 }
 
+/// A base's stores, which grow with its level: what it holds and what its mines have not yet brought in.
+struct Store {
+    int kind = 0;
+    int had = 0;
+    int unCollected = 0;
+};
+
+std::array<Store, 4> storesOf(int level) {
+    return {{{GAME_RESOURCE_TYPE_CRYSTAL, 24000 * level, 300 * level},
+             {GAME_RESOURCE_TYPE_ELEC, 21000 * level, 250 * level},
+             {GAME_RESOURCE_TYPE_GAS, 3000 * level, 40 * level},
+             {GAME_RESOURCE_TYPE_ANTIMASTER, 240 * level, 5 * level}}};
+}
+
+int levelOf(const RMap_Ship* base) {
+    return base ? std::max<int>(1, base->nLevel) : 1;
+}
+
 /// What a scout sees at a base: its stores, its ships by tier and its turrets, in figures that grow with its level.
 EmailDetectPara reportOn(Player& player, int target) {
     const Tile tile = utils::getPos(target);
     const RMap_Ship* base = baseAt(player, target);
-    const int level = base ? std::max<int>(1, base->nLevel) : 1;
+    const int level = levelOf(base);
     EmailDetectPara report{
         .subType = EMAIL_SUB_TYPE_DETECT,
         .nSuc = 1,
@@ -138,10 +161,8 @@ EmailDetectPara reportOn(Player& player, int target) {
         .playerName = base ? base->sName : std::string(),
         .nDetchName = player.basic().strName,
         .stIcon = {.nType = ICON_TYPE_System, .nIconID = 1 + level % 10, .pid = base ? base->nID : 0}};
-    report.resData.vResUnit = {{.id = GAME_RESOURCE_TYPE_CRYSTAL, .had = 24000 * level, .unCollect = 300 * level},
-                               {.id = GAME_RESOURCE_TYPE_ELEC, .had = 21000 * level, .unCollect = 250 * level},
-                               {.id = GAME_RESOURCE_TYPE_GAS, .had = 3000 * level, .unCollect = 40 * level},
-                               {.id = GAME_RESOURCE_TYPE_ANTIMASTER, .had = 240 * level, .unCollect = 5 * level}};
+    for (const Store& store : storesOf(level))
+        report.resData.vResUnit.push_back({.id = store.kind, .had = store.had, .unCollect = store.unCollected});
     std::vector<EMailUnit> ships;
     const int highest = std::clamp(level / 4, 1, 7);
     for (const auto& row : table::ship_ship::rows())
@@ -358,6 +379,28 @@ void loseShips(Player& player, const March& march) {
     player.send(std::move(changes));
 }
 
+/// What a won fight takes from a base: a quarter of each of its stores, as much of it as half the fleet's load holds
+/// (the load that the fleet screen shows for a base), each store giving the same share.
+void plunder(Player& player, March& march) {
+    const RMap_Ship* base = baseAt(player, march.target);
+    const Troop* troop = troopOf(player, march.troopId);
+    if (!base || !troop)
+        return;
+    double load = 0;
+    for (const FMItem& item : troop->stFM.vTroop)
+        if (const auto* ship = table::ship_ship::find(item.nExlID))
+            load += item.nCount * rules::shipLoad(ship->ResWeight(), player.basic().nResWeightPara);
+    load /= 2;
+    const auto stores = storesOf(levelOf(base));
+    double wanted = 0;
+    for (const Store& store : stores)
+        wanted += store.had / 4 * rules::resourceWeight(store.kind);
+    const double share = wanted > load ? load / wanted : 1;
+    for (const Store& store : stores)
+        if (const auto taken = static_cast<int64_t>(std::floor(store.had / 4 * share)); taken > 0)
+            march.plunder.emplace_back(store.kind, taken);
+}
+
 void fight(Player& player, March& march, int64_t at) {
     Marches& all = marches();
     RMap_Line& line = march.line;
@@ -389,6 +432,8 @@ void fight(Player& player, March& march, int64_t at) {
         march.killedAlien = march.target;
         march.alienLeaves = at + battleSeconds();
     }
+    if (isWon && march.line.nPointType % 10000 == RMAP_ITEM_TYPE_Ship)
+        plunder(player, march);
     // The way home keeps the line's id, runs from the target back to the base, and carries the result.
     std::swap(line.nPos1, line.nPos2);
     line.nPointType = line.nPointType % 10000 * 10000 + line.nPointType / 10000;
@@ -402,11 +447,25 @@ void fight(Player& player, March& march, int64_t at) {
            static_cast<int>(std::clamp<int64_t>(player.now() - at, 0, result.nRetTime)));
 }
 
+/// Lists a troop as flown by a march, or takes it off the list.
+void noteMarching(Player& player, int troopId, bool isMarching) {
+    Json left = Json::array();
+    for (const Json& id : player.account().notes[kMarchingNote].items())
+        if (id.asInt() != troopId)
+            left.push(id);
+    if (isMarching)
+        left.push(Json(troopId));
+    player.account().notes.set(kMarchingNote, std::move(left));
+}
+
 void comeHome(Player& player, March& march) {
+    noteMarching(player, march.troopId, false);
     deleteLine(player, march.line.nID);
     if (march.haul > 0)
         player.grant(march.resourceKind == GAME_RESOURCE_TYPE_RMB ? rewardId::kCredits : march.resourceKind,
                      march.haul);
+    for (const auto& [kind, amount] : march.plunder)
+        player.grant(kind, amount);
     Goods goods;
     for (const int drop : march.drops) {
         // An item of the alien's list is written as its negative id; the rest are drop groups.
@@ -421,8 +480,17 @@ void comeHome(Player& player, March& march) {
     march.ends = player.now();
 }
 
+/// Explorers whose wormhole has closed under them.
+bool isCutShort(const March& march) {
+    return march.ends == 0 && march.phase == Phase::AtTarget && march.resourceKind == kWormhole &&
+           !pointStands(march.kingdom, march.target);
+}
+
 /// Runs every step that has come, in order, each at its own moment.
 void stepOwn(Player& player, March& march, int64_t now) {
+    // They come home at once, with nothing found.
+    if (isCutShort(march))
+        leaveTarget(player, march, now);
     if (march.killedAlien && march.alienLeaves <= now) {
         removeAlien(player, std::exchange(march.killedAlien, 0));
     }
@@ -549,7 +617,8 @@ void tick(World& world) {
     const int64_t now = serverTime();
     const auto isDue = [now](const March& march) {
         if (march.troopId > 0)
-            return (march.ends == 0 && march.next <= now) || (march.killedAlien != 0 && march.alienLeaves <= now);
+            return (march.ends == 0 && march.next <= now) || (march.killedAlien != 0 && march.alienLeaves <= now) ||
+                   isCutShort(march);
         return (march.ends == 0 && march.arrives <= now) ||
                (march.ends > 0 && march.ends <= now && march.kind == MarchKind::Fight);
     };
@@ -594,6 +663,19 @@ void tellLine(Player& player, const CSLineDetailReq& request) {
     player.send(SCLineDetailResp{.nLnID = found->line.nID, .strName = found->line.sName});
 }
 
+/// The marches live only as long as the server runs. A troop that one of them flew before a restart has nobody to
+/// bring it home, so it is home at once, with its ships and without what it was out for.
+void bringHomeTheUnflown(Player& player) {
+    const Json listed = player.account().notes[kMarchingNote];
+    for (const Json& id : listed.items()) {
+        const int troopId = id.asInt();
+        if (ownMarch(player, &March::troopId, troopId))
+            continue;
+        std::erase_if(player.data().stTroop.vTroop, [&](const Troop& troop) { return troop.nID == troopId; });
+        noteMarching(player, troopId, false);
+    }
+}
+
 /// A new account under an id that was used before has none of the old one's marches, and finds the points whole.
 void forgetMarches(Player& player, const Preset&) {
     std::erase_if(marches().active, [&](const March& march) { return march.pid == player.basic().pid; });
@@ -609,6 +691,7 @@ void fleetMarches(Features& features) {
     features.onRequest(scoutTime);
     // The troops as they stand now, for the login record.
     features.onLogin([](Player& player) {
+        bringHomeTheUnflown(player);
         for (Troop& troop : player.data().stTroop.vTroop)
             if (const March* march = ownMarch(player, &March::troopId, troop.nID))
                 troop.nCurTime = static_cast<int>(std::clamp<int64_t>(
@@ -677,6 +760,7 @@ int startMarch(Player& player, const MarchOrder& order) {
     Marches& all = marches();
     const int seconds = order.seconds > 0 ? order.seconds : travelSeconds(order.from, order.to);
     March march{.pid = player.basic().pid,
+                .kingdom = viewedKingdom(player),
                 .kind = order.kind,
                 .arrives = player.now() + seconds,
                 .legStart = player.now(),
@@ -695,6 +779,8 @@ int startMarch(Player& player, const MarchOrder& order) {
                   .nTpFlag = troopFlag(order.kind, order.fleetDigits, true),
                   .sName = order.name};
     sendLine(player, march.line);
+    if (order.troopId > 0)
+        noteMarching(player, order.troopId, true);
     if (order.troopId == 0 && isAttackOnPlayer(player, march)) {
         // Listed as an attack, so that the alarm sounds until it has struck.
         const BattleListBasic attack{.nType = BATTLE_TYPE_PLAYER,

@@ -5,6 +5,7 @@
 #include "app/rules/fleetSelection.h"
 #include "app/util/tiles.h"
 #include "devserver/core/World.h"
+#include "devserver/features/kingdom.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "protocol/battle.h"
@@ -333,6 +334,91 @@ TEST_F(MarchesTest, ATroopNamesItsLineAndNeighboursAnswerForThemselves) {
     sent.clear();
     world->handle(*account, CSYuanJunInfoReq{.nPid = base.nID});
     EXPECT_EQ(take<SCErrorMsg>().size(), base.nGangID == basic().nGangID && basic().nGangID > 0 ? 0u : 1u);
+}
+
+TEST_F(MarchesTest, AWonFightAgainstABaseBringsItsPlunderHome) {
+    const RMap_Ship& base = area.vShip.at(area.vShip.size() > 1 && area.vShip[0].nPos == home ? 1 : 0);
+    const auto& stores = account->user.stData.stResouce.vRes;
+    const int64_t crystal = stores.at(GAME_RESOURCE_TYPE_CRYSTAL).nValue;
+    const int64_t gas = stores.at(GAME_RESOURCE_TYPE_GAS).nValue;
+    const Troop troop = send(order(base.nPos, TroopOutType_Player, 1000));
+    pass(Seconds(troop.nAllTime));
+    ASSERT_EQ(take<SCPushBatRelt>().at(0).stInfo.nWin, 1);
+    // Nothing comes before the fleet is home.
+    EXPECT_EQ(stores.at(GAME_RESOURCE_TYPE_CRYSTAL).nValue, crystal);
+    pass(Seconds(*lastChange(TROOP_CHANGE_AllTime)));
+    pass(1s);
+    EXPECT_TRUE(account->user.stData.stTroop.vTroop.empty());
+    // Each store gives its share, and together no more than half of what the fleet carries.
+    const int64_t crystalTaken = stores.at(GAME_RESOURCE_TYPE_CRYSTAL).nValue - crystal;
+    const int64_t gasTaken = stores.at(GAME_RESOURCE_TYPE_GAS).nValue - gas;
+    EXPECT_GT(crystalTaken, 0);
+    EXPECT_GT(gasTaken, 0);
+    const double carried = 1000 * rules::shipLoad(ship().ResWeight(), basic().nResWeightPara);
+    EXPECT_LE(crystalTaken * rules::resourceWeight(GAME_RESOURCE_TYPE_CRYSTAL) +
+                  gasTaken * rules::resourceWeight(GAME_RESOURCE_TYPE_GAS),
+              carried / 2);
+}
+
+TEST_F(MarchesTest, ExplorersComeHomeWhenTheirWormholeCloses) {
+    // The nearest seeded wormhole, whose time to close the kingdom has drawn.
+    std::optional<RMap_Res> found;
+    world->act(*account, [&](Player& player) {
+        visitKingdom(
+            player, {.point = [&](const RMap_Res& point) {
+                const auto* row = table::map_resource_data::find(point.nID);
+                if (row && row->mapres_type() == 5 &&
+                    (!found || rules::marchDistance(home, point.nPos) < rules::marchDistance(home, found->nPos)))
+                    found = point;
+            }});
+    });
+    ASSERT_TRUE(found.has_value());
+    const RMap_Res hole = *found;
+    sent.clear();
+    CSTroopGoOutReq request = order(hole.nPos, TroopOutType_Res);
+    request.nYijiTimeType = 4;
+    const Troop troop = send(request);
+    pass(Seconds(troop.nAllTime));
+    ASSERT_EQ(lastChange(TROOP_CHANGE_STATE), TROOP_STATE_MINE);
+    ASSERT_EQ(lastChange(TROOP_CHANGE_AllTime), 8 * 3600);
+    // With the map open the kingdom lives on, and the wormhole closes long before the exploration's eight hours.
+    world->handle(*account, CSLoadRMapReq{.nPos = hole.nPos});
+    pass(1h);
+    clock.advance(1s);
+    world->tick();
+    EXPECT_EQ(lastChange(TROOP_CHANGE_STATE), TROOP_STATE_BACK);
+    const auto itemsInBag = [&] {
+        int64_t count = 0;
+        for (const itemData& stack : account->user.stItem.vItems)
+            count += stack.nCnt;
+        return count;
+    };
+    const int64_t items = itemsInBag();
+    pass(Seconds(troop.nAllTime));
+    EXPECT_TRUE(account->user.stData.stTroop.vTroop.empty());
+    EXPECT_EQ(itemsInBag(), items) << "nothing found in so short a time";
+}
+
+TEST_F(MarchesTest, ATroopThatNoMarchFliesAfterARestartIsHomeAtTheNextLogin) {
+    const Troop troop = send(order(freePoint(1).nPos, TroopOutType_Res));
+    EXPECT_EQ(account->notes["marchingTroops"].size(), 1u);
+    // As the saved account holds it after a restart: listed as out, with no march to bring it home.
+    Troop stranded = troop;
+    stranded.nID = troop.nID + 1;
+    account->user.stData.stTroop.vTroop.push_back(stranded);
+    Json listed = account->notes["marchingTroops"];
+    listed.push(Json(stranded.nID));
+    account->notes.set("marchingTroops", std::move(listed));
+    // A troop that some other way put out, and that no march was said to fly, stays.
+    Troop kept = troop;
+    kept.nID = troop.nID + 2;
+    account->user.stData.stTroop.vTroop.push_back(kept);
+    world->logIn(*account);
+    std::vector<int> ids;
+    for (const Troop& left : account->user.stData.stTroop.vTroop)
+        ids.push_back(left.nID);
+    EXPECT_THAT(ids, testing::ElementsAre(troop.nID, kept.nID));
+    EXPECT_EQ(account->notes["marchingTroops"].size(), 1u);
 }
 
 } // namespace

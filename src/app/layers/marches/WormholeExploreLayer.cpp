@@ -2,6 +2,7 @@
 #include "app/routes/map.h"
 #include "app/ui/BasicLayer.h"
 #include "app/util/times.h"
+#include "protocol/ProtocolConst.h"
 #include "protocol/march.h"
 
 namespace brim {
@@ -26,8 +27,9 @@ public:
 private:
     void follow() {
         const OwnTroop* troop = playerinfoMgr().findTroop(_troopId);
-        // Closing before the share keeps a march of no length from dividing by it.
-        if (!troop || troop->leftTime <= 1)
+        // Closing before the share keeps a march of no length from dividing by it. A fleet that has left the
+        // wormhole, called home or shut out when it closed, explores no more.
+        if (!troop || troop->nState != ProtocolConst::TROOP_STATE_MINE || troop->leftTime <= 1)
             return close();
         const double share = troop->leftTime / troop->nAllTime;
         get<Bar>("Bar_progress").setFraction(share);

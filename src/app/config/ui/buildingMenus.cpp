@@ -120,7 +120,7 @@ BuildingMenu depot() {
                     {"mapCityMenuArrayText_13", 60, "building_para1", Thousands},
                     {"mapCityMenuArrayText_14", 170, "building_para2", Thousands},
                     {"mapCityMenuArrayText_15", 280, "building_para3", Thousands},
-                    {"mapCityMenuArrayText_16", 390, "building_para4", Thousands},
+                    {"building_levels_antimatter", 390, "building_para4", Thousands},
                     power(500)},
         .upInfo = {"mapCityMenuArrayText_13", "mapCityMenuArrayText_14", "mapCityMenuArrayText_15",
                    "mapCityMenuArrayText_16"},
@@ -284,7 +284,7 @@ BuildingMenu airSupply() {
                     {"mapCityMenuArrayText_13", 45, "building_para1", Thousands},
                     {"mapCityMenuArrayText_14", 135, "building_para2", Thousands},
                     {"mapCityMenuArrayText_15", 250, "building_para3", Thousands},
-                    {"mapCityMenuArrayText_16", 320, "building_para4", Thousands},
+                    {"building_levels_antimatter", 320, "building_para4", Thousands},
                     {"mapCityMenuArrayText_43", 430, "building_para6"}},
         .upInfoText = "mapCityMenuArrayText_44",
     };

@@ -29,7 +29,7 @@ std::string durationText(double seconds) {
     const int64_t whole = seconds > 0 ? static_cast<int64_t>(std::min(seconds, kMostSeconds)) : 0;
     const std::string clock =
         formatText("%02d:%02d:%02d", whole % kDay / kHour, whole % kHour / kMinute, whole % kMinute);
-    return whole < kDay ? clock : formatText("%dd %s", whole / kDay, clock);
+    return whole < kDay ? clock : getText("time_days_and_clock", whole / kDay, clock);
 }
 
 std::string toConvertoTimeStr(double seconds) {

@@ -9,7 +9,8 @@
 // Time stamps are seconds since the start of 1970, and are shown in the device's time zone.
 namespace brim::utils {
 
-/// "00:04:09", "2d 03:00:00". A fraction is dropped, and what is negative shows as 0.
+/// "00:04:09", "2d 03:00:00" (the days as the language writes them). A fraction is dropped, and what is negative shows
+/// as 0.
 std::string durationText(double seconds);
 
 inline std::string durationText(Seconds duration) {

@@ -35,12 +35,13 @@ TEST(Formats, Numbers) {
     });
 }
 
-TEST(Formats, NumbersAreGroupedAsEachLanguageWritesThem) {
+TEST(Formats, NumbersAndDaysAreWrittenAsEachLanguageWritesThem) {
     GlobalVar run;
     run.systemLanguage = "de";
     EXPECT_EQ(thousands(-1234567), "-1.234.567");
     run.systemLanguage = "ru";
     EXPECT_EQ(thousands(1234567), "1\u00a0234\u00a0567");
+    EXPECT_EQ(durationText(49h + 1s), "2д 01:00:01");
     // A price beside an item's name reads the same way as the amount in that name.
     for (const std::string_view language : kLanguages) {
         run.systemLanguage = language;

@@ -199,6 +199,9 @@ struct LineEntry final : Drawn<proto::RMap_Line> {
         std::string backName;
         /// The last heading that its battle showed, in degrees.
         std::optional<double> lastAngle;
+        /// A ship that fires in bursts: the seconds until its next shot, and the shots left in the burst.
+        double fireIn = 0;
+        int shotsLeft = 0;
         /// Its shots and hits while they fly and play.
         std::shared_ptr<EffectSet> effects = std::make_shared<EffectSet>();
     };

@@ -326,13 +326,15 @@ void MapBattle::attackRun(Model& model, LineBattle& battle) {
 }
 
 void MapBattle::followTarget(Model& model, LineBattle& battle) {
-    // Once a frame: the ship shows the side that faces the target.
+    // Once a frame: the ship shows the side that faces the target, and a ship that fires in bursts keeps their time.
     Node& ship = *model.node;
-    ship.everyFrame(ship.bind([this, &model, &battle](Seconds) {
+    ship.everyFrame(ship.bind([this, &model, &battle](Seconds elapsed) {
         const Vec2 at = model.node->worldPosition();
         const Vec2 target = _objects.layers.lineReference.toWorld(battle.end);
         if (std::isfinite(at.x) && std::isfinite(at.y))
             showHeading(model, headingTo(at, target));
+        if (model.shotsLeft > 0)
+            burstStep(model, battle, elapsed);
     }));
 }
 
@@ -346,17 +348,27 @@ void MapBattle::gunFire(Model& model, LineBattle& battle) {
 }
 
 void MapBattle::burstFire(Model& model, LineBattle& battle) {
-    if (!model.lastAngle)
-        followTarget(model, battle);
+    // Timed by the ship's heading step, which stops with the rest of its fight, so that a burst makes no actions.
     const FireBurst& burst = fireBurst(model.kind);
-    std::vector<ActionPtr> steps;
-    steps.push_back(act::delay(Seconds(rng().between(burst.pause.low, burst.pause.high))));
-    for (int shot = 0; shot < burst.maxcounter; ++shot) {
-        steps.push_back(act::delay(burst.delayFire));
-        steps.push_back(act::call(model.node->bind([this, &model, &battle] { fireBullet(model, battle); })));
+    model.shotsLeft = std::max(1, burst.maxcounter);
+    model.fireIn = rng().between(burst.pause.low, burst.pause.high) + burst.delayFire.count();
+    followTarget(model, battle);
+}
+
+void MapBattle::burstStep(Model& model, LineBattle& battle, Seconds elapsed) {
+    model.fireIn -= elapsed.count();
+    if (model.fireIn > 0)
+        return;
+    // A pause of whole seconds, then the burst's shots one wait apart; a long frame fires one shot.
+    const FireBurst& burst = fireBurst(model.kind);
+    if (--model.shotsLeft > 0) {
+        model.fireIn += burst.delayFire.count();
+    } else {
+        model.shotsLeft = std::max(1, burst.maxcounter);
+        model.fireIn += rng().between(burst.pause.low, burst.pause.high) + burst.delayFire.count();
     }
-    steps.push_back(act::call(model.node->bind([this, &model, &battle] { burstFire(model, battle); })));
-    model.node->runAction(act::sequence(std::move(steps)));
+    model.fireIn = std::max(model.fireIn, 0.0);
+    fireBullet(model, battle);
 }
 
 void MapBattle::fireBullet(Model& model, LineBattle& battle) {

@@ -66,6 +66,7 @@ private:
     void followTarget(LineEntry::Model& model, LineBattle& battle);
     void gunFire(LineEntry::Model& model, LineBattle& battle);
     void burstFire(LineEntry::Model& model, LineBattle& battle);
+    void burstStep(LineEntry::Model& model, LineBattle& battle, Seconds elapsed);
     void fireBullet(LineEntry::Model& model, LineBattle& battle);
     void fireStep(int lineId, std::weak_ptr<LineBattle> weak);
     void engageHint(int lineId, std::weak_ptr<LineBattle> weak);

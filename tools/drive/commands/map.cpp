@@ -52,6 +52,17 @@ Json battleState(const worldMap::MapObjects& objects) {
                          {"firePool", static_cast<int>(poolManager().sizeOf("map/png/map_battle_eff"))}});
 }
 
+/// The drawn bases whose picture has come to rest away from its tile.
+int basesAstray(const worldMap::MapObjects& objects) {
+    int astray = 0;
+    for (const auto& [key, drawn] : objects.bases.drawn) {
+        const Node* sprite = drawn->sprite.get();
+        if (sprite && sprite->actionCount() == 0 && sprite->position().distanceTo(drawn->posLocal) > 0.5)
+            ++astray;
+    }
+    return astray;
+}
+
 } // namespace
 
 COMMAND("tap-tile", "X,Y") {
@@ -102,6 +113,8 @@ STATE("map") {
                                           {"left", row.row->worldBox().x}}));
         }
     });
+    Json bases = kindState(objects.bases);
+    bases.set("astray", basesAstray(objects));
     return Json::object({{"x", centre.x},
                          {"y", centre.y},
                          {"zoom", view.scale},
@@ -109,7 +122,7 @@ STATE("map") {
                          {"grid", static_cast<int>(objects.grid.size())},
                          {"border", border},
                          {"troops", troops},
-                         {"bases", kindState(objects.bases)},
+                         {"bases", bases},
                          {"resources", kindState(objects.resources)},
                          {"monsters", kindState(objects.monsters)},
                          {"lines", kindState(objects.lines)},

@@ -35,6 +35,8 @@ constexpr Vec2 kRingOffset{0, -10};
 /// zoom, while they keep their size on the screen.
 constexpr double kMarkRise = 96;
 constexpr std::string_view kDefaultCountry = "US";
+/// The moves of a warp-in, which an update's new look takes over.
+constexpr int kWarpTag = 9530;
 
 bool isOwnBase(const proto::RMap_Ship& base) {
     return base.sName == playerinfoMgr().basic().strName && WorldMap::isOwnKingdom();
@@ -86,17 +88,16 @@ BaseDrawer::BaseDrawer(MapObjects& objects) : _objects(objects) {
 }
 
 std::unique_ptr<Drawn<proto::RMap_Ship>> BaseDrawer::add(int key, Received<proto::RMap_Ship>& received) {
-    auto entry = std::make_unique<BaseEntry>();
+    auto entry = newEntry<BaseEntry>(key, received);
     proto::RMap_Ship& base = received.data;
     if (base.nWaiguan <= 0)
         base.nWaiguan = 1;
-    entry->coord = utils::getPos(key);
     entry->data = base;
     entry->posLocal = pictureAt(entry->coord);
     received.posLocal = entry->posLocal;
 
     updateTile(*entry);
-    drawLook(*entry, 0);
+    drawLook(*entry, false);
     drawName(*entry, true);
     if (received.moveCityFlag) {
         warpIn(*entry);
@@ -118,9 +119,12 @@ void BaseDrawer::update(Drawn<proto::RMap_Ship>& drawn) {
     auto& entry = static_cast<BaseEntry&>(drawn);
     if (entry.data.nWaiguan <= 0)
         entry.data.nWaiguan = 1;
+    // A base that fades away keeps what it shows; its end step must not lose the nodes that it waits for.
+    if (entry.isLeaving)
+        return;
     updateTile(entry);
     drawStates(entry, entry.posLocal, true);
-    drawLook(entry, -1);
+    drawLook(entry, true);
     drawName(entry, false);
     const Vec2 at = pictureAt(entry.coord);
     if (entry.nation)
@@ -130,10 +134,27 @@ void BaseDrawer::update(Drawn<proto::RMap_Ship>& drawn) {
     drawLevel(entry);
 }
 
-void BaseDrawer::drawLook(BaseEntry& entry, int z) const {
-    const auto [armature, movement] = lookOf(entry.data);
-    const Vec2 at = entry.sprite ? entry.sprite->position() : entry.posLocal;
-    takeArmature(entry.sprite, armature, movement, _objects.layers.animated, at, z);
+void BaseDrawer::drawLook(BaseEntry& entry, bool isUpdate) const {
+    const auto look = lookOf(entry.data);
+    auto* before = entry.sprite.as<Armature>();
+    if (before && look == entry.look)
+        return;
+    const auto [armature, movement] = look;
+    const std::string_view shownArmature = std::exchange(entry.look, look).first;
+    // Another movement of the same armature plays on the node that stands, wherever its warp has taken it.
+    if (before && armature == shownArmature && before->hasMovement(movement)) {
+        before->play(movement);
+        return;
+    }
+    const Vec2 at = before && entry.isArriving ? before->position() : entry.posLocal;
+    const double opacity = before && entry.isArriving ? before->opacity() : kOpaque;
+    const bool wasMoving = before && before->hasAction(kWarpTag);
+    Armature& sprite = takeArmature(entry.sprite, armature, movement, _objects.layers.animated, at, isUpdate ? -1 : 0);
+    sprite.setOpacity(opacity);
+    if (wasMoving)
+        sprite.runAction(act::spawn(act::moveTo(mapConfig::city_move_time, entry.posLocal),
+                                    act::fadeIn(mapConfig::city_dispear_time)),
+                         kWarpTag);
 }
 
 void BaseDrawer::drawName(BaseEntry& entry, bool isFirstDrawing) {
@@ -245,6 +266,7 @@ void BaseDrawer::drawStates(BaseEntry& entry, Vec2 at, bool isUpdate) {
         Armature& fire =
             takeArmature(entry.fireSprite, "worldmap_city", "map_city_fall_effect", _objects.layers.animated, at, 2);
         fire.setZ(isUpdate ? 2 : 1);
+        keepEmittersRelative(fire);
     } else if (!entry.isFire) {
         entry.fireSprite.release();
     }
@@ -271,6 +293,8 @@ void BaseDrawer::sparks(std::string_view file, Node& parent, Vec2 at, int z, Sec
     Ref<ParticleSystem> system = poolManager().particles(file);
     parent.addChild(system, z);
     system->setPosition(at);
+    // Its light stays on the base while the map is dragged under it.
+    system->setPositionType(ParticlePosition::Relative);
     system->runAction(act::sequence(act::delay(lasting), act::call(_objects.bind([node = Handle<Node>(*system)] {
                                         if (Node* done = node.get())
                                             poolManager().intoPool(*done);
@@ -292,24 +316,32 @@ void BaseDrawer::warpIn(BaseEntry& entry) {
     playOnce("mapcity_warpendbg", _objects.layers.warpBack, at, 0);
 
     // The steps name the entry they were meant for, and do nothing for another drawn under the key meanwhile.
-    const int key = entry.key == 0 ? entry.coord.id() : entry.key;
+    const int key = entry.key;
     const uint64_t serial = entry.serial;
     const auto mine = [this, key, serial]() -> BaseEntry* {
         auto* drawn = static_cast<BaseEntry*>(_objects.bases.find(key));
-        return drawn && (serial == 0 || drawn->serial == serial) ? drawn : nullptr;
+        return drawn && drawn->serial == serial ? drawn : nullptr;
     };
     Node& root = _objects.layers.root;
+    entry.isArriving = true;
     root.after(mapConfig::city_end_appear_time, _objects.bind([this, mine, at] {
         BaseEntry* drawn = mine();
         if (!drawn)
             return;
-        for (PooledPart* part : {&drawn->sprite, &drawn->label})
+        // Each comes down onto its own place, also a picture that an update has put in place of the first.
+        const std::pair<PooledPart*, Vec2> parts[] = {{&drawn->sprite, at}, {&drawn->label, nameAt(drawn->coord)}};
+        for (const auto& [part, place] : parts)
             if (Node* node = part->get()) {
                 node->setOpacity(0);
-                node->runAction(
-                    act::spawn(act::moveBy(mapConfig::city_move_time, {0, -mapConfig::city_target_offset_Y}),
-                               act::fadeIn(mapConfig::city_dispear_time)));
+                node->runAction(act::spawn(act::moveTo(mapConfig::city_move_time, place),
+                                           act::fadeIn(mapConfig::city_dispear_time)),
+                                kWarpTag);
             }
+        _objects.layers.root.after(std::max(mapConfig::city_move_time, mapConfig::city_dispear_time),
+                                   _objects.bind([mine] {
+                                       if (BaseEntry* landed = mine())
+                                           landed->isArriving = false;
+                                   }));
         if (drawn->isProtected && !drawn->protectedSprite)
             takeArmature(drawn->protectedSprite, "worldmap_city", "map_city_peaceshield", _objects.layers.animated, at);
     }));
@@ -321,8 +353,9 @@ void BaseDrawer::warpIn(BaseEntry& entry) {
 
 void BaseDrawer::warpOut(int key) {
     auto* entry = static_cast<BaseEntry*>(_objects.bases.find(key));
-    if (!entry)
+    if (!entry || entry->isLeaving)
         return;
+    entry->isLeaving = true;
     const Vec2 at = entry->posLocal;
     const uint64_t serial = entry->serial;
     const auto received = _objects.bases.received.find(key);

@@ -3,6 +3,7 @@
 #include "app/data/alliance/UnionMgr.h"
 #include "app/routes/SharedFields.h"
 #include "platform/animation/Armature.h"
+#include "platform/particle/ParticleSystem.h"
 #include "platform/text/Label.h"
 
 namespace brim::worldMap {
@@ -74,6 +75,14 @@ Node& takeLayout(PooledPart& part, std::string_view name, Node& parent, Vec2 pos
     freshen(taken, position, z);
     taken.setScale(labelScale());
     return taken;
+}
+
+void keepEmittersRelative(Armature& armature) {
+    for (const Ref<Bone>& bone : armature.bones())
+        if (ParticleSystem* particles = bone->particles()) {
+            particles->setPositionType(ParticlePosition::Relative);
+            particles->restart();
+        }
 }
 
 std::string_view frameName(std::string_view cell) {

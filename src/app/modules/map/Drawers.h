@@ -29,6 +29,8 @@ Armature& takeArmature(PooledPart& part, std::string_view name, std::string_view
 Armature& takeEffect(PooledPart& part, std::string_view name, std::string_view movement, Node& parent, Vec2 position,
                      int z = 0);
 Node& takeLayout(PooledPart& part, std::string_view name, Node& parent, Vec2 position, int z = 0);
+/// Smoke and sparks that stay with their object, wherever the map is dragged, begun afresh.
+void keepEmittersRelative(Armature& armature);
 /// A table's frame, without the leading "#" that marks a sheet's frame.
 std::string_view frameName(std::string_view cell);
 /// A table's picture, which some tables name without its ".png".
@@ -51,8 +53,13 @@ struct BaseEntry final : Drawn<proto::RMap_Ship> {
     PooledPart protectedSprite;
     PooledPart lvBG;
     PooledPart lvBGFNT;
+    /// The armature and movement that it shows.
+    std::pair<std::string_view, std::string_view> look;
     bool isFire = false;
     bool isProtected = false;
+    /// Warping in, until its picture stands on its tile; warping out, once the server has deleted it.
+    bool isArriving = false;
+    bool isLeaving = false;
 
     void release() override;
 };
@@ -69,7 +76,7 @@ public:
 
 private:
     void updateTile(BaseEntry& entry) const;
-    void drawLook(BaseEntry& entry, int z) const;
+    void drawLook(BaseEntry& entry, bool isUpdate) const;
     void drawName(BaseEntry& entry, bool isFirstDrawing);
     void drawLevel(BaseEntry& entry) const;
     void drawStates(BaseEntry& entry, Vec2 at, bool isUpdate);
@@ -151,6 +158,8 @@ struct LandmarkEntry final : Drawn<proto::RMap_Obj> {
     PooledPart banner;
     PooledPart footing;
     std::optional<AllianceLook> unionData;
+    /// A throne's countdown, which the map keeps and which goes with the throne.
+    Handle<Node> battleTime;
     int tileCount = 1;
     bool isAllicanceBuilding = false;
     bool isFire = false;

@@ -76,6 +76,8 @@ void LandmarkEntry::release() {
     MapEntry::release();
     for (PooledPart* part : {&plate, &unionIcon, &hpBar, &fireSprite, &crown, &occupation, &banner, &footing})
         part->release();
+    if (Node* countdown = std::exchange(battleTime, {}).get())
+        countdown->removeFromParent();
 }
 
 LandmarkDrawer::LandmarkDrawer(MapObjects& objects) : _objects(objects) {
@@ -94,8 +96,7 @@ std::unique_ptr<Drawn<proto::RMap_Obj>> LandmarkDrawer::add(int key, Received<pr
     if (object.nID <= 0 || !map_otherObject_data::find(object.nID))
         object.nID = 1;
     const auto& row = map_otherObject_data::get(object.nID);
-    auto entry = std::make_unique<LandmarkEntry>();
-    entry->coord = utils::getPos(key);
+    auto entry = newEntry<LandmarkEntry>(key, received);
     entry->data = object;
     entry->tileCount = sideOf(row);
     entry->tiles = footprint(entry->coord, entry->tileCount);
@@ -105,9 +106,11 @@ std::unique_ptr<Drawn<proto::RMap_Obj>> LandmarkDrawer::add(int key, Received<pr
     const Vec2 at = corner + offsetOf(row);
     const Vec2 plateAt = corner + Vec2(mapConfig::resNameOffX, mapConfig::resNameOffY);
     ObjectLayers& layers = _objects.layers;
-    if (row.anim_name() != kStill)
-        utils::fadeInMap(takeArmature(entry->sprite, row.anim_name(), row.mapres_appearance(), layers.animated, at, 1));
-    else
+    if (row.anim_name() != kStill) {
+        Armature& look = takeArmature(entry->sprite, row.anim_name(), row.mapres_appearance(), layers.animated, at, 1);
+        keepEmittersRelative(look);
+        utils::fadeInMap(look);
+    } else
         utils::fadeInMap(takeSprite(entry->sprite, row.mapres_appearance(), layers.resources, at));
     entry->posLocal = at;
     received.posLocal = at;
@@ -207,8 +210,8 @@ void LandmarkDrawer::update(Drawn<proto::RMap_Obj>& drawn) {
 
 void LandmarkDrawer::drawBurning(LandmarkEntry& entry) {
     if (entry.isFire && !entry.fireSprite)
-        takeArmature(entry.fireSprite, "worldmap_city", "map_city_fall_effect", _objects.layers.animated,
-                     entry.posLocal, 2);
+        keepEmittersRelative(takeArmature(entry.fireSprite, "worldmap_city", "map_city_fall_effect",
+                                          _objects.layers.animated, entry.posLocal, 2));
     else if (!entry.isFire)
         entry.fireSprite.release();
 }
@@ -270,6 +273,7 @@ void LandmarkDrawer::drawThrone(LandmarkEntry& entry, bool isFirstDrawing) {
         auto countdown = loadLayout("ui/Node/starmap_throne_counttimer");
         countdown->setPosition(entry.posLocal + Vec2(mapConfig::KingClockOffX, mapConfig::KingClockOffY));
         _countdown = _objects.layers.kingdom.addChild(countdown);
+        entry.battleTime = _countdown;
         auto lastSecond = std::make_shared<int64_t>(-1);
         countdown->every(kCountdownTick, _objects.bind([this, lastSecond] {
             Node* node = _countdown.get();

@@ -22,6 +22,18 @@ public:
     virtual std::unique_ptr<Drawn<Record>> add(int key, Received<Record>& received) = 0;
     /// The entry holds the newer record.
     virtual void update(Drawn<Record>&) {}
+
+protected:
+    /// An entry for the record, already known by its key and serial, so that the steps that its drawing times can
+    /// tell it from a later one under the key.
+    template <class Entry>
+    static std::unique_ptr<Entry> newEntry(int key, const Received<Record>& received) {
+        auto entry = std::make_unique<Entry>();
+        entry->key = key;
+        entry->serial = received.serial;
+        entry->coord = utils::getPos(key);
+        return entry;
+    }
 };
 
 /// A kind's received records (the New table), its drawn ones (the Now table) and the adds that wait.

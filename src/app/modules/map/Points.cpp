@@ -87,9 +87,8 @@ bool PointDrawer::admits(int key, const Received<proto::RMap_Res>& received) {
 
 std::unique_ptr<Drawn<proto::RMap_Res>> PointDrawer::add(int key, Received<proto::RMap_Res>& received) {
     const auto& row = map_resource_data::get(received.data.nID);
-    auto entry = std::make_unique<PointEntry>();
+    auto entry = newEntry<PointEntry>(key, received);
     proto::RMap_Res& point = received.data;
-    entry->coord = utils::getPos(key);
     entry->resType = row.mapres_type();
     entry->isSupermine = row.if_supermine() > 0;
     const Vec2 corner = tileToPosition(entry->coord);
@@ -245,8 +244,7 @@ std::unique_ptr<Drawn<proto::RMap_Monster>> MonsterDrawer::add(int key, Received
     if (monster.nID <= 0)
         monster.nID = 1;
     const auto& row = map_monster_map_monster::get(monster.nID);
-    auto entry = std::make_unique<MonsterEntry>();
-    entry->coord = utils::getPos(key);
+    auto entry = newEntry<MonsterEntry>(key, received);
     entry->data = monster;
     const Vec2 corner = tileToPosition(entry->coord);
     const Vec2 nameAt = corner + Vec2(mapConfig::resNameOffX, mapConfig::resNameOffY);
@@ -339,7 +337,7 @@ void MonsterDrawer::setPercent(MonsterEntry& entry) {
         const double left = leaves - gameTime();
         if (left < 0) {
             const auto* drawn = _objects.monsters.find(key);
-            if (drawn && (serial == 0 || drawn->serial == serial))
+            if (drawn && drawn->serial == serial)
                 _objects.delMonster(key);
             return;
         }

@@ -89,6 +89,7 @@ BaseDrawer::BaseDrawer(MapObjects& objects) : _objects(objects) {
 
 std::unique_ptr<Drawn<proto::RMap_Ship>> BaseDrawer::add(int key, Received<proto::RMap_Ship>& received) {
     auto entry = newEntry<BaseEntry>(key, received);
+    entry->nameRank = kNameStays + 1;
     proto::RMap_Ship& base = received.data;
     if (base.nWaiguan <= 0)
         base.nWaiguan = 1;

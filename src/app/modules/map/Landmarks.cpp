@@ -260,6 +260,7 @@ void LandmarkDrawer::drawThrone(LandmarkEntry& entry, bool isFirstDrawing) {
     if (info.nState == THRONEWAR_BUILDINGSTATE_CANNOT && !info.sGangShortName.empty()) {
         auto badge = loadLayout("ui/Node/thronewar_alliance_icon");
         badge->setPosition(entry.posLocal + Vec2(0, mapConfig::winnerUnionIconOffsetY));
+        badge->setScale(labelScale());
         WidgetsOf(*badge).setText("Text_title", info.sGangShortName);
         if (const auto alliance = findAlliance(_objects, info.nGangID))
             if (auto* icon = badge->find<Image>("Image_icon"))
@@ -272,6 +273,8 @@ void LandmarkDrawer::drawThrone(LandmarkEntry& entry, bool isFirstDrawing) {
             countdown->removeFromParent();
         auto countdown = loadLayout("ui/Node/starmap_throne_counttimer");
         countdown->setPosition(entry.posLocal + Vec2(mapConfig::KingClockOffX, mapConfig::KingClockOffY));
+        // Like the names, it keeps its size on the screen at any zoom, also when it is made zoomed out.
+        countdown->setScale(labelScale());
         _countdown = _objects.layers.kingdom.addChild(countdown);
         entry.battleTime = _countdown;
         auto lastSecond = std::make_shared<int64_t>(-1);

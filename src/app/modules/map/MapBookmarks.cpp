@@ -7,6 +7,7 @@
 #include "app/modules/map/geometry.h"
 #include "app/routes/map.h"
 #include "app/rules/places.h"
+#include "platform/animation/Armature.h"
 #include "platform/scene/Sprite.h"
 #include "protocol/map.h"
 
@@ -16,6 +17,9 @@ namespace {
 /// Over the tile's right corner, clear of the names under the objects.
 constexpr Vec2 kStarOffset{72, 52};
 constexpr double kStarScale = 1.1;
+/// A star on a base's tile stands beside its picture, just inside the glow at its rim, and grows outwards from there
+/// as the map zooms out.
+constexpr double kBaseRim = 0.1;
 
 std::string_view starOf(int type) {
     return uiConfig::bookMarkTypeImg[std::clamp(type, int{rules::kBookmarkNormal}, int{rules::kBookmarkEnemy})];
@@ -44,6 +48,13 @@ void MapBookmarks::tick() {
     show();
     if (_isDirty)
         redraw();
+    for (auto& [tileId, star] : _drawn) {
+        const HitEntry* hit = map.objects.grid.find(tileId);
+        if (const int host = hit && hit->resType == MapKind::MainCity ? hit->nPos : 0; host != star.host) {
+            star.host = host;
+            place(tileId, star);
+        }
+    }
     // Like the names, a star keeps its size on the screen while the map zooms.
     if (const double scale = labelScale(); scale != _labelScale) {
         _labelScale = scale;
@@ -58,22 +69,35 @@ void MapBookmarks::redraw() {
     const auto& marks = playerinfoMgr().markBooks;
     for (auto it = _drawn.begin(); it != _drawn.end();) {
         const auto kept = marks.find(it->first);
-        if (kept != marks.end() && kept->second.nType == it->second.first) {
+        if (kept != marks.end() && kept->second.nType == it->second.type) {
             ++it;
             continue;
         }
-        it->second.second->removeFromParent();
+        it->second.node->removeFromParent();
         it = _drawn.erase(it);
     }
     for (const auto& [tileId, mark] : marks) {
         if (_drawn.contains(tileId) || !utils::getPos(tileId).isOnMap())
             continue;
-        Node& star = _layer.addChild(make<Sprite>(starOf(mark.nType)));
-        star.setName("Image_bookmark");
-        star.setScale(kStarScale * _labelScale);
-        star.setPosition(tileCentre(utils::getPos(tileId)) + kStarOffset);
-        _drawn.emplace(tileId, std::pair{mark.nType, &star});
+        Node& node = _layer.addChild(make<Sprite>(starOf(mark.nType)));
+        node.setName("Image_bookmark");
+        node.setScale(kStarScale * _labelScale);
+        Star& star = _drawn.emplace(tileId, Star{.type = mark.nType, .node = &node}).first->second;
+        place(tileId, star);
     }
+}
+
+void MapBookmarks::place(int tileId, Star& star) const {
+    const auto* base = star.host ? map.objects.bases.find(star.host) : nullptr;
+    const auto* picture = base ? base->sprite.as<Armature>() : nullptr;
+    if (!picture) {
+        star.node->setAnchor({0.5, 0.5});
+        star.node->setPosition(tileCentre(utils::getPos(tileId)) + kStarOffset);
+        return;
+    }
+    const Rect box = picture->toParentTransform().bounds(picture->bounds());
+    star.node->setAnchor({0, 0.5});
+    star.node->setPosition({box.right() - box.width * kBaseRim, box.center().y});
 }
 
 } // namespace brim::worldMap

@@ -21,11 +21,19 @@ public:
     void tick() override;
 
 private:
+    /// A star, and the base that stands on its tile, whose picture it stays beside.
+    struct Star {
+        int type = 0;
+        Node* node = nullptr;
+        int host = 0;
+    };
+
     void redraw();
+    void place(int tileId, Star& star) const;
 
     Node& _layer;
-    /// What is drawn, by tile id: the kind and the star.
-    std::map<int, std::pair<int, Node*>> _drawn;
+    /// What is drawn, by tile id.
+    std::map<int, Star> _drawn;
     bool _isDirty = true;
     double _labelScale = 1;
 };

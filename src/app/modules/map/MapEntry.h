@@ -63,6 +63,8 @@ struct MapEntry {
     std::vector<int> tiles;
     PooledPart sprite;
     PooledPart label;
+    /// How its name stands against others in a crowded view (see `thinNames`); 0 leaves it alone.
+    int nameRank = 0;
     /// Effects that a battle left on it.
     EffectSet effects;
     /// As the target of battles: the fleets whose battle against it has begun and not ended, its engage hint and its

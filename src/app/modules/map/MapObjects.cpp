@@ -6,9 +6,11 @@
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/modules/map/Drawers.h"
 #include "app/modules/map/WorldMap.h"
+#include "app/routes/SharedFields.h"
 #include "app/routes/player.h"
 #include "app/util/host.h"
 #include "platform/action/actions.h"
+#include "platform/animation/Armature.h"
 #include "platform/tilemap/TiledMap.h"
 #include "protocol/ProtocolConst.h"
 
@@ -19,6 +21,9 @@ constexpr int kObjectLayerOrder = 10;
 constexpr int kDriftTag = 9527;
 constexpr Seconds kAddInterval = 0.1s;
 constexpr Seconds kClickWaitInterval = 0.2s;
+/// Below this zoom the names, which keep their size on the screen, crowd the view.
+constexpr double kCrowdedZoom = 0.8;
+constexpr double kPictureRim = 0.2;
 
 Node& layerOf(Node& root, int z) {
     return root.addChild(make<Node>(), z);
@@ -230,6 +235,8 @@ void MapObjects::onTroopState(int troopId) {
 void MapObjects::refreshMap(Seconds dt) {
     if (updateMoveline)
         updateMoveline(dt);
+    if (_namesDirty)
+        thinNames();
     if (!_refreshFlag)
         return;
     _refreshFlag = false;
@@ -238,6 +245,7 @@ void MapObjects::refreshMap(Seconds dt) {
     compareArray(monsters);
     compareArray(lines);
     compareArray(others);
+    _namesDirty = true;
 }
 
 template <class Record>
@@ -279,6 +287,7 @@ void MapObjects::remove(KindTable<Record>& table, int key) {
     table.drawn.erase(found);
     grid.clear(entry->tiles, table.kind, key);
     entry->release();
+    _namesDirty = true;
 }
 
 template void MapObjects::remove(KindTable<proto::RMap_Res>&, int);
@@ -314,6 +323,7 @@ bool MapObjects::addNearest(KindTable<Record>& table) {
         entry->kind = table.kind;
         entry->serial = received.serial;
         table.drawn.insert_or_assign(*nearest, std::move(entry));
+        _namesDirty = true;
         // An update that came before the drawing is applied at the next diff.
         if (received.updateFlag)
             _refreshFlag = true;
@@ -371,6 +381,43 @@ void MapObjects::rescaleLabels() {
     for (Node* layer : {&layers.labels, &layers.kingdom})
         for (Node* child : layer->children())
             child->setScale(scale);
+    _namesDirty = true;
+}
+
+template <class Record>
+void MapObjects::collectNames(const KindTable<Record>& table) {
+    for (const auto& [key, entry] : table.drawn) {
+        if (Node* label = entry->label.get(); label && entry->nameRank > 0)
+            _names.push_back(
+                {.box = label->boundingBox(), .rank = entry->nameRank, .owner = entry->serial, .node = label});
+        Node* picture = entry->sprite.get();
+        if (!picture)
+            continue;
+        const auto* armature = dynamic_cast<const Armature*>(picture);
+        const Rect box = armature ? armature->toParentTransform().bounds(armature->bounds()) : picture->boundingBox();
+        // A name may touch the rim of a picture, whose glow and shadow reach beyond what reads as the object.
+        _pictures.push_back(
+            {.box = box.expanded(-box.width * kPictureRim, -box.height * kPictureRim), .owner = entry->serial});
+    }
+}
+
+void MapObjects::thinNames() {
+    _namesDirty = false;
+    _names.clear();
+    _pictures.clear();
+    collectNames(resources);
+    collectNames(bases);
+    collectNames(monsters);
+    collectNames(others);
+    if (shared().mapScale < kCrowdedZoom)
+        worldMap::thinNames(_names, _pictures);
+    else
+        for (NameBox& name : _names)
+            name.isShown = true;
+    // The names that always stay are the menu's to hide.
+    for (const NameBox& name : _names)
+        if (name.rank < kNameStays)
+            name.node->setVisible(name.isShown);
 }
 
 void MapObjects::requestResourceMapByPos(Tile tile) const {

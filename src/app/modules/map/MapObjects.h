@@ -182,6 +182,10 @@ private:
     void clearKind(KindTable<Record>& table);
     void addNext();
     void waitForClickPos();
+    /// Lets the lesser names of a crowded view give way to the others and to the large pictures.
+    void thinNames();
+    template <class Record>
+    void collectNames(const KindTable<Record>& table);
 
     bool _refreshFlag = false;
     bool _isOtherKing = false;
@@ -192,6 +196,10 @@ private:
     ReceivedStates _states;
     std::vector<int> _drawnKeys;
     DiffPlan _plan;
+    /// Something was drawn, redrawn or taken off, or the zoom changed: the names are laid out again.
+    bool _namesDirty = false;
+    std::vector<NameBox> _names;
+    std::vector<PictureBox> _pictures;
 };
 
 } // namespace brim::worldMap

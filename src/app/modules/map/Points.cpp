@@ -27,6 +27,10 @@ using table::map_monster_map_monster;
 using table::map_resource_data;
 
 constexpr int kWormhole = 5;
+/// How their names stand in a crowded view: an alien's over a point's, a super mine's or a wormhole's over both.
+constexpr int kPointName = 1;
+constexpr int kMonsterName = 2;
+constexpr int kLargePointName = 3;
 constexpr int kEventMonster = 3;
 constexpr int kFullHealth = 10000;
 constexpr Seconds kBarTick = 0.1s;
@@ -91,6 +95,7 @@ std::unique_ptr<Drawn<proto::RMap_Res>> PointDrawer::add(int key, Received<proto
     proto::RMap_Res& point = received.data;
     entry->resType = row.mapres_type();
     entry->isSupermine = row.if_supermine() > 0;
+    entry->nameRank = entry->isSupermine || entry->resType == kWormhole ? kLargePointName : kPointName;
     const Vec2 corner = tileToPosition(entry->coord);
     const Vec2 at = corner + offsetOf(row.mapres_offset());
     ObjectLayers& layers = _objects.layers;
@@ -259,6 +264,7 @@ std::unique_ptr<Drawn<proto::RMap_Monster>> MonsterDrawer::add(int key, Received
     Sprite& sprite = takeSprite(entry->sprite, frameName(row.map_monsterappearance()), _objects.layers.monsters, at);
     utils::fadeInMap(sprite);
     entry->isEventMonster = row.map_monster_type() == kEventMonster;
+    entry->nameRank = entry->isEventMonster ? kNameStays : kMonsterName;
     // Each faces its own way, the same each time it is drawn.
     std::minstd_rand choice(static_cast<unsigned>(key));
     sprite.setScaleX(std::uniform_int_distribution(0, 100)(choice) > 50 ? -1 : 1);

@@ -102,4 +102,22 @@ std::optional<int> durabilityPercent(int current, int maximum) {
     return percent >= 100 ? std::nullopt : std::optional(percent);
 }
 
+void thinNames(std::span<NameBox> names, std::span<const PictureBox> pictures) {
+    std::ranges::sort(names, [](const NameBox& a, const NameBox& b) {
+        return a.rank != b.rank ? a.rank > b.rank : a.box.y < b.box.y;
+    });
+    for (size_t i = 0; i < names.size(); ++i) {
+        NameBox& name = names[i];
+        name.isShown = true;
+        if (name.rank >= kNameStays)
+            continue;
+        const bool coversName = std::ranges::any_of(
+            names.first(i), [&](const NameBox& kept) { return kept.isShown && name.box.intersects(kept.box); });
+        const bool coversPicture = std::ranges::any_of(pictures, [&](const PictureBox& picture) {
+            return picture.owner != name.owner && name.box.intersects(picture.box);
+        });
+        name.isShown = !coversName && !coversPicture;
+    }
+}
+
 } // namespace brim::worldMap

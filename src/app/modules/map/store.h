@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,6 +11,10 @@
 #include "protocol/map.h"
 
 // What the map has received and drawn, as plain data: the hit-test grid, footprints, the diff and relations.
+namespace brim {
+class Node;
+}
+
 namespace brim::worldMap {
 
 /// The kinds of object, in the order in which the diff visits them and a delete looks for an id.
@@ -101,5 +106,31 @@ int relationOf(const proto::RMap_Res& point, PointKind kind, const Viewer& viewe
 
 /// The text of a durability, or nothing while it is whole. A maximum of 0 reads as whole.
 std::optional<int> durabilityPercent(int current, int maximum);
+
+/// A name under an object, as the view lays it out. Names keep their size on the screen as the map zooms out, and so
+/// come to cover each other and the pictures around them.
+struct NameBox {
+    Rect box;
+    /// Where two would cover each other, the higher rank stays.
+    int rank = 0;
+    /// The object that it names.
+    uint64_t owner = 0;
+    bool isShown = true;
+    Node* node = nullptr;
+};
+
+/// The picture of an object, as far as it reads as the object.
+struct PictureBox {
+    Rect box;
+    uint64_t owner = 0;
+};
+
+/// Names of this rank or more always stay: a player's, an event monster's.
+inline constexpr int kNameStays = 4;
+
+/// In a crowded view each name below `kNameStays` that would cover a name kept before it, or another object's picture,
+/// gives way. Higher ranks come first, and within a rank the names lower on the screen, whose objects stand in front.
+/// Sorts the names.
+void thinNames(std::span<NameBox> names, std::span<const PictureBox> pictures);
 
 } // namespace brim::worldMap

@@ -92,5 +92,37 @@ TEST(WorldMapStore, ADurabilityShowsOnlyWhileDamaged) {
     EXPECT_EQ(durabilityPercent(-5, 100), 0);
 }
 
+TEST(WorldMapStore, CrowdedNamesGiveWayToGreaterOnesAndToLargePictures) {
+    uint64_t owner = 0;
+    const auto name = [&](double x, double y, int rank) {
+        return NameBox{.box = {x, y, 100, 20}, .rank = rank, .owner = ++owner};
+    };
+    std::vector<NameBox> names{
+        name(0, 100, 1),   // a point's name over the alien's below it
+        name(50, 90, 2),   // the alien's
+        name(-60, 112, 1), // covers only the point's name, which gives way, so it stays
+        name(400, 0, 5),   // a player's, over a large picture, stays
+        name(420, 10, 3),  // covers the player's name
+        name(700, 300, 1), // on a large picture
+        name(900, 0, 1),   // alone
+        name(950, 5, 1),   // beside it, higher on the screen
+    };
+    // A base's under the player's name, and another's; the lone name's own picture lies under it.
+    const std::vector<PictureBox> pictures{
+        {{380, -40, 200, 80}, 100}, {{650, 250, 200, 100}, 101}, {{880, -20, 60, 40}, 7}};
+    thinNames(names, pictures);
+    std::map<std::pair<double, double>, bool> shown;
+    for (const NameBox& each : names)
+        shown[{each.box.x, each.box.y}] = each.isShown;
+    EXPECT_EQ(shown, (std::map<std::pair<double, double>, bool>{{{0, 100}, false},
+                                                                {{50, 90}, true},
+                                                                {{-60, 112}, true},
+                                                                {{400, 0}, true},
+                                                                {{420, 10}, false},
+                                                                {{700, 300}, false},
+                                                                {{900, 0}, true},
+                                                                {{950, 5}, false}}));
+}
+
 } // namespace
 } // namespace brim::worldMap

@@ -152,6 +152,9 @@ void chuZhengReq(int tileId, const route::TroopSelection& ships, int outType, in
     for (const auto& [type, count] : ships)
         request.stFM.vTroop.push_back({.nExlID = type, .nCount = count});
     networkManager().send2Socket(request);
+    // The player sees the fleet leave home.
+    if (auto* screen = UIMgr().find<route::ResMapLayer>())
+        screen->world().camera.centreOwnBase();
 }
 
 void MapActions::dispatch(int tileId, DispatchKind kind, int outType, int difficulty) const {

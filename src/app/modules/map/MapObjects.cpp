@@ -4,6 +4,7 @@
 #include "app/data/guide/GuideManager.h"
 #include "app/data/player/PlayerDataMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
+#include "app/data/player/troopPosition.h"
 #include "app/modules/map/Drawers.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/routes/SharedFields.h"
@@ -11,6 +12,7 @@
 #include "app/util/host.h"
 #include "platform/action/actions.h"
 #include "platform/animation/Armature.h"
+#include "platform/scene/Director.h"
 #include "platform/tilemap/TiledMap.h"
 #include "protocol/ProtocolConst.h"
 
@@ -145,8 +147,16 @@ void MapObjects::addTempLine(const proto::RMap_Line& line, bool centre) {
     store(
         lines, records, [](const proto::RMap_Line& each) { return each.nID; }, 1);
     _refreshFlag = true;
-    if (centre)
-        map.camera.gotoTile(utils::getPos(line.nPos2), false);
+    if (!centre)
+        return;
+    // The view comes to where the march's ship is now.
+    const double zoom = map.camera.scale();
+    const MapProjection projection{.getPositionAt = [](Tile tile) { return tileToPosition(tile); },
+                                   .screenCenter = screenSize().center(),
+                                   .mapScale = zoom};
+    const Vec2 point = getLineDataPostion(line, projection).point;
+    map.kingdom.stopAllActions();
+    map.kingdom.setPosition(screenSize().center() - point * zoom);
 }
 
 void MapObjects::addTempMonster(const proto::RMap_Monster& monster) {

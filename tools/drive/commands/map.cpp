@@ -45,10 +45,15 @@ Json battleState(const worldMap::MapObjects& objects) {
         effects += static_cast<int>(drawn->effects.size());
     for (const auto& [key, drawn] : objects.bases.drawn)
         effects += static_cast<int>(drawn->effects.size());
+    // The effects' pools are the ships' name followed by their first movement.
+    size_t effectPools = 0;
+    for (const auto& [key, size] : poolManager().sizes())
+        effectPools += key.starts_with("map_shipmapship_") ? size : 0;
     return Json::object({{"fighting", fighting},
                          {"ships", ships},
                          {"effects", effects},
                          {"shipPool", static_cast<int>(poolManager().sizeOf("map_ship"))},
+                         {"effectPools", static_cast<int>(effectPools)},
                          {"firePool", static_cast<int>(poolManager().sizeOf("map/png/map_battle_eff"))}});
 }
 

@@ -20,11 +20,6 @@ constexpr int kKindsWithoutBadge[] = {10, 11, 12, 13, 27, 28};
 constexpr int kLastAmountKind = 9;
 constexpr int kMaterialsAbove = 500000;
 
-constexpr auto kResourceWords = mapOf({{GAME_RESOURCE_TYPE_CRYSTAL, "Crystal"},
-                                       {GAME_RESOURCE_TYPE_ELEC, "Elec"},
-                                       {GAME_RESOURCE_TYPE_GAS, "Gas"},
-                                       {GAME_RESOURCE_TYPE_METAL, "Metal"}});
-
 std::string largestTimeUnit(int seconds) {
     constexpr std::pair<int, char> kUnits[] = {{30 * 86400, 'M'}, {86400, 'D'}, {3600, 'H'}, {60, 'M'}};
     for (const auto& [unit, letter] : kUnits)
@@ -93,7 +88,8 @@ std::optional<Goods> findGoods(int id) {
 ItemNotice getUseItemNoticeConfig(int itemId, int count) {
     std::string icon(uiConfig::noticeBarResIcon[itemId]), name;
     if (itemId <= GAME_RESOURCE_TYPE_NUM) {
-        name = kResourceWords[itemId];
+        if (const std::string_view key = uiConfig::ResTextArray[itemId]; !key.empty())
+            name = getText(key);
     } else if (itemId <= kMaterialsAbove) {
         if (const auto* item = table::items_Item::find(itemId))
             name = item->name();

@@ -5,6 +5,7 @@
 #include "app/config/tables/TableStore.h"
 #include "app/rules/equipmentSets.h"
 #include "app/rules/productGrade.h"
+#include "protocol/ProtocolConst.h"
 #include "tables/Enhance_data.h"
 #include "tables/equipment_material.h"
 #include "tables/equipment_set_group.h"
@@ -45,6 +46,12 @@ TEST_F(ItemTexts, BuffsFollowTheirType) {
 
 TEST_F(ItemTexts, ToastsNameWhatWasReceived) {
     EXPECT_EQ(getUseItemNoticeConfig(1, 60000).text, "Received X60,000 Crystal");
+    // Every resource by its name in the player's language, antimatter and credits too.
+    EXPECT_EQ(getUseItemNoticeConfig(ProtocolConst::GAME_RESOURCE_TYPE_ANTIMASTER, 500).text,
+              "Received X500 Antimatter");
+    EXPECT_EQ(getUseItemNoticeConfig(ProtocolConst::GAME_RESOURCE_TYPE_ELEC, 5).text, "Received X5 Electricity");
+    EXPECT_EQ(getUseItemNoticeConfig(ProtocolConst::GAME_RESOURCE_TYPE_RMB, 5).text, "Received X5 Credits");
+    EXPECT_EQ(getUseItemNoticeConfig(-1, 5).text, "Received X5 ");
     EXPECT_EQ(getUseItemNoticeConfig(1, 500).icon, "items_tb03.png");
     EXPECT_EQ(getUseItemNoticeConfig(11101, 2).text, "Received X2 " + items_Item::get(11101).name());
     const auto& material = table::equipment_material::rows().front();

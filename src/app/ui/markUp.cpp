@@ -24,8 +24,6 @@ constexpr Vec2 kShadowOffset{2, -2};
 void applyFontRules(TextStyle& style) {
     if (style.font == FontKind::Game && !utils::usesTtfFont())
         style.font = FontKind::System;
-    if (utils::writesRightToLeft() && style.align == TextAlign::Left)
-        style.align = TextAlign::Right;
 }
 
 std::string_view languageTag() {

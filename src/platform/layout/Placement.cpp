@@ -1,6 +1,7 @@
 #include "platform/layout/Placement.h"
 
 #include "platform/layout/Layouts.h"
+#include "platform/text/Fonts.h"
 
 namespace brim {
 namespace {
@@ -218,14 +219,18 @@ private:
                                          : child.outerWidth(room) * (child.givesWay() ? share.squeeze : 1);
     }
 
+    /// Where the language reads from the right, so do rows, so that an icon still comes before its text; what is
+    /// centred stays centred. A row that keeps to its end keeps to it, in the order that its layout gives.
     void arrangeRow(const Rect& room) {
         const Share share = shareOfRow(room.width);
+        const bool runsFromRight = _rules.justify != Justify::End && fonts().readsRightToLeft();
         double x = room.x + share.before;
         forEachInFlow([&](Arranger child) {
             const double wide = widthInRow(child, room.width, share);
             const double tall =
                 stretches(child, child._rules.height) ? room.height : child.outerHeight(wide, room.height);
-            child.occupy({x, room.top() - tall - (room.height - tall) * alignment(child), wide, tall});
+            const double left = runsFromRight ? room.x + room.right() - x - wide : x;
+            child.occupy({left, room.top() - tall - (room.height - tall) * alignment(child), wide, tall});
             x += wide + share.gap;
         });
     }

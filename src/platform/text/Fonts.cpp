@@ -4,6 +4,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -18,6 +19,8 @@ constexpr std::array kGameFamilies{"Play", "Noto Sans"};
 /// Named so that a serif or calligraphic face of the same script does not come first.
 constexpr std::array kSystemFamilies{"Noto Sans",      "Noto Sans Arabic",     "Noto Sans Hebrew",
                                      "Noto Sans Thai", "Noto Sans Devanagari", "Noto Sans CJK SC"};
+
+constexpr std::array<std::string_view, 4> kRightToLeftLanguages{"ar", "fa", "he", "ur"};
 
 template <auto release>
 struct ReleaseWith {
@@ -110,6 +113,12 @@ Fonts::Fonts() : _catalogue(std::make_unique<Catalogue>()) {
 }
 
 Fonts::~Fonts() = default;
+
+void Fonts::setLanguage(std::string_view tag) {
+    _language = tag;
+    const std::string_view language = tag.substr(0, tag.find('-'));
+    _readsRightToLeft = std::ranges::find(kRightToLeftLanguages, language) != kRightToLeftLanguages.end();
+}
 
 const FontFace& Fonts::primary(FontKind kind, bool bold) {
     return _catalogue->open(_catalogue->weights[bold][firstFileOf(kind)]);

@@ -21,15 +21,20 @@ public:
     /// The best face that has the character, or the system font (which draws an empty box) if none has.
     const FontFace& faceFor(char32_t character, FontKind kind, bool bold);
 
-    /// A tag such as "ja" or "zh-TW". It chooses regional letter forms and capitals, for texts laid out from now on.
-    void setLanguage(std::string_view tag) { _language = tag; }
+    /// A tag such as "ja" or "zh-TW". It chooses regional letter forms and capitals, and the direction in which
+    /// texts and rows read, for all that is laid out from now on.
+    void setLanguage(std::string_view tag);
     const std::string& language() const { return _language; }
+    /// Arabic, Persian, Hebrew and Urdu read from the right: so do their paragraphs, texts start at the right and
+    /// rows run from the right.
+    bool readsRightToLeft() const { return _readsRightToLeft; }
 
 private:
     struct Catalogue;
 
     std::unique_ptr<Catalogue> _catalogue;
     std::string _language = "en";
+    bool _readsRightToLeft = false;
 };
 
 /// They belong to the process, and are looked up at the first call.

@@ -125,15 +125,36 @@ void Shaper::decode(std::string_view text, const TextStyle& style) {
     }
 }
 
-/// Each paragraph takes the direction of its first strong letter.
+/// Where the language reads from the left, each paragraph takes the direction of its first strong letter. Where it
+/// reads from the right, a paragraph that has a letter of a script read from the right reads from the right, even when
+/// it begins with a name in Latin letters; any other (an English line of a chat, a figure) reads from the left.
 void Shaper::resolveDirections() {
     if (std::ranges::all_of(_text, [](char16_t unit) { return unit < kFirstRightToLeft; }))
         return;
+    for (size_t begin = 0; begin < _text.size();) {
+        const size_t feed = _text.find(u'\n', begin);
+        const size_t end = feed == std::u16string::npos ? _text.size() : feed + 1;
+        resolveParagraph(begin, end);
+        begin = end;
+    }
+}
+
+void Shaper::resolveParagraph(size_t begin, size_t end) {
+    bool hasRightToLeft = false;
+    for (size_t i = begin; i < end && !hasRightToLeft;) {
+        UChar32 code = 0;
+        U16_NEXT(_text.data(), i, end, code);
+        const UCharDirection direction = u_charDirection(code);
+        hasRightToLeft = direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
+    }
+    if (!hasRightToLeft)
+        return;
     UErrorCode status = U_ZERO_ERROR;
     UBiDi* bidi = _libraries->bidi.getAlias();
-    ubidi_setPara(bidi, _text.data(), static_cast<int32_t>(_text.size()), UBIDI_DEFAULT_LTR, nullptr, &status);
-    for (size_t i = 0; U_SUCCESS(status) && i < _units.size(); ++i)
-        _units[i].level = ubidi_getLevelAt(bidi, static_cast<int32_t>(i));
+    const UBiDiLevel level = fonts().readsRightToLeft() ? 1 : UBIDI_DEFAULT_LTR;
+    ubidi_setPara(bidi, _text.data() + begin, static_cast<int32_t>(end - begin), level, nullptr, &status);
+    for (size_t i = begin; U_SUCCESS(status) && i < end; ++i)
+        _units[i].level = ubidi_getLevelAt(bidi, static_cast<int32_t>(i - begin));
 }
 
 void Shaper::markBreaks() {

@@ -55,6 +55,7 @@ private:
 
     void decode(std::string_view text, const TextStyle& style);
     void resolveDirections();
+    void resolveParagraph(size_t begin, size_t end);
     void markBreaks();
     void shapeOutlines(const TextStyle& style);
     void shapeRun(size_t begin, size_t end, const TextStyle& style);

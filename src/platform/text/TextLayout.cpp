@@ -210,7 +210,7 @@ private:
         for (const Span& span : _spans) {
             y -= height;
             const double width = span.width * _fontSize;
-            const double x = (size.width - width) * fractionOf(_style->align);
+            const double x = (size.width - width) * fractionOf(alignment());
             layout._lines.push_back({.begin = byteOf(span.begin),
                                      .end = byteOf(span.end),
                                      .bounds = {x, y, width, height},
@@ -218,6 +218,12 @@ private:
                                      .glyphCount = span.end - span.begin});
             placeGlyphs(layout, span, {x, y + baseline});
         }
+    }
+
+    /// A text aligned to the left is aligned to where lines start: the right, in a language that reads from there,
+    /// whatever the script of the text, so that it stays beside what a row puts before it.
+    TextAlign alignment() const {
+        return _style->align == TextAlign::Left && fonts().readsRightToLeft() ? TextAlign::Right : _style->align;
     }
 
     void placeGlyphs(TextLayout& layout, const Span& span, Vec2 pen) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/Files.h"
+#include "platform/text/Fonts.h"
 #include "platform/widget/ScrollView.h"
 #include "platform/widget/Text.h"
 #include "tests/support/SceneTest.h"
@@ -46,6 +47,32 @@ TEST_F(LayoutsTest, RowsColumnsGridsAndAnchorsShareOutTheirRoom) {
     EXPECT_EQ(box("rest"), Rect(10, 10, 380, 170));
     EXPECT_EQ(box("corner"), Rect(366, 156, 20, 20));
     EXPECT_EQ(box("placed"), Rect(30, 40, 20, 20));
+}
+
+TEST_F(LayoutsTest, RowsRunFromTheRightWhereTheLanguageReadsFromThere) {
+    fonts().setLanguage("ar");
+    build(R"(<Column size="fill">
+               <Row width="fill" height="40" gap="10">
+                 <Panel name="icon" size="20"/><Panel name="label" size="fill 20"/>
+               </Row>
+               <Row width="fill" height="40" gap="10" justify="center">
+                 <Panel name="from" size="40 20"/><Panel name="to" size="60 20"/>
+               </Row>
+               <Row width="fill" height="40" justify="end">
+                 <Panel name="cancel" size="50 20"/><Panel name="ok" size="50 20"/>
+               </Row>
+             </Column>)");
+    const Rect icon = box("icon"), label = box("label"), from = box("from"), to = box("to");
+    const Rect cancel = box("cancel"), ok = box("ok");
+    fonts().setLanguage("en");
+    EXPECT_EQ(icon.x, 380);
+    EXPECT_EQ(label, Rect(0, label.y, 370, 20));
+    // Centred, in the opposite order.
+    EXPECT_EQ(from.x, 215);
+    EXPECT_EQ(to.x, 145);
+    // Kept to the end, in the layout's order.
+    EXPECT_EQ(cancel.x, 300);
+    EXPECT_EQ(ok.x, 350);
 }
 
 TEST_F(LayoutsTest, ACloneFollowsItsContentAndKeepsWhatCodeMoved) {

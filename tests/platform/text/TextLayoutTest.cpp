@@ -57,6 +57,43 @@ TEST(TextLayout, OrdersMixedDirectionsLineByLine) {
     EXPECT_EQ(visualOrder("אבג דהו", {widthOf("אבג ד"), 0}), "גבא|והד|");
 }
 
+TEST(TextLayout, ReadsFromTheRightWhereTheLanguageDoes) {
+    const struct {
+        std::string_view language, text, shown;
+    } cases[] = {
+        {"en", "ab אבג", "ab גבא|"},
+        {"ar", "ab אבג", "גבא ab|"},
+        {"ar", "אב 12/15 cd!", "!cd 12/15 בא|"},
+        {"ar", "Shields up, everyone.", "Shields up, everyone.|"},
+        {"ar", "+120 12:30", "+120 12:30|"},
+        {"ar", "ab\nאב cd", "ab|cd בא|"},
+    };
+    for (const auto& [language, text, shown] : cases) {
+        fonts().setLanguage(language);
+        const std::string order = visualOrder(text);
+        fonts().setLanguage("en");
+        EXPECT_EQ(order, shown) << language << ' ' << text;
+    }
+}
+
+TEST(TextLayout, StartsAtTheRightWhereTheLanguageReadsFromThere) {
+    const struct {
+        std::string_view language;
+        TextAlign align;
+        double x;
+    } cases[] = {
+        {"en", TextAlign::Left, 0},  {"ar", TextAlign::Left, 1},  {"ar", TextAlign::Center, 0.5},
+        {"ar", TextAlign::Right, 1}, {"en", TextAlign::Right, 1},
+    };
+    for (const auto& [language, align, x] : cases)
+        for (const std::string_view text : {"Fleet", "أسطول"}) {
+            fonts().setLanguage(language);
+            const TextLayout layout(text, {.align = align}, {300, 0});
+            fonts().setLanguage("en");
+            EXPECT_EQ(layout.lines()[0].bounds.x, (300 - layout.textSize().width) * x) << language << ' ' << text;
+        }
+}
+
 TEST(TextLayout, BreaksLinesWhereEachScriptAllows) {
     const struct {
         std::string_view text, asWideAs;

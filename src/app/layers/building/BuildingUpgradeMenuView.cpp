@@ -68,15 +68,6 @@ bool feedGuideScript() {
            feedDuring(back2CityGuide3, {SCCDBuildBase, BuildBaseInfoChange});
 }
 
-/// Puts a row's children in the opposite order, so that it reads from the right.
-void readRightToLeft(Node& row) {
-    std::vector<Ref<Node>> children;
-    while (!row.childSpan().empty())
-        children.push_back(row.childSpan().back()->detach());
-    for (Ref<Node>& child : children)
-        row.addChild(std::move(child));
-}
-
 } // namespace
 
 /// What a building's next level brings and takes, and the two ways to get it.
@@ -89,11 +80,8 @@ public:
         onTap("Button_upgrade", [this] { upgrade(); });
         onTap("Button_upgradenow", [this] { offerUpgradeNow(); });
         // Right to left, the level now stands on the right and the arrow points to the next one on its left.
-        if (utils::writesRightToLeft()) {
-            readRightToLeft(get("Panel_levels"));
-            readRightToLeft(get("Panel_nextLevel"));
+        if (utils::writesRightToLeft())
             get("Image_arrow").setFlippedX(true);
-        }
 
         listenToAny([this] { refresh(); }, event::UPDATE_RES, event::BUILDPOS_BASECD_ID_CHANGE,
                     event::BUILDING_LEVEL_CHANGE);

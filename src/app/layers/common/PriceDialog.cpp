@@ -1,6 +1,5 @@
 #include "app/layers/common/PriceDialog.h"
 
-#include "app/config/language.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/data/player/credits.h"
 #include "app/routes/player.h"
@@ -14,13 +13,6 @@ void PriceDialog::initDialog(std::string_view layout, Callback<void()> spend) {
     closeOnTap("Panel_bg");
     onTap("Button_confirm", [this, spend] { utils::costDiamond(_price, spend); });
     listen(event::REFRESH_DIAMOND, [this] { setPrice(_price); });
-    if (Node* time = find("Panel_time"); time && utils::writesRightToLeft())
-        putClockLast(*time);
-}
-
-void PriceDialog::putClockLast(Node& timeRow) {
-    Ref<Node> clock = timeRow.childSpan().front()->detach();
-    timeRow.addChild(std::move(clock));
 }
 
 void PriceDialog::setPrice(double price) {

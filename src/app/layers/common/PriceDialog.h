@@ -13,9 +13,6 @@ protected:
     void setPrice(double price);
 
 private:
-    /// The time line of a dialog starts with its clock; a right-to-left reader meets the clock last.
-    static void putClockLast(Node& timeRow);
-
     double _price = 0;
 };
 

@@ -8,14 +8,15 @@
 #include "platform/action/actions.h"
 #include "platform/base/Json.h"
 #include "platform/layout/Placement.h"
+#include "platform/text/Fonts.h"
 #include "protocol/ProtocolConst.h"
 
 namespace brim {
 namespace {
 
 constexpr Seconds kRollTime = 1s;
-/// Between the end of a line and the ticker's right edge.
-constexpr double kLinesRight = 12;
+/// Between the end of a line and the ticker's edge.
+constexpr double kLinesEnd = 12;
 
 /// A link to a tile reads as its coordinates. Anything else is another player's words, whatever it looks like.
 std::string tickerText(std::string text) {
@@ -33,27 +34,67 @@ std::string tickerText(std::string text) {
 class ChatTicker final : public HudComponent<ChatTicker> {
     void wire() override {
         onTap("Panel_talk", [] { UIMgr().pushView(route::ChatMainLayer{}); });
+        // A copy of a copy keeps what the first read from the layout.
+        if (_iconRoom == 0)
+            _iconRoom = node("Panel_lines").behaviour<Placement>()->rules().margin.left;
+        if (fonts().readsRightToLeft())
+            putIconsRight();
+    }
+
+    /// The channel's icon, and the line that asks for a first word, stand where lines start: at the right where they
+    /// read from there.
+    void putIconsRight() {
+        for (const char* name : {"Image_channel_kingdom", "Image_channel_alliance", "Text_silence"}) {
+            auto& placement = *node(name).behaviour<Placement>();
+            BoxRules box = placement.rules();
+            const Vec2 at = box.at.value_or(kCenter);
+            if (at.x < 0.5) {
+                box.at = Vec2(1 - at.x, at.y);
+                std::swap(box.margin.left, box.margin.right);
+                placement.setRules(box);
+            }
+        }
     }
 
     void enter() override {
+        giveWayToTip();
         refreshTalk();
         _visit.listen(event::REFRESH_CHAT_INFO, [this] { refreshTalk(); });
     }
 
     void poll() override { giveWayToTip(); }
 
-    /// The bar below may raise a tip into the ticker's right end; the line then ends before it.
+    /// The bar below may raise a tip into either end of the ticker; the line then keeps clear of it.
     void giveWayToTip() {
+        const bool fromRight = fonts().readsRightToLeft();
+        Insets margin{.left = fromRight ? kLinesEnd : _iconRoom, .right = fromRight ? _iconRoom : kLinesEnd};
         const Node* tip = parent() ? parent()->find<Node>("Image_joinalliance") : nullptr;
-        double right = kLinesRight;
-        if (tip && tip->isShown())
-            right = std::max(right, width() - toLocal({tip->worldBox().x, 0}).x + kLinesRight);
+        if (tip && tip->isShown()) {
+            const Rect box = tip->worldBox();
+            const double left = toLocal(box.origin()).x, right = toLocal({box.right(), box.y}).x;
+            if (left + right > width())
+                margin.right = std::max(margin.right, width() - left + kLinesEnd);
+            else
+                margin.left = std::max(margin.left, right + kLinesEnd);
+        }
         auto& placement = *node("Panel_lines").behaviour<Placement>();
         BoxRules box = placement.rules();
-        if (box.margin.right != right) {
-            box.margin.right = right;
+        if (box.margin.left != margin.left || box.margin.right != margin.right) {
+            box.margin.left = margin.left;
+            box.margin.right = margin.right;
             placement.setRules(box);
+            settleLine();
         }
+    }
+
+    /// Puts the line where its model now stands, ending its roll.
+    void settleLine() {
+        if (!_line)
+            return;
+        doLayout(*this);
+        _line->stopAllActions();
+        _line->setPosition(node("panel_content").position());
+        node("Panel_lines").setClipping(false);
     }
 
     void refreshTalk() {
@@ -103,6 +144,8 @@ class ChatTicker final : public HudComponent<ChatTicker> {
     }
 
     Handle<Node> _line;
+    /// What the channel's icon takes at the start of the ticker.
+    double _iconRoom = 0;
     std::string _text;
     std::string _sender;
 };

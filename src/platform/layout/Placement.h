@@ -17,7 +17,8 @@ struct Length {
     double value = 0;
 };
 
-/// Rows run from the left and columns from the top. The children of a free node each keep to a point of it.
+/// Rows run from the left (from the right where the language reads from there) and columns from the top. The children
+/// of a free node each keep to a point of it.
 enum class Flow { Free, Row, Column, Grid };
 enum class Align { Start, Center, End, Stretch };
 enum class Justify { Start, Center, End, Between };
@@ -43,6 +44,8 @@ struct BoxRules {
     int columns = 1;
     Align align = Align::Center;
     Justify justify = Justify::Start;
+    /// A row that reads from the left in every language: a slider between its minus and its plus.
+    bool keepsLeftToRight = false;
 };
 
 /// What the arranging must know about a kind of node.

@@ -61,9 +61,12 @@ TEST_F(LayoutsTest, RowsRunFromTheRightWhereTheLanguageReadsFromThere) {
                <Row width="fill" height="40" justify="end">
                  <Panel name="cancel" size="50 20"/><Panel name="ok" size="50 20"/>
                </Row>
+               <Row width="fill" height="40" direction="ltr">
+                 <Panel name="minus" size="20"/><Panel name="slider" size="fill 20"/>
+               </Row>
              </Column>)");
     const Rect icon = box("icon"), label = box("label"), from = box("from"), to = box("to");
-    const Rect cancel = box("cancel"), ok = box("ok");
+    const Rect cancel = box("cancel"), ok = box("ok"), minus = box("minus");
     fonts().setLanguage("en");
     EXPECT_EQ(icon.x, 380);
     EXPECT_EQ(label, Rect(0, label.y, 370, 20));
@@ -73,6 +76,7 @@ TEST_F(LayoutsTest, RowsRunFromTheRightWhereTheLanguageReadsFromThere) {
     // Kept to the end, in the layout's order.
     EXPECT_EQ(cancel.x, 300);
     EXPECT_EQ(ok.x, 350);
+    EXPECT_EQ(minus.x, 0);
 }
 
 TEST_F(LayoutsTest, ACloneFollowsItsContentAndKeepsWhatCodeMoved) {

@@ -1,9 +1,11 @@
 #include "app/config/LocalSaveData.h"
+#include "app/config/language.h"
 #include "app/data/DataMgr.h"
 #include "app/data/GlobalManager.h"
 #include "app/net/NetworkManager.h"
 #include "app/routes/SharedFields.h"
 #include "app/sync/PlayerSync.h"
+#include "app/ui/markUp.h"
 #include "app/ui/stack/UIManager.h"
 #include "devserver/DevServer.h"
 #include "devserver/core/presets.h"
@@ -37,6 +39,9 @@ void enterEmptyScene(Journey& journey) {
 
 void takeLoginRecord(const proto::SCUserData& login) {
     playerSync().initPlayerData(login);
+    // The account's language, as the login scene takes it: Arabic comes only that way.
+    utils::initLanguageCode(playerinfoMgr().basic().language);
+    utils::installMarkUp();
     playerSync().sendRequestServer();
     shared().connectSuccessServer = shared().curConnectServerInfo;
     networkManager().send2Socket(proto::CSPlayerLoginEndReq{.nOk = 1});

@@ -1,6 +1,7 @@
 #include "platform/text/TextLayout.h"
 
 #include <unicode/ubidi.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "platform/text/FontFace.h"
 #include "platform/text/Fonts.h"
 #include "platform/text/Shaper.h"
+#include "platform/text/utf8.h"
 
 namespace brim {
 namespace {
@@ -324,6 +326,15 @@ LineBreaks lineBreaks(std::string_view text) {
         std::erase(*list, 0);
     }
     return breaks;
+}
+
+bool hasRightToLeftLetters(std::string_view text) {
+    for (size_t offset = 0; offset < text.size();) {
+        const auto direction = u_charDirection(static_cast<UChar32>(utf8::next(text, offset)));
+        if (direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC)
+            return true;
+    }
+    return false;
 }
 
 } // namespace brim

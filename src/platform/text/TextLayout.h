@@ -94,6 +94,10 @@ struct LineBreaks {
 };
 LineBreaks lineBreaks(std::string_view text);
 
+/// Whether the text has a letter of a script that reads from the right. In a language that reads from there, such a
+/// text reads from the right as a whole; any other reads from the left.
+bool hasRightToLeftLetters(std::string_view text);
+
 /// Room for `count` items and half as many again, made at once: a label that is given texts a little longer than
 /// its last (a row of a list that is reused, a counter) then grows its buffers once rather than at each new text.
 template <class T>

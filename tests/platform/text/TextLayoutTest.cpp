@@ -67,6 +67,7 @@ TEST(TextLayout, ReadsFromTheRightWhereTheLanguageDoes) {
         {"ar", "Shields up, everyone.", "Shields up, everyone.|"},
         {"ar", "+120 12:30", "+120 12:30|"},
         {"ar", "ab\nאב cd", "ab|cd בא|"},
+        {"ar", "אב [X: 7]", "]X: 7[ בא|"},
     };
     for (const auto& [language, text, shown] : cases) {
         fonts().setLanguage(language);

@@ -1,11 +1,15 @@
 #include "app/ui/richText/RichText.h"
 
+#include <algorithm>
+
 #include "app/ui/richText/underlinedLabel.h"
 #include "platform/base/Log.h"
 #include "platform/layout/elements.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Sprite.h"
+#include "platform/text/Fonts.h"
 #include "platform/text/Label.h"
+#include "platform/text/TextLayout.h"
 
 namespace brim {
 namespace {
@@ -152,19 +156,34 @@ void RichText::computePos() {
     const bool followsText = box.width > 0 && box.height <= 0;
     Node::setSize({followsText ? std::min(width, text.width) : width, box.height > 0 ? box.height : text.height});
 
-    const double share = style().align == TextAlign::Center ? 0.5 : style().align == TextAlign::Right ? 1 : 0;
+    // Where the language reads from the right, lines start there, and a text with letters that read from the right
+    // puts its pieces from the right, each reading in its own direction.
+    const bool startsRight = fonts().readsRightToLeft();
+    const bool runsFromRight = startsRight && readsFromRight();
+    const TextAlign align = startsRight && style().align == TextAlign::Left ? TextAlign::Right : style().align;
+    const double share = align == TextAlign::Center ? 0.5 : align == TextAlign::Right ? 1 : 0;
     double y = _settings.startsAtTop ? height() : (height() + text.height) / 2;
     auto placed = _placed.begin();
     for (const RichLines::Line& line : _lines.lines()) {
         y -= line.size.height;
-        double x = (width - line.size.width) * share;
+        double x = (width - line.size.width) * share + (runsFromRight ? line.size.width : 0);
         for (auto piece = line.pieces.begin(); piece != line.pieces.end() && placed != _placed.end();
              ++piece, ++placed) {
+            if (runsFromRight)
+                x -= piece->size.width;
             if (placed->node)
                 placed->node->setPosition(x, y);
-            x += piece->size.width;
+            if (!runsFromRight)
+                x += piece->size.width;
         }
     }
+}
+
+bool RichText::readsFromRight() const {
+    return std::ranges::any_of(_lines.lines(), [](const RichLines::Line& line) {
+        return std::ranges::any_of(line.pieces,
+                                   [](const RichLines::Piece& piece) { return hasRightToLeftLetters(piece.words); });
+    });
 }
 
 void RichText::draw(Renderer& renderer, const DrawState& state) {

@@ -68,6 +68,7 @@ private:
     void rebuild();
     Ref<Node> makePiece(const RichLines::Piece& piece) const;
     void computePos();
+    bool readsFromRight() const;
 
     Settings _settings;
     std::vector<RichElement> _elements;

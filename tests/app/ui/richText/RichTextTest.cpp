@@ -1,6 +1,7 @@
 #include "app/ui/richText/RichText.h"
 
 #include "platform/layout/Layouts.h"
+#include "platform/text/Fonts.h"
 #include "platform/text/Label.h"
 #include "tests/support/ExpectedErrors.h"
 #include "tests/support/SceneTest.h"
@@ -72,6 +73,29 @@ TEST_F(RichTextTest, PlacesLinesInItsBox) {
     text.setString("a b c");
     EXPECT_EQ(text.size(), Size(widthOf("ab"), 3 * kLine));
     EXPECT_GE(text.getLineNum(), 3u);
+}
+
+TEST_F(RichTextTest, PutsItsPiecesFromTheRightWhereTheLanguageReadsFromThere) {
+    const struct {
+        std::string_view language, markup;
+        bool reversed;
+        bool startsRight;
+    } cases[] = {
+        {"en", "<tag=1>אב</tag> <tag=2>cd</tag>", false, false},
+        {"ar", "<tag=1>אב</tag> <tag=2>cd</tag>", true, true},
+        {"ar", "<tag=1>ab</tag> <tag=2>cd</tag>", false, true},
+    };
+    for (const auto& [language, markup, reversed, startsRight] : cases) {
+        fonts().setLanguage(language);
+        RichText text(markup, {}, 300);
+        text.setSize({300, 0});
+        fonts().setLanguage("en");
+        const Rect first = text.getNodesByTag(1).at(0)->boundingBox();
+        const Rect second = text.getNodesByTag(2).at(0)->boundingBox();
+        EXPECT_EQ(first.x > second.x, reversed) << language << ' ' << markup;
+        EXPECT_EQ(std::abs(std::max(first.right(), second.right()) - 300) < 0.01, startsRight)
+            << language << ' ' << markup;
+    }
 }
 
 TEST_F(RichTextTest, ForgetsOpenTagsAndTakesOnlyShippedPictures) {

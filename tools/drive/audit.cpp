@@ -1,8 +1,10 @@
 #include "tools/drive/audit.h"
 
+#include <algorithm>
 #include <regex>
 
 #include "platform/scene/Director.h"
+#include "platform/text/TextLayout.h"
 #include "platform/widget/Button.h"
 #include "platform/widget/ScrollView.h"
 #include "tools/drive/nodes.h"
@@ -37,6 +39,23 @@ double shrunkSize(const Node& node, const TextBlock& text, bool isAtRest) {
     return size * (node.toWorld({0, 1}) - node.toWorld({0, 0})).length();
 }
 
+/// Whether a line of the text begins where its language does not break lines: inside a word, a Thai one included.
+bool breaksInsideAWord(const TextBlock& text) {
+    const TextLayout& layout = text.textLayout();
+    if (layout.lines().size() < 2 || layout.isCut() || text.style().font == FontKind::Bitmap)
+        return false;
+    const std::string_view string = text.string();
+    const LineBreaks breaks = lineBreaks(string);
+    for (const TextLine& line : layout.lines().subspan(1)) {
+        const std::string_view before = string.substr(0, line.begin);
+        const bool isAllowed = before.empty() || before.ends_with('\n') || before.ends_with('-') ||
+                               before.ends_with("\u2010") || std::ranges::binary_search(breaks.words, line.begin);
+        if (!isAllowed)
+            return true;
+    }
+    return false;
+}
+
 bool isOutOfReach(const Button& button) {
     const Vec2 centre = button.toWorld(button.hitRect().center());
     return button.isTouchEnabled() && (!Rect{Vec2(), screenSize()}.contains(centre) || button.isClippedAt(centre));
@@ -55,6 +74,9 @@ struct Audit {
             faults.push_back(fmt::format("the text of {} shrinks to {:.1f} px in its {:.0f}x{:.0f} box: \"{}\"",
                                          pathOf(node), size, text.textBox().width, text.textBox().height,
                                          text.string()));
+        if (breaksInsideAWord(text))
+            faults.push_back(
+                fmt::format("the text of {} breaks a line inside a word: \"{}\"", pathOf(node), text.string()));
         if (hasOpenHole(text.string()))
             faults.push_back(
                 fmt::format("the text of {} has a hole that nothing filled: \"{}\"", pathOf(node), text.string()));

@@ -223,8 +223,7 @@ private:
     /// centred stays centred. A row that keeps to its end keeps to it, in the order that its layout gives.
     void arrangeRow(const Rect& room) {
         const Share share = shareOfRow(room.width);
-        const bool runsFromRight =
-            _rules.justify != Justify::End && !_rules.keepsLeftToRight && fonts().readsRightToLeft();
+        const bool runsFromRight = _rules.justify != Justify::End && !_rules.keepsOrder && fonts().readsRightToLeft();
         double x = room.x + share.before;
         forEachInFlow([&](Arranger child) {
             const double wide = widthInRow(child, room.width, share);

@@ -45,7 +45,7 @@ struct BoxRules {
     Align align = Align::Center;
     Justify justify = Justify::Start;
     /// A row that reads from the left in every language: a slider between its minus and its plus.
-    bool keepsLeftToRight = false;
+    bool keepsOrder = false;
 };
 
 /// What the arranging must know about a kind of node.

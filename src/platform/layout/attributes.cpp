@@ -91,7 +91,7 @@ BoxRules readBoxRules(const Element& element) {
     rules.columns = std::max(1, static_cast<int>(element.number("columns").value_or(1)));
     rules.align = readAlign(element, "align").value_or(rules.flow == Flow::Row ? Align::Center : Align::Stretch);
     rules.justify = element.choice<Justify>("justify", {"start", "center", "end", "between"}).value_or(Justify::Start);
-    rules.keepsLeftToRight = element.choice<bool>("direction", {"auto", "ltr"}).value_or(false);
+    rules.keepsOrder = element.choice<bool>("order", {"reading", "fixed"}).value_or(false);
     return rules;
 }
 

@@ -61,7 +61,7 @@ TEST_F(LayoutsTest, RowsRunFromTheRightWhereTheLanguageReadsFromThere) {
                <Row width="fill" height="40" justify="end">
                  <Panel name="cancel" size="50 20"/><Panel name="ok" size="50 20"/>
                </Row>
-               <Row width="fill" height="40" direction="ltr">
+               <Row width="fill" height="40" order="fixed">
                  <Panel name="minus" size="20"/><Panel name="slider" size="fill 20"/>
                </Row>
              </Column>)");

@@ -388,6 +388,7 @@ void MapMenu::fillCoordinates(Tile tile, bool isDestination) {
 }
 
 void MapMenu::fillAmount(int anchor, const HitEntry& hit) {
+    _reloadEnd.reset();
     WidgetsOf amount(_menu.get("Panel_pos_res"));
     amount.setShown("mine_cd", false);
     amount.setShown("res_num", true);
@@ -397,8 +398,34 @@ void MapMenu::fillAmount(int anchor, const HitEntry& hit) {
     amount.setText("res_num", utils::thousands(shown));
     if (hit.resPng && *hit.resPng >= 0 && *hit.resPng < static_cast<int>(kResourceIcons.size()))
         amount.setImage("Image_res_icon", kResourceIcons[*hit.resPng]);
+    // A super mine that refills shows when it is full again in place of its amount.
+    const auto* point = static_cast<const PointEntry*>(map.objects.resources.find(anchor));
+    if (point && point->isSupermine && point->data.nState == ProtocolConst::RESOUCE_STATE_RELOAD) {
+        amount.setShown("mine_cd", true);
+        amount.setShown("res_num", false);
+    }
+    if (point && point->isSupermine)
+        updateSuperMineRes();
     _count.reset();
     networkManager().send2Socket(proto::CSRMapResDetailReq{.nPos = anchor});
+}
+
+void MapMenu::updateSuperMineRes() {
+    _reloadEnd.reset();
+    _reloadShown = -1;
+    const auto* point = _nPos ? static_cast<const PointEntry*>(map.objects.resources.find(*_nPos)) : nullptr;
+    if (point && point->data.nState == ProtocolConst::RESOUCE_STATE_RELOAD) {
+        _reloadEnd = point->data.nReloadTime;
+        showReload();
+    }
+}
+
+void MapMenu::showReload() {
+    const int left = static_cast<int>(std::max(0.0, std::ceil(*_reloadEnd - playerinfoMgr().curTime)));
+    if (left == _reloadShown)
+        return;
+    _reloadShown = left;
+    WidgetsOf(_menu.get("Panel_pos_res")).setText("mine_cd", utils::durationText(left));
 }
 
 void MapMenu::updateRes(int tileId) {
@@ -412,6 +439,9 @@ void MapMenu::updateRes(int tileId) {
     _count.reset();
     if (detail.nTimeLeft <= 0) {
         WidgetsOf(_menu.get("Panel_pos_res")).setText("res_num", utils::thousands(detail.nAllLeft));
+        if (const auto* point = static_cast<const PointEntry*>(map.objects.resources.find(tileId));
+            point && point->isSupermine)
+            updateSuperMineRes();
         return;
     }
     _count = Count{.left = static_cast<double>(detail.nTimeLeft),
@@ -421,6 +451,8 @@ void MapMenu::updateRes(int tileId) {
 }
 
 void MapMenu::tick() {
+    if (_reloadEnd && _nPos)
+        showReload();
     if (!_count || !_nPos)
         return;
     constexpr double kTick = 0.05;
@@ -482,6 +514,7 @@ void MapMenu::setLabelsHidden(int anchor, bool isHidden) {
 
 void MapMenu::closeMenu() {
     _count.reset();
+    _reloadEnd.reset();
     const std::optional<int> closing = _nPos;
     setLabelsHidden(closing.value_or(-1), false);
     if (!_openFlag)
@@ -495,6 +528,7 @@ void MapMenu::closeMenu() {
 
 void MapMenu::closeMenuTmp() {
     _count.reset();
+    _reloadEnd.reset();
     hideMarker();
     _lineId = -1;
     _isFollow = false;

@@ -50,6 +50,9 @@ private:
     void showPanels(const mapConfig::TileMenu::Panels& panels);
     void fillCoordinates(Tile tile, bool isDestination);
     void fillAmount(int anchor, const HitEntry& hit);
+    /// Follows the refill of the chosen super mine in its countdown, or stops following.
+    void updateSuperMineRes();
+    void showReload();
     /// The end of the closing: hidden, and no tile chosen.
     void finishClosing();
     void showMarker(Vec2 at, double scale);
@@ -69,6 +72,9 @@ private:
     bool _isFollow = false;
     bool _openFlag = false;
     std::optional<Count> _count;
+    /// When the chosen super mine is full again, while it refills, and the whole seconds shown last.
+    std::optional<int> _reloadEnd;
+    int _reloadShown = -1;
     /// The latest line detail for a line that is not drawn yet; a touch on the map drops it.
     std::optional<int> _heldLine;
     std::array<mapConfig::TileButton, 5> _slots{};

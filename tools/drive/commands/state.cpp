@@ -8,6 +8,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "app/config/GlobalVar.h"
 #include "app/config/LocalSaveData.h"
 #include "app/data/countdown/CdMgr.h"
+#include "app/data/item/ItemMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/net/NetworkManager.h"
 #include "app/ui/stack/UIManager.h"
@@ -99,6 +100,14 @@ COMMAND("print", "STATE") {
 
 STATE("record") {
     return proto::toJson(playerinfoMgr().playerData);
+}
+
+/// The bag: how many of each item it holds, by id.
+STATE("bag") {
+    Json counts = Json::object();
+    for (const BagItem* stack : itemMgr().getItemList())
+        counts.set(std::to_string(stack->nItemID), stack->nCnt);
+    return counts;
 }
 
 STATE("settings") {

@@ -384,8 +384,19 @@ private:
     std::map<int, Site> _sites;
 };
 
+/// The kingdom that a march crosses while it is stepped, whichever the player looks at.
+std::optional<int>& scopedKingdom() {
+    static std::optional<int> kingdom;
+    return kingdom;
+}
+
 int kingdomOf(const Player& player) {
-    return viewedKingdom(player);
+    return scopedKingdom().value_or(viewedKingdom(player));
+}
+
+/// Whether the kingdom looked up is the one on the player's map, which alone hears of its changes.
+bool isOnView(const Player& player) {
+    return kingdomOf(player) == viewedKingdom(player);
 }
 
 std::map<int, Site>& sitesOf(Player& player) {
@@ -748,6 +759,8 @@ void merge(Site& site, const Json& changes) {
 }
 
 void sendOne(Player& player, const Site& site, int dataType) {
+    if (!isOnView(player))
+        return;
     RMap_LoadInfo info;
     put(info, site);
     // Every answer says which kingdom it is of, so that an update keeps a visit a visit.
@@ -1088,6 +1101,14 @@ void removeAlien(Player& player, int tileId) {
     if (found == sites.end() || found->second.kind != Kind::Alien)
         return;
     sites.erase(found);
-    player.send(SCRMapDelete{.vMon = {{.nDelID = tileId}}});
+    if (isOnView(player))
+        player.send(SCRMapDelete{.vMon = {{.nDelID = tileId}}});
 }
+
+KingdomScope::KingdomScope(int kingdom) : _outer(std::exchange(scopedKingdom(), kingdom)) {}
+
+KingdomScope::~KingdomScope() {
+    scopedKingdom() = _outer;
+}
+
 } // namespace brim::server

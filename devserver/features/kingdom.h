@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "devserver/core/Player.h"
@@ -23,6 +24,19 @@ void visitKingdom(Player& player, const KingdomVisit& visit);
 
 /// Puts a base on its tile, in place of what stood there, and tells an open map.
 void putBase(Player& player, const proto::RMap_Ship& base);
+
+/// While it lives, what is looked up and changed below is of that kingdom, not of the one on the player's map, and
+/// its changes reach his map only while he looks at it: for the marches, which cross the kingdom they set out in.
+class KingdomScope {
+public:
+    explicit KingdomScope(int kingdom);
+    ~KingdomScope();
+    KingdomScope(const KingdomScope&) = delete;
+    KingdomScope& operator=(const KingdomScope&) = delete;
+
+private:
+    std::optional<int> _outer;
+};
 
 // What stands on the player's kingdom, for the marches that go out to it.
 

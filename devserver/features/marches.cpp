@@ -570,6 +570,7 @@ void recall(Player& player, const CSTroopCallBackReq& request) {
     if (request.nType == 0) {
         March* march = ownMarch(player, &March::troopId, request.nID);
         require(march && march->phase == Phase::AtTarget && march->ends == 0, ErrorCode::NotPossibleNow);
+        const KingdomScope crossed(march->kingdom);
         leaveTarget(player, *march, now);
     } else {
         March* march = ownMarch(player, lineIdOf, request.nID);
@@ -630,6 +631,7 @@ void tick(World& world) {
             for (March& march : all.active) {
                 if (march.pid != pid)
                     continue;
+                const KingdomScope crossed(march.kingdom);
                 if (march.troopId > 0)
                     stepOwn(player, march, now);
                 else if (march.ends == 0 && march.arrives <= now)

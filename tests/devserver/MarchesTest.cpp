@@ -399,6 +399,25 @@ TEST_F(MarchesTest, ExplorersComeHomeWhenTheirWormholeCloses) {
     EXPECT_EQ(itemsInBag(), items) << "nothing found in so short a time";
 }
 
+TEST_F(MarchesTest, AGathererTakesItsPointWhileThePlayerVisitsAnotherKingdom) {
+    const RMap_Res& point = freePoint(1);
+    const Troop troop = send(order(point.nPos, TroopOutType_Res));
+    world->handle(*account, CSEnterServerReq{.nID = 2});
+    world->handle(*account, CSLoadRMapReq{.nPos = Tile{500, 500}.id()});
+    pass(Seconds(troop.nAllTime));
+    EXPECT_EQ(lastChange(TROOP_CHANGE_STATE), TROOP_STATE_MINE);
+    // The other kingdom's map hears nothing of it.
+    for (const SCLoadRMapResp& answer : take<SCLoadRMapResp>()) {
+        EXPECT_EQ(answer.stSrv.nSrvID, 2);
+        for (const RMap_Res& shown : answer.stInfo.vRes)
+            EXPECT_NE(shown.sName, basic().strName);
+    }
+    // Back home, the point is his.
+    world->handle(*account, CSEnterServerReq{.nID = 1});
+    world->handle(*account, CSRMapResDetailReq{.nPos = point.nPos});
+    EXPECT_GT(take<SCRMapResDetailResp>().at(0).stInfo.nTimeLeft, 0);
+}
+
 TEST_F(MarchesTest, ATroopThatNoMarchFliesAfterARestartIsHomeAtTheNextLogin) {
     const Troop troop = send(order(freePoint(1).nPos, TroopOutType_Res));
     EXPECT_EQ(account->notes["marchingTroops"].size(), 1u);

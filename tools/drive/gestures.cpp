@@ -41,7 +41,7 @@ bool isWithin(const Node& node, const Node& other) {
 }
 
 /// A control must get the touch itself. For a mere picture or label it is enough that its own screen does.
-bool hasReached(const Node& target, const std::vector<Node*>& holders) {
+bool hasReached(const Node& target, std::span<Node* const> holders) {
     const auto* widget = dynamic_cast<const Widget*>(&target);
     if (widget && widget->isTouchEnabled())
         return std::ranges::any_of(holders, [&](const Node* holder) { return isWithin(*holder, target); });
@@ -51,7 +51,7 @@ bool hasReached(const Node& target, const std::vector<Node*>& holders) {
 /// Empty if the finger is now down on the node.
 std::string tryToPress(const Ref<Node>& node, Vec2 place) {
     input().injectTouch(TouchPhase::Began, place);
-    const std::vector<Node*> holders = input().claimantsOf(0);
+    const auto holders = input().claimantsOf(0);
     if (!node->isOnStage() || hasReached(*node, holders))
         return {};
     if (holders.empty())

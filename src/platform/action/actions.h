@@ -50,8 +50,13 @@ ActionPtr place(Vec2 position);
 ActionPtr call(Callback<void()> callback);
 ActionPtr removeSelf();
 
+/// The steps or parts of a group, kept in the pool with the actions.
+using ActionList = std::vector<ActionPtr, blocks::Allocator<ActionPtr>>;
+
+ActionPtr sequence(ActionList steps);
 ActionPtr sequence(std::vector<ActionPtr> steps);
 /// All at once; it ends with the longest.
+ActionPtr spawn(ActionList parts);
 ActionPtr spawn(std::vector<ActionPtr> parts);
 ActionPtr repeat(ActionPtr action, int times);
 ActionPtr forever(ActionPtr action);
@@ -59,8 +64,9 @@ ActionPtr forever(ActionPtr action);
 ActionPtr reverse(const Action& action);
 
 template <std::same_as<ActionPtr>... Actions>
-std::vector<ActionPtr> listOf(Actions... actions) {
-    std::vector<ActionPtr> list;
+ActionList listOf(Actions... actions) {
+    ActionList list;
+    list.reserve(sizeof...(Actions));
     (list.push_back(std::move(actions)), ...);
     return list;
 }

@@ -4,15 +4,17 @@
 namespace brim::act {
 namespace {
 
-std::vector<ActionPtr> clonesOf(const std::vector<ActionPtr>& actions) {
-    std::vector<ActionPtr> clones;
+ActionList clonesOf(const ActionList& actions) {
+    ActionList clones;
+    clones.reserve(actions.size());
     for (const auto& action : actions)
         clones.push_back(action->clone());
     return clones;
 }
 
-std::vector<ActionPtr> reversalsOf(const std::vector<ActionPtr>& actions) {
-    std::vector<ActionPtr> reversals;
+ActionList reversalsOf(const ActionList& actions) {
+    ActionList reversals;
+    reversals.reserve(actions.size());
     for (auto action = actions.rbegin(); action != actions.rend(); ++action)
         reversals.push_back(reverse(**action));
     return reversals;
@@ -20,7 +22,7 @@ std::vector<ActionPtr> reversalsOf(const std::vector<ActionPtr>& actions) {
 
 class Sequence final : public Reversible {
 public:
-    explicit Sequence(std::vector<ActionPtr> steps) : _steps(std::move(steps)) {}
+    explicit Sequence(ActionList steps) : _steps(std::move(steps)) {}
 
     void start(Node& node) override { begin(node, 0); }
 
@@ -45,14 +47,14 @@ private:
             _steps[index]->start(node);
     }
 
-    std::vector<ActionPtr> _steps;
+    ActionList _steps;
     size_t _current = 0;
 };
 
 class Spawn final : public Reversible {
 public:
     /// Its flags are made with it, so that starting it in a frame allocates nothing.
-    explicit Spawn(std::vector<ActionPtr> parts) : _parts(std::move(parts)), _isRunning(_parts.size(), true) {}
+    explicit Spawn(ActionList parts) : _parts(std::move(parts)), _isRunning(_parts.size(), true) {}
 
     void start(Node& node) override {
         _isRunning.assign(_parts.size(), true);
@@ -75,8 +77,8 @@ public:
     ActionPtr reversed() const override { return spawn(reversalsOf(_parts)); }
 
 private:
-    std::vector<ActionPtr> _parts;
-    std::vector<bool> _isRunning;
+    ActionList _parts;
+    std::vector<bool, blocks::Allocator<bool>> _isRunning;
 };
 
 class Repeat final : public Reversible {
@@ -116,14 +118,26 @@ private:
     int _rounds = 0;
 };
 
+ActionList pooled(std::vector<ActionPtr> actions) {
+    return {std::make_move_iterator(actions.begin()), std::make_move_iterator(actions.end())};
+}
+
 } // namespace
 
-ActionPtr sequence(std::vector<ActionPtr> steps) {
+ActionPtr sequence(ActionList steps) {
     return std::make_unique<Sequence>(std::move(steps));
 }
 
-ActionPtr spawn(std::vector<ActionPtr> parts) {
+ActionPtr sequence(std::vector<ActionPtr> steps) {
+    return sequence(pooled(std::move(steps)));
+}
+
+ActionPtr spawn(ActionList parts) {
     return std::make_unique<Spawn>(std::move(parts));
+}
+
+ActionPtr spawn(std::vector<ActionPtr> parts) {
+    return spawn(pooled(std::move(parts)));
 }
 
 ActionPtr repeat(ActionPtr action, int times) {

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <functional>
+#include <atomic>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 
+#include "platform/base/BlockPool.h"
 #include "platform/base/Errors.h"
 
 namespace brim {
@@ -134,12 +136,69 @@ concept Fits = std::is_invocable_r_v<Result, F&, Args...> || std::is_invocable_r
 
 } // namespace detail
 
+namespace detail {
+
+/// A callback's function, in a block of the pool. Copies of a callback share it; the last one gives the block back.
+template <class Result, class... Args>
+struct Stored {
+    using Invoke = Result (*)(Stored&, Args&&...);
+    using Destroy = void (*)(Stored&) noexcept;
+
+    Invoke invoke;
+    Destroy destroy;
+    std::atomic<unsigned> users{1};
+
+    void share() { users.fetch_add(1, std::memory_order_relaxed); }
+    void leave() {
+        if (users.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            destroy(*this);
+    }
+
+    /// One more user for a while.
+    struct Hold {
+        explicit Hold(Stored& stored) : stored(stored) { stored.share(); }
+        Hold(const Hold&) = delete;
+        ~Hold() { stored.leave(); }
+        Stored& stored;
+    };
+};
+
+template <class F, class Result, class... Args>
+struct StoredAs final : Stored<Result, Args...> {
+    F function;
+
+    explicit StoredAs(F&& function) : Stored<Result, Args...>{&call, &destroyIn}, function(std::move(function)) {}
+
+    static Result call(Stored<Result, Args...>& stored, Args&&... args) {
+        F& function = static_cast<StoredAs&>(stored).function;
+        if constexpr (std::is_void_v<Result>) {
+            if constexpr (std::is_invocable_v<F&, Args...>)
+                function(std::forward<Args>(args)...);
+            else
+                function();
+        } else if constexpr (std::is_invocable_r_v<Result, F&, Args...>) {
+            return function(std::forward<Args>(args)...);
+        } else {
+            return function();
+        }
+    }
+
+    static void destroyIn(Stored<Result, Args...>& stored) noexcept {
+        auto* self = static_cast<StoredAs*>(&stored);
+        self->~StoredAs();
+        blocks::give(self, sizeof(StoredAs));
+    }
+};
+
+} // namespace detail
+
 template <class Signature>
 class Callback;
 
 /// The only way in which a function is stored. Calling an empty one, or one whose owner is gone, does nothing and
 /// answers a default value. An error inside goes to the error handler and no further. It may replace or destroy
-/// itself while it runs, and copying it allocates nothing.
+/// itself while it runs, and copying it allocates nothing. Its function lives in a pooled block, so that making one
+/// allocates nothing either once blocks of its size have come back.
 template <class Result, class... Args>
 class Callback<Result(Args...)> {
 public:
@@ -148,16 +207,38 @@ public:
 
     template <detail::Fits<Result, Args...> F>
     Callback(Bound<F> bound) : _lifetime(std::move(bound.lifetime)) {
-        if constexpr (std::is_invocable_r_v<Result, F&, Args...>)
-            _function = std::make_shared<Function>(std::move(bound.function));
-        else
-            _function = std::make_shared<Function>([f = std::move(bound.function)](Args...) mutable { return f(); });
+        using Block = detail::StoredAs<F, Result, Args...>;
+        static_assert(alignof(Block) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "a callback's function is over-aligned");
+        void* memory = blocks::take(sizeof(Block));
+        try {
+            _function = new (memory) Block(std::move(bound.function));
+        } catch (...) {
+            blocks::give(memory, sizeof(Block));
+            throw;
+        }
     }
 
     /// A lambda that captures nothing needs no owner.
     template <class F>
         requires std::is_empty_v<F> && detail::Fits<F, Result, Args...> Callback(F function)
             : Callback(unowned(function)) {}
+
+        Callback(const Callback& other) : _lifetime(other._lifetime), _function(other._function) {
+            if (_function)
+                _function->share();
+        }
+        Callback(Callback&& other) noexcept
+            : _lifetime(std::move(other._lifetime)), _function(std::exchange(other._function, nullptr)) {}
+        Callback& operator=(Callback other) noexcept {
+            // The old function is let go last, since it may be the one that is running and assigning.
+            std::swap(_lifetime, other._lifetime);
+            std::swap(_function, other._function);
+            return *this;
+        }
+        ~Callback() {
+            if (_function)
+                _function->leave();
+        }
 
         explicit operator bool() const {
             return _function && _lifetime.isAlive();
@@ -168,10 +249,11 @@ public:
 
         Result operator()(Args... args) const {
             if (*this) {
-                const auto function = _function;
+                // Both are held while it runs, since it may destroy its owner or itself.
+                const typename Function::Hold function(*_function);
                 const auto owner = _lifetime.pin();
                 try {
-                    return (*function)(std::forward<Args>(args)...);
+                    return function.stored.invoke(function.stored, std::forward<Args>(args)...);
                 } catch (...) {
                     reportCurrentException();
                 }
@@ -180,10 +262,10 @@ public:
         }
 
     private:
-        using Function = std::function<Result(Args...)>;
+        using Function = detail::Stored<Result, Args...>;
 
         Lifetime _lifetime;
-        std::shared_ptr<Function> _function;
+        Function* _function = nullptr;
 };
 
 } // namespace brim

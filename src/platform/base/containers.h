@@ -7,6 +7,39 @@
 // Lookups that answer null instead of failing, and selections that point at what they select.
 namespace brim {
 
+/// Lists lent out and taken back with their room, for work that runs at every event and may run inside itself: each
+/// borrower has a list of its own, and once as many have borrowed at once as ever will, lending allocates nothing.
+template <class T>
+class ListLender {
+public:
+    class Loan {
+    public:
+        explicit Loan(ListLender& lender) : _lender(lender) {
+            if (!lender._spare.empty()) {
+                _list = std::move(lender._spare.back());
+                lender._spare.pop_back();
+            }
+        }
+        Loan(const Loan&) = delete;
+        ~Loan() {
+            _list.clear();
+            _lender._spare.push_back(std::move(_list));
+        }
+
+        std::vector<T>& operator*() { return _list; }
+        std::vector<T>* operator->() { return &_list; }
+
+    private:
+        ListLender& _lender;
+        std::vector<T> _list;
+    };
+
+    Loan lend() { return Loan(*this); }
+
+private:
+    std::vector<std::vector<T>> _spare;
+};
+
 template <class Map, class Key>
 auto* findValue(Map& map, const Key& key) {
     const auto found = map.find(key);

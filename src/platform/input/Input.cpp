@@ -72,20 +72,20 @@ void Input::cancelOutsideCaptors() {
         for (const auto& each : before.claimants)
             if (each.listener != captor)
                 each.listener->cancelled(before.touch);
-        tellWatchers(TouchPhase::Cancelled, {before});
+        tellWatchers(TouchPhase::Cancelled, {&before, 1});
     }
 }
 
 void Input::cancelTouches() {
-    std::vector<Finger> fingers;
+    blocks::PooledList<Finger> fingers;
     for (const ActiveTouch& active : _touches)
         fingers.push_back({active.touch.id, active.touch.position});
     if (!fingers.empty())
         injectTouches(TouchPhase::Cancelled, fingers);
 }
 
-std::vector<Node*> Input::claimantsOf(int id) const {
-    std::vector<Node*> nodes;
+blocks::PooledList<Node*> Input::claimantsOf(int id) const {
+    blocks::PooledList<Node*> nodes;
     for (const ActiveTouch& active : _touches)
         for (const auto& claimant : active.claimants)
             if (active.touch.id == id && claimant.node)
@@ -99,15 +99,15 @@ void Input::setEnabled(bool isEnabled) {
 }
 
 void Input::dispatch(const TouchEvent& event) {
-    std::vector<ActiveTouch> touches;
+    blocks::PooledList<ActiveTouch> touches;
     for (const Finger& finger : event.fingers) {
         if (event.phase != TouchPhase::Began) {
             if (auto touch = follow(event.phase, finger))
                 touches.push_back(std::move(*touch));
             continue;
         }
-        if (auto lost = follow(TouchPhase::Cancelled, finger))
-            tellWatchers(TouchPhase::Cancelled, {*lost});
+        if (const auto lost = follow(TouchPhase::Cancelled, finger))
+            tellWatchers(TouchPhase::Cancelled, {&*lost, 1});
         if (_isEnabled)
             touches.push_back(begin(finger));
     }
@@ -119,7 +119,9 @@ Input::ActiveTouch Input::begin(const Finger& finger) {
     // No other event is dispatched meanwhile, so the list of touches stays as it is.
     ActiveTouch& active = _touches.emplace_back(Touch{finger.id, finger.position, finger.position, finger.position});
     std::optional<Handle<Node>> swallower;
-    for (const auto& each : touchListeners()) {
+    auto listeners = _listenerLists.lend();
+    touchListeners(*listeners);
+    for (const auto& each : *listeners) {
         if (swallower && !(each.listener->hearsDescendants && isBelow(swallower->get(), each.node.get())))
             continue;
         if (!hears(each.node.get(), *each.listener) || !each.listener->began(active.touch))
@@ -132,7 +134,9 @@ Input::ActiveTouch Input::begin(const Finger& finger) {
     }
     if (swallower)
         return active;
-    for (Node* node : _stage.nodesFrontToBack())
+    auto nodes = _nodeLists.lend();
+    _stage.nodesFrontToBack(*nodes);
+    for (Node* node : *nodes)
         for (const auto& listener : node->multiTouchListeners())
             if (listener->isEnabled && isListening(node) && node->isShown())
                 active.watchers.push_back({node, listener});
@@ -162,8 +166,8 @@ std::optional<Input::ActiveTouch> Input::follow(TouchPhase phase, const Finger& 
     return followed;
 }
 
-void Input::tellWatchers(TouchPhase phase, const std::vector<ActiveTouch>& touches) {
-    std::vector<std::pair<Attached<MultiTouchListener>, std::vector<Touch>>> audience;
+void Input::tellWatchers(TouchPhase phase, std::span<const ActiveTouch> touches) {
+    blocks::PooledList<std::pair<Attached<MultiTouchListener>, blocks::PooledList<Touch>>> audience;
     for (const ActiveTouch& active : touches)
         for (const auto& watcher : active.watchers) {
             auto seat =
@@ -181,18 +185,20 @@ void Input::tellWatchers(TouchPhase phase, const std::vector<ActiveTouch>& touch
     }
 }
 
-std::vector<Input::Attached<TouchListener>> Input::touchListeners() const {
-    std::vector<Attached<TouchListener>> listeners;
-    for (Node* node : _stage.nodesFrontToBack())
+void Input::touchListeners(std::vector<Attached<TouchListener>>& listeners) const {
+    auto nodes = _nodeLists.lend();
+    _stage.nodesFrontToBack(*nodes);
+    for (Node* node : *nodes)
         for (const auto& listener : node->touchListeners() | std::views::reverse)
             listeners.push_back({node, listener});
-    return listeners;
 }
 
 void Input::injectWheel(const Wheel& wheel) {
     if (!_isEnabled)
         return;
-    for (const auto& [node, listener] : touchListeners())
+    auto listeners = _listenerLists.lend();
+    touchListeners(*listeners);
+    for (const auto& [node, listener] : *listeners)
         if (hears(node.get(), *listener) && listener->wheel(wheel))
             return;
 }
@@ -227,14 +233,18 @@ void Input::removeAllListeners() {
     accelerated.clear();
     textTyped.clear();
     textComposed.clear();
-    for (Node* node : _stage.nodesFrontToBack())
+    auto nodes = _nodeLists.lend();
+    _stage.nodesFrontToBack(*nodes);
+    for (Node* node : *nodes)
         node->removeTouchListeners();
 }
 
 size_t Input::listenerCount() const {
     size_t count = accelerated.listenerCount() + textTyped.listenerCount() + textComposed.listenerCount();
     count += std::ranges::count_if(_keyListeners, [](const KeyListener& each) { return bool(each.callback); });
-    for (Node* node : _stage.nodesFrontToBack())
+    auto nodes = _nodeLists.lend();
+    _stage.nodesFrontToBack(*nodes);
+    for (Node* node : *nodes)
         count += node->touchListeners().size() + node->multiTouchListeners().size();
     return count;
 }

@@ -5,9 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/BlockPool.h"
 #include "platform/base/Current.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Signal.h"
+#include "platform/base/containers.h"
 #include "platform/input/Touch.h"
 
 namespace brim {
@@ -71,7 +73,7 @@ public:
     void captureTouch(int id, const Ref<TouchListener>& captor);
     void cancelTouches();
     /// The nodes that have claimed a finger that is down, frontmost first.
-    std::vector<Node*> claimantsOf(int id) const;
+    blocks::PooledList<Node*> claimantsOf(int id) const;
     size_t touchCount() const { return _touches.size(); }
     /// While it is off (a scene fades), no touch begins and no key is heard.
     void setEnabled(bool isEnabled);
@@ -100,6 +102,8 @@ public:
     void setClipboard(std::string_view text);
 
 private:
+    // A touch allocates nothing once play has warmed up: what it keeps lives in the pool, and the lists of what is on
+    // stage are lent with their room.
     template <class Listener>
     struct Attached {
         Handle<Node> node;
@@ -108,14 +112,14 @@ private:
 
     struct ActiveTouch {
         Touch touch;
-        std::vector<Attached<TouchListener>> claimants;
-        std::vector<Attached<MultiTouchListener>> watchers;
+        blocks::PooledList<Attached<TouchListener>> claimants;
+        blocks::PooledList<Attached<MultiTouchListener>> watchers;
         Ref<TouchListener> captor;
     };
 
     struct TouchEvent {
         TouchPhase phase;
-        std::vector<Finger> fingers;
+        blocks::PooledList<Finger> fingers;
     };
 
     struct KeyListener {
@@ -127,10 +131,13 @@ private:
     ActiveTouch begin(const Finger& finger);
     std::optional<ActiveTouch> follow(TouchPhase phase, const Finger& finger);
     void cancelOutsideCaptors();
-    void tellWatchers(TouchPhase phase, const std::vector<ActiveTouch>& touches);
-    std::vector<Attached<TouchListener>> touchListeners() const;
+    void tellWatchers(TouchPhase phase, std::span<const ActiveTouch> touches);
+    /// Frontmost first, and on a node the latest first.
+    void touchListeners(std::vector<Attached<TouchListener>>& listeners) const;
 
     Stage& _stage;
+    mutable ListLender<Node*> _nodeLists;
+    mutable ListLender<Attached<TouchListener>> _listenerLists;
     std::vector<ActiveTouch> _touches;
     std::vector<TouchEvent> _waiting;
     std::vector<KeyListener> _keyListeners;

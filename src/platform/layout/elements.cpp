@@ -27,9 +27,12 @@ Size measureText(const TextBlock& block, std::optional<double> width) {
     const TextLayout& shown = block.textLayout();
     const bool isKnown = shown.lines().size() == 1 && !shown.isCut() && shown.fontSize() == block.style().size &&
                          shown.textSize().width <= width.value_or(shown.textSize().width);
-    const Size size =
-        isKnown ? shown.textSize() : TextLayout(block.string(), block.style(), {width.value_or(0), 0}).textSize();
-    return {std::ceil(size.width), std::ceil(size.height)};
+    if (isKnown)
+        return {std::ceil(shown.textSize().width), std::ceil(shown.textSize().height)};
+    // Kept, so that a text measured again in a later frame finds its room made.
+    static TextLayout measured;
+    measured.set(block.string(), block.style(), {width.value_or(0), 0});
+    return {std::ceil(measured.textSize().width), std::ceil(measured.textSize().height)};
 }
 
 Size measureFrame(const FrameRef& frame, std::optional<double> width) {

@@ -3,14 +3,15 @@
 #include <memory>
 #include <optional>
 
+#include "platform/base/BlockPool.h"
 #include "platform/base/Clock.h"
 
 namespace brim {
 
 class Node;
 
-/// A change that a node runs over time.
-class Action {
+/// A change that a node runs over time. Actions are made and dropped all through play, so they live in the pool.
+class Action : public blocks::Pooled {
 public:
     virtual ~Action() = default;
 

@@ -473,12 +473,15 @@ void Node::stepActions(Seconds elapsed) {
 
 // Touches.
 
+// Widgets turn their listeners off and on again as they come and go, so listeners live in the pool.
 Ref<TouchListener> Node::addTouchListener(TouchListener listener) {
-    return extras().touchListeners.emplace_back(make<TouchListener>(std::move(listener)));
+    return extras().touchListeners.emplace_back(
+        std::allocate_shared<TouchListener>(blocks::Allocator<TouchListener>(), std::move(listener)));
 }
 
 Ref<MultiTouchListener> Node::addMultiTouchListener(MultiTouchListener listener) {
-    return extras().multiTouchListeners.emplace_back(make<MultiTouchListener>(std::move(listener)));
+    return extras().multiTouchListeners.emplace_back(
+        std::allocate_shared<MultiTouchListener>(blocks::Allocator<MultiTouchListener>(), std::move(listener)));
 }
 
 Ref<TouchListener> Node::swallowAllTouches() {

@@ -158,6 +158,12 @@ DrawState Stage::inheritedState(const Node& node) {
 
 std::vector<Node*> Stage::nodesFrontToBack() const {
     std::vector<Node*> nodes;
+    nodesFrontToBack(nodes);
+    return nodes;
+}
+
+void Stage::nodesFrontToBack(std::vector<Node*>& nodes) const {
+    nodes.clear();
     for (Node* node : _lifted)
         if (node->_globalZ < 0)
             appendBackToFront(*node, nodes);
@@ -168,7 +174,6 @@ std::vector<Node*> Stage::nodesFrontToBack() const {
             appendBackToFront(*node, nodes);
     appendBackToFront(*_overlay, nodes);
     std::ranges::reverse(nodes);
-    return nodes;
 }
 
 void Stage::appendBackToFront(Node& node, std::vector<Node*>& nodes) {

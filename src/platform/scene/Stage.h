@@ -43,6 +43,8 @@ public:
     void draw(Renderer& renderer);
     /// Every node on stage, in the reverse of the order in which they are drawn.
     std::vector<Node*> nodesFrontToBack() const;
+    /// The same, into a list whose room is kept from one call to the next.
+    void nodesFrontToBack(std::vector<Node*>& nodes) const;
 
     /// Keeps something alive until the end of the frame.
     static void park(Ref<Owner> removed);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/scene/Director.h"
+#include "tests/support/Allocations.h"
 
 namespace brim {
 namespace {
@@ -24,6 +25,32 @@ TEST_F(Actions, ASequenceCarriesUnusedTimeOnAndSpawnedMovesAddUp) {
     EXPECT_EQ(node.position(), Vec2(30, 8));
     EXPECT_FALSE(node.isVisible());
     EXPECT_EQ(node.actionCount(), 0u);
+}
+
+// A screen builds its moves afresh each time: once the first have gone, the next ones come from their blocks.
+TEST_F(Actions, BuildingAndPlayingAGroupAgainAllocatesNothing) {
+    Owner owner;
+    int arrived = 0;
+    const auto play = [&] {
+        act::ActionList legs;
+        legs.push_back(act::moveBy(0.1s, {1, 0}));
+        legs.push_back(act::tintBy(0.1s, 1, 2, 3));
+        node.runAction(act::sequence(act::spawn(act::moveTo(0.2s, {10, 0}), act::scaleTo(0.2s, 2),
+                                                act::fadeTo(0.2s, 0.5), act::sequence(std::move(legs))),
+                                     act::forever(act::spawn(act::fadeOut(0.1s), act::rotateBy(0.1s, 5))), act::hide()),
+                       1);
+        node.runAction(act::sequence(act::delay(0.3s), act::call(owner.bind([&] { ++arrived; }))));
+        for (int frame = 0; frame < 30; ++frame)
+            director.update(Seconds(1.0 / 60));
+        node.stopAction(1);
+    };
+    play();
+    const auto allocations = test::allocationsOf(play);
+    EXPECT_EQ(arrived, 2);
+    EXPECT_EQ(node.actionCount(), 0u);
+    if (!allocations)
+        GTEST_SKIP() << "allocations are counted only under the address sanitizer";
+    EXPECT_EQ(*allocations, 0u);
 }
 
 TEST_F(Actions, AReversalUndoesItsAction) {

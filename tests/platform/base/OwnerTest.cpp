@@ -2,8 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <mutex>
+#include <thread>
+
 #include "platform/base/Scheduler.h"
 #include "platform/base/Signal.h"
+#include "tests/support/Allocations.h"
 #include "tests/support/ExpectedErrors.h"
 
 namespace brim {
@@ -40,6 +45,70 @@ TEST(Callback, KeepsItsOwnerAndItselfAliveWhileItRuns) {
     });
     callback();
     EXPECT_FALSE(handle);
+}
+
+TEST(Callback, TakesFunctionsThatIgnoreItsArgumentsOrAnswerAnotherType) {
+    Owner owner;
+    const Callback<double(int)> ignores = owner.bind([] { return 2; });
+    const Callback<double(int)> converts = owner.bind([](int value) { return value / 2; });
+    int heard = 0;
+    const Callback<void(int)> dropsTheAnswer = owner.bind([&](int value) { return heard = value; });
+    EXPECT_EQ(ignores(7), 2.0);
+    EXPECT_EQ(converts(7), 3.0);
+    dropsTheAnswer(5);
+    EXPECT_EQ(heard, 5);
+}
+
+// Small and large captures alike: once a round has given its blocks back, the next one asks the system for nothing.
+TEST(Callback, MakingCopyingAndDroppingOnesAllocateNothingOnceWarm) {
+    Owner owner;
+    int sum = 0;
+    const auto round = [&] {
+        std::array<char, 8> small{1};
+        std::array<char, 200> medium{2};
+        std::array<char, 2000> large{3};
+        Callback<void(int)> callbacks[] = {owner.bind([&, small](int) { sum += small[0]; }),
+                                           owner.bind([&, medium](int) { sum += medium[0]; }),
+                                           owner.bind([&, large](int) { sum += large[0]; })};
+        for (const auto& callback : callbacks) {
+            const Callback<void(int)> copy = callback;
+            Callback<void(int)> moved = copy;
+            moved(0);
+        }
+    };
+    round();
+    const size_t made = blocks::census().made;
+    const auto allocations = test::allocationsOf(round);
+    EXPECT_EQ(blocks::census().made, made);
+    EXPECT_EQ(sum, 12);
+    EXPECT_EQ(allocations.value_or(0), 0u);
+}
+
+TEST(Callback, CanBeMadeOnOtherThreadsAndRunAndDroppedOnTheMainOne) {
+    const auto owner = std::make_shared<Owner>();
+    (void)owner->lifetime();
+    std::mutex lock;
+    std::vector<Callback<int()>> made;
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 4; ++thread)
+        threads.emplace_back([&, thread] {
+            for (int i = 0; i < 250; ++i) {
+                Callback<int()> callback =
+                    owner->bind([thread, padding = std::array<int, 16>{}] { return thread + padding[0]; });
+                const Callback<int()> copy = callback;
+                const std::scoped_lock locked(lock);
+                made.push_back(copy);
+            }
+        });
+    for (auto& thread : threads)
+        thread.join();
+    int sum = 0;
+    for (const auto& callback : made)
+        sum += callback();
+    EXPECT_EQ(sum, 250 * (0 + 1 + 2 + 3));
+    const blocks::Census before = blocks::census();
+    made.clear();
+    EXPECT_EQ(blocks::census().spare - before.spare, 1000u) << "each function is given back once, by its last copy";
 }
 
 TEST(Signal, SurvivesErrorsAndChangesInTheMiddleOfADispatch) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "tests/support/Allocations.h"
 #include "tests/support/SceneTest.h"
 
 namespace brim {
@@ -90,6 +91,39 @@ TEST_F(InputTest, ATapInjectedByAListenerWaitsItsTurn) {
                                                           })});
     tap({1, 1});
     EXPECT_THAT(heard(), ElementsAre("guide done", "a began", "a ended"));
+}
+
+// Claimants, a captor, observers behind and watchers of every finger: the second time round nothing is allocated.
+TEST_F(InputTest, ADragAllocatesNothingOnceWarm) {
+    int heard = 0;
+    const auto hear = [&](bool claims) {
+        return TouchListener{.began = bind([&, claims] { return ++heard, claims; }),
+                             .moved = bind([&] { ++heard; }),
+                             .ended = bind([&] { ++heard; }),
+                             .swallows = false};
+    };
+    Node& behind = scene().add();
+    behind.addTouchListener(hear(false));
+    for (int i = 0; i < 40; ++i)
+        behind.add().addTouchListener(hear(false));
+    const Ref<TouchListener> captures = scene().add().addTouchListener(hear(true));
+    captures->moved = bind([&](const Touch& touch) { input().captureTouch(touch.id, captures); });
+    scene().add().addTouchListener(hear(true));
+    scene().addMultiTouchListener({.moved = bind([&] { ++heard; })});
+    const auto drag = [&] {
+        input().injectTouch(TouchPhase::Began, {5, 5});
+        for (int step = 1; step <= 10; ++step)
+            input().injectTouch(TouchPhase::Moved, {5, 5.0 + step});
+        input().injectTouch(TouchPhase::Ended, {5, 20});
+        input().injectTap({8, 8});
+    };
+    drag();
+    const int once = std::exchange(heard, 0);
+    const auto allocations = test::allocationsOf(drag);
+    EXPECT_EQ(heard, once);
+    if (!allocations)
+        GTEST_SKIP() << "allocations are counted only under the address sanitizer";
+    EXPECT_EQ(*allocations, 0u);
 }
 
 TEST_F(InputTest, KeysGoByPriorityUntilOneTakesThem) {

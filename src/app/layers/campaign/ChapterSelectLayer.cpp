@@ -75,6 +75,9 @@ private:
         Handle<Image> picture;
         Handle<Node> lock;
         Handle<Image> glow;
+        /// Read once, since the centre changes with every swipe.
+        std::string story;
+        std::string name;
     };
 
     void readSlots() {
@@ -107,7 +110,12 @@ private:
         lock->setFrame("glyph_lock.png");
         lock->setSize({kLockSize, kLockSize});
         lock->setPosition({size.width / 2, size.height / 2});
-        Card card{.chapter = id, .picture = *picture, .lock = *lock, .glow = *glow};
+        Card card{.chapter = id,
+                  .picture = *picture,
+                  .lock = *lock,
+                  .glow = *glow,
+                  .story = chapter.Story(),
+                  .name = chapter.Des()};
         picture->addChild(std::move(glow));
         picture->addChild(std::move(lock));
         _cards->addChild(std::move(picture));
@@ -237,10 +245,8 @@ private:
         story.runAction(act::fadeIn(ui::chapterOutScaleTime));
         node("Image_title").stopAllActions();
         card.picture->setVisible(true);
-        if (const auto* row = chapter_Sheet1::find(chapter)) {
-            setText("Text_story", row->Story());
-            setText("Text_name", row->Des());
-        }
+        setText("Text_story", card.story);
+        setText("Text_name", card.name);
         const int cleared = levelMgr().getChapterTotalStar(chapter);
         const bool isOpen = levelMgr().isChapterUnlock(chapter);
         const bool isDone = cleared >= LevelMgr::kLevelsPerChapter;

@@ -63,7 +63,7 @@ proto::Message errorMessage(const Refusal& refusal) {
     return error;
 }
 
-World::World(Options options) : _options(std::move(options)) {
+World::World(Options options) : _options(std::move(options)), _random(_options.seed.value_or(std::random_device{}())) {
     setPreset(_options.preset);
     std::filesystem::create_directories(_options.dataDir);
     for (const auto& file : std::filesystem::directory_iterator(_options.dataDir)) {

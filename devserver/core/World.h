@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "devserver/core/Player.h"
+#include "platform/base/Random.h"
 #include "platform/base/Signal.h"
 
 namespace brim::server {
@@ -18,6 +20,8 @@ struct Options {
     std::string preset = "veteran";
     /// Countdowns are this many times shorter.
     double speed = 1;
+    /// Where the stand-in's draws start, apart from the client's; none takes one from the system.
+    std::optional<uint64_t> seed;
 };
 
 /// The accounts and their time. It knows no socket: what a player is to be told comes out of `sending`.
@@ -29,6 +33,8 @@ public:
     explicit World(Options options);
 
     const Options& options() const { return _options; }
+    /// The stand-in's own draws, so that what the client draws changes no drop, mission or tile.
+    Random& random() { return _random; }
     void setPreset(const std::string& name);
 
     Signal<const Account&, proto::MessageView> sending;
@@ -60,6 +66,7 @@ private:
     void save(const Account& account) const;
 
     Options _options;
+    Random _random;
     std::map<int, Account> _accounts;
     int _currentPid = 0;
     std::vector<Action> _waitingActions;

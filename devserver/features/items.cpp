@@ -7,7 +7,7 @@
 #include "app/rules/rewardGroups.h"
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
-#include "platform/base/Random.h"
+#include "devserver/core/World.h"
 #include "protocol/item.h"
 #include "protocol/map.h"
 #include "protocol/territory.h"
@@ -102,8 +102,8 @@ void jumpThroughWormhole(Player& player, ItemUse&) {
     int& base = player.basic().nBasePos;
     Tile tile = utils::getPos(base);
     while (tile.id() == base)
-        tile = {rng().between(kNearestEdge, Tile::kPerSide - kNearestEdge),
-                rng().between(kNearestEdge, Tile::kPerSide - kNearestEdge)};
+        tile = {player.world().random().between(kNearestEdge, Tile::kPerSide - kNearestEdge),
+                player.world().random().between(kNearestEdge, Tile::kPerSide - kNearestEdge)};
     base = tile.id();
     player.send(SCMoveCityResp{.nOK = 1, .nPos = base});
 }
@@ -161,7 +161,7 @@ void grantRewardGroup(Goods& goods, Player& player, int group, int times) {
 void grantDrop(Goods& goods, Player& player, int dropId) {
     const auto& drop = required(table::drop_data::find(dropId));
     const auto weights = drop.freq();
-    int roll = rng().between(1, std::reduce(weights.begin(), weights.end()));
+    int roll = player.world().random().between(1, std::reduce(weights.begin(), weights.end()));
     size_t drawn = 0;
     while ((roll -= weights[drawn]) > 0)
         ++drawn;

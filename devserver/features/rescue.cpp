@@ -4,8 +4,8 @@
 #include "app/config/buildingIds.h"
 #include "app/rules/rewardGroups.h"
 #include "devserver/core/Feature.h"
+#include "devserver/core/World.h"
 #include "devserver/features/items.h"
-#include "platform/base/Random.h"
 #include "protocol/city.h"
 #include "tables/rescuemission_rescuemission.h"
 
@@ -44,11 +44,12 @@ std::vector<const table::rescuemission_rescuemission*> missionsFor(int commandCe
     return rows;
 }
 
-const table::rescuemission_rescuemission& drawMission(std::span<const table::rescuemission_rescuemission* const> rows) {
+const table::rescuemission_rescuemission& drawMission(std::span<const table::rescuemission_rescuemission* const> rows,
+                                                      Random& random) {
     int total = 0;
     for (const auto* row : rows)
         total += std::max(row->Freq(), 0);
-    int roll = rng().between(1, std::max(total, 1));
+    int roll = random.between(1, std::max(total, 1));
     for (const auto* row : rows)
         if ((roll -= std::max(row->Freq(), 0)) <= 0)
             return *row;
@@ -62,7 +63,7 @@ std::vector<RescuemissionItem> deal(const Player& player) {
     if (rows.empty())
         return missions;
     for (int pos = 1; pos <= kMissionsDealt; ++pos) {
-        const auto& row = drawMission(rows);
+        const auto& row = drawMission(rows, player.world().random());
         RescuemissionItem& mission = missions.emplace_back(RescuemissionItem{.nPos = pos, .nId = row.id()});
         for (const auto& reward : rules::rewardGroupItems(row.rewardid()))
             mission.rewards.vRewards.push_back({.nExlID = reward.id, .nCnt = reward.count});

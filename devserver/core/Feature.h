@@ -24,6 +24,8 @@ struct Preset {
     /// Of each unlocked ship type, and of each item.
     int ships;
     int items;
+    /// The highest level of alien that the account has defeated, which opens the next one to attack.
+    int alienLevel;
 
     /// Throws on an unknown name.
     static const Preset& named(std::string_view name);

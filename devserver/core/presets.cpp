@@ -15,9 +15,9 @@ using namespace ProtocolConst;
 using rules::SlotRow;
 
 constexpr Preset kPresets[] = {
-    {"new", 2, 2, 1, 300, 20'000, 610, 0},
-    {"veteran", 15, 18, 3, 20'000, 6'000'000, 1'200, 5},
-    {"max", kTopBuildingLevel, 99, 99, 1'000'000, 200'000'000, 20'000, 200},
+    {"new", 2, 2, 1, 300, 20'000, 610, 0, 0},
+    {"veteran", 15, 18, 3, 20'000, 6'000'000, 1'200, 5, 0},
+    {"max", kTopBuildingLevel, 99, 99, 1'000'000, 200'000'000, 20'000, 200, 30},
 };
 
 constexpr int kNormalRate = 1000;
@@ -44,6 +44,7 @@ void fillProfile(Player& player, const Preset& preset) {
     basic.nTili = basic.nTiliMax = utils::getParaValue(kEnergyCapParameter);
     basic.stBuildPos1.nBaseCD = kPermanentBuilder;
     basic.nFreeBuildTime = kFreeBuildSeconds;
+    basic.nMaxLevelMonsterKilled = preset.alienLevel;
     // Marching fleets, speeds and costs follow from the base, its research and its buffs; this rate does not.
     basic.nWarehousePercentPara = kNormalRate;
     player.data().stLInfo.nCreateTimes = player.now();

@@ -124,10 +124,25 @@ void members(Player& player, const CSGetGangMemReq& request) {
     player.send(SCGetGangMemResp{.list = std::move(list)});
 }
 
+/// How long the VIP status of a `max` account lasts, which lets it search the map.
+constexpr int kMaxVipSeconds = 30 * 24 * 3600;
+/// A `max` account's VIP status starts at its first login, after the countdowns that the preset runs.
+const std::string kVipDueNote = "vipDue";
+
 /// New players may search as far as the guide's record allows; others further for aliens.
 void fillCaps(Player& player, const Preset& preset) {
     const int alienCap = preset.name == "new" ? 10 : preset.name == "veteran" ? 20 : 30;
     player.basic().stSearchInfo.vLevelMax = {8, 8, 8, 8, 8, alienCap};
+    if (preset.name == "max")
+        player.account().notes.set(kVipDueNote, kMaxVipSeconds);
+}
+
+void startDueVip(Player& player) {
+    Json& notes = player.account().notes;
+    if (!notes.contains(kVipDueNote))
+        return;
+    player.data().stVipInfo.nCDID = player.startCountdown(kVipJob, notes[kVipDueNote].asInt());
+    notes.erase(kVipDueNote);
 }
 
 void search(Features& features) {
@@ -135,6 +150,7 @@ void search(Features& features) {
     features.onRequest(nearest);
     features.onRequest(members);
     features.onNewAccount(fillCaps);
+    features.onLogin(startDueVip);
     features.onCountdownEnd(
         kVipJob, [](Player& player, const Countdown&) { player.removeCountdown(player.data().stVipInfo.nCDID); });
 

@@ -3,6 +3,7 @@
 #include "protocol/alliance.h"
 #include "protocol/connection.h"
 #include "protocol/map.h"
+#include "protocol/player.h"
 #include "tables/map_monster_map_monster.h"
 #include "tables/map_resource_data.h"
 #include "tests/devserver/WorldFixture.h"
@@ -23,6 +24,27 @@ protected:
 
     int home = account->user.stData.stBasic.nBasePos;
 };
+
+/// A `max` account can search from its first login, its VIP status running for a month, and may attack every alien.
+class MaxAccountSearchTest : public WorldFixture {
+protected:
+    MaxAccountSearchTest() : WorldFixture("search-max-accounts", "max") {}
+};
+
+TEST_F(MaxAccountSearchTest, ItsVipStatusRunsFromTheFirstLoginAndEveryAlienIsOpen) {
+    EXPECT_EQ(account->user.stData.stBasic.nMaxLevelMonsterKilled, 30);
+    for (int login = 1; login <= 2; ++login) {
+        world->logIn(*account);
+        const auto users = take<SCUserData>();
+        ASSERT_EQ(users.size(), 1u);
+        const int countdown = users[0].stData.stVipInfo.nCDID;
+        EXPECT_EQ(std::ranges::count(account->countdowns, "vip", &Countdown::job), 1) << "login " << login;
+        const auto& sent = users[0].stCD.vCDs;
+        const auto vip = std::ranges::find(sent, countdown, &CDItem::_id);
+        ASSERT_NE(vip, sent.end()) << "login " << login;
+        EXPECT_EQ(vip->nAllTime, 30 * 24 * 3600);
+    }
+}
 
 TEST_F(SearchTest, APointOfTheKindIsFoundAtTheHighestLevelAllowed) {
     world->handle(*account, CSSearchResReq{.nResType = GAME_SEARCH_TYPE_GAS, .nMaxLvl = 5});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,8 +20,8 @@ namespace brim::server {
 /// A stand-in world in a folder of its own, with one account in it and every message the world has sent it.
 class WorldFixture : public testing::Test, public Owner {
 protected:
-    explicit WorldFixture(std::string_view folder) {
-        world.emplace(Options{.dataDir = files::writableFolder() / folder});
+    explicit WorldFixture(std::string_view folder, std::string preset = "veteran") {
+        world.emplace(Options{.dataDir = files::writableFolder() / folder, .preset = std::move(preset)});
         world->sending.connect(bind([this](const Account&, proto::MessageView message) {
             sent.push_back(proto::messageFromJson(message.name(), proto::toJson(message)));
         }));

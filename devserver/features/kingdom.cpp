@@ -250,18 +250,20 @@ private:
 
     /// Names and plates keep their size on the screen while the map zooms out, so in the busiest views a castle's
     /// plate would lie over the point at its foot, and a signature over whatever stands just above its base. Points
-    /// and aliens go from a castle's foot, and a base so crowded keeps its words to itself. Nothing here is drawn at
-    /// random either.
+    /// and aliens go from a castle's foot and from under the throne, whose picture is wider than its ground, and a base
+    /// so crowded keeps its words to itself. Nothing here is drawn at random either.
     void clearPlates() {
+        constexpr int kCastleReach = 2, kThroneReach = 3;
         const auto isSmall = [](const Site& site) { return site.kind == Kind::Point || site.kind == Kind::Alien; };
-        std::vector<Tile> castles;
+        std::vector<std::pair<Tile, int>> keepClear{{kThrone, kThroneReach}};
         for (const auto& [anchor, site] : _sites)
             if (site.kind == Kind::Landmark && site.landmark.nType == RMAP_ITEM_TYPE_Castle)
-                castles.push_back(utils::getPos(anchor));
+                keepClear.emplace_back(utils::getPos(anchor), kCastleReach);
         std::erase_if(_sites, [&](const auto& other) {
             const Tile tile = utils::getPos(other.first);
-            return isSmall(other.second) && std::ranges::any_of(castles, [tile](Tile castle) {
-                       return std::abs(tile.x - castle.x) <= 2 && std::abs(tile.y - castle.y) <= 2;
+            return isSmall(other.second) && std::ranges::any_of(keepClear, [tile](const auto& clear) {
+                       const auto& [middle, reach] = clear;
+                       return std::abs(tile.x - middle.x) <= reach && std::abs(tile.y - middle.y) <= reach;
                    });
         });
         for (auto& [anchor, site] : _sites) {

@@ -74,13 +74,16 @@ TEST_F(KingdomTest, TheCourtIsSeatedOnceEachClearOfTheThronesBuildings) {
     EXPECT_EQ(posts, (std::multiset<int>{1, 11, 12, 13, 14, 15, 16, 17, 18}));
 }
 
-TEST_F(KingdomTest, NoPointOrAlienStandsAtACastlesFoot) {
+TEST_F(KingdomTest, NoPointOrAlienStandsAtACastlesFootOrUnderTheThrone) {
     ASSERT_FALSE(castles.empty());
+    std::vector<std::pair<int, int>> clear{{Tile{500, 500}.id(), 3}};
     for (const int castle : castles)
+        clear.emplace_back(castle, 2);
+    for (const auto& [middle, reach] : clear)
         for (const int tile : small) {
-            const Tile a = utils::getPos(castle), b = utils::getPos(tile);
-            EXPECT_FALSE(std::abs(a.x - b.x) <= 2 && std::abs(a.y - b.y) <= 2)
-                << "at " << b.x << "," << b.y << " by the castle at " << a.x << "," << a.y;
+            const Tile a = utils::getPos(middle), b = utils::getPos(tile);
+            EXPECT_FALSE(std::abs(a.x - b.x) <= reach && std::abs(a.y - b.y) <= reach)
+                << "at " << b.x << "," << b.y << " by " << a.x << "," << a.y;
         }
 }
 

@@ -503,6 +503,8 @@ void tellPointDetail(Player& player, const CSRMapResDetailReq& request) {
 
 void leaveMap(Player& player, const CSLeaveRMap&) {
     kingdoms().openMaps.erase(player.basic().pid);
+    // The client says nothing when it comes home from a visit; it leaves the map for its base.
+    endVisit(player);
 }
 
 /// The castle's row in the alliance's buildings.

@@ -51,7 +51,7 @@ void refuseUnless(bool isMet, const char* textKey) {
         throw Refusal(textKey);
 }
 
-/// Which kingdom each player has entered, by pid, until his next login.
+/// Which kingdom each player has entered, by pid, until he leaves the map or logs in again.
 std::map<int, int>& visits() {
     static std::map<int, int> visiting;
     return visiting;
@@ -198,6 +198,10 @@ REGISTER_FEATURE(kingdomsFeature);
 
 int homeKingdom(const Player& player) {
     return player.account().notes["kingdom"].asInt(1);
+}
+
+void endVisit(const Player& player) {
+    visits().erase(player.basic().pid);
 }
 
 int viewedKingdom(const Player& player) {

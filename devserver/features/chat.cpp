@@ -177,6 +177,13 @@ void fillChat(Player& player, const Preset& preset) {
         notice.stIcon.pid = 0;
         logs.add(notice);
         logs.add(lineBy(kSpeakers[0], CHAT_TYPE_WORLD, "Shields up, everyone.", now - 300));
+        // The threads that the mailbox lists hold the lines that it shows.
+        ChatLog meet = lineBy(kSpeakers[0], CHAT_TYPE_USR, "Meet me at X:12 Y:345 before the siege.", now - 180);
+        meet.chatID = kVexPid;
+        logs.add(meet);
+        ChatLog castle = lineBy(kSpeakers[1], SEND_EMIAL_TYPE_MASS, "Everyone to the castle at nine.", now - 7200);
+        castle.chatID = kMassThread;
+        logs.add(castle);
     }
 }
 

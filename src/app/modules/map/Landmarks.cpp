@@ -290,8 +290,8 @@ void LandmarkDrawer::drawThrone(LandmarkEntry& entry, bool isFirstDrawing) {
             *lastSecond = second;
             WidgetsOf(*node).setText("Text_title", utils::durationText(left));
         }));
-        if (throne.nToTime - gameTime() > 0)
-            WidgetsOf(*countdown).setText("Text_title", utils::durationText(throne.nToTime - gameTime()));
+        // A phase whose time has run out before the throne was drawn shows no time left, not an empty clock.
+        WidgetsOf(*countdown).setText("Text_title", utils::durationText(throne.nToTime - gameTime()));
     }
     if (Node* countdown = _countdown.get())
         countdown->setVisible(isClosed(throne.nTipState));

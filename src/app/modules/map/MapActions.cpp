@@ -18,6 +18,7 @@
 #include "app/routes/marches.h"
 #include "app/routes/territory.h"
 #include "app/rules/tileMenus.h"
+#include "app/util/parameters.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/commander.h"
 #include "protocol/mail.h"
@@ -402,6 +403,16 @@ void placeBase(int tileId) {
         screen->displayMoveMC(tileId);
 }
 
+/// The client parameter with the fewest tiles of territory that a teleport into it needs.
+constexpr int kTeleportTerritoryParameter = 120;
+
+/// Whether bases may move in the kingdom on view.
+bool areMovesOpen() {
+    const int kingdom = shared().nowServerID.value_or(globalVar().ConnectServerID);
+    const auto state = playerinfoMgr().serverStateList.find(kingdom);
+    return state != playerinfoMgr().serverStateList.end() && state->second == 1;
+}
+
 /// Whether the kingdom on view has let its protection against newcomers lapse.
 bool isOpenToImmigrants() {
     const auto& servers = shared().serverList;
@@ -412,9 +423,7 @@ bool isOpenToImmigrants() {
 } // namespace
 
 bool MapActions::moveCity(int tileId) {
-    const int kingdom = shared().nowServerID.value_or(globalVar().ConnectServerID);
-    const auto state = playerinfoMgr().serverStateList.find(kingdom);
-    if (state == playerinfoMgr().serverStateList.end() || state->second != 1) {
+    if (!areMovesOpen()) {
         UIMgr().toast(getText("starzone_transfer_forbid"));
         return kDone;
     }
@@ -441,6 +450,20 @@ bool MapActions::immigrate(int tileId) {
 }
 
 bool MapActions::territoryTeleport(int tileId) {
+    if (!areMovesOpen()) {
+        UIMgr().toast(getText("starzone_transfer_forbid"));
+        return kDone;
+    }
+    const TerritoryInfo territory = unionMgr().territory().getTerrioyInfo();
+    const std::string_view refusal = !playerDataMgr().isHaveUnion() ? "alliancebuilding_noGang"
+                                     : std::ssize(territory.tiles) < utils::getParaValue(kTeleportTerritoryParameter)
+                                         ? "territory_teleport_error1"
+                                     : !territory.isBaseInside ? "territory_teleport_error2"
+                                                               : "";
+    if (!refusal.empty()) {
+        UIMgr().toast(getText(refusal));
+        return kStays;
+    }
     // The territory's rule goes with this placement only, so a refusal leaves no later move judged by it.
     if (auto* screen = UIMgr().find<route::ResMapLayer>())
         screen->displayMoveMC(tileId, true);

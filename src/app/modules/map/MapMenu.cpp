@@ -42,6 +42,8 @@ constexpr int kMenuOrder = 100;
 constexpr int kBlinkTag = 9601;
 constexpr Seconds kBlink = 1s;
 constexpr Vec2 kLowOffset{kTileWidth / 2, kTileHeight / 2};
+/// A ring button's disc and the caption below it, in the button's own space.
+constexpr Rect kButtonWithCaption{-22, -18, 128, 102};
 /// What the ring's slots, their captions and the panels above them cover around the menu's origin, at scale 1.
 constexpr Rect kMenuReach{-260, -236, 520, 424};
 /// The room that the menu keeps from the screen's bars.
@@ -90,8 +92,12 @@ MapMenu::MapMenu(WorldMap& map, LineDrawer& lines)
     _menu.setVisible(false);
     _marker.setVisible(false);
     WidgetsOf menu(_menu);
-    for (int slot = 1; slot <= 5; ++slot)
-        menu.setOnTap(fmt::format("Button_{}", slot), bind([this, slot] { press(_slots[slot - 1]); }));
+    for (int slot = 1; slot <= 5; ++slot) {
+        const std::string name = fmt::format("Button_{}", slot);
+        menu.setOnTap(name, bind([this, slot] { press(_slots[slot - 1]); }));
+        // A tap on a button's caption, which hangs below its disc, presses it rather than closing the menu.
+        _menu.get<Button>(name).setHitRect(kButtonWithCaption);
+    }
     for (const char* panel : {"Panel_pos", "Panel_pos_res"}) {
         WidgetsOf coordinates(_menu.get(panel));
         coordinates.setOnTap("Button_favorite", bind([this] { bookmark(); }));

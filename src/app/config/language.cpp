@@ -49,6 +49,11 @@ std::string_view utils::thousandsSeparator(std::string_view code) {
     return code == "fr" || code == "ru" ? "\u00a0" : ",";
 }
 
+std::string_view utils::decimalMark(std::string_view code) {
+    constexpr std::array<std::string_view, 9> kCommaLanguages{"de", "es", "fr", "id", "it", "pt", "ru", "tr", "vi"};
+    return std::ranges::find(kCommaLanguages, code) != kCommaLanguages.end() ? "," : ".";
+}
+
 bool utils::usesTtfFont(std::string_view code) {
     return std::ranges::find(kTtfFontLanguages, code) != kTtfFontLanguages.end();
 }

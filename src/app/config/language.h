@@ -30,6 +30,10 @@ bool writesRightToLeft(std::string_view code = currentLanguage());
 /// "1 000" (with a no-break space) in Russian and French, "1,000" elsewhere.
 std::string_view thousandsSeparator(std::string_view code = currentLanguage());
 
+/// What stands before a number's fraction where the language writes it: "1,5" in German, Russian and French, "1.5"
+/// elsewhere.
+std::string_view decimalMark(std::string_view code = currentLanguage());
+
 /// Whether labels keep the game's own font. The other languages take the system's.
 bool usesTtfFont(std::string_view code = currentLanguage());
 

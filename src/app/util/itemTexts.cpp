@@ -21,10 +21,13 @@ constexpr int kLastAmountKind = 9;
 constexpr int kMaterialsAbove = 500000;
 
 std::string largestTimeUnit(int seconds) {
-    constexpr std::pair<int, char> kUnits[] = {{30 * 86400, 'M'}, {86400, 'D'}, {3600, 'H'}, {60, 'M'}};
-    for (const auto& [unit, letter] : kUnits)
+    constexpr std::pair<int, std::string_view> kUnits[] = {{30 * 86400, "item_badge_months"},
+                                                           {86400, "item_badge_days"},
+                                                           {3600, "item_badge_hours"},
+                                                           {60, "item_badge_minutes"}};
+    for (const auto& [unit, key] : kUnits)
         if (seconds >= unit)
-            return std::to_string(seconds / unit) + letter;
+            return getText(key, seconds / unit);
     return std::to_string(seconds);
 }
 
@@ -62,7 +65,7 @@ std::string buffValueText(int buffId, double value) {
     enum { PerMille, Plain, PerMilleToo };
     const auto* buff = table::Enhance_data::find(buffId);
     if (buff && buff->Type() == Plain)
-        return numberText(value);
+        return shownNumber(value);
     return buff && (buff->Type() == PerMille || buff->Type() == PerMilleToo) ? perMille(value) : std::string();
 }
 

@@ -6,6 +6,15 @@
 #include "app/config/language.h"
 
 namespace brim::utils {
+namespace {
+
+std::string withDecimalMark(std::string text) {
+    if (const size_t point = text.find('.'); point != text.npos)
+        text.replace(point, 1, decimalMark());
+    return text;
+}
+
+} // namespace
 
 std::string thousands(double number) {
     std::string text = formatText("%d", number);
@@ -16,23 +25,27 @@ std::string thousands(double number) {
     return text;
 }
 
+std::string shownNumber(double number) {
+    return withDecimalMark(numberText(number));
+}
+
 std::string abbreviate(double number) {
     constexpr std::pair<double, char> kUnits[] = {{1e12, 'T'}, {1e9, 'B'}, {1e6, 'M'}, {1e3, 'K'}};
     for (const auto& [unit, letter] : kUnits) {
         const double size = std::abs(number);
         if (size >= unit)
-            return numberText(size >= 100 * unit ? std::trunc(number / unit) : std::trunc(number * 10 / unit) / 10) +
+            return shownNumber(size >= 100 * unit ? std::trunc(number / unit) : std::trunc(number * 10 / unit) / 10) +
                    letter;
     }
     return formatText("%d", number);
 }
 
 std::string perMille(double value) {
-    return numberText(std::round(value) / 10) + '%';
+    return shownNumber(std::round(value) / 10) + '%';
 }
 
 std::string perMilleWithDecimal(double value) {
-    return formatText("%.1f%%", value / 10);
+    return withDecimalMark(formatText("%.1f%%", value / 10));
 }
 
 } // namespace brim::utils

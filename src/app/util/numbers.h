@@ -6,9 +6,11 @@ namespace brim::utils {
 
 /// "1,234,567", with the current language's separator ("1.234.567" in German). A fraction is dropped.
 std::string thousands(double number);
+/// A number as it is shown, with the current language's decimal mark: "1.5", "1,5" in German.
+std::string shownNumber(double number);
 /// "999", "1.2K", "15K", "345M", "7.8B". It never rounds up, so nobody seems to own more than he does.
 std::string abbreviate(double number);
-/// A value in thousandths: "12%", "12.5%".
+/// A value in thousandths: "12%", "12.5%" ("12,5%" in German).
 std::string perMille(double value);
 /// "12.0%"
 std::string perMilleWithDecimal(double value);

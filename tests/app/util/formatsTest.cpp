@@ -42,6 +42,18 @@ TEST(Formats, NumbersAndDaysAreWrittenAsEachLanguageWritesThem) {
     run.systemLanguage = "ru";
     EXPECT_EQ(thousands(1234567), "1\u00a0234\u00a0567");
     EXPECT_EQ(durationText(49h + 1s), "2д 01:00:01");
+    for (const auto& [language, mark] : {std::pair{"de", ','}, {"ru", ','}, {"fr", ','}, {"ja", '.'}, {"tw", '.'}}) {
+        run.systemLanguage = language;
+        const std::string point(1, mark);
+        expectAll({
+            {abbreviate(2300), "2" + point + "3K"},
+            {abbreviate(-19999), "-19" + point + "9K"},
+            {perMille(125), "12" + point + "5%"},
+            {perMilleWithDecimal(120), "12" + point + "0%"},
+            {shownNumber(1.25), "1" + point + "25"},
+            {shownNumber(300), "300"},
+        });
+    }
     // A price beside an item's name reads the same way as the amount in that name.
     for (const std::string_view language : kLanguages) {
         run.systemLanguage = language;

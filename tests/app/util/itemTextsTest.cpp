@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/config/GlobalVar.h"
 #include "app/config/tables/TableStore.h"
 #include "app/rules/equipmentSets.h"
 #include "app/rules/productGrade.h"
@@ -35,6 +36,13 @@ TEST_F(ItemTexts, BadgesShowTheLargestUnit) {
     EXPECT_EQ(badge(4, 10000), "10K");
     EXPECT_EQ(itemBadgeText(*items_Item::findBy(&items_Item::item_paratype, 12)), "");
     EXPECT_EQ(itemRowBadgeText(*items_Item::findBy(&items_Item::item_paratype, 21)), "");
+    // Each language writes its own units.
+    GlobalVar run;
+    run.systemLanguage = "tw";
+    EXPECT_EQ(badge(46, 86400), "1天");
+    EXPECT_EQ(badge(46, 30 * 86400), "1個月");
+    run.systemLanguage = "de";
+    EXPECT_EQ(badge(21, 300), "5Min");
 }
 
 TEST_F(ItemTexts, BuffsFollowTheirType) {

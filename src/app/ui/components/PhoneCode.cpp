@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/config/text.h"
 #include "app/data/player/PlayerDataMgr.h"
 #include "app/ui/stack/UIManager.h"
 #include "platform/widget/EditBox.h"
@@ -40,7 +41,7 @@ void PhoneCode::showLock() {
     setShown("Text_timer", isLocked);
     setShown("Text_code", !isLocked);
     if (isLocked)
-        setText("Text_timer", fmt::format("{}s", static_cast<int64_t>(std::floor(left))));
+        setText("Text_timer", getText("time_seconds_short", std::floor(left)));
     button("Button_code").setEnabled(!isLocked);
 }
 

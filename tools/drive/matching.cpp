@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "app/config/tables/DataTable.h"
 #include "app/config/text.h"
@@ -26,6 +27,41 @@ bool matchesWildcards(std::string_view pattern, std::string_view text) {
         text.remove_prefix(found + pieces[i].size());
     }
     return text.ends_with(pieces.back());
+}
+
+/// What each "*" of the pattern took of the text, as `matchesWildcards` reads it; nothing if they do not match.
+std::optional<std::vector<std::string_view>> wildcardsTaken(std::string_view pattern, std::string_view text) {
+    if (!matchesWildcards(pattern, text))
+        return std::nullopt;
+    const auto pieces = split(pattern, '*');
+    std::vector<std::string_view> taken;
+    text.remove_prefix(pieces.front().size());
+    for (size_t i = 1; i + 1 < pieces.size(); ++i) {
+        const size_t found = text.find(pieces[i]);
+        taken.push_back(text.substr(0, found));
+        text.remove_prefix(found + pieces[i].size());
+    }
+    if (pieces.size() > 1)
+        taken.push_back(text.substr(0, text.size() - pieces.back().size()));
+    return taken;
+}
+
+/// A translation's wildcards filled with the numbers that the English's took ("Node 3"), so that a path by a numbered
+/// name still tells its rows apart. Words stay wildcards: they may be texts of their own, translated too.
+std::string withTakenNumbers(std::string_view translated, const std::vector<std::string_view>& taken) {
+    const auto isNumber = [](std::string_view piece) {
+        return !piece.empty() && piece.find_first_not_of("0123456789,.-+") == std::string_view::npos;
+    };
+    std::string pattern;
+    size_t hole = 0;
+    for (const char c : translated) {
+        if (c == '*' && hole < taken.size() && isNumber(taken[hole]))
+            pattern += taken[hole];
+        else
+            pattern += c;
+        hole += c == '*';
+    }
+    return pattern;
 }
 
 std::string holesToWildcards(std::string_view text) {
@@ -108,8 +144,8 @@ const std::vector<std::string>& translationsOf(std::string_view pattern) {
     core.remove_suffix(after.size());
     std::vector<std::string> patterns;
     for (const auto& [english, translated] : translations())
-        if (matchesWildcards(english, core))
-            patterns.push_back(fmt::format("{}{}{}", before, translated, after));
+        if (const auto taken = wildcardsTaken(english, core))
+            patterns.push_back(fmt::format("{}{}{}", before, withTakenNumbers(translated, *taken), after));
     return known.emplace(std::string(pattern), std::move(patterns)).first->second;
 }
 

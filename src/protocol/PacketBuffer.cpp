@@ -20,19 +20,28 @@ struct Frame {
     std::string_view body;
 };
 
-void refuseAbove(std::size_t limit, std::string_view body, MessageView message) {
-    if (body.size() > limit)
-        throw EncodeError(fmt::format("{} takes {} bytes, and the limit is {}", message.name(), body.size(), limit));
+void refuseAbove(std::size_t limit, std::size_t bodySize, MessageView message) {
+    if (bodySize > limit)
+        throw EncodeError(fmt::format("{} takes {} bytes, and the limit is {}", message.name(), bodySize, limit));
 }
 
-std::string writeFrame(MessageView message, bool isCompressed, std::string_view body) {
-    refuseAbove(PacketBuffer::kMaxBodySize, body, message);
-    WireWriter out;
-    out.writeNumber(static_cast<std::uint32_t>(body.size()), 2);
-    out.writeNumber(static_cast<std::uint32_t>(message.id()), 2);
-    out.writeNumber(isCompressed, 1);
-    out.writeBytes(body);
-    return out.take();
+/// Appends a frame whose body `writeBody` appends. On an EncodeError, `out` is left as it was.
+template <class WriteBody>
+void appendFrame(MessageView message, bool isCompressed, std::string& out, const WriteBody& writeBody) {
+    const std::size_t start = out.size();
+    try {
+        WireWriter frame(out);
+        frame.writeZeros(2); // the body's length, known once it is written
+        frame.writeNumber(static_cast<std::uint32_t>(message.id()), 2);
+        frame.writeNumber(isCompressed, 1);
+        writeBody();
+        const std::size_t bodySize = out.size() - start - PacketBuffer::kHeaderSize;
+        refuseAbove(PacketBuffer::kMaxBodySize, bodySize, message);
+        frame.rewriteNumber(start, static_cast<std::uint32_t>(bodySize), 2);
+    } catch (...) {
+        out.resize(start);
+        throw;
+    }
 }
 
 /// Takes the first frame off the bytes, if it is whole.
@@ -76,42 +85,73 @@ std::optional<Message> decodeFrame(const Frame& frame) {
 } // namespace
 
 std::string PacketBuffer::createPacket(MessageView message) {
-    return writeFrame(message, false, encode(message.type(), message.object()));
+    std::string frame;
+    appendPacket(message, frame);
+    return frame;
+}
+
+void PacketBuffer::appendPacket(MessageView message, std::string& out) {
+    appendFrame(message, false, out, [&] { encodeInto(message.type(), message.object(), out); });
 }
 
 std::string PacketBuffer::createCompressedPacket(MessageView message) {
     const std::string plain = encode(message.type(), message.object());
-    refuseAbove(ProtocolConst::PROTOMSG_MAX_LEN, plain, message);
+    refuseAbove(ProtocolConst::PROTOMSG_MAX_LEN, plain.size(), message);
     const std::string stream = codec::deflate(plain);
-    WireWriter body;
-    body.writeNumber(codec::crc32(stream), kChecksumSize);
-    body.writeBytes(stream);
-    return writeFrame(message, true, body.take());
+    std::string frame;
+    appendFrame(message, true, frame, [&] {
+        WireWriter body(frame);
+        body.writeNumber(codec::crc32(stream), kChecksumSize);
+        body.writeBytes(stream);
+    });
+    return frame;
 }
 
 std::vector<std::string> PacketBuffer::createBatches(std::span<const std::string> frames) {
     std::vector<std::string> batches;
-    MessagePack pack;
-    std::size_t size = kBatchOverhead;
-    const auto flush = [&] {
-        if (!pack.message_data.empty())
-            batches.push_back(createPacket(pack));
-        pack = {};
-        size = kBatchOverhead;
+    std::string batch;
+    forEachBatch(frames, batch, [&](std::string_view whole) { batches.emplace_back(whole); });
+    return batches;
+}
+
+void PacketBuffer::forEachBatch(std::span<const std::string> frames, std::string& batch,
+                                const std::function<void(std::string_view)>& send) {
+    // The batch is a MessagePack frame written by hand, its length and count filled in when it is sent.
+    WireWriter out(batch);
+    std::uint32_t count = 0;
+    const auto begin = [&] {
+        batch.clear();
+        count = 0;
+        out.writeZeros(2);
+        out.writeNumber(static_cast<std::uint32_t>(MessagePack::proto_cmd_id), 2);
+        out.writeNumber(0, 1);
+        out.writeZeros(kBatchOverhead);
     };
+    const auto flush = [&] {
+        if (count == 0)
+            return;
+        out.rewriteNumber(0, static_cast<std::uint32_t>(batch.size() - kHeaderSize), 2);
+        out.rewriteNumber(kHeaderSize, count, kBatchOverhead);
+        send(batch);
+    };
+    const auto fits = [&](std::size_t entrySize) { return batch.size() - kHeaderSize + entrySize <= kMaxBodySize; };
+
+    begin();
     for (const std::string& frame : frames) {
         const std::size_t entrySize = kBatchEntryOverhead + frame.size();
-        if (size + entrySize > kMaxBodySize)
+        if (!fits(entrySize)) {
             flush();
-        if (size + entrySize > kMaxBodySize) {
-            batches.push_back(frame);
-        } else {
-            pack.message_data.push_back({.size = static_cast<int>(frame.size()), .buffer = frame});
-            size += entrySize;
+            begin();
         }
+        if (!fits(entrySize)) {
+            send(frame);
+            continue;
+        }
+        out.writeNumber(static_cast<std::uint32_t>(frame.size()), 4);
+        out.writeText(frame);
+        ++count;
     }
     flush();
-    return batches;
 }
 
 std::vector<Message> PacketBuffer::parsePackets(std::string_view bytes) {

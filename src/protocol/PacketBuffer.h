@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "protocol/Message.h"
 #include "protocol/wire.h"
 
@@ -15,11 +17,18 @@ public:
 
     /// Throws EncodeError for a message that no frame can carry.
     static std::string createPacket(MessageView message);
+    /// The same, appended to `out`, which a caller may keep so that framing allocates nothing once it has the room.
+    /// On an EncodeError `out` is left as it was.
+    static void appendPacket(MessageView message, std::string& out);
     /// Only a server sends these.
     static std::string createCompressedPacket(MessageView message);
     /// Wraps frames, in order, into as few MessagePack frames as their length allows. One that is too long to be
     /// wrapped is passed on as it is.
     static std::vector<std::string> createBatches(std::span<const std::string> frames);
+    /// The same, each batch written into `batch` and handed to `send` in turn: a caller who keeps `batch` batches
+    /// without allocating once it has the room.
+    static void forEachBatch(std::span<const std::string> frames, std::string& batch,
+                             const std::function<void(std::string_view)>& send);
 
     /// The messages that these bytes complete, in order. A bad frame is logged and skipped.
     std::vector<Message> parsePackets(std::string_view bytes);

@@ -6,9 +6,15 @@
 
 namespace brim::proto {
 
-/// Appends big-endian numbers and texts to a byte string.
+/// Appends big-endian numbers and texts to a byte string: one of its own, or the caller's, which keeps its room from
+/// one message to the next.
 class WireWriter {
 public:
+    WireWriter() : _bytes(_own) {}
+    explicit WireWriter(std::string& bytes) : _bytes(bytes) {}
+    WireWriter(const WireWriter&) = delete;
+    WireWriter& operator=(const WireWriter&) = delete;
+
     /// The lowest `width` bytes of the value.
     void writeNumber(std::uint32_t value, std::size_t width) {
         while (width-- > 0)
@@ -16,6 +22,14 @@ public:
     }
 
     void writeBytes(std::string_view bytes) { _bytes += bytes; }
+
+    void writeZeros(std::size_t count) { _bytes.append(count, '\0'); }
+
+    /// Writes a number over bytes already written, `at` bytes from the start: a length known only after its body.
+    void rewriteNumber(std::size_t at, std::uint32_t value, std::size_t width) {
+        while (width-- > 0)
+            _bytes[at++] = static_cast<char>(value >> (8 * width));
+    }
 
     void writeText(std::string_view text) {
         writeNumber(static_cast<std::uint32_t>(text.size()), 4);
@@ -25,7 +39,8 @@ public:
     std::string take() { return std::move(_bytes); }
 
 private:
-    std::string _bytes;
+    std::string _own;
+    std::string& _bytes;
 };
 
 /// Reads them back. What is not wholly there reads as zero or empty, and so does everything after it.

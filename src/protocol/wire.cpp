@@ -28,6 +28,8 @@ std::size_t smallestSizeOf(const Field& field) {
 
 class Encoder {
 public:
+    explicit Encoder(std::string& out) : _out(out) {}
+
     void writeObject(const Type& type, const void* object) {
         for (const Field& field : type.fields) {
             switch (field.shape) {
@@ -48,8 +50,6 @@ public:
             }
         }
     }
-
-    std::string take() { return _out.take(); }
 
 private:
     void writeValue(const Type& owner, const Field& field, const void* value) {
@@ -78,7 +78,7 @@ private:
         if (walk::entryCount(object, field) > 0)
             writeObject(*field.record, walk::entry(object, field));
         else
-            _out.writeBytes(std::string(field.record->smallestWireSize, '\0'));
+            _out.writeZeros(field.record->smallestWireSize);
     }
 
     WireWriter _out;
@@ -198,9 +198,13 @@ private:
 } // namespace
 
 std::string encode(const Type& type, const void* object) {
-    Encoder encoder;
-    encoder.writeObject(type, object);
-    return encoder.take();
+    std::string body;
+    encodeInto(type, object, body);
+    return body;
+}
+
+void encodeInto(const Type& type, const void* object, std::string& out) {
+    Encoder(out).writeObject(type, object);
 }
 
 void decode(const Type& type, void* object, std::string_view body) {

@@ -13,6 +13,8 @@ public:
 };
 
 std::string encode(const Type& type, const void* object);
+/// The same, appended to `out`. On an EncodeError, `out` may hold part of the body.
+void encodeInto(const Type& type, const void* object, std::string& out);
 
 /// Fills an object that holds its defaults, and is safe on any bytes. Fields that the body lacks stay as they are, a
 /// list ends with its last whole entry, and bytes after the last field are ignored.

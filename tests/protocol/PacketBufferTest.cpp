@@ -47,6 +47,26 @@ TEST(PacketBuffer, FramesAndBatchesByteForByte) {
                                                                        "0004003f00000001f4");
 }
 
+TEST(PacketBuffer, FramesIntoKeptRoomAndLeavesItAsItWasOnARefusal) {
+    std::string room = "kept";
+    PacketBuffer::appendPacket(CSEchoReq{1, "test"}, room);
+    PacketBuffer::appendPacket(SCEchoResp{.i32 = 2}, room);
+    const std::string framed = "kept" + PacketBuffer::createPacket(CSEchoReq{1, "test"}) + echo(2, 0);
+    EXPECT_EQ(codec::toHex(room), codec::toHex(framed));
+    EXPECT_THROW(PacketBuffer::appendPacket(SCEchoResp{.strName = std::string(PacketBuffer::kMaxBodySize, 'x')}, room),
+                 EncodeError);
+    EXPECT_EQ(codec::toHex(room), codec::toHex(framed));
+
+    // A batch written where a longer one stood is whole.
+    std::string batch;
+    const std::array large = {echo(1, 3000), echo(2, 3000)};
+    const std::array small = {echo(3)};
+    std::vector<std::string> sent;
+    for (const auto frames : {std::span<const std::string>(large), std::span<const std::string>(small)})
+        PacketBuffer::forEachBatch(frames, batch, [&](std::string_view whole) { sent.emplace_back(whole); });
+    EXPECT_THAT(sent, ElementsAre(PacketBuffer::createBatches(large).at(0), PacketBuffer::createBatches(small).at(0)));
+}
+
 TEST(PacketBuffer, AStreamCanBeCutAnywhere) {
     const std::string stream = echo(1) + PacketBuffer::createCompressedPacket(SCEchoResp{2, "zipped"}) + echo(3);
     for (size_t first = 0; first <= stream.size(); ++first) {

@@ -28,12 +28,15 @@ int processorTicks() {
     return static_cast<int>(std::clock() * kTicksPerSecond / CLOCKS_PER_SEC % (int64_t{1} << 31));
 }
 
-std::optional<std::string> frameOf(proto::MessageView request) {
+/// Frames the request into `frame`, which keeps its room from one request to the next.
+bool frameInto(proto::MessageView request, std::string& frame) {
+    frame.clear();
     try {
-        return proto::PacketBuffer::createPacket(request);
+        proto::PacketBuffer::appendPacket(request, frame);
+        return true;
     } catch (const proto::EncodeError&) {
         reportCurrentException();
-        return std::nullopt;
+        return false;
     }
 }
 
@@ -140,17 +143,17 @@ void NetworkManager::send2Socket(proto::MessageView request) {
         return;
     if (isLinkDown())
         return reportLinkDownOnce();
-    const auto frame = frameOf(request);
-    if (!frame)
+    if (!frameInto(request, _frame))
         return;
 
+    if (!tryToQueue(request, _frame)) {
+        flushMessagePack();
+        _socketTCP->send(_frame);
+    }
+    // Once the frame has gone or is queued, so that nothing the delegate does can reach the room that it was made in.
     if (const auto answer = blockingAnswerOf(request.id())) {
         _awaitedAnswer = answer;
         _delegate.onWaitBegan();
-    }
-    if (!tryToQueue(request, *frame)) {
-        flushMessagePack();
-        _socketTCP->send(*frame);
     }
 }
 
@@ -176,30 +179,35 @@ bool NetworkManager::tryToQueue(proto::MessageView request, const std::string& f
         return false;
     }
     // Only the latest view of the map matters.
-    const auto mapLoad = std::ranges::find(_sendMsgBuffer, Id::CSLoadRMapReq, &QueuedRequest::msgId);
-    if (request.id() == Id::CSLoadRMapReq && mapLoad != _sendMsgBuffer.end())
-        mapLoad->frame = frame;
-    else
-        _sendMsgBuffer.push_back({request.id(), frame});
+    const auto queued = std::span(_queuedIds).first(_queuedCount);
+    if (const auto mapLoad = std::ranges::find(queued, Id::CSLoadRMapReq);
+        request.id() == Id::CSLoadRMapReq && mapLoad != queued.end()) {
+        _queuedFrames[mapLoad - queued.begin()].assign(frame);
+        return true;
+    }
+    if (_queuedCount == _queuedFrames.size()) {
+        _queuedFrames.emplace_back();
+        _queuedIds.emplace_back();
+    }
+    _queuedFrames[_queuedCount].assign(frame);
+    _queuedIds[_queuedCount++] = request.id();
     return true;
 }
 
 void NetworkManager::flushMessagePack() {
     _lastFlushTime = monotonicTime();
-    if (_sendMsgBuffer.empty() || !isConnected())
+    if (_queuedCount == 0 || !isConnected())
         return;
-    std::vector<std::string> frames;
-    for (auto& request : std::exchange(_sendMsgBuffer, {}))
-        frames.push_back(std::move(request.frame));
-    for (const std::string& batch : proto::PacketBuffer::createBatches(frames))
-        _socketTCP->send(batch);
+    const size_t count = std::exchange(_queuedCount, 0);
+    proto::PacketBuffer::forEachBatch(std::span(_queuedFrames).first(count), _batch,
+                                      [this](std::string_view batch) { _socketTCP->send(batch); });
 }
 
 void NetworkManager::update() {
     if (!isConnected())
         return;
     updateHeartbeatFunc();
-    if (!_sendMsgBuffer.empty() && monotonicTime() >= _lastFlushTime + flushMsgPackPeriod)
+    if (_queuedCount > 0 && monotonicTime() >= _lastFlushTime + flushMsgPackPeriod)
         flushMessagePack();
 }
 

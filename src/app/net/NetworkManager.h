@@ -74,11 +74,6 @@ public:
     void guideEventSend(const proto::Message& message);
 
 private:
-    struct QueuedRequest {
-        proto::ProtocolCommandID msgId;
-        std::string frame;
-    };
-
     const Event<proto::Message>& eventOf(proto::ProtocolCommandID id, std::string_view name);
 
     void createNewSocket();
@@ -119,7 +114,13 @@ private:
     int _heartbeatSendCnt = 0;
     int _heartbeatRecvCnt = 0;
 
-    std::vector<QueuedRequest> _sendMsgBuffer;
+    /// The frames that wait for the next batch are the first `_queuedCount`. The others keep their room for later
+    /// frames, so that once the queue has grown, a request is framed, queued and batched without allocating.
+    std::vector<std::string> _queuedFrames;
+    std::vector<proto::ProtocolCommandID> _queuedIds;
+    size_t _queuedCount = 0;
+    std::string _frame;
+    std::string _batch;
     Seconds _lastFlushTime{};
 };
 

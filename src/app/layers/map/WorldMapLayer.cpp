@@ -209,7 +209,13 @@ private:
 
     Cell constructServer(const proto::ServerItem& server, int row, int column) {
         Cell cell{.id = server.ID, .protectedUntil = server.nImmigrantTS};
-        cell.node = take(_freeCells, [this] { return newCell(); });
+        const bool isOwn = server.ID == shared().myServerID;
+        // The own kingdom keeps a cell of its own, so that the pooled cells never show its mark and each of their
+        // labels has made room for its letters by the time the pool is warm.
+        if (isOwn && _ownCell)
+            cell.node = std::move(_ownCell);
+        else
+            cell.node = take(_freeCells, [this] { return newCell(); });
         Node& node = *cell.node;
         if (!node.parent())
             view().inner().addChild(cell.node);
@@ -225,7 +231,6 @@ private:
         parts.setText("Text_alliance", texts.alliance);
         parts.setShown("Text_alliance", !texts.alliance.empty());
         utils::loadCountryFlag(parts.image("Image_flag"), server.country);
-        const bool isOwn = server.ID == shared().myServerID;
         parts.setShown("Image_own", isOwn);
         parts.setShown("Text_own", isOwn);
         doLayout(node);
@@ -253,7 +258,10 @@ private:
 
     void releaseServer(Cell& cell) {
         cell.node->setVisible(false);
-        _freeCells.push_back(std::move(cell.node));
+        if (cell.id == shared().myServerID && !_ownCell)
+            _ownCell = std::move(cell.node);
+        else
+            _freeCells.push_back(std::move(cell.node));
         for (Ref<Sprite>* line : {&cell.up, &cell.right})
             if (*line) {
                 (*line)->setVisible(false);
@@ -354,6 +362,8 @@ private:
     /// Each kingdom's texts, made once, so that a cell coming into view makes nothing.
     std::map<int, CellTexts> _texts;
     std::vector<Ref<Node>> _freeCells;
+    /// The own kingdom's cell while it is out of the window.
+    Ref<Node> _ownCell;
     std::vector<Ref<Sprite>> _freeLinks;
     std::vector<std::pair<Sprite*, Vec2>> _backdrop;
     std::optional<Vec2> _backdropStart;

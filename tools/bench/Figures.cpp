@@ -3,6 +3,7 @@
 #include <atomic>
 #include <execinfo.h>
 #include <malloc.h>
+#include <mutex>
 #include <unistd.h>
 
 #include "app/ui/stack/UIManager.h"
@@ -24,6 +25,97 @@ thread_local bool isStandIns = false;
 std::atomic<size_t> clientBytes = 0;
 /// With BRIMWOLD_BENCH_STACKS set, each allocation that a figure counts prints where it comes from.
 const bool printsStacks = std::getenv("BRIMWOLD_BENCH_STACKS") != nullptr;
+const bool tracesHeld = std::getenv("BRIMWOLD_BENCH_HELD") != nullptr;
+/// Blocks are traced on every thread while a `HeldBlocks` lives; a thread's own tracing is never traced.
+std::atomic<bool> isTracing = false;
+thread_local bool isInsideTracing = false;
+
+/// Where a traced block was made. The blocks still held are a list, kept in malloc's memory so that tracing
+/// allocates nothing of its own through `operator new`.
+struct Trace {
+    Trace* previous = nullptr;
+    Trace* next = nullptr;
+    size_t size = 0;
+    int depth = 0;
+    std::array<void*, 20> frames{};
+};
+std::mutex tracesLock;
+Trace* traces = nullptr;
+
+[[maybe_unused]] Trace* startTrace(size_t size) {
+    if (!isTracing || isInsideTracing)
+        return nullptr;
+    auto* trace = new (std::malloc(sizeof(Trace))) Trace{.size = size};
+    isInsideTracing = true; // backtrace may allocate the first time
+    trace->depth = backtrace(trace->frames.data(), static_cast<int>(trace->frames.size()));
+    isInsideTracing = false;
+    const std::scoped_lock locked(tracesLock);
+    trace->next = std::exchange(traces, trace);
+    if (trace->next)
+        trace->next->previous = trace;
+    return trace;
+}
+
+[[maybe_unused]] void endTrace(Trace* trace) {
+    {
+        const std::scoped_lock locked(tracesLock);
+        (trace->previous ? trace->previous->next : traces) = trace->next;
+        if (trace->next)
+            trace->next->previous = trace->previous;
+    }
+    std::free(trace);
+}
+
+/// The bytes that traced blocks hold, by where they were made.
+struct Place {
+    size_t bytes = 0;
+    size_t blocks = 0;
+    const Trace* example = nullptr;
+};
+using Places = std::map<std::vector<void*>, Place>;
+
+Places heldPlaces() {
+    Places places;
+    const bool wasInside = std::exchange(isInsideTracing, true);
+    const std::scoped_lock locked(tracesLock);
+    for (const Trace* trace = traces; trace; trace = trace->next) {
+        // The two innermost frames are the hook's own.
+        Place& place = places[{trace->frames.begin() + 2, trace->frames.begin() + trace->depth}];
+        place.bytes += trace->size;
+        ++place.blocks;
+        place.example = trace;
+    }
+    isInsideTracing = wasInside;
+    return places;
+}
+
+void printGrowth(std::string_view what, const Places& before) {
+    struct Growth {
+        ptrdiff_t bytes;
+        ptrdiff_t blocks;
+        const Trace* example;
+    };
+    std::vector<Growth> grown;
+    ptrdiff_t total = 0;
+    const Places now = heldPlaces();
+    for (const auto& [frames, place] : now) {
+        const auto was = before.find(frames);
+        const auto bytes = static_cast<ptrdiff_t>(place.bytes - (was == before.end() ? 0 : was->second.bytes));
+        const auto blocks = static_cast<ptrdiff_t>(place.blocks - (was == before.end() ? 0 : was->second.blocks));
+        total += bytes;
+        if (bytes > 0)
+            grown.push_back({bytes, blocks, place.example});
+    }
+    for (const auto& [frames, place] : before)
+        if (!now.contains(frames))
+            total -= static_cast<ptrdiff_t>(place.bytes);
+    std::ranges::sort(grown, std::greater(), &Growth::bytes);
+    fmt::print(stderr, "-- {}: {} bytes more held by traced blocks, grown in {} places\n", what, total, grown.size());
+    for (const Growth& growth : grown | std::views::take(40)) {
+        fmt::print(stderr, "-- {} bytes more in {} blocks more, made at:\n", growth.bytes, growth.blocks);
+        backtrace_symbols_fd(growth.example->frames.data() + 2, growth.example->depth - 2, STDERR_FILENO);
+    }
+}
 
 [[maybe_unused]] void printStack() {
     static thread_local bool isPrinting = false;
@@ -118,6 +210,19 @@ StandInsShare::~StandInsShare() {
 size_t heapBytes() {
     const auto heap = mallinfo2();
     return heap.uordblks + heap.hblkhd;
+}
+
+HeldBlocks::HeldBlocks(std::string_view what) : _what(what), _was(isTracing.exchange(tracesHeld)) {}
+
+void HeldBlocks::mark() {
+    if (tracesHeld)
+        _marked = std::make_shared<Places>(heldPlaces());
+}
+
+HeldBlocks::~HeldBlocks() {
+    isTracing = _was;
+    if (tracesHeld)
+        printGrowth(_what, _marked ? *std::static_pointer_cast<Places>(_marked) : Places());
 }
 
 void atMost(std::string_view name, double figure, double target, std::string_view unit) {
@@ -215,6 +320,7 @@ namespace {
 /// Before each block: its size, and whether the client holds it. Sixteen bytes keep the block aligned as malloc's.
 struct alignas(16) BlockHeader {
     size_t size;
+    brim::bench::Trace* trace;
     bool isClients;
 };
 
@@ -224,6 +330,8 @@ void forget(void* memory) noexcept {
     auto* header = static_cast<BlockHeader*>(memory) - 1;
     if (header->isClients)
         brim::bench::clientBytes -= header->size;
+    if (header->trace)
+        brim::bench::endTrace(header->trace);
     std::free(header);
 }
 
@@ -239,6 +347,7 @@ void* allocate(size_t size, const void* callerAddress) {
         throw std::bad_alloc();
     header->size = size;
     header->isClients = !brim::bench::isStandIns;
+    header->trace = header->isClients ? brim::bench::startTrace(size) : nullptr;
     if (header->isClients)
         brim::bench::clientBytes += size;
     return header + 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,24 @@ public:
 
 private:
     bool _was;
+};
+
+/// With BRIMWOLD_BENCH_HELD set, the client's blocks made while one lives are traced, and at its end
+/// the places where they were made that hold more than at the `mark` are printed on the standard error, the most
+/// bytes first.
+class HeldBlocks {
+public:
+    explicit HeldBlocks(std::string_view what);
+    ~HeldBlocks();
+    HeldBlocks(const HeldBlocks&) = delete;
+    HeldBlocks& operator=(const HeldBlocks&) = delete;
+
+    void mark();
+
+private:
+    std::string _what;
+    bool _was;
+    std::shared_ptr<void> _marked;
 };
 
 void atMost(std::string_view name, double figure, double target, std::string_view unit = "");

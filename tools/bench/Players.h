@@ -100,4 +100,10 @@ double openingMs(const Route& route) {
     return medianOpeningMs([&] { UIMgr().pushView(route); }, OfflinePlayer::frame);
 }
 
+/// The same to the end of that frame's update, without its draw: the client's own work.
+template <class Route>
+double ownOpeningMs(const Route& route) {
+    return medianOpeningMs([&] { UIMgr().pushView(route); }, [] { director().update(kFrame); });
+}
+
 } // namespace brim::bench

@@ -1,12 +1,15 @@
-#include "app/routes/map.h"
+#include <GLES3/gl3.h>
+
 #include "app/config/tables/TableStore.h"
 #include "app/modules/map/MapPlacement.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/net/NetworkManager.h"
 #include "app/routes/city.h"
+#include "app/routes/map.h"
 #include "app/ui/PoolManager.h"
 #include "app/ui/stack/UIManager.h"
 #include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Director.h"
 #include "platform/tilemap/TiledMap.h"
@@ -90,6 +93,30 @@ private:
     bool _wasAdding = false;
 };
 
+/// The client's frame, its work and its draw, against the same quads sent straight to OpenGL: those that the frame
+/// drew, recorded as they went and sent again without the scene. `beforeFrame` moves the finger, if any.
+double againstStraightGl(BusyKingdom& kingdom, const std::function<void(int)>& beforeFrame = {}) {
+    Renderer& renderer = director().renderer();
+    Renderer::Recording recording;
+    int frame = 0;
+    const Work ours = [&] {
+        if (beforeFrame)
+            beforeFrame(frame++);
+        renderer.record(&recording);
+        kingdom.play();
+        director().draw();
+        glFinish();
+        renderer.record(nullptr);
+    };
+    const Work straight = [&] {
+        renderer.replay(recording);
+        glFinish();
+    };
+    ours();
+    const auto ms = medianMs({ours, straight}, 61);
+    return ms[0] / ms[1];
+}
+
 void countNodes(const Node& node, std::map<std::string, int>& census) {
     ++census[fmt::format("{} \"{}\"", typeid(node).name(), node.name())];
     for (const Node* child : node.children())
@@ -126,6 +153,9 @@ FIGURES(map) {
                  measureFrames(
                      kFramesMeasured, play, [&](int) { kingdom.serve(); }, isTakingAnswer));
 
+    atMost("map at the throne, zoom 0.4, at rest: its frame, against the same quads sent straight to OpenGL",
+           againstStraightGl(kingdom), 1.1, "x");
+
     const Vec2 middle = screenSize().center();
     input().injectTouch(TouchPhase::Began, middle);
     const FrameFigures dragging = measureFrames(
@@ -139,6 +169,13 @@ FIGURES(map) {
     reportFrames("map at the throne, zoom 0.4, while dragging", dragging);
     fmt::print("  ({} of its {} frames took in or applied no answer and showed no new text)\n", dragging.quietFrames,
                dragging.frames);
+    atMost("map at the throne, zoom 0.4, while dragging: its frame, against the same quads sent straight to OpenGL",
+           againstStraightGl(kingdom,
+                             [&](int frame) {
+                                 const double swing = frame % 20 < 10 ? frame % 10 : 10 - frame % 10;
+                                 input().injectTouch(TouchPhase::Moved, middle + Vec2(swing * 12, swing * 6));
+                             }),
+           1.1, "x");
     input().injectTouch(TouchPhase::Ended, middle);
 
     atMost("map at the throne: textures on the card", static_cast<double>(Texture::usage().bytes) / (1 << 20), 128,
@@ -152,11 +189,15 @@ FIGURES(map) {
     atMost("map: the client's own work in the longest frame that applies a new area or its adds", longest, 2, "ms");
 
     // The first crossing fills the pools with what the busiest stretch needs; the second should need nothing more.
+    std::optional<HeldBlocks> held(std::in_place, "the second crossing of the kingdom, beyond the first");
     kingdom.cross();
-    const size_t nodes = Node::liveCount(), heap = clientHeapBytes();
     const auto pools = poolManager().sizes();
     const auto census = nodeCensus();
+    // After the bench's own records of the first crossing, which are held through the second.
+    const size_t nodes = Node::liveCount(), heap = clientHeapBytes();
+    held->mark();
     kingdom.cross();
+    held.reset();
     for (const auto& [kind, count] : nodeCensus())
         if (const auto before = census.find(kind); before == census.end() || before->second < count)
             fmt::print("  on the stage, {}: {} nodes after the first crossing, {} after the second\n", kind,

@@ -129,12 +129,6 @@ void swipe(Vec2 by) {
         OfflinePlayer::frame();
 }
 
-/// From the push to the end of the update of the first frame that shows the screen: the client's own work.
-template <class Route>
-double ownOpeningMs(const Route& route) {
-    return medianOpeningMs([&] { UIMgr().pushView(route); }, [] { director().update(kFrame); });
-}
-
 /// The campaign's two screens on the largest account: their openings, a swipe between chapters and a scroll of the
 /// path, each measured the second time.
 void measureCampaign() {

@@ -258,7 +258,7 @@ uint8_t Renderer::makeRoom(Texture* texture, const DrawState& state, double cove
 void Renderer::flush() {
     if (_batch.quadCount > 0) {
         const GlStopwatch stopwatch(_stats.glTime);
-        useBatchProgram();
+        const GlProgram* program = useBatchProgram();
         for (int slot = 0; slot < _batch.textureCount; ++slot) {
             glActiveTexture(GL_TEXTURE0 + slot);
             _batch.textures[slot]->bind();
@@ -272,11 +272,46 @@ void Renderer::flush() {
         glDrawElements(GL_TRIANGLES, _batch.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
         ++_stats.drawCalls;
         _stats.quads += _batch.quadCount;
+        if (_recording) {
+            _recording->_calls.push_back({program, _batch.textures, _batch.textureCount, _batch.blend, scissorBox(),
+                                          _recording->_vertices.size(), _batch.quadCount});
+            _recording->_vertices.insert(_recording->_vertices.end(), _vertices.get(),
+                                         _vertices.get() + _batch.quadCount * 4);
+        }
     }
     _batch = {};
 }
 
-void Renderer::useBatchProgram() {
+void Renderer::replay(const Recording& recording) {
+    if (!_clips.empty())
+        fail("a recording was sent again inside a drawing pass");
+    const Size& points = recording._target.points;
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, recording._target.pixels.width, recording._target.pixels.height);
+    if (recording._clearTo) {
+        const Color color = premultiplied(*recording._clearTo);
+        glScissor(0, 0, recording._target.pixels.width, recording._target.pixels.height);
+        glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (const Recording::Call& call : recording._calls) {
+        call.program->use();
+        call.program->setProjection(2 / points.width, 2 / points.height, -1, -1);
+        for (int slot = 0; slot < call.textureCount; ++slot) {
+            glActiveTexture(GL_TEXTURE0 + slot);
+            call.textures[slot]->bind();
+        }
+        applyBlend(call.blend);
+        glScissor(call.scissor[0], call.scissor[1], call.scissor[2], call.scissor[3]);
+        glBufferData(GL_ARRAY_BUFFER, call.quadCount * 4 * sizeof(Vertex), &recording._vertices[call.firstVertex],
+                     GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, call.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
+    }
+}
+
+const GlProgram* Renderer::useBatchProgram() {
     GlProgram* program = _batch.material ? _batch.material->use() : nullptr;
     if (!program) {
         auto& builtIn = _programs[_batch.textureCount][_batch.hasGreyOrPlain];
@@ -292,14 +327,22 @@ void Renderer::useBatchProgram() {
     // A texture's first row is its top, and the window's is its bottom.
     const float up = _target.texture ? -1 : 1;
     program->setProjection(2 / _target.points.width, up * 2 / _target.points.height, -1, -up);
+    return program;
+}
+
+std::array<int, 4> Renderer::scissorBox() const {
+    const Rect& clip = visibleArea();
+    const Vec2 scale = pixelScale();
+    const auto left = static_cast<int>(std::lround(clip.x * scale.x));
+    const auto right = static_cast<int>(std::lround(clip.right() * scale.x));
+    const auto bottom = static_cast<int>(std::lround(clip.y * scale.y));
+    const auto top = static_cast<int>(std::lround(clip.top() * scale.y));
+    return {left, _target.texture ? _target.texture->height() - top : bottom, right - left, top - bottom};
 }
 
 void Renderer::applyClip() {
-    const Rect& clip = visibleArea();
-    const Vec2 scale = pixelScale();
-    const long left = std::lround(clip.x * scale.x), right = std::lround(clip.right() * scale.x);
-    const long bottom = std::lround(clip.y * scale.y), top = std::lround(clip.top() * scale.y);
-    glScissor(left, _target.texture ? _target.texture->height() - top : bottom, right - left, top - bottom);
+    const auto [left, bottom, width, height] = scissorBox();
+    glScissor(left, bottom, width, height);
 }
 
 void Renderer::pushClip(const Rect& area) {
@@ -321,6 +364,13 @@ void Renderer::begin(const Target& target, std::optional<Color> clearTo) {
     _target = target;
     _clips.push_back({Vec2(), target.points});
     _stats = {};
+    _recording = target.texture ? nullptr : _recordsInto;
+    if (_recording) {
+        _recording->_target = target;
+        _recording->_clearTo = clearTo;
+        _recording->_calls.clear();
+        _recording->_vertices.clear();
+    }
 
     const GlStopwatch stopwatch(_stats.glTime);
     glBindVertexArray(_vertexArray);
@@ -353,6 +403,7 @@ Bitmap Renderer::readPixels() {
 void Renderer::end() {
     flush();
     _clips.clear();
+    _recording = nullptr;
 }
 
 void Renderer::preload(Texture& texture) {

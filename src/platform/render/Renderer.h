@@ -75,6 +75,15 @@ public:
     Bitmap readPixels();
     void end();
 
+    /// A pass's draw calls as they went to OpenGL, with their vertices, so that they can be sent again without the
+    /// scene that made them: what a scene adds to its frame is measured against this. Its textures and programs must
+    /// live until it is sent again.
+    class Recording;
+    /// Records the passes on the window into `recording`, each in place of the last, until it is called with null.
+    void record(Recording* recording) { _recordsInto = recording; }
+    /// Sends a recording's calls to the window again, straight to OpenGL. Not inside a pass.
+    void replay(const Recording& recording);
+
     /// Sends a texture to the card now, so that its first frame doesn't stutter.
     void preload(Texture& texture);
     /// Of the last pass.
@@ -102,10 +111,36 @@ private:
         bool hasGreyOrPlain = false;
     };
 
+public:
+    class Recording {
+    public:
+        int drawCalls() const { return static_cast<int>(_calls.size()); }
+
+    private:
+        friend class Renderer;
+        struct Call {
+            const GlProgram* program;
+            std::array<Texture*, kMaxTextures> textures;
+            int textureCount;
+            Blend blend;
+            std::array<int, 4> scissor;
+            size_t firstVertex;
+            int quadCount;
+        };
+
+        Target _target;
+        std::optional<Color> _clearTo;
+        std::vector<Call> _calls;
+        std::vector<Vertex> _vertices;
+    };
+
+private:
     void drawBox(Texture* texture, const TextureArea& area, const Rect& box, const DrawState& state);
     uint8_t makeRoom(Texture* texture, const DrawState& state, double coveredArea);
     void flush();
-    void useBatchProgram();
+    const GlProgram* useBatchProgram();
+    /// Left, bottom, width and height, in the target's pixels.
+    std::array<int, 4> scissorBox() const;
     void applyClip();
 
     Target _target;
@@ -118,6 +153,9 @@ private:
     unsigned _indexBuffer = 0;
     unsigned _framebuffer = 0;
     RenderStats _stats;
+    Recording* _recordsInto = nullptr;
+    /// The pass being recorded.
+    Recording* _recording = nullptr;
 };
 
 } // namespace brim

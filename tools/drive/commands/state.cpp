@@ -11,6 +11,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "app/data/item/ItemMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/net/NetworkManager.h"
+#include "app/ui/PoolManager.h"
 #include "app/ui/stack/UIManager.h"
 #include "framework/Audio.h"
 #include "platform/base/HttpClient.h"
@@ -139,6 +140,10 @@ STATE("frame") {
 /// What must not pile up.
 STATE("census") {
     const StageCount stage = countStage();
+    size_t pooled = 0;
+    if (const PoolManager* pools = PoolManager::findCurrent())
+        for (const auto& [key, size] : pools->sizes())
+            pooled += size;
     return Json::object({{"nodes", stage.nodes},
                          {"liveNodes", Node::liveCount()},
                          {"scenes", director().sceneCount()},
@@ -150,7 +155,17 @@ STATE("census") {
                          {"httpCalls", httpClient().openCallCount()},
                          {"textures", Texture::usage().count},
                          {"allTextures", Texture::liveCount()},
-                         {"loopingSounds", audio().mixer().loopingEffects().size()}});
+                         {"loopingSounds", audio().mixer().loopingEffects().size()},
+                         {"pooledNodes", pooled}});
+}
+
+/// Each pool's living nodes, free or in use, by key.
+STATE("pools") {
+    Json pools = Json::object();
+    if (const PoolManager* manager = PoolManager::findCurrent())
+        for (const auto& [key, size] : manager->sizes())
+            pools.set(key, size);
+    return pools;
 }
 
 /// Apart from the census, since the journey's own notes take some of it.

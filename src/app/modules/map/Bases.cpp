@@ -278,7 +278,7 @@ void BaseDrawer::drawStates(BaseEntry& entry, Vec2 at, bool isUpdate) {
 }
 
 void BaseDrawer::playOnce(std::string_view movement, Node& parent, Vec2 at, int z) const {
-    Ref<Armature> effect = poolManager().armature("map_ship", movement);
+    Ref<Armature> effect = poolManager().effect("map_ship", movement);
     parent.addChild(effect, z);
     effect->setPosition(at);
     effect->setOpacity(kOpaque);

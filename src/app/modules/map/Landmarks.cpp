@@ -328,8 +328,7 @@ void LandmarkDrawer::blowUp(int key) {
         return;
     }
     const Vec2 at = _objects.layers.battle.toLocal(sprite->parent()->toWorld(sprite->position()));
-    Armature& blast =
-        takeArmature(entry->effects.emplace_back(), "map_ship", "mapship_dead", _objects.layers.battle, at);
+    Armature& blast = takeEffect(entry->effects.emplace_back(), "map_ship", "mapship_dead", _objects.layers.battle, at);
     blast.play("mapship_dead", Repeat::Once);
     audio().playSound("sound/self_gun/dead.wav");
     const uint64_t serial = entry->serial;

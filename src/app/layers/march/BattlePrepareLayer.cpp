@@ -164,8 +164,9 @@ private:
         _hasShownClock = true;
         _shownDistance = _distance;
         _shownSpeed = speed;
-        const std::optional<double> seconds = _distance ? rules::travelSeconds(*_distance, speed, _kind)
-                                                        : (speed > 0 ? std::optional(-1.0) : std::nullopt);
+        // Until the forecast answers, March stays usable and no time shows.
+        const std::optional<double> seconds =
+            _distance ? rules::travelSeconds(*_distance, speed, _kind) : std::optional(-1.0);
         Button& go = button("Button_march");
         go.setEnabled(seconds.has_value());
         get<TimeLeft>("Panel_time").show(seconds && *seconds > 0 ? seconds : std::nullopt);
@@ -233,12 +234,12 @@ private:
 
     void fillRow(WidgetsOf row, size_t index) {
         const FleetRow& ship = _rows[index];
-        row.root().get<ItemTile>("Panel_tile").showShip(ship.shipId);
+        row.root().get<ItemTile>("Panel_tile").showShip(ship.shipId, {}, true);
         row.setText("Text_name", rules::ShipRow::get(ship.shipId).ship_name());
         row.setText("Text_home", thousands(ship.maxNum));
         auto& picker = row.root().get<QuantityPicker>("Panel_count");
         picker.setOnChange({});
-        picker.setLimits({.least = 0, .most = ship.maxNum});
+        picker.setLimits({.least = 0, .most = ship.maxNum, .sliderRounding = Slider::Rounding::Down});
         picker.setValue(ship.count);
         picker.setOnChange(bind([this, index, &picker](int64_t wanted) {
             const int held = rules::heldCount(_rows, index, _cap, _mostTypes, wanted);

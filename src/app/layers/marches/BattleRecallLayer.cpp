@@ -2,6 +2,8 @@
 #include "app/routes/marches.h"
 #include "app/ui/BasicLayer.h"
 #include "app/ui/components/ItemOffer.h"
+#include "app/ui/components/ItemTile.h"
+#include "app/util/itemTexts.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/march.h"
 #include "tables/items_Item.h"
@@ -27,7 +29,9 @@ public:
             networkManager().send2Socket(proto::CSTroopCallBackReq{.nType = 1, .nID = _lineId});
             close();
         };
-        get<ItemOffer>("Panel_item").show(*item, bind(recall), bind(recall));
+        auto& offer = get<ItemOffer>("Panel_item");
+        offer.show(*item, bind(recall), bind(recall));
+        offer.tile().setBadge(utils::itemRowBadgeText(*item));
         everyFrame([this] { follow(); });
         follow();
     }

@@ -7,6 +7,7 @@
 #include "app/ui/components/ItemOffer.h"
 #include "app/ui/components/ItemTile.h"
 #include "app/ui/list/BaseScrollView.h"
+#include "app/util/itemTexts.h"
 #include "app/util/times.h"
 #include "protocol/march.h"
 #include "tables/items_Item.h"
@@ -53,6 +54,7 @@ private:
                        _screen.bind([&screen = _screen, id, price] {
                            utils::costDiamond(price, screen.bind([&screen, id] { screen.send(id); }));
                        }));
+            offer.tile().setBadge(utils::itemRowBadgeText(*_data));
         }
 
     private:

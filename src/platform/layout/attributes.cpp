@@ -110,6 +110,7 @@ TextStyle readTextStyle(const Element& element) {
     style.outline.color = element.color("outlineColor").value_or(style.outline.color);
     style.shadow.offset = element.pair("shadow").value_or(Vec2());
     style.align = element.choice<TextAlign>("textAlign", {"left", "center", "right"}).value_or(style.align);
+    style.keepsAlignment = element.choice<bool>("order", {"reading", "fixed"}).value_or(false);
     style.verticalAlign =
         element.choice<VerticalAlign>("textVAlign", {"top", "middle", "bottom"}).value_or(style.verticalAlign);
     style.letterSpacing = element.number("letterSpacing").value_or(0);

@@ -225,7 +225,8 @@ private:
     /// A text aligned to the left is aligned to where lines start: the right, in a language that reads from there,
     /// whatever the script of the text, so that it stays beside what a row puts before it.
     TextAlign alignment() const {
-        return _style->align == TextAlign::Left && fonts().readsRightToLeft() ? TextAlign::Right : _style->align;
+        const bool startsRight = fonts().readsRightToLeft() && !_style->keepsAlignment;
+        return _style->align == TextAlign::Left && startsRight ? TextAlign::Right : _style->align;
     }
 
     void placeGlyphs(TextLayout& layout, const Span& span, Vec2 pen) {

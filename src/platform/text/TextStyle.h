@@ -49,7 +49,10 @@ struct TextStyle {
     Color color = kWhite;
     TextOutline outline;
     TextShadow shadow;
+    /// Left is where lines start: the right, in a language that reads from there, unless the text keeps its alignment
+    /// (a figure in a row that keeps its order).
     TextAlign align = TextAlign::Left;
+    bool keepsAlignment = false;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     /// Points added between letters, except in scripts whose letters join.
     double letterSpacing = 0;

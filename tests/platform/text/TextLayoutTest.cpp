@@ -93,6 +93,10 @@ TEST(TextLayout, StartsAtTheRightWhereTheLanguageReadsFromThere) {
             fonts().setLanguage("en");
             EXPECT_EQ(layout.lines()[0].bounds.x, (300 - layout.textSize().width) * x) << language << ' ' << text;
         }
+    fonts().setLanguage("ar");
+    const TextLayout kept("483", {.keepsAlignment = true}, {300, 0});
+    fonts().setLanguage("en");
+    EXPECT_EQ(kept.lines()[0].bounds.x, 0);
 }
 
 TEST(TextLayout, BreaksLinesWhereEachScriptAllows) {

@@ -112,17 +112,17 @@ FIGURES(battle) {
     atMost("after the fight, textures on the card beyond those before it",
            std::max(0.0, static_cast<double>(Texture::usage().bytes) / (1 << 20) - texturesBefore), 0, "MB");
 
-    // Nine more fights of the same level, each from its push to the city again.
+    // Nineteen more fights of the same level, each from its push to the city again.
     const size_t nodes = Node::liveCount(), heap = clientHeapBytes();
-    for (int fight = 2; fight <= 10; ++fight) {
+    for (int fight = 2; fight <= 20; ++fight) {
         levelMgr().openDun(kBossLevel, homeFleet());
-        // The fight's record lives with its scene: each of the ten is shown.
+        // The fight's record lives with its scene: each of the twenty is shown.
         campaign.frameUntil([] { return shownFight() != nullptr; }, {}, 120s);
         campaign.finishFight();
     }
-    atMost("ten fights in a row: nodes beyond those after the first",
+    atMost("twenty fights in a row: nodes beyond those after the first",
            static_cast<double>(Node::liveCount()) - static_cast<double>(nodes), 0, "nodes");
-    atMost("ten fights in a row: the client's heap beyond its size after the first",
+    atMost("twenty fights in a row: the client's heap beyond its size after the first",
            (static_cast<double>(clientHeapBytes()) - static_cast<double>(heap)) / 1024, 4, "KB");
 }
 

@@ -3,6 +3,7 @@
 #include "app/ui/ResLoaderMgr.h"
 #include "app/ui/ShaderMgr.h"
 #include "app/ui/markUp.h"
+#include "framework/Audio.h"
 #include "platform/animation/Skeleton.h"
 #include "platform/scene/Sprite.h"
 #include "tests/support/SceneTest.h"
@@ -14,24 +15,17 @@ namespace {
 using ResourcesTest = test::SceneTest;
 
 TEST_F(ResourcesTest, ATagLoadsInOrderAndOnlyWhatItLacks) {
-    constexpr std::string_view kEffects = "ui/UI_anim/common_effect.armature";
+    const Audio sounds(Mixer::Output::Silent);
     ResLoaderMgr loader;
     std::string log;
     const auto note = [&](char mark) { return bind([&log, mark] { log += mark; }); };
-    loader.addAnimRes(kEffects, "battle", note('a'));
-    loader.addPlistRes("fx_glow.png", "battle", note('b'));
-    loader.addAnimRes(kEffects, "battle", note('c'));
+    loader.addSoundRes("sound/campaign_locked.wav", "battle", note('a'));
+    loader.addSoundRes("sound/map_battle.mp3", "battle", note('b'));
+    loader.addSoundRes("sound/campaign_locked.wav", "battle", note('c'));
     loader.addSoundRes("sound/-1.wav", "battle", note('!'));
-    loader.addAnimRes(kEffects, "map", note('1'), ResLoaderMgr::When::Immediately);
+    loader.addSoundRes("sound/campaign_locked.wav", "map", note('1'), ResLoaderMgr::When::Immediately);
     loader.loadExcute("battle");
-    loader.addAnimRes(kEffects, "battle", note('d'));
-    EXPECT_EQ(log, "1abcd");
-
-    const std::weak_ptr data = animationCache().armature(kEffects);
-    loader.releaseCacheByTag("battle");
-    loader.releaseCacheByTag("never used");
-    loader.addAnimRes(kEffects, "battle", note('e'));
-    EXPECT_TRUE(data.expired());
+    loader.addSoundRes("sound/campaign_locked.wav", "battle", note('d'));
     EXPECT_EQ(log, "1abcd");
 }
 

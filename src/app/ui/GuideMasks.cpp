@@ -64,4 +64,9 @@ bool playDueGuideStep(const GuideList& triggers, GuideHost host) {
     return due.has_value();
 }
 
+void endGuideAfterWait(Node& host, const GuideList& ends, Callback<void(GuideEndResult)> then) {
+    host.after(guideManager().getGuideWait(ends),
+               host.bind([ends, then = std::move(then)](Seconds) { then(guideManager().endGuideManager(ends)); }));
+}
+
 } // namespace brim

@@ -29,5 +29,8 @@ inline GuideMasks& guideMasks() {
 
 /// Plays the step of `triggers` that is due now, or takes the masks away when none is; says whether one was due.
 bool playDueGuideStep(const GuideList& triggers, GuideHost host = {});
+/// Hands `ends` to the guide once the wait it asks for has passed, on the host's own timer, and then what it made of
+/// them to `then`.
+void endGuideAfterWait(Node& host, const GuideList& ends, Callback<void(GuideEndResult)> then);
 
 } // namespace brim

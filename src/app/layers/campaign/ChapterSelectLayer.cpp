@@ -300,10 +300,10 @@ private:
     void onGuideEnd(const GuideList& ends) {
         if (!UIMgr().isGuideListener(*this))
             return;
-        after(guideManager().getGuideWait(ends), [this, ends] {
-            if (guideManager().endGuideManager(ends).ended)
+        endGuideAfterWait(*this, ends, bind([this](GuideEndResult result) {
+            if (result.ended)
                 gudieStep();
-        });
+        }));
     }
 
     std::optional<rules::Carousel> _carousel;

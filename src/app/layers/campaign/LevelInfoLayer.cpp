@@ -103,10 +103,10 @@ private:
     void onGuideEnd(const GuideList& ends) {
         if (!_followsGuide)
             return;
-        after(guideManager().getGuideWait(ends), [this, ends] {
-            if (guideManager().endGuideManager(ends).ended)
+        endGuideAfterWait(*this, ends, bind([this](GuideEndResult result) {
+            if (result.ended)
                 gudieStep();
-        });
+        }));
     }
 
     int _level = 0;

@@ -313,13 +313,12 @@ private:
     void onGuideEnd(const GuideList& ends) {
         if (!UIMgr().isGuideListener(*this))
             return;
-        after(guideManager().getGuideWait(ends), [this, ends] {
-            const GuideEndResult result = guideManager().endGuideManager(ends);
+        endGuideAfterWait(*this, ends, bind([this](GuideEndResult result) {
             if (result.returnFlag)
                 UIMgr().pushView(route::MainCityLayer{});
             else if (result.ended)
                 gudieStep();
-        });
+        }));
     }
 
     int _chapterId = 1;

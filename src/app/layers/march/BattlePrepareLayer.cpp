@@ -216,10 +216,10 @@ private:
     void onGuideEnd(const GuideList& ends) {
         if (!UIMgr().isGuideListener(*this))
             return;
-        after(guideManager().getGuideWait(ends), [this, ends] {
-            if (guideManager().endGuideManager(ends).ended)
+        endGuideAfterWait(*this, ends, bind([this](GuideEndResult result) {
+            if (result.ended)
                 gudieStep();
-        });
+        }));
     }
 
     /// One type at home: its picture, tier and class, and how many go.

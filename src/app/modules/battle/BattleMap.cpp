@@ -200,7 +200,6 @@ void BattleMap::decorate(size_t entry, Node& node, bool isFirst) {
     node.setPosition(start);
     node.setRotation(draw(decoration.startJiaoDu));
     node.setVisible(true);
-    std::vector<ActionPtr> pass;
     if (!isFirst && decoration.animName.empty()) {
         node.setOpacity(0);
         node.runAction(act::fadeIn(1s));

@@ -49,7 +49,7 @@ Armature& addShadow(Armature& ship) {
 void addTrail(Node& flight, std::span<const Vec2> path) {
     auto& trail = flight.add<ParticleSystem>("map/png/city_trail_hint.plist");
     trail.setPosition(path[0]);
-    std::vector<ActionPtr> legs;
+    act::ActionList legs;
     for (size_t i = 1; i < path.size(); ++i)
         legs.push_back(act::moveTo(kTrailTimePerPoint * path[i - 1].distanceTo(path[i]), path[i]));
     legs.push_back(act::place(path[0]));

@@ -317,7 +317,7 @@ void MapBattle::attackRun(Model& model, LineBattle& battle) {
         audio().playSound("sound/map_battle.mp3");
     Node& ship = *model.node;
     const bool curve = std::exchange(battle.curveFlag, !battle.curveFlag);
-    std::vector<ActionPtr> legs;
+    act::ActionList legs;
     for (const utils::BezierLeg& leg : utils::computeBeizer(ship.position(), battle.target, curve))
         legs.push_back(act::bezierBy(battleBerizerTime, {leg.c1, leg.c2, leg.endPos}));
     ship.runAction(act::forever(act::sequence(std::move(legs))));
@@ -339,7 +339,7 @@ void MapBattle::followTarget(Model& model, LineBattle& battle) {
 }
 
 void MapBattle::gunFire(Model& model, LineBattle& battle) {
-    std::vector<ActionPtr> rhythm;
+    act::ActionList rhythm;
     for (const Seconds wait : fireDelays(model.kind)) {
         rhythm.push_back(act::delay(wait));
         rhythm.push_back(act::call(model.node->bind([this, &model, &battle] { fireBullet(model, battle); })));

@@ -41,7 +41,7 @@ double share(double part, double whole) {
 }
 
 void pulse(Node& node, std::span<const uiConfig::ScaleStep> steps) {
-    std::vector<ActionPtr> scales;
+    act::ActionList scales;
     for (const auto& step : steps)
         scales.push_back(act::scaleTo(step.time, step.scale));
     node.stopAllActions();
@@ -231,7 +231,7 @@ void PlayerBar::onExperienceLanded(int level, int experience, int needed) {
     const Seconds perRound = rounds + rest > 0 ? uiConfig::exp_bar_anim_time / (rounds + rest) : 0s;
     Bar& gauge = bar("Image_expbar");
     double from = gauge.fraction();
-    std::vector<ActionPtr> steps;
+    act::ActionList steps;
     for (int left = rounds - 1; left >= 0; --left) {
         steps.push_back(fill(gauge, perRound, std::exchange(from, 0), 1));
         steps.push_back(act::call(bind([this, reached = level - left] { showLevel(reached); })));

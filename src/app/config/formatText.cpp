@@ -97,9 +97,17 @@ std::string fill(const Hole& hole, const TextValue& given) {
 } // namespace
 
 std::string formatText(std::string_view pattern, std::span<const TextValue> values) {
-    if (values.empty())
-        return std::string(pattern);
     std::string text;
+    formatTextInto(text, pattern, values);
+    return text;
+}
+
+void formatTextInto(std::string& text, std::string_view pattern, std::span<const TextValue> values) {
+    text.clear();
+    if (values.empty()) {
+        text += pattern;
+        return;
+    }
     size_t used = 0;
     for (size_t mark; (mark = pattern.find('%')) != pattern.npos;) {
         text += pattern.substr(0, mark);
@@ -110,7 +118,7 @@ std::string formatText(std::string_view pattern, std::span<const TextValue> valu
         else if (used < values.size())
             text += fill(*hole, values[used++]);
     }
-    return text += pattern;
+    text += pattern;
 }
 
 std::string numberText(double number) {

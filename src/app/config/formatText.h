@@ -31,6 +31,15 @@ std::string formatText(std::string_view pattern, const Values&... values) {
     return formatText(pattern, std::span<const TextValue>(list));
 }
 
+/// The same into a text that is kept, so that one written again and again, as a countdown is, takes no new room.
+void formatTextInto(std::string& text, std::string_view pattern, std::span<const TextValue> values);
+
+template <std::convertible_to<TextValue>... Values>
+void formatTextInto(std::string& text, std::string_view pattern, const Values&... values) {
+    const std::array<TextValue, sizeof...(Values)> list{TextValue(values)...};
+    formatTextInto(text, pattern, std::span<const TextValue>(list));
+}
+
 /// A number's shortest form, of up to 14 digits: "30", "1.5".
 std::string numberText(double number);
 

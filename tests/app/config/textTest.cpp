@@ -31,6 +31,18 @@ TEST(FormatText, FillsAnyHoleWithAnyValue) {
     EXPECT_LT(formatText("%99999999999999999999d", 1).size(), 100u);
 }
 
+TEST(FormatText, WritesAgainIntoTheRoomItKept) {
+    std::string text;
+    formatTextInto(text, "Protected for %s, kingdom #%d", "01:02:03", 12);
+    EXPECT_EQ(text, "Protected for 01:02:03, kingdom #12");
+    const char* const room = text.data();
+    formatTextInto(text, "Protected for %s, kingdom #%d", "01:02:02", 12);
+    EXPECT_EQ(text, "Protected for 01:02:02, kingdom #12");
+    EXPECT_EQ(text.data(), room);
+    formatTextInto(text, "100%% %s");
+    EXPECT_EQ(text, "100%% %s");
+}
+
 TEST(GetText, MarksWhatItLacks) {
     EXPECT_EQ(getText(" ") + getText("-1") + getText(-1), "");
     const test::ExpectedErrors errors;

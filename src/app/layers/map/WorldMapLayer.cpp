@@ -296,7 +296,7 @@ private:
             CellTexts& texts = _texts.at(cell.id);
             if (texts.countdownSecond != shownSecond) {
                 texts.countdownSecond = shownSecond;
-                texts.countdown = getText("node_servermap_starzone4", utils::durationText(left));
+                formatTextInto(texts.countdown, _countdownPattern, utils::durationText(left));
             }
             parts.setText("Text_time", texts.countdown);
         }
@@ -361,6 +361,8 @@ private:
     std::vector<std::pair<Key, Cell>> _cells;
     /// Each kingdom's texts, made once, so that a cell coming into view makes nothing.
     std::map<int, CellTexts> _texts;
+    /// Read once, so that the countdowns, written every second, take no new room.
+    const std::string _countdownPattern = getText("node_servermap_starzone4");
     std::vector<Ref<Node>> _freeCells;
     /// The own kingdom's cell while it is out of the window.
     Ref<Node> _ownCell;

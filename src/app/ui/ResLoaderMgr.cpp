@@ -1,12 +1,22 @@
 #include "app/ui/ResLoaderMgr.h"
 
 #include "framework/Audio.h"
+#include "platform/animation/AnimationCache.h"
+#include "platform/scene/Director.h"
 
 namespace brim {
 
+void ResLoaderMgr::addAnimRes(std::string_view file, std::string_view tag, Callback<void()> loaded, When when) {
+    add({Kind::Armature, std::string(file), std::move(loaded)}, tag, when);
+}
+
+void ResLoaderMgr::addPlistRes(std::string_view file, std::string_view tag, Callback<void()> loaded, When when) {
+    add({Kind::Sheet, std::string(file), std::move(loaded)}, tag, when);
+}
+
 void ResLoaderMgr::addSoundRes(std::string_view file, std::string_view tag, Callback<void()> loaded, When when) {
     if (file.find("-1") == std::string_view::npos)
-        add({std::string(file), std::move(loaded)}, tag, when);
+        add({Kind::Sound, std::string(file), std::move(loaded)}, tag, when);
 }
 
 void ResLoaderMgr::add(Resource resource, std::string_view tag, When when) {
@@ -29,9 +39,37 @@ void ResLoaderMgr::loadExcute(std::string_view tag) {
 }
 
 void ResLoaderMgr::load(Resource resource, Lists& lists) {
-    audio().preloadSound(resource.file);
+    switch (resource.kind) {
+    case Kind::Armature:
+        animationCache().load(resource.file);
+        break;
+    case Kind::Sheet:
+        // A sheet that is named by its path needs no loading: its frames are always found.
+        if (frameCache().find(resource.file))
+            director().preload(resource.file);
+        break;
+    case Kind::Sound:
+        audio().preloadSound(resource.file);
+        break;
+    }
     std::exchange(resource.loaded, nullptr)();
     lists.loaded.push_back(std::move(resource));
+}
+
+void ResLoaderMgr::releaseCacheByTag(std::string_view tag) {
+    for (const Resource& resource : std::exchange(listsOf(tag).loaded, {})) {
+        switch (resource.kind) {
+        case Kind::Armature:
+            animationCache().unload(resource.file);
+            break;
+        case Kind::Sheet:
+            frameCache().drop(resource.file);
+            break;
+        case Kind::Sound:
+            audio().unloadSound(resource.file);
+            break;
+        }
+    }
 }
 
 } // namespace brim

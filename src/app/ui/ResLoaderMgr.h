@@ -8,7 +8,7 @@
 
 namespace brim {
 
-/// Collects the sounds of a scene under a tag and loads them in one go.
+/// Collects the heavy resources of a scene under a tag, loads them in one go, and unloads them together.
 class ResLoaderMgr : public Current<ResLoaderMgr> {
 public:
     enum class When { Queued, Immediately };
@@ -16,16 +16,26 @@ public:
     /// Makes the tag's lists, unless it has them. Adding under a tag does so too.
     void initTagList(std::string_view tag) { listsOf(tag); }
 
-    /// `loaded` runs when the file is loaded, which is at once if the tag has it already.
+    // `loaded` runs when the file is loaded, which is at once if the tag has it already.
+    void addAnimRes(std::string_view file, std::string_view tag, Callback<void()> loaded = {},
+                    When when = When::Queued);
+    /// A sheet, named by its path or by one of its frames.
+    void addPlistRes(std::string_view file, std::string_view tag, Callback<void()> loaded = {},
+                     When when = When::Queued);
     /// A name that holds a table's empty mark, "-1", is ignored, and `loaded` never runs.
     void addSoundRes(std::string_view file, std::string_view tag, Callback<void()> loaded = {},
                      When when = When::Queued);
 
     /// Loads all that waits under the tag, in the order in which it was added.
     void loadExcute(std::string_view tag);
+    /// Unloads what the tag has loaded, also if another tag has the same file: it is read again when it is next used.
+    void releaseCacheByTag(std::string_view tag);
 
 private:
+    enum class Kind { Armature, Sheet, Sound };
+
     struct Resource {
+        Kind kind;
         std::string file;
         Callback<void()> loaded;
     };

@@ -32,6 +32,13 @@ std::string durationText(double seconds) {
     return whole < kDay ? clock : getText("time_days_and_clock", whole / kDay, clock);
 }
 
+std::string toConvertoTimeStr(double seconds) {
+    if (seconds <= kHour)
+        return formatText("%sm", seconds / kMinute);
+    const double hours = std::floor(seconds / kHour);
+    return formatText("%shour %sminutes", hours, (seconds - kHour * hours) / kMinute);
+}
+
 std::string CalendarTime::dateText() const {
     return formatText("%d-%d-%d", year, month, day);
 }
@@ -70,6 +77,15 @@ std::string getTimeStr(double stamp, double now) {
     if (age >= kHour)
         return getText("mail_timelable_hour", std::floor(age / kHour));
     return age >= kMinute ? getText("mail_timelable_minute", std::floor(age / kMinute)) : getText("mail_timelable_now");
+}
+
+std::string computeOffsetStrTime(double stamp, double now) {
+    const double age = std::abs(now - stamp);
+    if (age >= kDay)
+        return formatText("%dd ago", age / kDay);
+    if (age >= kHour)
+        return formatText("%dh ago", age / kHour);
+    return age >= kMinute ? formatText("%dm ago", age / kMinute) : "1 m ago";
 }
 
 std::string countdownSeconds(double secondsLeft) {

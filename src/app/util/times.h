@@ -17,6 +17,9 @@ inline std::string durationText(Seconds duration) {
     return durationText(duration.count());
 }
 
+/// "2hour 30minutes", "1.5m"
+std::string toConvertoTimeStr(double seconds);
+
 struct CalendarTime {
     int year;
     int month;
@@ -40,6 +43,8 @@ int dayOfMonth(double stamp);
 
 /// The age of a mail: "3h ago" in the player's language, and its date after a day.
 std::string getTimeStr(double stamp, double now);
+/// An age in English: "2d ago".
+std::string computeOffsetStrTime(double stamp, double now);
 
 /// The two halves of the opening story's countdown: ":05:" and "75". Once it has run out, both are "00".
 std::string countdownSeconds(double secondsLeft);

@@ -3,7 +3,6 @@
 #include "app/ui/ResLoaderMgr.h"
 #include "app/ui/ShaderMgr.h"
 #include "app/ui/markUp.h"
-#include "framework/Audio.h"
 #include "platform/animation/Skeleton.h"
 #include "platform/scene/Sprite.h"
 #include "tests/support/SceneTest.h"
@@ -15,17 +14,24 @@ namespace {
 using ResourcesTest = test::SceneTest;
 
 TEST_F(ResourcesTest, ATagLoadsInOrderAndOnlyWhatItLacks) {
-    const Audio sounds(Mixer::Output::Silent);
+    constexpr std::string_view kEffects = "ui/UI_anim/common_effect.armature";
     ResLoaderMgr loader;
     std::string log;
     const auto note = [&](char mark) { return bind([&log, mark] { log += mark; }); };
-    loader.addSoundRes("sound/campaign_locked.wav", "battle", note('a'));
-    loader.addSoundRes("sound/map_battle.mp3", "battle", note('b'));
-    loader.addSoundRes("sound/campaign_locked.wav", "battle", note('c'));
+    loader.addAnimRes(kEffects, "battle", note('a'));
+    loader.addPlistRes("fx_glow.png", "battle", note('b'));
+    loader.addAnimRes(kEffects, "battle", note('c'));
     loader.addSoundRes("sound/-1.wav", "battle", note('!'));
-    loader.addSoundRes("sound/campaign_locked.wav", "map", note('1'), ResLoaderMgr::When::Immediately);
+    loader.addAnimRes(kEffects, "map", note('1'), ResLoaderMgr::When::Immediately);
     loader.loadExcute("battle");
-    loader.addSoundRes("sound/campaign_locked.wav", "battle", note('d'));
+    loader.addAnimRes(kEffects, "battle", note('d'));
+    EXPECT_EQ(log, "1abcd");
+
+    const std::weak_ptr data = animationCache().armature(kEffects);
+    loader.releaseCacheByTag("battle");
+    loader.releaseCacheByTag("never used");
+    loader.addAnimRes(kEffects, "battle", note('e'));
+    EXPECT_TRUE(data.expired());
     EXPECT_EQ(log, "1abcd");
 }
 

@@ -33,6 +33,9 @@ constexpr std::string_view kHomeView = "MainCityLayer";
 constexpr int kMostStepsHome = 20;
 /// Enough for the client to notice a lost connection and make a new one.
 constexpr std::string_view kRecoveryTime = "30s";
+/// The buttons that leave a scene of its own, such as a fight, and how long to wait in one that has none.
+constexpr std::string_view kSceneWaysOut = "Button_skip|Button_close|Button_back";
+constexpr std::string_view kSceneWait = "5s";
 
 /// What a player might type, and some that no player should.
 constexpr std::array<std::string_view, 12> kTexts{"\"\"",
@@ -129,13 +132,21 @@ public:
         play(fmt::format("advance {}", kRecoveryTime));
         for (int step = 0; step < kMostStepsHome && !homeComplaint().empty(); ++step) {
             const std::string before = describeStack();
-            play("back");
+            // In a scene with nothing on its stack, such as a fight, the back key only asks whether to quit the game,
+            // and the next one takes the question away again: the stack would change at every step, and the scene's
+            // own way out would never be tried.
+            const bool isSceneAlone = isStackEmpty();
+            if (!isSceneAlone)
+                play("back");
             play("advance 1s");
             if (const auto lines = reachableInFront("Button_switch"); !lines.empty())
                 play(fmt::format("tap-over {}", point(lines.front())));
-            else if (const auto closes = waysOutInFront();
-                     describeStack() == before && !closes.empty() && !homeComplaint().empty())
+            else if (const auto closes = waysOut();
+                     (isSceneAlone || describeStack() == before) && !closes.empty() && !homeComplaint().empty())
                 play(fmt::format("tap-over {}", point(closes.back())));
+            else if (isSceneAlone)
+                // A fight that can't be skipped yet ends by itself.
+                play(fmt::format("advance {}", kSceneWait));
         }
         if (const std::string complaint = homeComplaint(); !complaint.empty()) {
             // The replay fails there too.
@@ -206,6 +217,21 @@ private:
                 return takesTaps(widget) && std::ranges::count(split(names, '|'), widget.name()) > 0;
             },
             {front});
+    }
+
+    static bool isStackEmpty() {
+        return director().runningScene() && UIMgr().viewNames().empty();
+    }
+
+    /// A way out of the screen in front, or else of a scene with nothing on its stack: a fight's skip.
+    static std::vector<Vec2> waysOut() {
+        if (isStackEmpty())
+            return reachable<Widget>(
+                [](const Widget& widget) {
+                    return takesTaps(widget) && std::ranges::count(split(kSceneWaysOut, '|'), widget.name()) > 0;
+                },
+                {director().runningScene()});
+        return waysOutInFront();
     }
 
     /// A close, back or cancel button on the screen in front; a box that has only its confirm button is acknowledged.

@@ -138,6 +138,11 @@ TEST(BattleTargets, EachRangeScansItsSlotsInTheirOrder) {
     ASSERT_EQ(many.size(), 12u);
     for (const int slot : many)
         EXPECT_TRUE(slot == 2 || slot == 4 || slot == 5) << slot;
+
+    // Against a boss's parts only the first rules hold: many draws, or a range without a rule, find no part.
+    for (const auto& [kind, reaches] : std::vector<std::pair<int, bool>>{
+             {1, true}, {2, false}, {3, true}, {4, true}, {5, true}, {6, false}, {-1, false}})
+        EXPECT_EQ(reachesParts(baseSkillData{._range = kind, ._bulletCnt = 12}), reaches) << kind;
 }
 
 std::vector<std::string> turns(TurnOrder order, bool bossWave, std::initializer_list<int> own,

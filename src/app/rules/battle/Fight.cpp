@@ -243,6 +243,8 @@ void Fight::volley(int attacker) {
     SideSlots targets{};
     std::array<int, kSlots> ids{-1, -1, -1, -1, -1, -1};
     if (boss && boss->kind == Actor::Kind::boss) {
+        if (!reachesParts(*skill))
+            return;
         ids = boss->parts;
         for (size_t part = 0; part < kSlots; ++part)
             if (ids[part] >= 0)

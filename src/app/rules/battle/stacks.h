@@ -153,6 +153,19 @@ inline std::vector<int> range(const baseSkillData& skill, const baseShipData& at
     return chosen;
 }
 
+/// Whether a skill's range finds a boss's parts: every range but `allMany` and those without a rule, which find none.
+constexpr bool reachesParts(const baseSkillData& skill) {
+    switch (static_cast<actor_att_range>(skill._range)) {
+    case actor_att_range::one_row:
+    case actor_att_range::row:
+    case actor_att_range::col:
+    case actor_att_range::all:
+        return true;
+    default:
+        return false;
+    }
+}
+
 /// Which stack attacks next. The sides alternate, each side's living stacks in slot order; a side that has finished its
 /// cycle passes its turns until both have. In the boss wave, the boss attacks after every two tries of the player's
 /// side, a try that runs past the last living stack counting as one.

@@ -5,6 +5,7 @@
 #include "app/config/text.h"
 #include "app/config/ui/ships.h"
 #include "app/ui/PoolManager.h"
+#include "app/ui/ResLoaderMgr.h"
 #include "app/ui/ShaderMgr.h"
 #include "app/ui/effects.h"
 #include "app/util/AnalyticsManager.h"
@@ -23,6 +24,8 @@ namespace {
 using namespace battleConfig;
 
 constexpr int kShakeTag = 4242;
+/// What the fight loads, and lets go of when it is left.
+constexpr std::string_view kResourceTag = "BattleScene";
 constexpr int kEffectZ = 108;
 /// The name of each class in the tier badges' pictures.
 constexpr auto kClassNames = listFrom(1, {"interceptor", "frigate", "cruiser", "destroyer"});
@@ -42,6 +45,17 @@ constexpr Seconds cri_number_scale_dt1 = 0.1s, cri_number_scale_dt2 = 0.1s;
 constexpr double cri_font_scale_size1 = 0.1, cri_font_scale_size2 = 1.2, cri_font_scale_size2_2 = 0.8;
 constexpr Seconds cri_font_scale_dt = 0.1s, cri_font_scale_dt_2 = 0.1s, cri_font_stay_dt = 1s, cri_font_fade_dt = 0.2s;
 
+/// A bare file name is the attacker's class's sound. Written into `room`, which keeps its size.
+const std::string& castSound(const baseShipData& ship, const baseSkillData& skill, std::string& room) {
+    const std::string& cast = skill._Skill_cast_sfx;
+    if (cast.find('/') != std::string::npos)
+        return cast;
+    const std::string_view folder =
+        ship._job >= 1 && ship._job <= 4 ? uiConfig::jobSound[ship._job] : uiConfig::jobSound[1];
+    room.assign("sound/").append(folder).append("/").append(cast);
+    return room;
+}
+
 void playSFX(std::string_view path) {
     if (!path.empty() && path.find("-1") == std::string_view::npos)
         audio().playSound(path);
@@ -56,12 +70,15 @@ constexpr Ease cubicOut() {
 BattleField::BattleField(const FieldLayers& layers, FieldHost& host, Size screen, Random& looks)
     : _layers(layers), _host(host), _screen(screen), _looks(looks) {
     _movement.reserve(64);
+    _castSound.reserve(64);
     _flash = make<Material>(*shaderMgr().getShaderGL(ShaderMgr::rgba_actor));
     setColorFactors(*_flash, actor_cfg::whiteScale_hurtEffect, actor_cfg::whiteScale_hurtEffect,
                     actor_cfg::whiteScale_hurtEffect, 1);
 }
 
-BattleField::~BattleField() = default;
+BattleField::~BattleField() {
+    resLoadMgr().releaseCacheByTag(kResourceTag);
+}
 
 Node* BattleField::nodeOf(int actor) const {
     const auto found = _stacks.find(actor);
@@ -204,8 +221,30 @@ void BattleField::warmPools(const Fight& fight) {
     }
 }
 
+void BattleField::loadSounds(const Fight& fight) {
+    std::string room;
+    const auto skillSounds = [&](const baseShipData& ship, const baseSkillData& skill) {
+        resLoadMgr().addSoundRes(castSound(ship, skill, room), kResourceTag);
+        resLoadMgr().addSoundRes(skill._Skill_atk_sfx, kResourceTag);
+        resLoadMgr().addSoundRes(skill._Hurt_sfx, kResourceTag);
+    };
+    for (const Actor& actor : fight.actors()) {
+        resLoadMgr().addSoundRes(actor.data._dead_sfx, kResourceTag);
+        if (actor.data._commondSkillData)
+            skillSounds(actor.data, *actor.data._commondSkillData);
+    }
+    if (fight.hasBoss()) {
+        const auto boss = makeBossShipData(fight.bossId());
+        resLoadMgr().addSoundRes(boss.ship._dead_sfx, kResourceTag);
+        for (const baseSkillData& skill : boss._spSkillData)
+            skillSounds(boss.ship, skill);
+    }
+    resLoadMgr().loadExcute(kResourceTag);
+}
+
 void BattleField::build(const Fight& fight) {
     _fight = &fight;
+    loadSounds(fight);
     warmPools(fight);
     _layers.effectFrontGround.everyFrame(bind([this](Seconds elapsed) { flyShots(elapsed); }));
     for (const Actor& actor : fight.actors()) {
@@ -232,6 +271,9 @@ void BattleField::setAnim(Stack& stack, std::string_view suffix, bool reset) {
     stack.anim = suffix;
     stack.bob.reset();
     stack.arm->setPosition({});
+    // A ship that dies stops shaking and fading where it is.
+    if (suffix == "_dead")
+        stack.arm->stopAllActions();
     stack.arm->onComplete(nullptr);
     stack.arm->play(movement);
     if (suffix == "_idle")
@@ -254,8 +296,7 @@ void BattleField::drift(Stack& stack, Seconds elapsed) {
         drift.time = _looks.between(MoveRandomTimeOffset.low, MoveRandomTimeOffset.high) * 1s;
         drift.elapsed = 0s;
     }
-    const double share = ease::sineInOut(drift.elapsed / drift.time);
-    stack.node->setPosition(drift.from + (drift.to - drift.from) * share);
+    stack.node->setPosition(lerp(drift.from, drift.to, drift.elapsed / drift.time));
 }
 
 void BattleField::bob(Stack& stack, Seconds elapsed) {
@@ -353,14 +394,7 @@ void BattleField::onAttack(const Actor& actor, const baseSkillData* skill) {
         return;
     playOnce(_layers.effectFrontGround, skill->_skillEffect, stack.node->worldPosition(), false);
     setAnim(stack, skill->_anim, true);
-    // A bare file name is the attacker's class's sound.
-    const std::string& cast = skill->_Skill_cast_sfx;
-    playSFX(cast.find('/') != std::string::npos
-                ? cast
-                : fmt::format("sound/{}/{}",
-                              actor.data._job >= 1 && actor.data._job <= 4 ? uiConfig::jobSound[actor.data._job]
-                                                                           : uiConfig::jobSound[1],
-                              cast));
+    playSFX(castSound(actor.data, *skill, _castSound));
 }
 
 void BattleField::onAttackEnded(const Actor& actor) {
@@ -370,9 +404,14 @@ void BattleField::onAttackEnded(const Actor& actor) {
 }
 
 void BattleField::onTurnEnd(const Actor& actor) {
-    Stack& stack = stackOf(actor);
-    if (stack.select)
-        stack.select->setVisible(false);
+    hideSelect(stackOf(actor));
+}
+
+void BattleField::hideSelect(Stack& stack) {
+    if (!stack.select)
+        return;
+    stack.select->setVisible(false);
+    stack.select->stop();
 }
 
 void BattleField::onAttackSound(const Actor&, const baseSkillData& skill) {
@@ -720,8 +759,7 @@ void BattleField::onDeath(const Actor& actor) {
     }
     stack.drift.reset();
     refreshBarHP(stack, actor, false);
-    if (stack.select)
-        stack.select->setVisible(false);
+    hideSelect(stack);
     playOnce(*stack.effNode, Effect{std::string(kCommonEffect), "common_dead_eff"}, stack.effNode->worldPosition(),
              actor.isEnemy());
     AnalyticsManager::onEvent("guide",
@@ -776,8 +814,7 @@ void BattleField::onBossDown(const Actor& actor, bool fled) {
     _host.shipDead();
     _host.bossHull(0, false);
     playSFX(actor.data._dead_sfx);
-    if (stack.select)
-        stack.select->setVisible(false);
+    hideSelect(stack);
     playOnce(*stack.effNode, Effect{std::string(kCommonEffect), "common_dead_eff"}, stack.effNode->worldPosition(),
              true);
     AnalyticsManager::onEvent("guide",

@@ -143,6 +143,8 @@ private:
     /// Fills the pools with what the fight's skills, wrecks and trails show at once, so that a shot, a hit or a wreck
     /// takes nodes that are ready.
     void warmPools(const Fight& fight);
+    /// The death sounds and the skills' sounds, loaded before the fight starts.
+    void loadSounds(const Fight& fight);
     Stack& stackOf(const Actor& actor);
     Stack& makeStack(const Actor& actor, Vec2 at);
     Vec2 placeOf(const Actor& actor) const;
@@ -155,6 +157,8 @@ private:
     Vec2 hitPoint(const Stack& stack, const Actor& actor);
     void setAnim(Stack& stack, std::string_view suffix, bool reset = false);
     void refreshBarHP(Stack& stack, const Actor& actor, bool show);
+    /// Hides the selection marker and stops its movement.
+    void hideSelect(Stack& stack);
     void startDrift(Stack& stack, Vec2 place);
     void drift(Stack& stack, Seconds elapsed);
     void bob(Stack& stack, Seconds elapsed);
@@ -180,8 +184,9 @@ private:
     /// Whether a volley's next curved shot swings left.
     std::map<int, bool> _leftFlags;
     Ref<Material> _flash;
-    /// The name of the movement being started, kept for its room.
+    /// The name of the movement being started, and of a cast's sound, kept for their room.
     std::string _movement;
+    std::string _castSound;
     const Fight* _fight = nullptr;
     /// Of the shot that has just landed, for the hit that it brings.
     std::optional<std::pair<Seconds, Vec2>> _hurtPos;

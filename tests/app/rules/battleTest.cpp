@@ -145,6 +145,64 @@ TEST(BattleTargets, EachRangeScansItsSlotsInTheirOrder) {
         EXPECT_EQ(reachesParts(baseSkillData{._range = kind, ._bulletCnt = 12}), reaches) << kind;
 }
 
+TEST(BattleBoss, PartsPassOnWhatTheyLoseAndTheBossFleesAtItsThreshold) {
+    TableStore tables;
+    const auto boss = makeBossShipData(90000);
+    EXPECT_DOUBLE_EQ(boss.ship._maxhp, 16000);
+    std::vector<double> parts;
+    for (int part = 1; part <= 6; ++part)
+        parts.push_back(bossShipPartData(90000, part).value()._maxhp);
+    EXPECT_EQ(parts, (std::vector<double>{1600, 3200, 1600, 2400, 4800, 2400}));
+
+    // A part shows and loses the hit rounded up, and passes on no more than it had left.
+    struct PartCase {
+        double hp;
+        double value;
+        double shown;
+        double passedOn;
+        double left;
+    };
+    for (const auto& [hp, value, shown, passedOn, left] : std::vector<PartCase>{
+             {1600, 250.4, 251, 251, 1349},
+             {100, 250.4, 251, 100, 0},
+             {100, 100, 100, 100, 0},
+             {0, 250.4, 0, 0, 0},
+             {100, 0, 0, 0, 100},
+         }) {
+        auto part = *bossShipPartData(90000, 1);
+        part._hp = hp;
+        const PartHit hit = hitPart(part, value);
+        EXPECT_EQ(std::tuple(hit.shown, hit.passedOn, part._hp), std::tuple(shown, passedOn, left))
+            << hp << " " << value;
+    }
+
+    // At or below the threshold it flees while it has hit points, and is destroyed at 0 or below.
+    struct BossCase {
+        int leftHp;
+        double hp;
+        double value;
+        BossHit result;
+        double left;
+    };
+    for (const auto& [leftHp, hp, value, result, left] : std::vector<BossCase>{
+             {5000, 16000, 7999, BossHit::holds, 8001},
+             {5000, 8001, 1, BossHit::flees, 0},
+             {5000, 8001, 8001, BossHit::destroyed, 0},
+             {5000, 16000, 20000, BossHit::destroyed, 0},
+             {2500, 16000, 12000, BossHit::flees, 0},
+             {2500, 16000, 11999, BossHit::holds, 4001},
+             {0, 100, 99.5, BossHit::holds, 0.5},
+             {0, 0.5, 0.5, BossHit::destroyed, 0},
+             {5000, 0, 10, BossHit::nothing, 0},
+             {5000, 16000, 0, BossHit::nothing, 16000},
+         }) {
+        auto hull = boss.ship;
+        hull._hp = hp;
+        EXPECT_EQ(hitBoss(hull, value, leftHp), result) << leftHp << " " << hp << " " << value;
+        EXPECT_DOUBLE_EQ(hull._hp, left) << leftHp << " " << hp << " " << value;
+    }
+}
+
 std::vector<std::string> turns(TurnOrder order, bool bossWave, std::initializer_list<int> own,
                                std::initializer_list<int> enemy, size_t count) {
     TurnOrder::Living ownSide{}, enemySide{};

@@ -421,13 +421,10 @@ void Fight::hurt(int target, const hurtValueData& hit, const baseSkillData* skil
     if (!actor.isAlive() || hit.hurtValue <= 0)
         return;
     if (actor.kind == Actor::Kind::part) {
-        // A part shows and loses whole points, and passes on what it loses, no more than it had.
-        const double lost = std::ceil(hit.hurtValue);
-        const double had = actor.data._hp;
-        actor.data._hp = std::max(actor.data._hp - lost, 0.0);
+        const PartHit taken = hitPart(actor.data, hit.hurtValue);
         if (_view)
-            _view->onHurt(actor, hit, -lost, skill);
-        hurtBoss(actor.parent, actor.data._hp <= 0 ? had : lost);
+            _view->onHurt(actor, hit, -taken.shown, skill);
+        hurtBoss(actor.parent, taken.passedOn);
         if (actor.data._hp <= 0)
             die(target);
         return;
@@ -444,14 +441,12 @@ void Fight::hurt(int target, const hurtValueData& hit, const baseSkillData* skil
 
 void Fight::hurtBoss(int id, double value) {
     Actor& boss = get(id);
-    if (boss.data._hp <= 0 || value <= 0)
+    const BossHit result = hitBoss(boss.data, value, _leftHp);
+    if (result == BossHit::nothing)
         return;
-    boss.data._hp -= value;
-    const double threshold = boss.data._maxhp * _leftHp / 10000.0;
-    if (boss.data._hp <= threshold) {
-        boss.fled = boss.data._hp > 0;
+    if (result != BossHit::holds) {
+        boss.fled = result == BossHit::flees;
         die(id);
-        boss.data._hp = 0;
     }
     if (_view)
         _view->onBossHull(boss);

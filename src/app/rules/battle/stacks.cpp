@@ -164,6 +164,25 @@ std::optional<baseShipData> bossShipPartData(int bossId, int part) {
     return ship;
 }
 
+PartHit hitPart(baseShipData& part, double value) {
+    if (part._hp <= 0 || value <= 0)
+        return {};
+    const double lost = std::ceil(value), had = part._hp;
+    part._hp = std::max(had - lost, 0.0);
+    return {.shown = lost, .passedOn = part._hp > 0 ? lost : had};
+}
+
+BossHit hitBoss(baseShipData& boss, double value, int leftHp) {
+    if (boss._hp <= 0 || value <= 0)
+        return BossHit::nothing;
+    boss._hp -= value;
+    if (boss._hp > boss._maxhp * leftHp / kPerTenThousand)
+        return BossHit::holds;
+    const bool flees = boss._hp > 0;
+    boss._hp = 0;
+    return flees ? BossHit::flees : BossHit::destroyed;
+}
+
 std::vector<StackDescription> generateShipData(const proto::Formation& stFM, int unitLimit) {
     const int split = unitLimit / static_cast<int>(battleConfig::kSlots);
     std::vector<StackDescription> stacks;

@@ -105,6 +105,19 @@ bossShipData makeBossShipData(int bossId);
 /// Part 1 to 6 of a boss, or nothing where its share of the hull is not above 0.
 std::optional<baseShipData> bossShipPartData(int bossId, int part);
 
+/// A hit on a boss's part: the whole points that it shows and takes off the part, and what the boss loses with it,
+/// which is no more than the part had left. Nothing for a part already destroyed or a hit of nothing.
+struct PartHit {
+    double shown = 0;
+    double passedOn = 0;
+};
+PartHit hitPart(baseShipData& part, double value);
+
+/// What a hit on the boss's hull did: at or below the flee threshold (`leftHp` per ten thousand of its hull) it flees
+/// while it has hit points, else it is destroyed; either way its hit points are then 0.
+enum class BossHit { nothing, holds, flees, destroyed };
+BossHit hitBoss(baseShipData& boss, double value, int leftHp);
+
 /// The player's stacks, by slot: each ship type in the order sent, the largest split until six stacks stand or none
 /// is larger than a sixth of the formation limit.
 std::vector<StackDescription> generateShipData(const proto::Formation& stFM, int unitLimit);

@@ -373,6 +373,7 @@ void BattleField::onBossEnter(const Actor& actor, Seconds flight, Seconds growth
         partStack.effNode = effects;
     }
     _host.displayBossHPBar(actor_cfg::boss_Hp_bar_Fill_time);
+    playSFX("sound/ig_intobattle.wav");
     node.runAction(
         act::spawn(act::moveTo(flight, actor.path.place, cubicOut()),
                    act::sequence(act::scaleTo(growth, 1.0, cubicOut()), act::call(bind([this, id = actor.id] {
@@ -823,6 +824,10 @@ void BattleField::onBossDown(const Actor& actor, bool fled) {
     Node& node = *stack.node;
     stack.bob.reset();
     if (fled) {
+        // It keeps its movement until it turns to fly, but stands still, in its own colours.
+        stack.arm->stopAction(kShakeTag);
+        stack.arm->setPosition({});
+        stack.arm->setDisplayMaterial(nullptr);
         stack.drift.reset();
         playOnce(node, Effect{std::string(kCommonEffect), "common_dead"}, node.worldPosition(), false);
         playSFX("sound/battle_shipcrash1.wav");
@@ -859,10 +864,13 @@ void BattleField::flyOut(const Fight& fight, Seconds ownWait) {
             if (!actor)
                 continue;
             const Seconds wait = startDelay.at(present++ % kSlots) + (isPlayer ? ownWait : 0s);
-            if (!actor->isAlive() || actor->kind == Actor::Kind::boss)
+            if (!actor->isAlive())
                 continue;
             Stack& stack = stackOf(*actor);
-            const ShipPath path = isPlayer ? ownShipPath(slot, _screen) : enemyShipPath(slot, _screen);
+            // The boss stays at its place, which is also where its way out ends.
+            const ShipPath path = actor->kind == Actor::Kind::boss ? actor->path
+                                  : isPlayer                       ? ownShipPath(slot, _screen)
+                                                                   : enemyShipPath(slot, _screen);
             stack.node->runAction(
                 act::sequence(
                     act::delay(wait), act::call(bind([this, id = actor->id] {

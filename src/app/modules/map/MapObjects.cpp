@@ -1,5 +1,7 @@
 #include "app/modules/map/MapObjects.h"
 
+#include <type_traits>
+
 #include "app/config/battleConfig.h"
 #include "app/data/guide/GuideManager.h"
 #include "app/data/player/PlayerDataMgr.h"
@@ -274,8 +276,15 @@ void MapObjects::compareArray(KindTable<Record>& table) {
 
     planDiff(_states, _drawnKeys, _plan);
     const DiffPlan& plan = _plan;
-    for (const int key : plan.removals)
+    for (const int key : plan.removals) {
+        // A march goes as a deleted one does, with the fleet menu that follows it.
+        if constexpr (std::is_same_v<Record, proto::RMap_Line>)
+            if (delLine) {
+                delLine(key);
+                continue;
+            }
         remove(table, key);
+    }
     for (const int key : plan.adds)
         table.queued.insert(key);
     for (const int key : plan.updates) {

@@ -153,9 +153,11 @@ std::unique_ptr<Drawn<proto::RMap_Line>> LineDrawer::add(int key, Received<proto
         entry->resultFlag = line.vResult.front();
     }
 
-    const LineRelation relation = rules::lineRelation(line, {.name = MapObjects::viewer().name,
-                                                             .allianceId = MapObjects::viewer().allianceId,
-                                                             .basePos = playerinfoMgr().basic().nBasePos});
+    const LineRelation relation = rules::lineRelation(line,
+                                                      {.name = MapObjects::viewer().name,
+                                                       .allianceId = MapObjects::viewer().allianceId,
+                                                       .basePos = playerinfoMgr().basic().nBasePos},
+                                                      received.attackMe);
     entry->targetrPosition = endPoint(from, fromKind);
     entry->ownPosition = endPoint(to, toKind);
     const Vec2 way = entry->ownPosition - entry->targetrPosition;

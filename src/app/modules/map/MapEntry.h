@@ -88,6 +88,8 @@ struct Received {
     /// The guide's monster: drawn anew at every diff.
     bool needRefresh = false;
     bool needMove = false;
+    /// The guide's march that comes for the player: drawn as an enemy's whatever its flags say.
+    bool attackMe = false;
     /// Tells this record from a later one under the same key.
     uint64_t serial = 0;
 };

@@ -134,6 +134,9 @@ void MapGuide::runStep(const DueGuideStep& due) {
     const auto* trigger = shared().guideTrigerData.get();
     if (step.jumpTo == GuideStep::Jump::mosterMoveLineMap && trigger) {
         map.objects.addTempLine(trigger->line_Mons, true);
+        if (auto line = map.objects.lines.received.find(trigger->line_Mons.nID);
+            line != map.objects.lines.received.end())
+            line->second.attackMe = true;
         openLocked();
         afterWait(kMonsterLineDelay, [this, lineId = trigger->line_Mons.nID] { openMarchMenu(lineId, true); });
     } else if (step.jumpTo == GuideStep::Jump::attackMonster && trigger) {

@@ -218,8 +218,10 @@ struct LineEntry final : Drawn<proto::RMap_Line> {
     Look look = Look::Fleet;
     /// One model, for a scout or a gatherer.
     PooledPart ship;
-    /// The rows' parent, made for this line, with its tap area.
+    /// The rows' parent, made for this line.
     Ref<Node> fleet;
+    /// What a finger taps to ask for the march: on the rows' parent, or on the lone ship.
+    Ref<Node> tapArea;
     std::list<Model> models;
     int rows = 0;
     std::array<int, mapConfig::kLineKinds> tpFlagA{};
@@ -273,6 +275,7 @@ public:
 
 private:
     void buildFleet(LineEntry& entry, int heading);
+    void addTapArea(LineEntry& entry, Node& ship);
     void fleetOpacity(LineEntry& entry, double opacity);
     void rowOpacities(LineEntry& entry);
     void onBattleResult(const proto::SCPushBatRelt& push);

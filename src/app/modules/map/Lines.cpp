@@ -67,6 +67,11 @@ void LineEntry::release() {
     MapEntry::release();
     // The battle's lost ships, its death effect and the lead's shield go with it.
     battle.reset();
+    // The lone ship goes back to its pool without the tap area that it carried.
+    if (tapArea) {
+        tapArea->removeFromParent();
+        tapArea = nullptr;
+    }
     ship.release();
     for (Model& model : models) {
         model.effects->clear();
@@ -192,6 +197,7 @@ std::unique_ptr<Drawn<proto::RMap_Line>> LineDrawer::add(int key, Received<proto
                               heading);
         Armature& ship = takeArmature(entry->ship, kShip, movement, layers.fleets, entry->targetrPosition);
         ship.setOpacity(0);
+        addTapArea(*entry, ship);
     }
     entry->posLocal = entry->targetrPosition;
     received.posLocal = entry->targetrPosition;
@@ -224,6 +230,10 @@ void LineDrawer::buildFleet(LineEntry& entry, int heading) {
         ship.setOpacity(0);
         entry.rows = std::max(entry.rows, place.row + 1);
     }
+    addTapArea(entry, *entry.fleet);
+}
+
+void LineDrawer::addTapArea(LineEntry& entry, Node& ship) {
     // A tap on the fleet asks for its march, whose answer opens its menu.
     auto area = make<Panel>();
     area->setSize(uiConfig::shipClickArea);
@@ -237,7 +247,8 @@ void LineDrawer::buildFleet(LineEntry& entry, int heading) {
         if (drawn && drawn->canTouch)
             networkManager().send2Socket(proto::CSLineDetailReq{.nLnID = id, .nTpID = -1});
     }));
-    entry.fleet->addChild(area);
+    ship.addChild(area);
+    entry.tapArea = area;
 }
 
 Vec2 LineDrawer::computeNowPos(const LineEntry& entry, double fadeOut) {

@@ -1,5 +1,6 @@
 #include "app/config/mapConfig.h"
 #include "app/config/text.h"
+#include "app/config/ui/city.h"
 #include "app/config/ui/map.h"
 #include "app/config/ui/tunables.h"
 #include "app/data/player/PlayerinfoMgr.h"
@@ -29,7 +30,6 @@ using table::map_otherObject_data;
 
 constexpr std::string_view kStill = "-1";
 constexpr Seconds kCountdownTick = 0.1s;
-constexpr Seconds kFadeAway = 0.5s;
 constexpr int kCrownOrder = 10;
 constexpr int kBarOrder = -2;
 constexpr std::string_view kCastleBanner = "map_castle_banner.png";
@@ -328,11 +328,16 @@ void LandmarkDrawer::blowUp(int key) {
         return;
     }
     const Vec2 at = _objects.layers.battle.toLocal(sprite->parent()->toWorld(sprite->position()));
+    // The blast is one of the object's effects, and goes back to the pool as it ends, or with the object.
     Armature& blast = takeEffect(entry->effects.emplace_back(), "map_ship", "mapship_dead", _objects.layers.battle, at);
-    blast.play("mapship_dead", Repeat::Once);
-    audio().playSound("sound/self_gun/dead.wav");
     const uint64_t serial = entry->serial;
-    sprite->runAction(act::sequence(act::fadeOut(kFadeAway), act::call(_objects.bind([this, key, serial] {
+    blast.play("mapship_dead", Repeat::Once).onComplete(_objects.bind([this, key, serial, node = Handle<Node>(blast)] {
+        if (auto* drawn = _objects.others.find(key); drawn && drawn->serial == serial)
+            std::erase_if(drawn->effects, [&node](const PooledPart& part) { return part.get() == node.get(); });
+    }));
+    audio().playSound("sound/self_gun/dead.wav");
+    sprite->runAction(act::sequence(act::fadeOut(uiConfig::buildScaleTime, ease::circleOut),
+                                    act::call(_objects.bind([this, key, serial] {
                                         const auto* drawn = _objects.others.find(key);
                                         if (!drawn || drawn->serial != serial)
                                             return;

@@ -568,10 +568,9 @@ void MapBattle::bombFunc(LineEntry& entry, LineBattle& battle, double elapsed,
         Node& ship = *lost.node;
         const Seconds wait(rng().between(earliest, std::max(earliest, latest)));
         ship.runAction(
-            act::sequence(act::delay(wait), act::call(ship.bind([this, &ship, &lost, &battle] {
+            act::sequence(act::delay(wait), act::call(ship.bind([this, &ship, &battle] {
                               ship.stopAllActions();
                               ship.stopEveryFrame();
-                              lost.effects->clear();
                               playOnce(takeEffect(*battle.effects, kHit, onLayer(ship)), kHit, battle.effects);
                               ship.runAction(act::sequence(
                                   act::fadeOut(kFadeAway, ease::circleOut), act::call(ship.bind([&battle, &ship] {

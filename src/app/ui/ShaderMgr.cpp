@@ -24,6 +24,7 @@ constexpr Recipe kRecipes[] = {
     {ShaderMgr::uv_tile, "shader/line_move.frag"},
     {ShaderMgr::build_can, "shader/HightLightMode.frag", "SpriteOpacity"},
     {ShaderMgr::move_city, "shader/HightLightMode1.frag", "SpriteOpacity"},
+    {ShaderMgr::tile_move, "shader/tile_move1.frag"},
 };
 
 } // namespace

@@ -33,6 +33,8 @@ public:
         build_can,
         /// The ghost of a base that is being moved: "SpriteOpacity".
         move_city,
+        /// A repeating background that drifts on its own: "u_StartX" and "u_StartY".
+        tile_move,
     };
 
     /// Null for an id without a program.

@@ -3,6 +3,7 @@
 #include "app/config/mapConfig.h"
 #include "app/modules/map/Drawers.h"
 #include "app/modules/map/WorldMap.h"
+#include "app/ui/ShaderMgr.h"
 #include "platform/action/actions.h"
 #include "platform/base/Bridge.h"
 #include "platform/render/ShaderProgram.h"
@@ -62,7 +63,8 @@ Node& MapBackdrop::addBG(std::string_view picture, double speed, double opacity,
     sprite.setOpacity(opacity);
     if (!drifts)
         return sprite;
-    auto material = make<Material>(make<ShaderProgram>("shader/tile_move1.frag", "shader/sprite.vert"));
+    // Each layer has offsets of its own over the one program, which is built once and kept.
+    auto material = make<Material>(shaderMgr().getShader(ShaderMgr::tile_move));
     Drift drift{.material = material, .offset = {speed, -speed}, .speed = {speed / 256, -speed / 256 * kSpeedRatio}};
     material->set("u_StartX", drift.offset.x);
     material->set("u_StartY", drift.offset.y);

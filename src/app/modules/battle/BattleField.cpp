@@ -611,22 +611,26 @@ void BattleField::onBeam(const Actor& from, const Actor& to, const baseSkillData
     shown.setPosition(_layers.effectFrontGround.toLocal(line.position));
     stack.beams.emplace_back(shown);
     shown.runAction(act::sequence(act::delay(skill._param2 / 1000.0 * 1s),
-                                  act::scaleTo(laserFadeOutTime, Vec2(line.scaleX, 0.1)), act::call(bind([&shown] {
-                                      shown.setOpacity(kOpaque);
-                                      shown.setScaleY(1);
-                                      poolManager().intoPool(shown);
-                                  }))));
+                                  act::scaleTo(laserFadeOutTime, Vec2(line.scaleX, 0.1)),
+                                  act::call(bind([this, &shown, id = from.id] { endBeam(_stacks.at(id), shown); }))));
+}
+
+void BattleField::endBeam(Stack& stack, Node& beam) {
+    // The attacker forgets it first: once pooled it may be another's, which this one's death must not end.
+    std::erase_if(stack.beams, [&beam](const Handle<Node>& held) { return held.get() == &beam; });
+    beam.stopAllActions();
+    beam.setOpacity(kOpaque);
+    beam.setScaleY(1);
+    poolManager().intoPool(beam);
 }
 
 void BattleField::endBeams(Stack& stack) {
-    for (const auto& beam : stack.beams)
-        if (beam && poolManager().isInUse(*beam)) {
-            beam->stopAllActions();
-            beam->setOpacity(kOpaque);
-            beam->setScaleY(1);
-            poolManager().intoPool(*beam);
-        }
-    stack.beams.clear();
+    while (!stack.beams.empty()) {
+        const Handle<Node> beam = stack.beams.back();
+        stack.beams.pop_back();
+        if (beam && poolManager().isInUse(*beam))
+            endBeam(stack, *beam);
+    }
 }
 
 void BattleField::flash(Stack& stack) {

@@ -171,6 +171,8 @@ private:
     void fly(Flying& flying, Seconds elapsed);
     void putAway(Flying& flying);
     Flying* flyingShot(int shot);
+    /// A beam held or faded out goes back to the pool, and its attacker lets go of it.
+    void endBeam(Stack& stack, Node& beam);
     void endBeams(Stack& stack);
 
     FieldLayers _layers;

@@ -1,0 +1,95 @@
+#include "app/modules/battle/BattleField.h"
+
+#include <gtest/gtest.h>
+
+#include "app/config/tables/TableStore.h"
+#include "app/ui/PoolManager.h"
+#include "app/ui/ResLoaderMgr.h"
+#include "app/ui/ShaderMgr.h"
+#include "framework/Audio.h"
+#include "platform/animation/Armature.h"
+#include "tests/support/SceneTest.h"
+
+namespace brim::battle {
+namespace {
+
+constexpr int kInterceptor = 90000001, kFrigate = 90000002;
+
+/// A field over a fight of two of the player's stacks against the first level's aliens, drawn on a bare scene.
+class BattleFieldTest : public test::SceneTest, public FieldHost {
+protected:
+    BattleFieldTest() {
+        proto::Formation fleet;
+        for (const int type : {kInterceptor, kFrigate})
+            fleet.vTroop.push_back({.nExlID = type, .nCount = 300});
+        _fight = std::make_unique<Fight>(FightSetup{.levelId = 110101, .stFM = fleet, .unitLimit = 2000, .seed = 1});
+        Node& battle = scene().add<Node>();
+        const auto layer = [&]() -> Node& { return battle.add<Node>(); };
+        _front = layer();
+        _field = std::make_unique<BattleField>(FieldLayers{.effectBackGround = layer(),
+                                                           .actorLayer = layer(),
+                                                           .effectFrontGround = *_front,
+                                                           .numbers = layer(),
+                                                           .actorUI = layer()},
+                                               *this, Size{640, 1136}, _looks);
+        _field->build(*_fight);
+    }
+
+    const Actor& stack(bool isEnemy, int slot) const {
+        for (const Actor& actor : _fight->actors())
+            if (actor.isEnemy() == isEnemy && actor.slot() == slot)
+                return actor;
+        throw std::logic_error("no such stack");
+    }
+    FightView& view() const { return *_field; }
+    /// The beams on the front layer that are in use.
+    std::vector<Node*> beams() const {
+        std::vector<Node*> shown;
+        for (Node* child : _front->children())
+            if (dynamic_cast<Armature*>(child) && _pool.isInUse(*child))
+                shown.push_back(child);
+        return shown;
+    }
+
+    void shipDead() override {}
+    void bossWarning() override {}
+    void displayBossHPBar(Seconds) override {}
+    void bossHull(double, bool) override {}
+    void battleEnd() override {}
+    void settled(bool) override {}
+    void introEnded() override {}
+
+private:
+    TableStore _tables;
+    Audio _sounds{Mixer::Output::Silent};
+    PoolManager _pool;
+    ResLoaderMgr _loader;
+    ShaderMgr _shaders;
+    SeededRandom _looks{7};
+    std::unique_ptr<Fight> _fight;
+    Handle<Node> _front;
+    std::unique_ptr<BattleField> _field;
+};
+
+// A beam that has faded goes back to the pool, where the next laser takes it. The first attacker's death ends only its
+// own beams, never the one that now belongs to another.
+TEST_F(BattleFieldTest, AnAttackersDeathEndsOnlyTheBeamsItStillHolds) {
+    baseSkillData laser{._attackEffect = Effect{"common_effect", "laser_bullet"}, ._param2 = 100};
+    const Actor &first = stack(false, 1), &second = stack(false, 2), &target = stack(true, 1);
+
+    view().onBeam(first, target, laser);
+    ASSERT_EQ(beams().size(), 1u);
+    Node* const held = beams().front();
+    advance(0.5s);
+    EXPECT_TRUE(beams().empty());
+
+    view().onBeam(second, target, laser);
+    ASSERT_EQ(beams(), std::vector{held});
+    view().onDeath(first);
+    EXPECT_EQ(beams(), std::vector{held});
+    view().onDeath(second);
+    EXPECT_TRUE(beams().empty());
+}
+
+} // namespace
+} // namespace brim::battle

@@ -582,10 +582,11 @@ void BattleField::onShotLanded(const Shot& shot, bool missed) {
     }
     // The hit that lands now shows its figures where the shot was aimed.
     _hurtPos = {_fight->now(), flying->hurtPos};
-    if (flying->trail)
+    // A missed shot flies on past its target, its trail left burning where it was; one that hits is hidden and its
+    // trail dies down. Both rest a while before they are put away.
+    if (flying->trail && !missed)
         if (auto* particles = dynamic_cast<ParticleSystem*>(flying->trail.get()))
             particles->stop();
-    // A missed shot flies on past its target; one that hits is hidden. Both rest a while before they are put away.
     flying->hasLanded = true;
     flying->hasMissed = missed;
     flying->rest = kShotRest;

@@ -8,6 +8,7 @@
 #include "app/ui/ShaderMgr.h"
 #include "framework/Audio.h"
 #include "platform/animation/Armature.h"
+#include "platform/particle/ParticleSystem.h"
 #include "tests/support/SceneTest.h"
 
 namespace brim::battle {
@@ -51,6 +52,15 @@ protected:
         return shown;
     }
 
+    /// The trails burning on the front layer.
+    std::vector<ParticleSystem*> trails() const {
+        std::vector<ParticleSystem*> burning;
+        for (Node* child : _front->children())
+            if (auto* trail = dynamic_cast<ParticleSystem*>(child); trail && _pool.isInUse(*trail))
+                burning.push_back(trail);
+        return burning;
+    }
+
     void shipDead() override {}
     void bossWarning() override {}
     void displayBossHPBar(Seconds) override {}
@@ -89,6 +99,27 @@ TEST_F(BattleFieldTest, AnAttackersDeathEndsOnlyTheBeamsItStillHolds) {
     EXPECT_EQ(beams(), std::vector{held});
     view().onDeath(second);
     EXPECT_TRUE(beams().empty());
+}
+
+// A missile that hits hides and its trail dies down; one that misses flies on and leaves its trail burning where it
+// was. Both are put away half a second later.
+TEST_F(BattleFieldTest, AMissedMissileLeavesItsTrailBurning) {
+    const baseSkillData missile{._attackEffect = Effect{"common_effect", "common_laserhit"}};
+    const Actor &from = stack(false, 1), &target = stack(true, 1);
+    for (const bool missed : {false, true}) {
+        const Shot shot{.id = missed ? 2 : 1,
+                        .attacker = from.id,
+                        .target = target.id,
+                        .path = actor_bull_path::lineWithMissile,
+                        .flight = 1s};
+        view().onShot(shot, missile);
+        advance(0.5s);
+        ASSERT_EQ(trails().size(), 1u) << missed;
+        view().onShotLanded(shot, missed);
+        EXPECT_EQ(trails().front()->isEmitting(), missed) << missed;
+        advance(0.55s);
+        EXPECT_TRUE(trails().empty()) << missed;
+    }
 }
 
 } // namespace

@@ -61,6 +61,7 @@ void gb_loadingBar::setPercent(double percent, bool drain) {
     _smallBar->setScaleX(percent / 100);
     if (drain && percent < _curPercent && _centerBar) {
         _speed = (_curPercent - percent) / frame_cnt_blood_change;
+        ++_drains;
         _centerBar->setVisible(true);
         _centerBar->setScaleX(_curPercent / 100);
         setTicking(true);
@@ -70,14 +71,16 @@ void gb_loadingBar::setPercent(double percent, bool drain) {
         _centerBar->setVisible(false);
     _curPercent = percent;
     _speed = 0;
+    _drains = 0;
     setTicking(false);
 }
 
 void gb_loadingBar::onTick(Seconds) {
-    _curPercent -= _speed;
+    _curPercent -= _speed * _drains;
     if (_curPercent <= _targetPercent) {
         _curPercent = _targetPercent;
         _speed = 0;
+        _drains = 0;
         _centerBar->setVisible(false);
         setTicking(false);
         stopAction(kFadeTag);

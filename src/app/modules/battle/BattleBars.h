@@ -32,6 +32,8 @@ private:
     double _curPercent = 0;
     double _targetPercent = 100;
     double _speed = 0;
+    /// A drain begun while another runs runs beside it, each at the newest speed.
+    int _drains = 0;
 };
 
 /// A stack's living ships.

@@ -2,6 +2,8 @@
 
 #include "app/modules/battle/BattleBars.h"
 
+#include "tests/support/SceneTest.h"
+
 namespace brim::battle {
 namespace {
 
@@ -36,6 +38,66 @@ TEST(BossBar, DrainsOnlyWhenTheValueFalls) {
     bar.setPercent(130, true);
     EXPECT_FALSE(bar.isRunning());
     EXPECT_EQ(bar.curPercent(), 100);
+}
+
+using StackBarsTest = test::SceneTest;
+
+// The fill shows a new value at once and the band catches up over 45 frames; a second hit while it does adds a
+// second drain at the newest speed, and the holder hides five seconds after the last change.
+TEST_F(StackBarsTest, ALossDrainsInFortyFiveFramesAndAHitDuringItDrainsBeside) {
+    Node& holder = scene().add<Node>();
+    auto& bar =
+        holder.add<gb_loadingBar>("battle_hpbarbg_self.png", "battle_hpbar_self.png", "battle_hpbar_change.png", false);
+    bar.setPercent(100, true);
+    EXPECT_FALSE(bar.isDraining());
+    EXPECT_EQ(bar.curPercent(), 100);
+
+    bar.setPercent(10, true);
+    advanceFrames(44);
+    EXPECT_NEAR(bar.curPercent(), 12, 1e-9);
+    advanceFrames(1);
+    EXPECT_FALSE(bar.isDraining());
+    EXPECT_EQ(bar.curPercent(), 10);
+
+    bar.setPercent(100, true);
+    bar.setPercent(55, true);
+    advanceFrames(15);
+    EXPECT_NEAR(bar.curPercent(), 85, 1e-9);
+    // 85 to 40 at 1 a drain and a frame, with two drains running.
+    bar.setPercent(40, true);
+    advanceFrames(22);
+    EXPECT_NEAR(bar.curPercent(), 41, 1e-9);
+    advanceFrames(1);
+    EXPECT_FALSE(bar.isDraining());
+    EXPECT_EQ(bar.curPercent(), 40);
+
+    for (const auto& [asked, shown] : {std::pair(-10.0, 0.0), std::pair(130.0, 100.0)}) {
+        bar.setPercent(asked, false);
+        EXPECT_EQ(bar.curPercent(), shown) << asked;
+        EXPECT_EQ(bar.targetPercent(), shown) << asked;
+    }
+    EXPECT_TRUE(holder.isVisible());
+    advance(4.9s);
+    EXPECT_TRUE(holder.isVisible());
+    advance(0.2s);
+    EXPECT_FALSE(holder.isVisible());
+}
+
+// A count falls over 45 frames, each figure rounded up, and a fade-in cut short by its end leaves it opaque.
+TEST_F(StackBarsTest, ACountFallsOverFortyFiveFramesRoundedUp) {
+    auto& count = scene().add<gb_count>(55, false);
+    count.fadein();
+    count.setNum(40, true);
+    std::vector<double> shown;
+    for (int frame = 0; frame < 45; ++frame) {
+        advanceFrames(1);
+        shown.push_back(std::ceil(count.shownNumber() - 1e-9));
+    }
+    EXPECT_EQ(shown.front(), 55);
+    EXPECT_EQ(shown[2], 54);
+    EXPECT_EQ(shown.back(), 40);
+    EXPECT_TRUE(std::ranges::is_sorted(shown, std::greater{}));
+    EXPECT_EQ(count.opacity(), kOpaque);
 }
 
 } // namespace

@@ -67,6 +67,13 @@ constexpr Ease cubicOut() {
 
 } // namespace
 
+std::pair<Vec2, Bone*> getArmAnimBoneXYAndArm(const Armature& armature, std::string_view bone) {
+    Bone* found = armature.findBone(bone);
+    if (!found)
+        return {{-1, -1}, nullptr};
+    return {found->displayBox().origin(), found};
+}
+
 BattleField::BattleField(const FieldLayers& layers, FieldHost& host, Size screen, Random& looks)
     : _layers(layers), _host(host), _screen(screen), _looks(looks) {
     _movement.reserve(64);
@@ -603,8 +610,8 @@ void BattleField::onBeam(const Actor& from, const Actor& to, const baseSkillData
     Armature& shown = _layers.effectFrontGround.addChild(beam);
     const Vec2 muzzle = muzzleOf(from.id, nullptr), target = aimOf(to);
     Size size = shown.contentSize();
-    if (const Bone* bone = shown.findBone("event_Layer"))
-        size = {bone->displayBox().origin().x, bone->displayBox().origin().y};
+    if (const auto [length, bone] = getArmAnimBoneXYAndArm(shown, "event_Layer"); bone)
+        size = {length.x, length.y};
     const auto line =
         to.isEnemy() ? battleMath::rotateLine(size, muzzle, target) : battleMath::rotateLine(size, target, muzzle);
     shown.setRotation(line.rotation);

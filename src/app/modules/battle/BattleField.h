@@ -19,6 +19,13 @@ inline constexpr std::array<std::pair<std::string_view, int>, 5> kFieldParticles
     {"battle/skill/boss_part_fire", 6},
 }};
 
+/// Where the picture on the named bone of an armature starts, and the first bone of that name; (-1, -1) and none when
+/// the armature has no such bone.
+std::pair<Vec2, Bone*> getArmAnimBoneXYAndArm(const Armature& armature, std::string_view bone);
+inline Vec2 getArmAnimBoneXY(const Armature& armature, std::string_view bone) {
+    return getArmAnimBoneXYAndArm(armature, bone).first;
+}
+
 /// The layers of the battle layer that the field draws on, lowest first.
 struct FieldLayers {
     Node& effectBackGround;

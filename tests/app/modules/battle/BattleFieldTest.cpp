@@ -8,6 +8,7 @@
 #include "app/ui/ShaderMgr.h"
 #include "framework/Audio.h"
 #include "platform/animation/Armature.h"
+#include "platform/animation/Bone.h"
 #include "platform/particle/ParticleSystem.h"
 #include "tests/support/SceneTest.h"
 
@@ -120,6 +121,17 @@ TEST_F(BattleFieldTest, AMissedMissileLeavesItsTrailBurning) {
         advance(0.55s);
         EXPECT_TRUE(trails().empty()) << missed;
     }
+}
+
+// A beam's length is where the picture on its "event_Layer" bone starts; an armature without the bone answers -1, -1.
+TEST_F(BattleFieldTest, BonesAreFoundByNameOrAnsweredAsMinusOne) {
+    const auto beam = make<Armature>("common_effect");
+    beam->play("laser_bullet");
+    const auto [place, bone] = getArmAnimBoneXYAndArm(*beam, "event_Layer");
+    ASSERT_NE(bone, nullptr);
+    EXPECT_EQ(place, bone->displayBox().origin());
+    EXPECT_EQ(getArmAnimBoneXY(*beam, "no_such_bone"), Vec2(-1, -1));
+    EXPECT_EQ(getArmAnimBoneXYAndArm(*beam, "no_such_bone").second, nullptr);
 }
 
 } // namespace

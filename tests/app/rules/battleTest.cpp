@@ -237,6 +237,68 @@ TEST(BattleTurns, SidesAlternateAndTheBossFollowsTwoTries) {
     EXPECT_EQ(turns(midway, true, {2, 3}, {2}, 3), (Names{"P2", "P3", "B"}));
 }
 
+/// Writes down when each thing of a fight happens.
+struct Timeline : FightView {
+    const Fight* fight = nullptr;
+    std::vector<std::pair<bool, Seconds>> flyIns;
+    Seconds introEnded{-1}, bossWarning{-1}, bossEnter{-1}, end{-1}, settled{-1};
+    std::vector<std::pair<const Actor*, Seconds>> attacks;
+    std::vector<Seconds> rests;
+
+    void onFlyIn(const Actor& actor, Seconds wait, Seconds flight) override {
+        flyIns.emplace_back(actor.isEnemy(), wait);
+        latestArrival = std::max(latestArrival, wait + flight);
+    }
+    void onIntroEnded() override { introEnded = fight->now(); }
+    void onAttack(const Actor& actor, const baseSkillData*) override { attacks.emplace_back(&actor, fight->now()); }
+    void onAttackEnded(const Actor&) override { rests.push_back(fight->now()); }
+    void onBossWarning() override { bossWarning = fight->now(); }
+    void onBossEnter(const Actor&, Seconds, Seconds) override { bossEnter = fight->now(); }
+    void onEnd() override { end = fight->now(); }
+    void onSettled(bool) override { settled = fight->now(); }
+
+    Seconds latestArrival{};
+};
+
+TEST(BattleFights, FleetsFlyInByTheirDelaysAndEachTurnWaitsASecondAfterTheLast) {
+    TableStore tables;
+    Timeline timeline;
+    constexpr Seconds kStep = battleConfig::kFightStep;
+    const auto near = [&](Seconds a, Seconds b) { return std::chrono::abs(a - b) <= kStep; };
+    Fight fight({.levelId = 110101, .stFM = fleet({{kInterceptor, 610}}), .unitLimit = 600, .seed = 4}, &timeline);
+    timeline.fight = &fight;
+    fight.playToEnd();
+    ASSERT_TRUE(fight.isSettled());
+
+    // The k-th stack of each side waits the k-th delay, and turns begin once the last has arrived.
+    std::array<size_t, 2> present{};
+    for (const auto& [isEnemy, wait] : timeline.flyIns)
+        EXPECT_EQ(wait, battleConfig::startDelay.at(present[isEnemy]++)) << isEnemy;
+    EXPECT_EQ(present[0], 6u);
+    EXPECT_TRUE(near(timeline.introEnded, timeline.latestArrival));
+    ASSERT_FALSE(timeline.attacks.empty());
+    EXPECT_FALSE(timeline.attacks.front().first->isEnemy());
+    EXPECT_EQ(timeline.attacks.front().first->slot(), 1);
+    EXPECT_TRUE(near(timeline.attacks.front().second, timeline.introEnded));
+
+    // A turn begins a second after the last came to rest, on the first step that it may.
+    ASSERT_EQ(timeline.rests.size(), timeline.attacks.size());
+    for (size_t turn = 1; turn < timeline.attacks.size(); ++turn) {
+        const Seconds gap = timeline.attacks[turn].second - timeline.rests[turn - 1];
+        if (timeline.attacks[turn].second > timeline.bossEnter &&
+            timeline.attacks[turn - 1].second < timeline.bossEnter)
+            EXPECT_GE(timeline.attacks[turn].second - timeline.bossEnter,
+                      battleConfig::actor_cfg::boss_start_scale_time);
+        else
+            EXPECT_TRUE(near(gap, 1s)) << turn << ": " << gap.count();
+    }
+
+    // The boss comes when its warning has played, and the result waits for the fly-out and for the boss's flight.
+    EXPECT_TRUE(near(timeline.bossEnter - timeline.bossWarning, battleConfig::bossWarningTime));
+    EXPECT_TRUE(near(timeline.end - timeline.rests.back(), 1s));
+    EXPECT_TRUE(near(timeline.settled - timeline.end, battleConfig::delayJieSuanTime + battleConfig::delayEscapeTime));
+}
+
 /// Plays levels with fleets and seeds to the end, and checks what must hold of every fight.
 TEST(BattleFights, EveryFightEndsAndTheSameSeedPlaysTheSame) {
     TableStore tables;

@@ -2,8 +2,10 @@
 
 #include "app/config/battleConfig.h"
 #include "app/config/tables/TableStore.h"
+#include "app/rules/battle/stacks.h"
 #include "platform/animation/AnimationCache.h"
 #include "platform/animation/Movement.h"
+#include "tables/actor_battle_skill.h"
 #include "tables/level_boss_monster.h"
 #include "tables/monster_monster.h"
 #include "tables/ship_ship.h"
@@ -47,6 +49,38 @@ TEST_F(ArmaturesTest, AttackMovementsAndBossPartsAreWhereTheFightHasThem) {
         ASSERT_NE(found, idle.bones.end()) << bone;
         EXPECT_EQ(found->position, bossBoneAt(bone)) << bone;
     }
+}
+
+TEST_F(ArmaturesTest, EveryMovementThatAFightPlaysIsThere) {
+    TableStore tables;
+    const auto expectMovement = [](std::string_view armature, std::string_view movement) {
+        const auto data = animationCache().armature(armature);
+        EXPECT_TRUE(data->movements.contains(std::string(movement))) << armature << " lacks " << movement;
+    };
+    // Every stack and the boss fly, rest and die.
+    std::set<std::string> names;
+    for (const auto& ship : table::ship_ship::rows())
+        if (ship.Job() >= 1 && ship.Job() <= 4)
+            names.emplace(ship.Animation());
+    for (const auto& alien : table::monster_monster::rows())
+        names.emplace(alien.Animation());
+    for (const auto& boss : table::level_boss_monster::rows())
+        names.emplace(boss.Animation());
+    for (const auto& name : names)
+        for (const auto suffix : {"_move", "_idle", "_dead"})
+            expectMovement(name, name + suffix);
+    // What the fight's skills show at the attacker, on the way and where they hit.
+    for (const auto& row : table::actor_battle_skill::rows()) {
+        if (row.id() < 100)
+            continue;
+        const auto skill = battle::baseSkillData::of(row.id());
+        for (const auto* effect : {&skill->_skillEffect, &skill->_attackEffect, &skill->_targetHit})
+            if (*effect)
+                expectMovement((*effect)->armature, (*effect)->movement);
+    }
+    // The selection marker, deaths, wrecks and a part's explosion.
+    for (const auto movement : {"atk_hint", "common_dead_eff", "common_dead", "common_boss_part_explode"})
+        expectMovement("common_effect", movement);
 }
 
 } // namespace

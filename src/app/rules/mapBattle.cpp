@@ -46,26 +46,30 @@ int targetShots(double remaining, double interval, double first) {
     return std::min(allowed, beforeEnd);
 }
 
-std::vector<double> fireGaps(LineKind kind) {
-    const auto burst = [](const FireBurst& fire) {
-        std::vector<double> gaps(std::max(1, fire.maxcounter), fire.delayFire.count());
-        gaps.back() += fire.pause.low;
-        return gaps;
-    };
+FireTime getFireTime(LineKind kind) {
     switch (kind) {
+    case tropedoLine:
+        return {.rhythm = battleTroFireTime};
     case missileLine:
-        return burst(battleGunShipFireTime);
+        return {.burst = &battleGunShipFireTime};
     case laserLine:
-        return burst(battleLaserShipFireTime);
-    default: {
-        const std::span<const Seconds> delays = kind == tropedoLine ? std::span<const Seconds>(battleTroFireTime)
-                                                                    : std::span<const Seconds>(battleFireTime);
-        std::vector<double> gaps;
-        for (const Seconds delay : delays)
-            gaps.push_back(delay.count());
+        return {.burst = &battleLaserShipFireTime};
+    default:
+        return {.rhythm = battleFireTime};
+    }
+}
+
+std::vector<double> fireGaps(LineKind kind) {
+    const FireTime fire = getFireTime(kind);
+    if (const FireBurst* burst = fire.burst) {
+        std::vector<double> gaps(std::max(1, burst->maxcounter), burst->delayFire.count());
+        gaps.back() += burst->pause.low;
         return gaps;
     }
-    }
+    std::vector<double> gaps;
+    for (const Seconds delay : fire.rhythm)
+        gaps.push_back(delay.count());
+    return gaps;
 }
 
 int shotsAlive(std::span<const double> gaps, double lifetime) {

@@ -23,6 +23,14 @@ int battleSlot(mapConfig::LineKind kind, int j);
 /// one every `interval`: as many as the time allows, of those that go before the battle's end.
 int targetShots(double remaining, double interval, double first);
 
+/// A ship class's fire: the rhythm of gunships and torpedo ships (and of any other class), or the bursts of missile
+/// and laser ships.
+struct FireTime {
+    std::span<const Seconds> rhythm;
+    const mapConfig::FireBurst* burst = nullptr;
+};
+FireTime getFireTime(mapConfig::LineKind kind);
+
 /// The waits between one shot of a ship of this class and the next, in the order in which it fires, repeating: the
 /// rhythm of gunships and torpedo ships, or the bursts of missile and laser ships with their shortest pause.
 std::vector<double> fireGaps(mapConfig::LineKind kind);

@@ -73,6 +73,9 @@ TEST(MapBattle, AShipHasAtMostTheShotsOfItsRhythmThatFitInAShotsLife) {
     // A burst's shots, then the shortest pause before the next.
     EXPECT_EQ(fireGaps(missileLine), (std::vector<double>{0.15, 0.15, 1.15}));
     EXPECT_EQ(fireGaps(laserLine), (std::vector<double>{1.3}));
+    // A class that is neither fires on the gunships' rhythm.
+    EXPECT_EQ(getFireTime(heroLine).rhythm.data(), battleFireTime.data());
+    EXPECT_EQ(getFireTime(laserLine).burst, &battleLaserShipFireTime);
 
     struct Case {
         std::vector<double> gaps;

@@ -83,14 +83,10 @@ bool swoops(LineKind kind) {
     return kind == gunLine || kind == tropedoLine;
 }
 
-std::span<const Seconds> fireDelays(LineKind kind) {
-    if (kind == tropedoLine)
-        return battleTroFireTime;
-    return battleFireTime;
-}
-
+/// The bursts of a missile or laser ship.
 const FireBurst& fireBurst(LineKind kind) {
-    return kind == laserLine ? battleLaserShipFireTime : battleGunShipFireTime;
+    const FireBurst* burst = rules::getFireTime(kind).burst;
+    return burst ? *burst : battleGunShipFireTime;
 }
 
 double movementSeconds(std::string_view movement) {
@@ -340,7 +336,7 @@ void MapBattle::followTarget(Model& model, LineBattle& battle) {
 
 void MapBattle::gunFire(Model& model, LineBattle& battle) {
     act::ActionList rhythm;
-    for (const Seconds wait : fireDelays(model.kind)) {
+    for (const Seconds wait : rules::getFireTime(model.kind).rhythm) {
         rhythm.push_back(act::delay(wait));
         rhythm.push_back(act::call(model.node->bind([this, &model, &battle] { fireBullet(model, battle); })));
     }

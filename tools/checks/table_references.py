@@ -110,6 +110,17 @@ def broken_rules(book):
     yield from (f"level {row.id}: a boss flees at a share of its hull from 0 to 10000, not {row.flee_hpratio}"
                 for row in book["dungeon_dungeon"].values()
                 if not is_empty(row.Bossid) and row.Bossid > 0 and not 0 <= row.flee_hpratio <= 10000)
+    yield from boss_rules(book)
+
+
+def boss_rules(book):
+    # Only the parts take the player's hits, so together they must hold the whole hull, or a fight could never end.
+    for boss in book["level_boss_monster"].values():
+        shares = sum(max(getattr(boss, f"hp_ratio{part}"), 0) for part in range(1, 7))
+        if shares != 10000:
+            yield f"boss {boss.id}: its parts hold {shares} of ten thousand shares of its hull, not all of them"
+        if not any(getattr(boss, f"skillid{number}") in book["actor_battle_skill"] for number in range(1, 4)):
+            yield f"boss {boss.id} names no attack"
 
 
 class Base:

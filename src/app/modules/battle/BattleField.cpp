@@ -100,12 +100,12 @@ Vec2 BattleField::placeOf(const Actor& actor) const {
 
 Vec2 BattleField::aimOf(const Actor& actor) const {
     if (actor.kind != Actor::Kind::part)
-        return placeOf(actor);
+        return onScreen(placeOf(actor));
     const Vec2 jitter(_looks.between(hurtRandomPartX.low, hurtRandomPartX.high),
                       _looks.between(hurtRandomPartY.low, hurtRandomPartY.high));
     if (const Node* boss = nodeOf(actor.parent))
-        return boss->worldPosition() + bossBoneAt(actor.bone) + jitter;
-    return actor.path.place + jitter;
+        return boss->toWorld(bossBoneAt(actor.bone) + jitter);
+    return onScreen(actor.path.place + jitter);
 }
 
 BattleField::Stack& BattleField::stackOf(const Actor& actor) {
@@ -494,9 +494,9 @@ void BattleField::onShot(const Shot& shot, const baseSkillData& skill) {
     bool& left = _leftFlags[shot.attacker];
     utils::BezierLeg curve;
     if (flying.isMissile)
-        std::tie(curve, left) = battleMath::computeBeizerMissle(muzzle, end, left, _looks);
+        std::tie(curve, left) = battleMath::computeBeizerMissle(flying.start, flying.end, left, _looks);
     else
-        std::tie(curve, left) = battleMath::computeBeizer(muzzle, end, left, from.isEnemy(), _looks);
+        std::tie(curve, left) = battleMath::computeBeizer(flying.start, flying.end, left, from.isEnemy(), _looks);
     flying.curve = {curve.c1, curve.c2, curve.endPos};
     const double turn = flying.isMissile
                             ? (from.isEnemy() ? 180 + actor_cfg::Missle_Begin_Angle : actor_cfg::Missle_Begin_Angle)
@@ -608,7 +608,9 @@ void BattleField::onBeam(const Actor& from, const Actor& to, const baseSkillData
     auto beam = poolManager().armature(skill._attackEffect->armature, skill._attackEffect->movement);
     beam->play(skill._attackEffect->movement);
     Armature& shown = _layers.effectFrontGround.addChild(beam);
-    const Vec2 muzzle = muzzleOf(from.id, nullptr), target = aimOf(to);
+    // Worked out on the layer, which the fight may draw smaller than the screen.
+    const Vec2 muzzle = _layers.effectFrontGround.toLocal(muzzleOf(from.id, nullptr)),
+               target = _layers.effectFrontGround.toLocal(aimOf(to));
     Size size = shown.contentSize();
     if (const auto [length, bone] = getArmAnimBoneXYAndArm(shown, "event_Layer"); bone)
         size = {length.x, length.y};
@@ -616,7 +618,7 @@ void BattleField::onBeam(const Actor& from, const Actor& to, const baseSkillData
         to.isEnemy() ? battleMath::rotateLine(size, muzzle, target) : battleMath::rotateLine(size, target, muzzle);
     shown.setRotation(line.rotation);
     shown.setScale({line.scaleX, 1.0});
-    shown.setPosition(_layers.effectFrontGround.toLocal(line.position));
+    shown.setPosition(line.position);
     stack.beams.emplace_back(shown);
     shown.runAction(act::sequence(act::delay(skill._param2 / 1000.0 * 1s),
                                   act::scaleTo(laserFadeOutTime, Vec2(line.scaleX, 0.1)),
@@ -659,7 +661,7 @@ void BattleField::flash(Stack& stack) {
 Vec2 BattleField::hitPoint(const Stack& stack, const Actor& actor) {
     if (_hurtPos && _hurtPos->first == _fight->now())
         return std::exchange(_hurtPos, std::nullopt)->second;
-    return stack.node ? stack.node->worldPosition() : placeOf(actor);
+    return stack.node ? stack.node->worldPosition() : onScreen(placeOf(actor));
 }
 
 Vec2 BattleField::muzzleOf(int attacker, Vec2* lift) const {
@@ -667,7 +669,7 @@ Vec2 BattleField::muzzleOf(int attacker, Vec2* lift) const {
     if (lift)
         *lift = {};
     if (found == _stacks.end() || !found->second.node)
-        return placeOf(_fight->actor(attacker));
+        return onScreen(placeOf(_fight->actor(attacker)));
     const Stack& stack = found->second;
     const Bone* bone = stack.arm ? stack.arm->eventBone("effect") : nullptr;
     if (!bone)
@@ -697,7 +699,7 @@ void BattleField::onDodge(const Actor& actor) {
     Stack& stack = stackOf(actor);
     // A miss shows on the ship itself, wherever the shot was aimed.
     _hurtPos.reset();
-    const Vec2 at = stack.node ? stack.node->worldPosition() : placeOf(actor);
+    const Vec2 at = stack.node ? stack.node->worldPosition() : onScreen(placeOf(actor));
     addNumberEffect(kMissNumber, _layers.numbers.toLocal(at), gb_num_type::dodge);
 }
 

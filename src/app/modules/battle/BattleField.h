@@ -154,7 +154,10 @@ private:
     void loadSounds(const Fight& fight);
     Stack& stackOf(const Actor& actor);
     Stack& makeStack(const Actor& actor, Vec2 at);
+    /// Its slot, in the fight's frame, which is that of the layers.
     Vec2 placeOf(const Actor& actor) const;
+    /// A point of the fight's frame on the screen, where the fight may be drawn smaller.
+    Vec2 onScreen(Vec2 place) const { return _layers.actorLayer.toWorld(place); }
     /// Where shots aim at it on the screen.
     Vec2 aimOf(const Actor& actor) const;
     /// Where its shots leave on the screen: the bone that fires them, or its middle. `lift` takes how far the movement

@@ -26,6 +26,7 @@ protected:
             fleet.vTroop.push_back({.nExlID = type, .nCount = 300});
         _fight = std::make_unique<Fight>(FightSetup{.levelId = 110101, .stFM = fleet, .unitLimit = 2000, .seed = 1});
         Node& battle = scene().add<Node>();
+        _battle = battle;
         const auto layer = [&]() -> Node& { return battle.add<Node>(); };
         _front = layer();
         _field = std::make_unique<BattleField>(FieldLayers{.effectBackGround = layer(),
@@ -44,6 +45,26 @@ protected:
         throw std::logic_error("no such stack");
     }
     FightView& view() const { return *_field; }
+    BattleField& field() const { return *_field; }
+    /// As the scene draws the fight on a short screen: smaller, about a point.
+    void scaleField(double scale, Vec2 pivot) const {
+        _battle->setSize({640, 1136});
+        _battle->setAnchor({pivot.x / 640, pivot.y / 1136});
+        _battle->setPosition(pivot);
+        _battle->setScale(scale);
+    }
+    /// Where a point of the fight's frame is on the screen.
+    Vec2 onScreen(Vec2 place) const { return _battle->toWorld(place); }
+    /// The pictures of the shots in the air.
+    std::vector<Node*> shots() const {
+        std::vector<Node*> flying;
+        for (Node* carrier : _front->children())
+            if (!dynamic_cast<Armature*>(carrier) && carrier->isVisible())
+                for (Node* image : carrier->children())
+                    if (image->isVisible())
+                        flying.push_back(image);
+        return flying;
+    }
     /// The beams on the front layer that are in use.
     std::vector<Node*> beams() const {
         std::vector<Node*> shown;
@@ -78,6 +99,7 @@ private:
     ShaderMgr _shaders;
     SeededRandom _looks{7};
     std::unique_ptr<Fight> _fight;
+    Handle<Node> _battle;
     Handle<Node> _front;
     std::unique_ptr<BattleField> _field;
 };
@@ -132,6 +154,36 @@ TEST_F(BattleFieldTest, BonesAreFoundByNameOrAnsweredAsMinusOne) {
     EXPECT_EQ(place, bone->displayBox().origin());
     EXPECT_EQ(getArmAnimBoneXY(*beam, "no_such_bone"), Vec2(-1, -1));
     EXPECT_EQ(getArmAnimBoneXYAndArm(*beam, "no_such_bone").second, nullptr);
+}
+
+// On a screen too short for the whole fight it is drawn smaller; every kind of shot still lands where it was aimed, 10
+// points short of its target, and a beam reaches from its muzzle to its target.
+TEST_F(BattleFieldTest, OnASmallerFieldShotsAndBeamsReachTheirTargets) {
+    scaleField(0.8, {320, 600});
+    const Actor &from = stack(false, 1), &target = stack(true, 1);
+    const Vec2 aim = onScreen(battleConfig::enemyShipPath(target.slot(), {640, 1136}).place);
+    const baseSkillData skill{._attackEffect = Effect{"common_effect", "common_laserhit"}};
+    int id = 0;
+    for (const auto path :
+         {actor_bull_path::lineWithRotate, actor_bull_path::lineWithMissile, actor_bull_path::lineWithTorpedo}) {
+        const Shot shot{.id = ++id, .attacker = from.id, .target = target.id, .path = path, .flight = 1s};
+        view().onShot(shot, skill);
+        advance(1s);
+        ASSERT_EQ(shots().size(), 1u);
+        const Vec2 landed = shots().front()->worldPosition();
+        EXPECT_NEAR(landed.x, aim.x - 10, 0.5) << static_cast<int>(path);
+        EXPECT_NEAR(landed.y, aim.y, 0.5) << static_cast<int>(path);
+        view().onShotLanded(shot, false);
+        advance(0.6s);
+    }
+
+    const baseSkillData laser{._attackEffect = Effect{"common_effect", "laser_bullet"}, ._param2 = 100};
+    view().onBeam(from, target, laser);
+    ASSERT_EQ(beams().size(), 1u);
+    Node& beam = *beams().front();
+    // The beam's picture spans its armature's length, centred on its place.
+    const Vec2 muzzle = field().nodeOf(from.id)->worldPosition();
+    EXPECT_NEAR(beam.worldPosition().distanceTo((muzzle + aim) / 2), 0, 1);
 }
 
 } // namespace

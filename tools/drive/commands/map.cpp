@@ -28,23 +28,31 @@ Json kindState(const Table& table) {
 }
 
 /// The battles on the map: those still fighting, the ships drawn in fleets that fight or fought, the effects alive on
-/// ships and targets, and the living nodes of the pools that serve them.
+/// ships and targets, the fleets that the targets count as fighting them, the latest second that a battle was set up
+/// at (0 for an arrival, more for a replay), and the living nodes of the pools that serve them.
 Json battleState(const worldMap::MapObjects& objects) {
-    int fighting = 0, ships = 0, effects = 0;
+    int fighting = 0, ships = 0, effects = 0, engaged = 0;
+    double started = 0;
     for (const auto& [id, drawn] : objects.lines.drawn) {
         const auto& entry = static_cast<const worldMap::LineEntry&>(*drawn);
         if (!entry.battle)
             continue;
+        started = std::max(started, entry.battle->started);
         fighting += entry.battle->battleContinueFlag ? 1 : 0;
         ships += static_cast<int>(entry.models.size());
         effects += static_cast<int>(entry.battle->effects->size() + entry.battle->needBombShip.size());
         for (const auto& model : entry.models)
             effects += static_cast<int>(model.effects->size());
     }
-    for (const auto& [key, drawn] : objects.monsters.drawn)
+    // Fleets that the targets count as fighting them.
+    for (const auto& [key, drawn] : objects.monsters.drawn) {
         effects += static_cast<int>(drawn->effects.size());
-    for (const auto& [key, drawn] : objects.bases.drawn)
+        engaged += drawn->fireCounter.value_or(0);
+    }
+    for (const auto& [key, drawn] : objects.bases.drawn) {
         effects += static_cast<int>(drawn->effects.size());
+        engaged += drawn->fireCounter.value_or(0);
+    }
     // The effects' pools are the ships' name followed by their first movement.
     size_t effectPools = 0;
     for (const auto& [key, size] : poolManager().sizes())
@@ -52,6 +60,8 @@ Json battleState(const worldMap::MapObjects& objects) {
     return Json::object({{"fighting", fighting},
                          {"ships", ships},
                          {"effects", effects},
+                         {"engaged", engaged},
+                         {"started", started},
                          {"shipPool", static_cast<int>(poolManager().sizeOf("map_ship"))},
                          {"effectPools", static_cast<int>(effectPools)},
                          {"firePool", static_cast<int>(poolManager().sizeOf("map/png/map_battle_eff"))}});

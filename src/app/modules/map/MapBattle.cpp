@@ -441,7 +441,8 @@ void MapBattle::fireBullet(Model& model, LineBattle& battle) {
 void MapBattle::fireStep(int lineId, std::weak_ptr<LineBattle> weak) {
     const auto battle = weak.lock();
     LineEntry* entry = lineOf(lineId, battle);
-    if (!entry)
+    // A replay's last second can end before the first step: the target would count a fleet that fights it no more.
+    if (!entry || battle->isOver)
         return;
     MapEntry* target = _objects.battleTarget(entry->nPos3);
     Model* first = lead(*entry);
@@ -478,7 +479,7 @@ void MapBattle::fireStep(int lineId, std::weak_ptr<LineBattle> weak) {
 void MapBattle::engageHint(int lineId, std::weak_ptr<LineBattle> weak) {
     const auto battle = weak.lock();
     LineEntry* entry = lineOf(lineId, battle);
-    if (!entry)
+    if (!entry || battle->isOver)
         return;
     MapEntry* target = _objects.battleTarget(entry->nPos3);
     if (!target || target->shipChijing)
@@ -592,6 +593,7 @@ void MapBattle::endStep(int lineId, std::weak_ptr<LineBattle> weak) {
     LineEntry* entry = lineOf(lineId, battle);
     if (!entry)
         return;
+    battle->isOver = true;
     const int tile = entry->nPos3;
     if (entry->resultFlag && entry->resultFlag->nWin == 1) {
         Armature& burst = worldMap::takeEffect(battle->deadAnim, kShip, kDead, _objects.layers.battle, battle->end);

@@ -20,6 +20,8 @@ struct LineBattle {
     /// A replay's losses are still to be shown, once the result is known.
     bool hasLosses = false;
     bool battleContinueFlag = true;
+    /// The end step has run: the target's fire and hint, if still to come, do not start.
+    bool isOver = false;
     /// Whether the lead ship dies; unknown until the target first fires or the losses are shown.
     std::optional<bool> heroBomb;
     /// What the ships of one battle share: the battle's sound has played, and the side of the next attack run.

@@ -304,7 +304,7 @@ void MapMenu::popMenu(Tile tile, bool closing, std::optional<Vec2> ship, int mov
         const int destination = line ? rules::destinationOf(line->data, true, line->firstBattle, tile.id()) : tile.id();
         fillCoordinates(utils::getPos(destination), true);
     } else {
-        showMarker(tileToPosition(anchorTile) + kLowOffset, markerScale);
+        showMarker(place, markerScale);
         fillCoordinates(facts.kind == TileKind::Empty ? tile : anchorTile, facts.kind == TileKind::Empty);
     }
     if (hit && (facts.kind == TileKind::Point || facts.kind == TileKind::Wormhole))
@@ -503,8 +503,7 @@ void MapMenu::setLabelsHidden(int anchor, bool isHidden) {
             if (base->myBaseBottom)
                 base->myBaseBottom->setVisible(false);
         }
-        if (auto* other = objects.others.find(anchor); other && other->label)
-            other->label->setVisible(false);
+        setLandmarkPlateShown(anchor, false);
         return;
     }
     for (auto& [key, drawn] : objects.bases.drawn) {
@@ -514,8 +513,18 @@ void MapMenu::setLabelsHidden(int anchor, bool isHidden) {
         if (base.myBaseBottom)
             base.myBaseBottom->setVisible(true);
     }
-    if (auto* other = objects.others.find(anchor); other && other->label)
-        other->label->setVisible(true);
+    setLandmarkPlateShown(anchor, true);
+}
+
+void MapMenu::setLandmarkPlateShown(int anchor, bool isShown) {
+    // A castle's, a flag's or a statue's plate would show through the ring.
+    auto* landmark = static_cast<LandmarkEntry*>(map.objects.others.find(anchor));
+    if (!landmark)
+        return;
+    if (landmark->label)
+        landmark->label->setVisible(isShown);
+    if (landmark->plate)
+        landmark->plate->setVisible(isShown);
 }
 
 void MapMenu::closeMenu() {

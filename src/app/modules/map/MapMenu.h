@@ -63,6 +63,7 @@ private:
     void bookmark();
     std::string tileName(int tileId) const;
     void setLabelsHidden(int anchor, bool isHidden);
+    void setLandmarkPlateShown(int anchor, bool isShown);
 
     LineDrawer& _lines;
     Node& _menu;

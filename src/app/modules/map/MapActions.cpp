@@ -5,6 +5,7 @@
 #include "app/data/alliance/UnionMgr.h"
 #include "app/data/player/PlayerDataMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
+#include "app/modules/map/MapMenu.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/net/NetworkManager.h"
 #include "app/routes/SharedFields.h"
@@ -296,9 +297,7 @@ bool MapActions::attack(int tileId) {
 bool MapActions::scout(int tileId) {
     if (slotsAreFull())
         return kDone;
-    std::string name;
-    if (const auto* base = map.objects.bases.find(tileId))
-        name = base->data.sName;
+    const std::string name = getTileName(map.objects, tileId);
     // The target is judged when the order is given, as it may have changed while the dialog stood open.
     UIMgr().pushView(route::ScoutConfirmView{
         .pos = tileId, .name = name, .callback = bind([this, tileId] {

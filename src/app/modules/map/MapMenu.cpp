@@ -29,6 +29,7 @@
 #include "platform/widget/Image.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/map.h"
+#include "tables/alliance_building_index.h"
 #include "tables/map_otherObject_data.h"
 #include "tables/map_resource_data.h"
 
@@ -258,8 +259,15 @@ void MapMenu::popMenu(Tile tile, bool closing, std::optional<Vec2> ship, int mov
         facts.isOwnAlliance = owner != 0 && owner == allianceId;
         facts.throneState = data.throne ? data.throne->stInfo.nState : data.turret ? data.turret->stInfo.nState : 0;
         facts.hasOwnTroop = playerinfoMgr().findTroopByPos(anchor) != nullptr;
-        if (const auto* row = table::map_otherObject_data::find(data.nID))
-            name = object->unionData ? tagged(object->unionData->shortName, row->res_name()) : row->res_name();
+        const auto* row = table::map_otherObject_data::find(data.nID);
+        if (object->unionData && facts.kind == TileKind::Castle)
+            name = getText("CastleBaiRankName", object->unionData->shortName);
+        else if (object->unionData && facts.kind == TileKind::Flag)
+            name = getText("FlagBaiRankName", object->unionData->shortName);
+        else if (facts.kind == TileKind::Statue)
+            name = getText("AllianceMonument");
+        else if (row)
+            name = row->res_name();
         const bool isTall = facts.kind == TileKind::Castle;
         place = tileToPosition(anchorTile) + (isTall ? kTallOffset : kLowOffset);
         markerScale = facts.kind == TileKind::Throne ? 3 : isTall ? 2 : 1;
@@ -281,7 +289,7 @@ void MapMenu::popMenu(Tile tile, bool closing, std::optional<Vec2> ship, int mov
         facts.holder = hit->tileType;
         facts.isSuperMine = point->isSupermine;
         if (const auto* row = table::map_resource_data::find(point->data.nID))
-            name = row->mapres_lv() >= 1 ? formatText("%s Lv.%d", row->res_name(), row->mapres_lv()) : row->res_name();
+            name = row->res_name();
         if (!point->data.sName.empty())
             name = tagged(point->data.sGangShortName, point->data.sName);
         markerScale = point->isSupermine ? 3 : facts.kind == TileKind::Wormhole ? 2 : 1;
@@ -567,15 +575,34 @@ void MapMenu::press(TileButton button) {
         closeMenu();
 }
 
-std::string MapMenu::tileName(int tileId) const {
-    const MapObjects& objects = map.objects;
-    if (const auto found = objects.resources.received.find(tileId); found != objects.resources.received.end())
-        if (const auto* row = table::map_resource_data::find(found->second.data.nID))
-            return row->mapres_lv() >= 1 ? formatText("%s Lv.%d", row->res_name(), row->mapres_lv()) : row->res_name();
-    if (const auto found = objects.bases.received.find(tileId); found != objects.bases.received.end()) {
-        const auto& base = found->second.data;
-        return formatText("%s Lv.%d", tagged(base.sGangName, base.sName), base.nLevel);
+std::string getTileName(const MapObjects& objects, int tileId) {
+    if (const auto found = objects.resources.received.find(tileId); found != objects.resources.received.end()) {
+        const auto* row = table::map_resource_data::find(found->second.data.nID);
+        if (!row)
+            return {};
+        return row->mapres_lv() >= 1 ? getText("common_name_level", row->res_name(), row->mapres_lv())
+                                     : std::string(row->res_name());
     }
+    if (const auto found = objects.bases.received.find(tileId); found != objects.bases.received.end())
+        return tagged(found->second.data.sGangName, found->second.data.sName);
+    if (const auto found = objects.others.received.find(tileId); found != objects.others.received.end()) {
+        const proto::RMap_Obj& object = found->second.data;
+        if (!object.castle && !object.flag)
+            return {};
+        const auto alliance = findAlliance(objects, object.castle ? object.castle->nGangID : object.flag->nGangID);
+        const auto* row = table::alliance_building_index::find(object.nType);
+        return tagged(alliance ? std::string_view(alliance->shortName) : "", row ? row->name() : std::string());
+    }
+    return {};
+}
+
+std::string MapMenu::bookmarkTitle(int tileId) const {
+    const MapObjects& objects = map.objects;
+    if (const auto found = objects.bases.received.find(tileId); found != objects.bases.received.end())
+        return getText("common_name_level", getTileName(objects, tileId), found->second.data.nLevel);
+    // A statue, the throne or a turret goes without a title of its own.
+    if (objects.resources.received.contains(tileId) || objects.others.received.contains(tileId))
+        return getTileName(objects, tileId);
     return getText("emptyLand");
 }
 
@@ -588,7 +615,7 @@ void MapMenu::bookmark() {
         return;
     if (findBookmark(*_nPos))
         return UIMgr().toast(getText("bookmark_alreadymarked"));
-    UIMgr().pushView(route::BookMarkView{.nPos = *_nPos, .title = tileName(*_nPos)});
+    UIMgr().pushView(route::BookMarkView{.nPos = *_nPos, .title = bookmarkTitle(*_nPos)});
     closeMenu();
 }
 

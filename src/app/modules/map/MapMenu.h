@@ -61,7 +61,8 @@ private:
     void hideMarker();
     void press(mapConfig::TileButton button);
     void bookmark();
-    std::string tileName(int tileId) const;
+    /// The default title of a bookmark of the tile.
+    std::string bookmarkTitle(int tileId) const;
     void setLabelsHidden(int anchor, bool isHidden);
     void setLandmarkPlateShown(int anchor, bool isShown);
 
@@ -80,6 +81,10 @@ private:
     std::optional<int> _heldLine;
     std::array<mapConfig::TileButton, 5> _slots{};
 };
+
+/// What stands on the tile, by name: a point and its level, a base's commander, an alliance's castle or flag; the
+/// empty text for anything else.
+std::string getTileName(const MapObjects& objects, int tileId);
 
 } // namespace worldMap
 } // namespace brim

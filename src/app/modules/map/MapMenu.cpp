@@ -472,15 +472,19 @@ void MapMenu::tick() {
     constexpr double kTick = 0.05;
     Count& count = *_count;
     count.left -= kTick;
-    const HitEntry* hit = map.objects.grid.find(*_nPos);
+    HitEntry* hit = map.objects.grid.find(*_nPos);
     if (!hit || !hit->detail)
         return _count.reset();
+    proto::RMap_ResDetail& detail = *hit->detail;
     if (count.left < 0) {
-        WidgetsOf(_menu.get("Panel_pos_res")).setText("res_num", utils::thousands(hit->detail->nAllLeft));
+        WidgetsOf(_menu.get("Panel_pos_res")).setText("res_num", utils::thousands(detail.nAllLeft));
         return _count.reset();
     }
     count.last -= count.rate * kTick;
     const int shown = static_cast<int>(std::ceil(count.last));
+    // The point keeps what is left, for the next opening of its menu and for the gathering's screen.
+    detail.nResMined += detail.nResLeft - shown;
+    detail.nResLeft = shown;
     if (shown != count.shown) {
         count.shown = shown;
         WidgetsOf(_menu.get("Panel_pos_res")).setText("res_num", utils::thousands(shown));

@@ -58,6 +58,14 @@ struct AllianceSupermineView {
     int pos = 0;
 };
 
+/// The alliances whose statues have had the most salutes.
+struct MoBaiRankLayer {};
+
+/// The garrison of the own alliance's castle or flag on this tile.
+struct UnionCheckDefenseLayer {
+    int pos = 0;
+};
+
 } // namespace route
 
 namespace event {

@@ -9,6 +9,19 @@ namespace brim::route {
 struct ThroneWarRank {};
 /// The packs that the king hands out.
 struct ThroneWarKingGift {};
+/// The kings of the kingdom so far.
+struct ThroneKingHistoryList {};
+/// The posts of the court and who holds them.
+struct ThroneWarOfficer {};
+/// The king gives a post of the court to this player.
+struct ThroneSetOfficer {
+    int pid = 0;
+};
+/// Who holds the throne or a turret (`nType`, its object type) on this tile.
+struct CheckThroneWarDefense {
+    int pos = 0;
+    int nType = 0;
+};
 
 } // namespace brim::route
 

@@ -12,12 +12,16 @@
 #include "app/routes/ViewOpener.h"
 #include "app/routes/alliance.h"
 #include "app/routes/battle.h"
+#include "app/routes/benefit.h"
+#include "app/routes/buildings.h"
 #include "app/routes/city.h"
 #include "app/routes/fleet.h"
 #include "app/routes/map.h"
 #include "app/routes/mapJump.h"
 #include "app/routes/marches.h"
+#include "app/routes/skin.h"
 #include "app/routes/territory.h"
+#include "app/routes/throne.h"
 #include "app/rules/tileMenus.h"
 #include "app/util/parameters.h"
 #include "protocol/ProtocolConst.h"
@@ -75,6 +79,14 @@ MapActions::MapActions(WorldMap& map, LineDrawer& lines)
                                                  {FLEET_SPEED_UP, &MapActions::fleetSpeedUp},
                                                  {FLEET_INFO, &MapActions::fleetInfo},
                                                  {INTO_CITY, &MapActions::intoCity},
+                                                 {CITY_BUFF, &MapActions::cityBuffs},
+                                                 {CAMOUFLAGE, &MapActions::skins},
+                                                 {ALIEN, &MapActions::events},
+                                                 {LIKE_RANK, &MapActions::salutesRanking},
+                                                 {THRONE_HISTORY, &MapActions::kings},
+                                                 {THRONE_OFFICER, &MapActions::court},
+                                                 {THRONE_APPOINTMENT, &MapActions::appoint},
+                                                 {CHECK_DEFENSE, &MapActions::checkDefense},
                                                  {MOVE_CITY, &MapActions::moveCity},
                                                  {IMMIGRANT, &MapActions::immigrate},
                                                  {TERRITORY_TELEPORT, &MapActions::territoryTeleport},
@@ -392,6 +404,53 @@ bool MapActions::fleetInfo(int tileId) {
 
 bool MapActions::intoCity(int) {
     UIMgr().pushView(route::MainCityLayer{});
+    return kDone;
+}
+
+bool MapActions::cityBuffs(int) {
+    open(route::CityBuffLayer{});
+    return kDone;
+}
+
+bool MapActions::skins(int) {
+    open(route::MainCitySkin{});
+    return kDone;
+}
+
+bool MapActions::events(int) {
+    open(route::ActivityCenterLayer{});
+    return kDone;
+}
+
+bool MapActions::salutesRanking(int) {
+    open(route::MoBaiRankLayer{});
+    return kDone;
+}
+
+bool MapActions::kings(int) {
+    open(route::ThroneKingHistoryList{});
+    return kDone;
+}
+
+bool MapActions::court(int) {
+    open(route::ThroneWarOfficer{});
+    return kDone;
+}
+
+bool MapActions::appoint(int tileId) {
+    // The commander whom the king appoints, while the base is still known.
+    if (const auto found = map.objects.bases.received.find(tileId); found != map.objects.bases.received.end())
+        open(route::ThroneSetOfficer{.pid = found->second.data.nID});
+    return kDone;
+}
+
+bool MapActions::checkDefense(int tileId) {
+    if (const auto* object = map.objects.others.find(tileId)) {
+        if (isThroneWar(object->data))
+            open(route::CheckThroneWarDefense{.pos = tileId, .nType = object->data.nType});
+        else
+            open(route::UnionCheckDefenseLayer{.pos = tileId});
+    }
     return kDone;
 }
 

@@ -35,6 +35,14 @@ private:
     bool fleetSpeedUp(int tileId);
     bool fleetInfo(int tileId);
     bool intoCity(int tileId);
+    bool cityBuffs(int tileId);
+    bool skins(int tileId);
+    bool events(int tileId);
+    bool salutesRanking(int tileId);
+    bool kings(int tileId);
+    bool court(int tileId);
+    bool appoint(int tileId);
+    bool checkDefense(int tileId);
     bool moveCity(int tileId);
     bool immigrate(int tileId);
     bool territoryTeleport(int tileId);

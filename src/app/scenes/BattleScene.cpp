@@ -296,9 +296,10 @@ private:
     void displayBossHPBar(Seconds fill) override {
         Node& panel = _topBar->get("Panel_boss_hpbar");
         _bossBar.emplace(panel);
+        // It fills once it has faded in.
         panel.runAction(act::sequence(act::delay(actor_cfg::boss_Hp_bar_Wait_time),
-                                      act::spawn(act::fadeIn(actor_cfg::boss_Hp_bar_Fade_time, ease::cubicOut),
-                                                 act::call(bind([this, fill] { _bossBar->toFill(fill); })))));
+                                      act::fadeIn(actor_cfg::boss_Hp_bar_Fade_time, ease::cubicOut),
+                                      act::call(bind([this, fill] { _bossBar->toFill(fill); }))));
     }
 
     void bossHull(double percent, bool isShown) override {

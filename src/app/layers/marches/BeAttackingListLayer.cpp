@@ -1,4 +1,3 @@
-#include "app/config/ui/ships.h"
 #include "app/data/battle/BattleDataMgr.h"
 #include "app/data/city/BuildingMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
@@ -222,14 +221,15 @@ private:
     public:
         using CellData::CellData;
         void refresh(WidgetsOf row) override {
-            row.setText("Text_tier", std::string(uiConfig::luoMaNumber[_data.tier]));
+            // The line is headed by the digit that its ships carry.
+            row.setText("Text_tier", std::to_string(_data.tier - 1));
             for (int place = 0; place < kShipsInLine; ++place) {
                 auto& tile = row.root().get<ItemTile>(fmt::format("Panel_ship{}", place + 1));
                 const bool isUsed = place < static_cast<int>(_data.ships.size());
                 tile.setVisible(isUsed);
                 if (isUsed)
                     tile.showShip(_data.ships[static_cast<size_t>(place)].nID,
-                                  _data.ships[static_cast<size_t>(place)].nCnt);
+                                  _data.ships[static_cast<size_t>(place)].nCnt, true);
             }
         }
     };

@@ -211,7 +211,7 @@ private:
         const proto::RallyIngUnit& member = side.vUnit[static_cast<size_t>(number - 1)];
         row.root().get<Portrait>("Panel_head").showWithoutTap(member.stIcon);
         row.setText("Text_name", member.strName);
-        row.setText("Text_ships", getText("FleetsTips") + utils::thousands(static_cast<double>(shipsOf(member))));
+        row.setText("Text_ships", getText("FleetsTips") + std::to_string(shipsOf(member)));
         showArrival(row, member);
         Node& arrow = row.node("Image_arrow");
         const bool isOpen = _expanded.contains(number);

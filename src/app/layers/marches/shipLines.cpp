@@ -17,7 +17,7 @@ void ShipLineCellData::refresh(WidgetsOf row) {
             continue;
         const ShipCount& ship = _data[place];
         Node& cell = row.node(name);
-        cell.get<ItemTile>("Panel_tile").showShip(ship.shipId, ship.count);
+        cell.get<ItemTile>("Panel_tile").showShip(ship.shipId, ship.count, true);
         const auto* kind = rules::ShipRow::find(ship.shipId);
         WidgetsOf(cell).setText("Text_name", kind ? kind->ship_name() : "");
     }

@@ -260,6 +260,35 @@ void arrive(Player& player, int id, int troopId) {
     }
 }
 
+/// The rally that the player leads flies out under his troop, with the icons of every member's ships: it fights at
+/// the target when the rally lands, and the troop comes home with what it won.
+void marchOut(Player& player, const BattleIngRallyItem& rally, int arrival) {
+    const PlayerBasicInfo& basic = player.basic();
+    const auto own = std::ranges::find(rally.stAttk.vUnit, basic.pid, &RallyIngUnit::nPid);
+    if (rally.stAttk.nLeaderPid != basic.pid || own == rally.stAttk.vUnit.end())
+        return;
+    Formation all;
+    for (const RallyIngUnit& member : rally.stAttk.vUnit)
+        for (const SAttUint& unit : member.stShipInfo.vAttInfo)
+            all.vTroop.push_back({.nExlID = unit.nID, .nCount = unit.nCnt});
+    const int target = rally.stDef.nPos;
+    const RMap_Ship* base = baseAt(player, target);
+    const int seconds = std::max<int>(1, static_cast<int>(arrival - player.now()));
+    const int lineId = startMarch(player, {.from = basic.nBasePos,
+                                           .to = target,
+                                           .kind = MarchKind::Fight,
+                                           .fleetDigits = fleetIconDigits(all),
+                                           .name = basic.strName,
+                                           .allianceFrom = basic.nGangID,
+                                           .allianceTo = base ? base->nGangID : 0,
+                                           .fromKind = RMAP_ITEM_TYPE_Ship,
+                                           .toKind = objectKindAt(player, target),
+                                           .seconds = seconds,
+                                           .troopId = own->nTpID,
+                                           .home = basic.nBasePos});
+    setTroopLeg(player, own->nTpID, TROOP_STATE_MOVE, seconds, 0, lineId);
+}
+
 void setOut(Player& player, int id, int64_t at) {
     const int arrival = static_cast<int>(at) + kRallyMarch;
     player.send(SCPlayerInfoChange{
@@ -271,6 +300,7 @@ void setOut(Player& player, int id, int64_t at) {
         rally->stBasic.nStartTime = static_cast<int>(at);
         rally->stBasic.nEndTime = arrival;
         keepRally(player, *rally);
+        marchOut(player, *rally, arrival);
     }
     schedule(player, Json::object({{"id", id}, {"at", arrival}, {"step", "land"}}));
 }
@@ -323,28 +353,46 @@ SAttShip shipsFrom(const Formation& fleet) {
 
 BattleIngRallyItem newRally(Player& player, int id, int seconds, const BattleRallySide& leader, int targetPos) {
     const Raider& enemy = kRaiders[id % std::size(kRaiders)];
-    return {._id = id,
-            .stBasic = {.nType = BATTLE_TYPE_Rally,
-                        .nState = RALLYSTATE_MOVEING,
-                        .nStartTime = player.now(),
-                        .nEndTime = player.now() + seconds,
-                        .dpType = RMAP_ITEM_TYPE_Ship},
-            .stAttk = leader,
-            .stDef = {.nLeaderPid = kStagedId + enemy.portrait,
-                      .stIcon = {.nIconID = enemy.portrait},
-                      .nPlayerLv = enemy.level,
-                      .nPos = targetPos,
-                      .strName = std::string(enemy.name),
-                      .nGangID = kStagedId}};
+    BattleIngRallyItem rally{._id = id,
+                             .stBasic = {.nType = BATTLE_TYPE_Rally,
+                                         .nState = RALLYSTATE_MOVEING,
+                                         .nStartTime = player.now(),
+                                         .nEndTime = player.now() + seconds,
+                                         .dpType = RMAP_ITEM_TYPE_Ship},
+                             .stAttk = leader,
+                             .stDef = {.nLeaderPid = kStagedId + enemy.portrait,
+                                       .stIcon = {.nIconID = enemy.portrait},
+                                       .nPlayerLv = enemy.level,
+                                       .nPos = targetPos,
+                                       .strName = std::string(enemy.name),
+                                       .nGangID = kStagedId}};
+    // A base that stands on the target names the defender.
+    if (const RMap_Ship* base = baseAt(player, targetPos)) {
+        BattleRallySide& defender = rally.stDef;
+        defender.nLeaderPid = base->nID;
+        defender.nPlayerLv = base->nLevel;
+        defender.strName = base->sName;
+        defender.nGangID = base->nGangID;
+    }
+    return rally;
 }
 
 void startRally(Player& player, const CSRallyReq& request) {
     require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
     require(request.nMinuteType >= 1 && request.nMinuteType <= 4, ErrorCode::NotPossibleNow);
     require(!request.stFM.vTroop.empty(), ErrorCode::NotPossibleNow);
+    auto& troops = player.data().stTroop.vTroop;
+    require(static_cast<int>(troops.size()) < player.basic().nTroopOutNum, ErrorCode::NotPossibleNow);
     const int id = newBattleId(player);
     const int seconds = kRallyWaits[request.nMinuteType - 1];
     const PlayerBasicInfo& basic = player.basic();
+    // The leader's fleet waits at the base for the others, then leads them out.
+    const Troop troop{.nID = newTroopId(player),
+                      .nState = TROOP_STATE_RallyWaiting,
+                      .nAllTime = seconds,
+                      .nTargetPos = request.nTargetPos,
+                      .stFM = request.stFM};
+    troops.push_back(troop);
     BattleRallySide leader{.nLeaderPid = basic.pid,
                            .stIcon = basic.stIcon,
                            .nPos = basic.nBasePos,
@@ -353,7 +401,7 @@ void startRally(Player& player, const CSRallyReq& request) {
                            .nMaxCnt = 4,
                            .nGangID = basic.nGangID};
     BattleIngRallyItem rally = newRally(player, id, seconds, leader, request.nTargetPos);
-    RallyIngUnit own{.nTpID = id % 100'000 * 10,
+    RallyIngUnit own{.nTpID = troop.nID,
                      .stIcon = basic.stIcon,
                      .nPid = basic.pid,
                      .strName = basic.strName,
@@ -364,6 +412,7 @@ void startRally(Player& player, const CSRallyReq& request) {
     keepRally(player, rally);
     schedule(player, Json::object({{"id", id}, {"at", rally.stBasic.nEndTime}, {"step", "setOut"}}));
     player.send(SCRallyResp{.nOK = 1});
+    player.send(SCPushAddTroop{.stTroop = troop});
     player.send(SCBatIngListResp{.bPlayer = 1, .stInfo = {{rally}}});
 }
 
@@ -463,6 +512,9 @@ void disband(Player& player, const CSRallyQuitReq& request) {
     forgetRally(player, rally._id);
     unschedule(player, rally._id);
     sendChange(player, BattleRallyInfo_DEL, rally._id, 0);
+    for (const RallyIngUnit& member : rally.stAttk.vUnit)
+        if (member.nPid == player.basic().pid)
+            dropTroop(player, member.nTpID);
     player.send(SCRallyQuitResp{.nOK = 1});
 }
 

@@ -35,19 +35,6 @@ int atHome(const Player& player, int type) {
     return count;
 }
 
-/// The icons a line draws for a fleet: the lead, and up to three of each class by its number of ships.
-int iconDigits(const Formation& fleet) {
-    int perClass[4] = {};
-    for (const FMItem& item : fleet.vTroop)
-        if (const auto* ship = table::ship_ship::find(item.nExlID); ship && ship->Job() >= 1 && ship->Job() <= 4)
-            perClass[ship->Job() - 1] += item.nCount;
-    int digits = 100;
-    for (int place = 1000, job = 0; job < 4; ++job, place *= 10)
-        if (perClass[job] > 0)
-            digits += std::min(3, 1 + perClass[job] / 500) * place;
-    return digits;
-}
-
 rules::DispatchKind kindOf(int outType) {
     switch (outType) {
     case TroopOutType_Res:
@@ -126,7 +113,7 @@ void goOut(Player& player, const CSTroopGoOutReq& request) {
 
     const int distance = rules::marchDistance(basic.nBasePos, request.nTargetPos);
     const double seconds = rules::travelSeconds(distance, slowest, kindOf(request.nType)).value_or(1);
-    const int id = troops.empty() ? 1 : std::ranges::max(troops, {}, &Troop::nID).nID + 1;
+    const int id = newTroopId(player);
     Troop troop{.nID = id,
                 .nState = TROOP_STATE_MOVE,
                 .nAllTime = std::max(1, static_cast<int>(std::lround(seconds))),
@@ -137,7 +124,7 @@ void goOut(Player& player, const CSTroopGoOutReq& request) {
     troop.nLineID = startMarch(player, {.from = basic.nBasePos,
                                         .to = request.nTargetPos,
                                         .kind = kind,
-                                        .fleetDigits = iconDigits(request.stFM),
+                                        .fleetDigits = fleetIconDigits(request.stFM),
                                         .name = basic.strName,
                                         .allianceFrom = basic.nGangID,
                                         .allianceTo = base ? base->nGangID : 0,

@@ -74,6 +74,8 @@ struct March {
     int target = 0;
     /// Seconds of the way home from the target.
     int travel = 0;
+    /// Where the way home ends, when that is not where it set out from.
+    int home = 0;
     int difficulty = 0;
     /// A gathering: what the point held when it began, and what it will bring, from `workStart` to `next`.
     int64_t workStart = 0;
@@ -228,17 +230,7 @@ void sendTroopChanges(Player& player, int troopId, std::initializer_list<std::pa
 
 /// A new leg for the troop: its state, times and line, in the record and on the client.
 void setLeg(Player& player, const March& march, int state, int allTime, int curTime) {
-    if (Troop* troop = troopOf(player, march.troopId)) {
-        troop->nState = state;
-        troop->nAllTime = allTime;
-        troop->nCurTime = curTime;
-        troop->nLineID = march.line.nID;
-    }
-    sendTroopChanges(player, march.troopId,
-                     {{TROOP_CHANGE_STATE, state},
-                      {TROOP_CHANGE_AllTime, allTime},
-                      {TROOP_CHANGE_CurTime, curTime},
-                      {TROOP_CHANGE_LineID, march.line.nID}});
+    setTroopLeg(player, march.troopId, state, allTime, curTime, march.line.nID);
 }
 
 /// The tile that a moving fleet is over now.
@@ -413,10 +405,11 @@ void fight(Player& player, March& march, int64_t at) {
     const int survivors = all.nextSurvivors.value_or(isWon || !isFought ? fleet : halved(fleet));
     all.nextWin.reset();
     all.nextSurvivors.reset();
+    const int travel = march.home ? travelSeconds(march.target, march.home) : march.travel;
     BtResutInfo result{.nLnID = line.nID,
                        .nWin = isWon ? 1 : 0,
                        .nTpFlag = troopFlag(march.kind, survivors, false),
-                       .nRetTime = march.travel + battleSeconds()};
+                       .nRetTime = travel + battleSeconds()};
     player.send(SCPushBatRelt{.stInfo = result});
     if (isFought && !isWon)
         loseShips(player, march);
@@ -436,6 +429,8 @@ void fight(Player& player, March& march, int64_t at) {
         plunder(player, march);
     // The way home keeps the line's id, runs from the target back to the base, and carries the result.
     std::swap(line.nPos1, line.nPos2);
+    if (march.home)
+        line.nPos2 = march.home;
     line.nPointType = line.nPointType % 10000 * 10000 + line.nPointType / 10000;
     line.nTpFlag = troopFlag(march.kind, survivors, false);
     line.nAllTime = result.nRetTime;
@@ -474,8 +469,7 @@ void comeHome(Player& player, March& march) {
         else
             grantDrop(goods, player, drop);
     }
-    std::erase_if(player.data().stTroop.vTroop, [&](const Troop& troop) { return troop.nID == march.troopId; });
-    sendTroopChanges(player, march.troopId, {{TROOP_CHANGE_DEL, 0}});
+    dropTroop(player, march.troopId);
     march.next = kNever;
     march.ends = player.now();
 }
@@ -770,6 +764,7 @@ int startMarch(Player& player, const MarchOrder& order) {
                 .next = player.now() + seconds,
                 .target = order.to,
                 .travel = seconds,
+                .home = order.home,
                 .difficulty = order.difficulty};
     march.line = {.nID = all.nextId++,
                   .nPos1 = order.from,
@@ -793,6 +788,42 @@ int startMarch(Player& player, const MarchOrder& order) {
     }
     all.active.push_back(march);
     return march.line.nID;
+}
+
+int fleetIconDigits(const Formation& fleet) {
+    int perClass[4] = {};
+    for (const FMItem& item : fleet.vTroop)
+        if (const auto* ship = table::ship_ship::find(item.nExlID); ship && ship->Job() >= 1 && ship->Job() <= 4)
+            perClass[ship->Job() - 1] += item.nCount;
+    int digits = 100;
+    for (int place = 1000, job = 0; job < 4; ++job, place *= 10)
+        if (perClass[job] > 0)
+            digits += std::min(3, 1 + perClass[job] / 500) * place;
+    return digits;
+}
+
+int newTroopId(const Player& player) {
+    const auto& troops = player.data().stTroop.vTroop;
+    return troops.empty() ? 1 : std::ranges::max(troops, {}, &Troop::nID).nID + 1;
+}
+
+void setTroopLeg(Player& player, int troopId, int state, int allTime, int curTime, int lineId) {
+    if (Troop* troop = troopOf(player, troopId)) {
+        troop->nState = state;
+        troop->nAllTime = allTime;
+        troop->nCurTime = curTime;
+        troop->nLineID = lineId;
+    }
+    sendTroopChanges(player, troopId,
+                     {{TROOP_CHANGE_STATE, state},
+                      {TROOP_CHANGE_AllTime, allTime},
+                      {TROOP_CHANGE_CurTime, curTime},
+                      {TROOP_CHANGE_LineID, lineId}});
+}
+
+void dropTroop(Player& player, int troopId) {
+    std::erase_if(player.data().stTroop.vTroop, [&](const Troop& troop) { return troop.nID == troopId; });
+    sendTroopChanges(player, troopId, {{TROOP_CHANGE_DEL, 0}});
 }
 
 void addMarchesInView(Player& player, int centre, bool (*isInView)(int centre, int tileId), RMap_LoadInfo& info) {

@@ -32,10 +32,22 @@ struct MarchOrder {
     int troopId = 0;
     /// A wormhole's difficulty, 1 to 4.
     int difficulty = 0;
+    /// Where a fight's way home ends, when that is not where the march set out from: a rally's member flies home
+    /// from the target, not to the rally point.
+    int home = 0;
 };
 
 /// Sends the march and shows its line. Answers the line's id.
 int startMarch(Player& player, const MarchOrder& order);
+
+/// The icons a line draws for a fleet: the lead, and up to three of each class by its number of ships.
+int fleetIconDigits(const proto::Formation& fleet);
+/// The id for a troop that the player sends out now.
+int newTroopId(const Player& player);
+/// The troop's new state and times, and the line it flies, in the record and on the client.
+void setTroopLeg(Player& player, int troopId, int state, int allTime, int curTime, int lineId);
+/// A troop that is home again, its ships with it: off the record and off the client's list.
+void dropTroop(Player& player, int troopId);
 
 /// The lines of the marches that the player may see from this tile, as they stand now, for a full answer.
 void addMarchesInView(Player& player, int centre, bool (*isInView)(int centre, int tileId), proto::RMap_LoadInfo& info);

@@ -111,9 +111,9 @@ void ScrollView::moveTo(Vec2 to) {
     _live.onScroll();
 }
 
-void ScrollView::scrollTo(Vec2 to, Seconds duration) {
+void ScrollView::scrollTo(Vec2 to, Seconds duration, Ease curve) {
     if (duration > 0s && _live.motion != Motion::Drag) {
-        _live.glide = {.from = offset(), .to = clamped(to), .duration = duration};
+        _live.glide = {.from = offset(), .to = clamped(to), .duration = duration, .curve = curve};
         return setMotion(Motion::Glide);
     }
     if (_live.motion != Motion::Drag)
@@ -294,8 +294,8 @@ void ScrollView::coast(Seconds elapsed) {
 void ScrollView::glide(Seconds elapsed) {
     Glide& glide = _live.glide;
     glide.elapsed += elapsed;
-    const double left = std::max(0.0, 1 - glide.elapsed / glide.duration);
-    moveTo(lerp(clamped(glide.to), glide.from, left * left * left));
+    const double left = 1 - glide.curve(glide.elapsed / glide.duration);
+    moveTo(lerp(clamped(glide.to), glide.from, left));
     noticeEnds(glide.push);
     if (_live.motion == Motion::Glide && glide.elapsed >= glide.duration)
         comeToRest();

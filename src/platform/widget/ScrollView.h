@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/action/Ease.h"
 #include "platform/widget/Panel.h"
 
 namespace brim {
@@ -38,7 +39,7 @@ public:
     double percent() const;
 
     // With a duration these glide, otherwise they jump. All keep within the range.
-    void scrollTo(Vec2 offset, Seconds duration = {});
+    void scrollTo(Vec2 offset, Seconds duration = {}, Ease curve = ease::cubicOut);
     void scrollToPercent(double percent, Seconds duration = {}) { scrollTo(maxOffset() * (percent / 100), duration); }
     void scrollToTop(Seconds duration = {}) { scrollToPercent(0, duration); }
     void scrollToBottom(Seconds duration = {}) { scrollToPercent(100, duration); }
@@ -102,6 +103,7 @@ private:
         Seconds elapsed{};
         /// Which way the player asked for it; nothing for a glide that code started.
         Vec2 push;
+        Ease curve = ease::cubicOut;
     };
 
     struct Live {

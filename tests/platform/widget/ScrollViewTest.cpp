@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/widget/Button.h"
 #include "platform/widget/PageView.h"
 #include "platform/widget/ZoomView.h"
@@ -110,6 +112,19 @@ TEST_F(ScrollViewTest, KeepsItsOffsetFromTheTopWhenSizesChange) {
     view.setInnerSize({400, 700});
     EXPECT_EQ(view.offset().y, 100);
     EXPECT_EQ(view.inner().y(), 0);
+}
+
+TEST_F(ScrollViewTest, AGlideFollowsItsCurve) {
+    ScrollView& view = addView(scene(), {400, 2000});
+    view.scrollTo({0, 1000}, 1s);
+    advance(500ms);
+    EXPECT_NEAR(view.offset().y, 875, 1);
+    advance(600ms);
+    view.scrollTo({0, 0}, 1s, ease::circleOut);
+    advance(500ms);
+    EXPECT_NEAR(view.offset().y, 1000 * (1 - std::sqrt(0.75)), 1);
+    advance(600ms);
+    EXPECT_EQ(view.offset().y, 0);
 }
 
 TEST_F(ScrollViewTest, NestedViewsShareDragsByDirection) {

@@ -36,7 +36,8 @@ constexpr std::string_view kEnterSound = "sound/kingdom_enter.mp3";
 constexpr int kBackdropZ = -2;
 constexpr int kLinkZ = -1;
 
-/// The plane under the finger: it drags freely and, let go, glides on by the last step as the world map does.
+/// The plane under the finger: it drags freely and, let go, glides on by the finger's last step as the world map
+/// does, slowing as a circle's arc flattens.
 class KingdomPlaneView final : public ScrollView {
 public:
     KingdomPlaneView() {
@@ -48,18 +49,20 @@ public:
 
 protected:
     void onScrolled() override {
+        const Vec2 now = offset();
+        _lastStep = now - _shown;
+        _shown = now;
         if (onMoved)
             onMoved();
     }
 
-    void onReleased(Vec2 velocity) override {
-        // The last step, taken as one frame of that speed.
-        const Vec2 step = velocity / kFramesPerSecond;
-        scrollTo(offset() + step * mapConfig::scrollSpeed, mapConfig::scrollSpeedTime);
+    void onReleased(Vec2) override {
+        scrollTo(offset() + _lastStep * mapConfig::scrollSpeed, mapConfig::scrollSpeedTime, ease::circleOut);
     }
 
 private:
-    static constexpr double kFramesPerSecond = 60;
+    Vec2 _shown;
+    Vec2 _lastStep;
 };
 
 std::string kingdomName(const proto::ServerItem& server) {

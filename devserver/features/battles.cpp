@@ -260,12 +260,12 @@ void arrive(Player& player, int id, int troopId) {
     }
 }
 
-/// The rally that the player leads flies out under his troop, with the icons of every member's ships: it fights at
-/// the target when the rally lands, and the troop comes home with what it won.
+/// The player's troop in a rally flies out with it from the rally point, under the icons of every member's ships: it
+/// fights at the target when the rally lands, and comes home from there with what it won.
 void marchOut(Player& player, const BattleIngRallyItem& rally, int arrival) {
     const PlayerBasicInfo& basic = player.basic();
     const auto own = std::ranges::find(rally.stAttk.vUnit, basic.pid, &RallyIngUnit::nPid);
-    if (rally.stAttk.nLeaderPid != basic.pid || own == rally.stAttk.vUnit.end())
+    if (own == rally.stAttk.vUnit.end())
         return;
     Formation all;
     for (const RallyIngUnit& member : rally.stAttk.vUnit)
@@ -274,7 +274,7 @@ void marchOut(Player& player, const BattleIngRallyItem& rally, int arrival) {
     const int target = rally.stDef.nPos;
     const RMap_Ship* base = baseAt(player, target);
     const int seconds = std::max<int>(1, static_cast<int>(arrival - player.now()));
-    const int lineId = startMarch(player, {.from = basic.nBasePos,
+    const int lineId = startMarch(player, {.from = rally.stAttk.nPos,
                                            .to = target,
                                            .kind = MarchKind::Fight,
                                            .fleetDigits = fleetIconDigits(all),
@@ -479,8 +479,17 @@ void joinRally(Player& player, const CSRallyAddUnitReq& request) {
     const SAttShip ships = shipsFrom(request.stFM);
     require(!ships.vAttInfo.empty() && side.nCurShipNum + shipsOf(ships) <= side.nMaxShipNum,
             ErrorCode::NotPossibleNow);
+    auto& troops = player.data().stTroop.vTroop;
+    require(static_cast<int>(troops.size()) < player.basic().nTroopOutNum, ErrorCode::NotPossibleNow);
     const PlayerBasicInfo& basic = player.basic();
-    RallyIngUnit own{.nTpID = rally._id % 100'000 * 10 + 9,
+    // The troop flies to the rally point and waits there until the rally sets out.
+    const Troop troop{.nID = newTroopId(player),
+                      .nState = TROOP_STATE_RallyWaiting,
+                      .nAllTime = static_cast<int>(std::max<int64_t>(1, rally.stBasic.nEndTime - player.now())),
+                      .nTargetPos = side.nPos,
+                      .stFM = request.stFM};
+    troops.push_back(troop);
+    RallyIngUnit own{.nTpID = troop.nID,
                      .stIcon = basic.stIcon,
                      .nPid = basic.pid,
                      .strName = basic.strName,
@@ -490,6 +499,7 @@ void joinRally(Player& player, const CSRallyAddUnitReq& request) {
                      .nMoveEndTime = player.now() + kJoinMarch};
     addMember(player, rally, own);
     player.send(SCRallyAddUnitResp{.nOK = 1});
+    player.send(SCPushAddTroop{.stTroop = troop});
 }
 
 void sendBack(Player& player, const CSRallyQianfanReq& request) {
@@ -501,7 +511,10 @@ void sendBack(Player& player, const CSRallyQianfanReq& request) {
     const bool isLeader = rally.stAttk.nLeaderPid == player.basic().pid;
     require(isLeader ? member->nPid != player.basic().pid : member->nPid == player.basic().pid,
             ErrorCode::NotPossibleNow);
+    const bool isOwn = member->nPid == player.basic().pid;
     removeMember(player, rally, request.nTpID);
+    if (isOwn)
+        dropTroop(player, request.nTpID);
     player.send(SCRallyQianfanResp{.nOK = 1});
 }
 

@@ -153,6 +153,8 @@ struct WorldMapLayer {
     public:
         /// The kingdoms whose cells exist now, by id, with their row and column.
         virtual std::map<int, std::pair<int, int>> builtCells() const = 0;
+        /// How far the plane is scrolled, in points from its top left corner.
+        virtual Vec2 planeScroll() const = 0;
 
     protected:
         ~Screen() = default;

@@ -149,14 +149,21 @@ STATE("map") {
 STATE("kingdoms") {
     const SharedFields& fields = shared();
     Json cells = Json::object();
+    Json scroll;
     int count = 0;
-    if (auto* screen = UIMgr().find<route::WorldMapLayer>())
+    if (auto* screen = UIMgr().find<route::WorldMapLayer>()) {
         for (const auto& [id, place] : screen->builtCells()) {
             cells.set(std::to_string(id), fmt::format("{},{}", place.first, place.second));
             ++count;
         }
-    return Json::object(
-        {{"built", count}, {"cells", cells}, {"own", fields.myServerID}, {"viewed", fields.nowServerID.value_or(0)}});
+        const Vec2 offset = screen->planeScroll();
+        scroll = Json::array({Json(std::lround(offset.x)), Json(std::lround(offset.y))});
+    }
+    return Json::object({{"built", count},
+                         {"cells", cells},
+                         {"scroll", scroll},
+                         {"own", fields.myServerID},
+                         {"viewed", fields.nowServerID.value_or(0)}});
 }
 
 } // namespace brim::drive

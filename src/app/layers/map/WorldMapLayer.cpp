@@ -48,6 +48,13 @@ public:
     Callback<void()> onMoved;
 
 protected:
+    void handleTouch(TouchPhase phase, const Touch& touch) override {
+        // A finger that comes down stops the glide where it is.
+        if (phase == TouchPhase::Began)
+            stopScrolling();
+        ScrollView::handleTouch(phase, touch);
+    }
+
     void onScrolled() override {
         const Vec2 now = offset();
         _lastStep = now - _shown;
@@ -127,6 +134,8 @@ public:
             built.emplace(cell.id, place);
         return built;
     }
+
+    Vec2 planeScroll() const override { return view().offset(); }
 
 private:
     struct Cell {

@@ -24,6 +24,8 @@ using table::chapter_Sheet1;
 constexpr Seconds kArrowFade = 0.5s;
 constexpr double kEnteringScale = 0.01;
 constexpr double kLockSize = 72;
+/// The cards stand at these depths and below; the chapter's name over them, and the guide's warning over all.
+constexpr int kCentredCardZ = 2, kInfoZ = 3, kWarningZ = 4;
 
 struct Slot {
     Vec2 position;
@@ -43,6 +45,8 @@ public:
         _carousel.emplace(static_cast<int>(chapters.size()),
                           rules::shownChapter(levelMgr().curDunID(), static_cast<int>(chapters.size())));
         readSlots();
+        node("Panel_info").setZ(kInfoZ);
+        node("Image_warning").setZ(kWarningZ);
         for (const chapter_Sheet1* chapter : chapters)
             buildCard(*chapter);
         blink("Image_up");
@@ -146,7 +150,7 @@ private:
         if (Card* card = cardOf(slots.middle)) {
             putAt(*card->picture, _middle, kOpaque);
             card->picture->setTouchEnabled(true);
-            card->picture->setZ(2);
+            card->picture->setZ(kCentredCardZ);
         }
         for (auto [chapter, slot] : {std::pair{slots.before, &_before}, std::pair{slots.after, &_after}})
             if (Card* card = cardOf(chapter))
@@ -218,7 +222,7 @@ private:
     void arrive() {
         _carousel->arrive();
         Card& card = *cardOf(_carousel->centre());
-        card.picture->setZ(2);
+        card.picture->setZ(kCentredCardZ);
         card.picture->setTouchEnabled(true);
         refreshChapteInfo();
     }

@@ -360,6 +360,37 @@ TEST_F(MarchesTest, AWonFightAgainstABaseBringsItsPlunderHome) {
               carried / 2);
 }
 
+TEST_F(MarchesTest, ALedRallyWaitsFliesOutFightsAndItsFleetComesHome) {
+    const RMap_Ship& base = area.vShip.at(area.vShip.size() > 1 && area.vShip[0].nPos == home ? 1 : 0);
+    basic().nGangID = 7;
+    world->handle(*account,
+                  CSRallyReq{.nMinuteType = 1, .nTargetPos = base.nPos, .stFM = {.vTroop = {{shipType(), 1000}}}});
+    ASSERT_TRUE(take<SCErrorMsg>().empty());
+    const auto added = take<SCPushAddTroop>();
+    ASSERT_EQ(added.size(), 1u);
+    const Troop troop = added[0].stTroop;
+    EXPECT_EQ(troop.nState, TROOP_STATE_RallyWaiting);
+    const BattleIngRallyItem rally = take<SCBatIngListResp>().at(0).stInfo.vRally.at(0);
+    EXPECT_EQ(rally.stDef.strName, base.sName);
+    EXPECT_EQ(rally.stAttk.vUnit.at(0).nTpID, troop.nID);
+
+    // Five minutes on it sets out, the troop flying under a line of its own.
+    pass(300s);
+    EXPECT_EQ(lastChange(TROOP_CHANGE_STATE), TROOP_STATE_MOVE);
+    EXPECT_GT(lastChange(TROOP_CHANGE_LineID).value_or(0), 0);
+    const auto line = take<SCLoadRMapResp>();
+    ASSERT_EQ(line.size(), 1u);
+    EXPECT_EQ(line[0].stInfo.vLine.at(0).nPos1, home);
+    EXPECT_EQ(line[0].stInfo.vLine.at(0).nPos2, base.nPos);
+
+    pass(120s);
+    EXPECT_EQ(take<SCPushBatRelt>().at(0).stInfo.nWin, 1);
+    EXPECT_EQ(lastChange(TROOP_CHANGE_STATE), TROOP_STATE_BACK);
+    pass(Seconds(*lastChange(TROOP_CHANGE_AllTime)));
+    pass(1s);
+    EXPECT_TRUE(account->user.stData.stTroop.vTroop.empty());
+}
+
 TEST_F(MarchesTest, ExplorersComeHomeWhenTheirWormholeCloses) {
     // The nearest seeded wormhole, whose time to close the kingdom has drawn.
     std::optional<RMap_Res> found;

@@ -7,8 +7,8 @@
 
 namespace brim::drive {
 
-/// The placement of the base on view: its anchor, whether its tiles are free, and how it is paid (0 cannot, 1 by
-/// item, 2 in credits).
+/// The placement of the base on view: its anchor, whether its tiles are free, how it is paid (0 cannot, 1 by item,
+/// 2 in credits), and the lowest opacity of its markers as they pulse.
 STATE("placement") {
     auto* screen = UIMgr().find<route::ResMapLayer>();
     if (!screen)
@@ -24,7 +24,8 @@ STATE("placement") {
                               {"x", record.anchor.x},
                               {"y", record.anchor.y},
                               {"free", placement->isFree()},
-                              {"payment", static_cast<int>(placement->paymentState())}});
+                              {"payment", static_cast<int>(placement->paymentState())},
+                              {"faintest", static_cast<int>(placement->faintestMarker())}});
     });
     return found;
 }

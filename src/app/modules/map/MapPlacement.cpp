@@ -48,7 +48,6 @@ constexpr std::string_view kFreeLook = "wm_movebj01.png";
 constexpr std::string_view kTakenLook = "wm_movebj02.png";
 constexpr Seconds kPulse = 1s;
 constexpr int kPulseTag = 8110;
-constexpr double kPulseLow = 90;
 /// The ghost's buttons stand above it, and keep their size on the screen whatever the zoom.
 constexpr Vec2 kControlsOffset{0, 150};
 constexpr int kMarkerZ = -1;
@@ -84,8 +83,23 @@ std::pair<std::string_view, std::string_view> ghostLook() {
     return {"worldmap_city", row ? row->Base_ani() : std::string_view("map_city_lv1")};
 }
 
+/// A marker at rest fades away and back.
 ActionPtr pulse() {
-    return act::forever(act::sequence(act::fadeTo(kPulse, kPulseLow), act::fadeTo(kPulse, kOpaque)));
+    return act::forever(act::sequence(act::fadeTo(kPulse, 0), act::fadeTo(kPulse, kOpaque)));
+}
+
+/// A marker stays solid while the ghost moves, and pulses once it rests.
+void holdThenPulse(Sprite& marker) {
+    marker.stopAction(kPulseTag);
+    marker.setOpacity(kOpaque);
+    marker.runAction(act::sequence(act::delay(mapConfig::cityBG_anim_apear_delay), pulse()), kPulseTag);
+}
+
+/// A building's markers come up out of nothing as its placement opens.
+void riseAndPulse(Sprite& marker) {
+    marker.stopAction(kPulseTag);
+    marker.setOpacity(0);
+    marker.runAction(act::forever(act::sequence(act::fadeTo(kPulse, kOpaque), act::fadeTo(kPulse, 0))), kPulseTag);
 }
 
 } // namespace
@@ -225,15 +239,15 @@ bool MapPlacement::setMoveMCTile(bool atEntry) {
         if (marker.parent() != &_layer)
             _layer.addChild(_markers[i], kMarkerZ);
         marker.setVisible(true);
-        marker.stopAction(kPulseTag);
-        marker.setOpacity(kOpaque);
         marker.setPosition(tileCentre(tiles[i]));
         const rules::TileVerdict verdict = rules::judgeTile(placement, tiles[i], rules);
         const bool isTaken = verdict.isTaken || (atEntry && rules::isThroneSquare(tiles[i]));
         marker.setFrame(verdict.looksTaken || isTaken ? kTakenLook : kFreeLook);
         isFree = isFree && !isTaken;
-        // A marker stays solid while the ghost moves, and pulses once it rests.
-        marker.runAction(act::sequence(act::delay(mapConfig::cityBG_anim_apear_delay), pulse()), kPulseTag);
+        if (atEntry && placement.kind != rules::PlacementKind::Base)
+            riseAndPulse(marker);
+        else
+            holdThenPulse(marker);
     }
     _isFree = isFree;
     return isFree;
@@ -269,6 +283,14 @@ Rect gripAround(Vec2 ghost, rules::PlacementKind kind) {
 
 } // namespace
 
+double MapPlacement::faintestMarker() const {
+    double faintest = kOpaque;
+    for (const Ref<Sprite>& marker : _markers)
+        if (marker->isVisible())
+            faintest = std::min(faintest, marker->opacity());
+    return faintest;
+}
+
 bool MapPlacement::grabs(Vec2 screenPoint) const {
     if (!_record)
         return false;
@@ -303,8 +325,12 @@ bool MapPlacement::MoveMC(Vec2 offset) {
         _ring->setPosition(ghostAt(_record->kind, anchor));
     }
     // The site is judged again only on a new tile.
-    if (anchor == _record->anchor)
+    if (anchor == _record->anchor) {
+        for (const Ref<Sprite>& marker : _markers)
+            if (marker->isVisible())
+                holdThenPulse(*marker);
         return true;
+    }
     _record->anchor = anchor;
     const bool isFree = setMoveMCTile(false);
     if (_record->kind == rules::PlacementKind::Base)

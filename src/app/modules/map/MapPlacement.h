@@ -48,6 +48,8 @@ public:
     const std::optional<rules::Placement>& record() const { return _record; }
     /// Whether no footprint tile is taken where the ghost stands.
     bool isFree() const { return _isFree; }
+    /// The lowest opacity of the footprint's markers as they pulse.
+    double faintestMarker() const;
     /// The payment state that the placement was entered with.
     rules::PaymentState paymentState() const { return _payment; }
 

@@ -595,7 +595,8 @@ void MapBattle::endStep(int lineId, std::weak_ptr<LineBattle> weak) {
         return;
     battle->isOver = true;
     const int tile = entry->nPos3;
-    if (entry->resultFlag && entry->resultFlag->nWin == 1) {
+    const bool isWin = entry->resultFlag && entry->resultFlag->nWin == 1;
+    if (isWin) {
         Armature& burst = worldMap::takeEffect(battle->deadAnim, kShip, kDead, _objects.layers.battle, battle->end);
         burst.play(kDead, Repeat::Once).onComplete(_objects.bind([weak] {
             if (const auto owner = weak.lock())
@@ -604,10 +605,13 @@ void MapBattle::endStep(int lineId, std::weak_ptr<LineBattle> weak) {
         audio().playSound("sound/self_gun/dead.wav");
         if (!guideManager().GuideOver() && map.shake)
             map.shake();
-        _objects.delMonster(tile);
-    } else {
-        _objects.monsterBattleOver(tile);
     }
+    // A fleet that the target never counted, its first fire step having found nothing there, leaves the counts of
+    // the fleets that still fight it alone.
+    if (isWin && _objects.monsters.find(tile))
+        _objects.delMonster(tile);
+    else if (battle->isCounted)
+        _objects.monsterBattleOver(tile);
     if (MapEntry* target = _objects.battleTarget(tile); target && target->battleEffect) {
         dropEffect(&target->effects, target->battleEffect.get());
         target->battleEffect = {};

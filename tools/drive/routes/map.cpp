@@ -12,6 +12,7 @@ OPENABLE(MiniMapView);
 OPENABLE(WorldMapLayer);
 OPENABLE(Immigrant);
 OPENABLE(MonsterInfoLayer);
+OPENABLE(ResInstrictLayer);
 OPENABLE(EventMonsterSelection);
 OPENABLE(EventMonsterHelpInfo);
 

@@ -18,6 +18,7 @@
 #include "app/sync/SyncTable.h"
 #include "app/sync/helpDesk.h"
 #include "app/util/times.h"
+#include "protocol/ProtocolConst.h"
 #include "protocol/map.h"
 #include "protocol/player.h"
 
@@ -30,6 +31,12 @@ void catchUpWithGuide() {
         playerinfoMgr().basic().nGuideID2 = *guideConfig::nowDebugStep;
     if (!guideManager().GuideOver())
         guideManager().initalizeUpdateGuide();
+}
+
+/// The guide's map steps start at the nearest resource point, which the server names.
+void askForGuidePoint(const proto::PlayerData& record) {
+    if (record.stBasic.nGuideID2 < guideConfig::kSequenceCount)
+        networkManager().send2Socket(proto::CSNearMapItemReq{.nMapType = ProtocolConst::RMAP_ITEM_TYPE_Resource});
 }
 
 /// The guide's scripted record has none of these.
@@ -59,6 +66,7 @@ void PlayerSync::initPlayerData(proto::SCUserData login) {
     buildingMgr().init();
     levelMgr().initNetWorkData(record.stDun);
     catchUpWithGuide();
+    askForGuidePoint(record);
     globalVar().NowDay = utils::dayOfMonth(record.stBasic.nTimeStamp);
     taskMgr().initDailyData(record.stDaily);
     player.initTechData(buildingMgr().getBuildingMaxLevelPos(buildingType::kAcademy));

@@ -4,6 +4,7 @@
 #include "app/routes/player.h"
 #include "app/routes/store.h"
 #include "protocol/ProtocolConst.h"
+#include "protocol/map.h"
 #include "protocol/randomMessage.h"
 #include "tables/productid_data.h"
 #include "tests/app/support/PlayerRun.h"
@@ -88,6 +89,21 @@ TEST_F(LoginTest, EventsArePublishedOnlyOnceTheGuideIsOver) {
     data.stBasic.nGuideID2 = guideConfig::kSequenceCount + 1;
     logIn(login);
     EXPECT_EQ(*bindings.find(store::BUY_DIAMOND_REWARD), 55);
+}
+
+TEST_F(LoginTest, AsksForTheGuidesResourcePointOnlyWhileTheGuideRuns) {
+    const auto asked = [&](int sequence) {
+        net.forgetSent();
+        data.stBasic.nGuideID2 = sequence;
+        logIn(login);
+        return net.sent<proto::CSNearMapItemReq>();
+    };
+    const auto atMapGuide = asked(guideViewConst::MapGuide);
+    ASSERT_EQ(atMapGuide.size(), 1u);
+    EXPECT_EQ(atMapGuide[0].nMapType, ProtocolConst::RMAP_ITEM_TYPE_Resource);
+    EXPECT_EQ(asked(guideConfig::kSequenceCount - 1).size(), 1u);
+    EXPECT_TRUE(asked(guideConfig::kSequenceCount).empty());
+    EXPECT_TRUE(asked(guideConfig::kSequenceCount + 1).empty());
 }
 
 /// The sanitizers are the judge here, and any exception that a handler lets out fails the test too.

@@ -13,8 +13,9 @@ public:
     void open(const route::TroopInfoLayer& route) {
         initUI("ui/Layer/worldmap_fleet_details");
         callback = bind([this] { close(); });
-        closeOnTap("Panel_bg");
-        closeOnTap("Panel_root");
+        // A tap anywhere closes it, on the ships too; a drag only scrolls them.
+        for (const char* panel : {"Panel_bg", "Panel_root", "List_ships"})
+            closeOnTap(panel);
         std::vector<proto::DefItem> ships = route.ships;
         if (ships.empty())
             if (const OwnTroop* troop = playerinfoMgr().findTroop(route.troopId))

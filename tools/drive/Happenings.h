@@ -16,7 +16,8 @@ public:
     std::string take(std::string_view name, const Json& expected = Json::object());
     /// Fails if one that is not used up matches.
     void expectNone(std::string_view name, const Json& expected = Json::object()) const;
-    void clear() { _entries = {}; }
+    /// Gives back their room too, so that the heap after a `forget` holds none of the journey's own notes.
+    void clear() { std::vector<Entry>().swap(_entries); }
     /// Each name once, of those not used up, oldest first.
     std::vector<std::string> names() const;
 

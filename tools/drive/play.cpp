@@ -18,16 +18,21 @@ std::string runLines(Journey& journey, const std::filesystem::path& file, bool i
         const auto script = files::readFile(file);
         if (!script)
             failWith("it can't be read");
+        // Every line is copied before the first runs, so that the heap that a journey measures holds none of them.
+        std::vector<std::pair<int, std::string>> lines;
         int number = 0;
         for (std::string_view line : split(*script, '\n')) {
             ++number;
-            if (line = trim(line); line.empty() || line.starts_with('#'))
-                continue;
-            place = fmt::format("{}:{}: {}", file.string(), number, line);
+            if (line = trim(line); !line.empty() && !line.starts_with('#'))
+                lines.emplace_back(number, line);
+        }
+        journey.script.reserve(lines.size());
+        for (auto& [at, line] : lines) {
+            place = fmt::format("{}:{}: {}", file.string(), at, line);
             if (isVerbose)
                 fmt::print("{}\n", place);
-            journey.script.emplace_back(line);
-            journey.run(line);
+            journey.script.push_back(std::move(line));
+            journey.run(journey.script.back());
         }
         place = fmt::format("{}:{}: at the end", file.string(), number);
         journey.finish();

@@ -15,7 +15,9 @@
 #include "platform/animation/Bone.h"
 #include "platform/base/Log.h"
 #include "platform/particle/ParticleSystem.h"
+#include "platform/text/BitmapFont.h"
 #include "platform/text/Label.h"
+#include "platform/text/TextLayout.h"
 #include "tables/ship_ship.h"
 
 namespace brim::battle {
@@ -56,9 +58,23 @@ const std::string& castSound(const baseShipData& ship, const baseSkillData& skil
     return room;
 }
 
+bool isSound(std::string_view path) {
+    return !path.empty() && path.find("-1") == std::string_view::npos;
+}
+
 void playSFX(std::string_view path) {
-    if (!path.empty() && path.find("-1") == std::string_view::npos)
+    if (isSound(path))
         audio().playSound(path);
+}
+
+/// The words over a hit ship: "Critical" and "Miss".
+TextStyle wordStyle(Color color) {
+    return {.font = FontKind::Game,
+            .bold = true,
+            .size = 24,
+            .color = color,
+            .outline = {.width = 3},
+            .align = TextAlign::Center};
 }
 
 constexpr Ease cubicOut() {
@@ -169,6 +185,33 @@ BattleField::Stack& BattleField::makeStack(const Actor& actor, Vec2 at) {
     return stack;
 }
 
+void BattleField::readyWordsAndSounds(const Fight& fight) {
+    BitmapFont::named(kDamageFont);
+    BitmapFont::named(kCriticalFont);
+    for (const std::string_view key : {"battle_critical", "battle_miss"})
+        TextLayout(getText(key), wordStyle({}));
+    const auto ready = [](std::string_view path) {
+        if (isSound(path))
+            audio().preloadSound(path);
+    };
+    std::string room;
+    for (const Actor& actor : fight.actors()) {
+        ready(actor.data._dead_sfx);
+        std::vector<const baseSkillData*> skills;
+        if (actor.data._commondSkillData)
+            skills.push_back(&*actor.data._commondSkillData);
+        for (const baseSkillData& skill : actor.skills)
+            skills.push_back(&skill);
+        for (const baseSkillData* skill : skills) {
+            ready(skill->_Skill_atk_sfx);
+            ready(skill->_Hurt_sfx);
+            ready(castSound(actor.data, *skill, room));
+        }
+    }
+    for (int job = 1; job <= 4; ++job)
+        ready(fmt::format("sound/battle_shipcrash{}.wav", job));
+}
+
 void BattleField::warmPools(const Fight& fight) {
     std::vector<const baseSkillData*> skills;
     for (const Actor& actor : fight.actors())
@@ -253,6 +296,7 @@ void BattleField::build(const Fight& fight) {
     _fight = &fight;
     loadSounds(fight);
     warmPools(fight);
+    readyWordsAndSounds(fight);
     _layers.effectFrontGround.everyFrame(bind([this](Seconds elapsed) { flyShots(elapsed); }));
     for (const Actor& actor : fight.actors()) {
         if (actor.kind != Actor::Kind::ship && actor.kind != Actor::Kind::alien)
@@ -707,12 +751,7 @@ void BattleField::addNumberEffect(double number, Vec2 at, gb_num_type kind) {
     const int shown = static_cast<int>(std::ceil(std::abs(number) - 1e-9));
     Node& layer = _layers.numbers;
     const auto word = [&](std::string_view key, Color color, Vec2 place) {
-        auto& label = layer.add<Label>(getText(key), TextStyle{.font = FontKind::Game,
-                                                               .bold = true,
-                                                               .size = 24,
-                                                               .color = color,
-                                                               .outline = {.width = 3},
-                                                               .align = TextAlign::Center});
+        auto& label = layer.add<Label>(getText(key), wordStyle(color));
         label.setPosition(place);
         label.setScale(cri_font_scale_size1);
         label.runAction(act::sequence(act::scaleTo(cri_font_scale_dt, cri_font_scale_size2),

@@ -150,6 +150,9 @@ private:
     /// Fills the pools with what the fight's skills, wrecks and trails show at once, so that a shot, a hit or a wreck
     /// takes nodes that are ready.
     void warmPools(const Fight& fight);
+    /// Reads the fonts of the numbers and words over a hit ship and the sounds of the fight's skills and deaths
+    /// before it starts, so that none is read from file on its first time in the middle of the fight.
+    void readyWordsAndSounds(const Fight& fight);
     /// The death sounds and the skills' sounds, loaded before the fight starts.
     void loadSounds(const Fight& fight);
     Stack& stackOf(const Actor& actor);

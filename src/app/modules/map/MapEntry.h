@@ -85,7 +85,7 @@ struct Received {
     bool updateFlag = false;
     /// A base that has just moved to its tile.
     bool moveCityFlag = false;
-    /// The guide's monster: drawn anew at every diff.
+    /// A record of the guide's: its monster is drawn anew at every diff, and its march keeps the times it was given.
     bool needRefresh = false;
     bool needMove = false;
     /// The guide's march that comes for the player: drawn as an enemy's whatever its flags say.

@@ -148,6 +148,9 @@ void MapObjects::addTempLine(const proto::RMap_Line& line, bool centre) {
     std::vector<proto::RMap_Line> records{line};
     store(
         lines, records, [](const proto::RMap_Line& each) { return each.nID; }, 1);
+    // The guide's march: its ships and its way home are the guide's own. Only its monster is drawn anew at each diff.
+    if (auto found = lines.received.find(line.nID); found != lines.received.end())
+        found->second.needRefresh = true;
     _refreshFlag = true;
     if (!centre)
         return;
@@ -269,7 +272,7 @@ void MapObjects::compareArray(KindTable<Record>& table) {
     for (auto& [key, received] : table.received)
         _states.emplace_back(key, ReceivedState{.updateFlag = received.updateFlag,
                                                 .isAdmitted = table.drawer->admits(key, received),
-                                                .needRefresh = received.needRefresh});
+                                                .needRefresh = received.needRefresh && table.kind == MapKind::Monster});
     _drawnKeys.clear();
     for (const auto& [key, entry] : table.drawn)
         _drawnKeys.push_back(key);

@@ -92,6 +92,16 @@ COMMAND("tap-tile", "X,Y") {
     release(journey, place);
 }
 
+/// Centres the view on a tile at once, as a link to a place does.
+COMMAND("goto-tile", "X,Y") {
+    const std::string text = args.word();
+    const auto tile = parsePoint(text);
+    if (!tile)
+        failWith("{} is no tile", text);
+    openMap().camera.gotoTile({static_cast<int>(tile->x), static_cast<int>(tile->y)}, false);
+    journey.letGameAnswer();
+}
+
 /// Taps the fleet of the newest drawn march, where its ship is now.
 COMMAND("tap-fleet", "") {
     WorldMap& map = openMap();

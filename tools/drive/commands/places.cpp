@@ -30,6 +30,31 @@ STATE("placement") {
     return found;
 }
 
+/// Drags the ghost of the placement on view by DX,DY points of the screen from where it stands.
+COMMAND("drag-ghost", "by DX,DY") {
+    if (!args.take("by"))
+        failWith("drag-ghost wants by DX,DY");
+    const std::string text = args.word();
+    const auto by = parsePoint(text);
+    if (!by)
+        failWith("{} is no offset", text);
+    auto* screen = UIMgr().find<route::ResMapLayer>();
+    const worldMap::MapPlacement* shown = nullptr;
+    if (screen)
+        screen->world().forEachComponent([&](MapComponent& component) {
+            if (auto* placement = dynamic_cast<worldMap::MapPlacement*>(&component); placement && placement->isShown())
+                shown = placement;
+        });
+    if (!shown)
+        failWith("no placement is shown");
+    const Vec2 from = shown->ghostOnScreen();
+    const Vec2 to = from + Vec2(by->x, by->y);
+    press(journey, from);
+    slide(journey, from, to, 0.3s);
+    journey.advance(0.3s);
+    release(journey, to);
+}
+
 /// Starts a placement of the base on the open map, as the tile menu's move does.
 COMMAND("place-base", "X,Y [territory]") {
     const std::string text = args.word();

@@ -121,6 +121,14 @@ void MapCamera::bringIntoView(Rect box, Rect room) {
     glide(step.applied, {});
 }
 
+Rect MapCamera::roomForMenus() const {
+    constexpr double kClearance = 8;
+    const Size screen = screenSize();
+    const double bottom = map.hud.get("Panel_bottom").worldBox().top();
+    const double top = std::min(screen.height, map.hud.get("Panel_coordinate").worldBox().y);
+    return Rect(0, bottom, screen.width, top - bottom).expanded(-kClearance, -kClearance);
+}
+
 void MapCamera::centreOwnBase() {
     map.kingdom.stopAllActions();
     place(centredOn(ownBaseTile(), screenSize(), scale()));

@@ -34,6 +34,8 @@ public:
     void scroll2Pos(Tile tile, std::function<void()> arrived = {});
     /// Glides as little as brings a box of the screen into the room.
     void bringIntoView(Rect box, Rect room);
+    /// The screen between the bars, less a small margin, where a menu or a ghost's buttons may stand.
+    Rect roomForMenus() const;
     /// Centres the own base at once, at the present zoom.
     void centreOwnBase();
     /// The next frame asks for the area again.

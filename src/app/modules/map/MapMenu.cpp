@@ -47,8 +47,6 @@ constexpr Vec2 kLowOffset{kTileWidth / 2, kTileHeight / 2};
 constexpr Rect kButtonWithCaption{-22, -18, 128, 102};
 /// What the ring's slots, their captions and the panels above them cover around the menu's origin, at scale 1.
 constexpr Rect kMenuReach{-260, -236, 520, 424};
-/// The room that the menu keeps from the screen's bars.
-constexpr double kMenuClearance = 8;
 constexpr Vec2 kTallOffset{kTileWidth / 2, kTileWidth / 2};
 /// What the guide shows at every point while it runs.
 constexpr int kGuideAmount = 2400;
@@ -343,12 +341,7 @@ void MapMenu::revealMenu() {
     const double scale = _menu.scale().x;
     const Vec2 low = layer.toWorld(origin + kMenuReach.origin() * scale);
     const Vec2 high = layer.toWorld(origin + (kMenuReach.origin() + Vec2(kMenuReach.width, kMenuReach.height)) * scale);
-    const Rect box(low.x, low.y, high.x - low.x, high.y - low.y);
-    const Size screen = screenSize();
-    const double bottom = map.hud.get("Panel_bottom").worldBox().top();
-    const double top = std::min(screen.height, map.hud.get("Panel_coordinate").worldBox().y);
-    const Rect room = Rect(0, bottom, screen.width, top - bottom).expanded(-kMenuClearance, -kMenuClearance);
-    map.camera.bringIntoView(box, room);
+    map.camera.bringIntoView(Rect(low.x, low.y, high.x - low.x, high.y - low.y), map.camera.roomForMenus());
 }
 
 void MapMenu::show() {

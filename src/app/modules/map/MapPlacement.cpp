@@ -197,7 +197,7 @@ void MapPlacement::displayMoveMC(int tileId, bool isTerritoryMove) {
     tick();
 
     audio().playSound(kOpenSound);
-    map.camera.scroll2Pos(placement.anchor);
+    reveal();
     const bool isFree = setMoveMCTile(true);
     actionMCUI(isFree);
     // With nothing to pay with, the buttons look greyed, and a tap offers credits.
@@ -289,6 +289,18 @@ double MapPlacement::faintestMarker() const {
         if (marker->isVisible())
             faintest = std::min(faintest, marker->opacity());
     return faintest;
+}
+
+Vec2 MapPlacement::ghostOnScreen() const {
+    return _layer.toWorld(_ghostPos);
+}
+
+void MapPlacement::reveal() {
+    const Rect box = bounds();
+    const View view = map.camera.view();
+    const Vec2 low = view.toScreen({box.x, box.y});
+    const Vec2 high = view.toScreen({box.right(), box.top()});
+    map.camera.bringIntoView(Rect(low.x, low.y, high.x - low.x, high.y - low.y), map.camera.roomForMenus());
 }
 
 bool MapPlacement::grabs(Vec2 screenPoint) const {
@@ -408,7 +420,6 @@ void MapPlacement::displayAlicanceBuilding(int tileId, int buildType) {
     if (map.actionUIAnim)
         map.actionUIAnim(false);
     audio().playSound(kOpenSound);
-    map.camera.scroll2Pos(placement.anchor);
 
     _ghostPos = ghostAt(placement.kind, placement.anchor);
     _building->setPosition(_ghostPos);
@@ -421,6 +432,7 @@ void MapPlacement::displayAlicanceBuilding(int tileId, int buildType) {
     _buildingControls->setOpacity(0);
     _buildingControls->runAction(act::fadeIn(kControlsFold));
     tick();
+    reveal();
 
     const bool isFree = setMoveMCTile(true);
     actionMCBuilding(isFree);

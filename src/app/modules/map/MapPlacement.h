@@ -44,6 +44,8 @@ public:
     Rect bounds() const;
     /// Whether a touch at this screen point takes hold of the ghost.
     bool grabs(Vec2 screenPoint) const;
+    /// Where the ghost stands on the screen.
+    Vec2 ghostOnScreen() const;
     /// The placement on view, for the tools that watch it.
     const std::optional<rules::Placement>& record() const { return _record; }
     /// Whether no footprint tile is taken where the ghost stands.
@@ -59,6 +61,8 @@ private:
     /// Lays the markers under the footprint and answers whether all its tiles are free.
     bool setMoveMCTile(bool atEntry);
     void actionMCUI(bool isFree);
+    /// Glides the map as little as shows the ghost and its buttons between the bars.
+    void reveal();
     void showPrice();
     void confirm();
     /// The site of an alliance building, judged only when its anchor moved to another tile.

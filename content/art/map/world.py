@@ -114,18 +114,24 @@ def nebula(size=512):
     return Picture("starmap_bg.png", s.svg(0, 0, size, size), density=1, alone=True)
 
 
+# A piece's line runs from corner to corner of its tile's side and ends square, so that the pieces of an edge, a tile
+# apart, join into one line; the picture leaves room round it for the glow.
+BORDER = [(0, 64), (128, 0)]
+BORDER_ROOM = 16
+
+
 def border_piece():
     """The kingdom's edge along one side of a tile: a line of light, and its glow that pulses."""
     s = Scene()
-    s.line([(4, 62), (124, 2)], "#bfe2ff", 3, 0.9)
-    s.line([(4, 62), (124, 2)], CYAN, 7, 0.35)
+    s.line(BORDER, "#bfe2ff", 3, 0.9, cap="butt")
+    s.line(BORDER, CYAN, 7, 0.35, cap="butt")
     return s
 
 
 def border_glow():
     s = Scene()
     for width, opacity in ((26, 0.08), (16, 0.14), (8, 0.3)):
-        s.line([(4, 62), (124, 2)], CYAN, width, opacity)
+        s.line(BORDER, CYAN, width, opacity, cap="butt")
     return s
 
 
@@ -224,8 +230,9 @@ def pictures():
     yield tiled_map()
     yield stars()
     yield nebula()
-    yield Picture("wm_bjtx_05a.png", border_piece().svg(0, 0, 128, 64))
-    yield Picture("wm_bjtx_05b.png", border_glow().svg(0, 0, 128, 64), density=1)
+    room = BORDER_ROOM
+    yield Picture("wm_bjtx_05a.png", border_piece().svg(-room, -room, 128 + 2 * room, 64 + 2 * room))
+    yield Picture("wm_bjtx_05b.png", border_glow().svg(-room, -room, 128 + 2 * room, 64 + 2 * room), density=1)
     yield centred("wm_bjtx_04.png", base_ring(), 320, 170, density=1)
     yield centred("worldmap_baselvbg.png", level_plate(), 60)
     yield ground_glow(PINK, "ddt_bjk03.png")

@@ -1,8 +1,11 @@
 #include "app/modules/map/MapActions.h"
 
 #include "app/config/GlobalVar.h"
+#include "app/config/guide/guideConfig.h"
 #include "app/config/text.h"
 #include "app/data/alliance/UnionMgr.h"
+#include "app/data/guide/GuideManager.h"
+#include "app/data/guide/GuideNetData.h"
 #include "app/data/player/PlayerDataMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/modules/map/MapMenu.h"
@@ -183,10 +186,14 @@ void MapActions::dispatch(int tileId, DispatchKind kind, int outType, int diffic
             tile.resCount = hit->detail->nResLeft;
     }
     UIMgr().pushView(route::BattlePrepareLayer{
-        .callBack =
-            bind([outType, difficulty](std::optional<int> pos, const route::TroopSelection& ships, bool withCommander) {
-                chuZhengReq(pos.value_or(0), ships, outType, difficulty, false, withCommander);
-            }),
+        .callBack = bind([outType, difficulty, kind](std::optional<int> pos, const route::TroopSelection& ships,
+                                                     bool withCommander) {
+            chuZhengReq(pos.value_or(0), ships, outType, difficulty, false, withCommander);
+            // The guide's own attack is answered by its script.
+            const bool fights = kind == DispatchKind::battle || kind == DispatchKind::other;
+            if (fights && guideManager().isUndergoindGuide(guideViewConst::MapGuide))
+                guideNetData().feed({GuideMessage::SCPlayerInfoChangeCaiKuang1});
+        }),
         .pos = tileId,
         .chuzhengType = kind,
         .restile = tile});

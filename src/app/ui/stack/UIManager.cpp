@@ -104,7 +104,11 @@ Handle<Node> UIManager::push(const AnyRoute& route) {
         if (views[index].viewName == route.name() && !views[index].view->needMultiplex)
             return returnTo(index);
     if (route.name() == kWorldMap || (route.name() == kCity && !views.empty())) {
-        swapBehindCurtain(route);
+        // A screen already on its way behind the curtain comes once, as it was asked for last.
+        if (_curtain && _behindCurtain && _behindCurtain->name() == route.name())
+            *_behindCurtain = route;
+        else
+            swapBehindCurtain(route);
         return {};
     }
     return createView(route);
@@ -119,16 +123,20 @@ Handle<Node> UIManager::returnTo(size_t index) {
 }
 
 void UIManager::swapBehindCurtain(const AnyRoute& route) {
-    const auto swap = [this, route] {
+    auto coming = std::make_shared<AnyRoute>(route);
+    const auto swap = [this, coming] {
+        if (_behindCurtain == coming)
+            _behindCurtain.reset();
         // A line lost while the curtain fell keeps its panel in front, or the player would be left offline with
         // nothing to say so.
         const bool isLineLost = std::ranges::count(viewNames(), kLostLine) > 0 && !networkManager().isConnected();
         clearView();
-        createView(route);
+        createView(*coming);
         if (isLineLost)
             push(AnyRoute(route::SetNetWork{}));
     };
-    attach(AnyRoute(route::LoadingLayer{.isGotoLayer = true, .callback = bind(swap)}), zOrder::kCurtain);
+    _curtain = attach(AnyRoute(route::LoadingLayer{.isGotoLayer = true, .callback = bind(swap)}), zOrder::kCurtain);
+    _behindCurtain = std::move(coming);
 }
 
 Handle<Node> UIManager::createView(const AnyRoute& route) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <set>
 
 #include "app/ui/stack/BaseScene.h"
@@ -95,6 +96,10 @@ private:
     /// The toasts that wait for the one on the screen.
     std::deque<AnyRoute> _noticeArr;
     Handle<View> _notice;
+    /// The curtain that falls before a screen takes the whole stack, and the screen that it brings until it has: a
+    /// push of the same screen meanwhile changes what it brings.
+    Handle<View> _curtain;
+    std::shared_ptr<AnyRoute> _behindCurtain;
     std::vector<Handle<View>> _blockers;
     std::set<uint32_t> _dynamicSwitch;
     Ticker _ticker;

@@ -54,10 +54,8 @@ ActionPtr removeSelf();
 using ActionList = std::vector<ActionPtr, blocks::Allocator<ActionPtr>>;
 
 ActionPtr sequence(ActionList steps);
-ActionPtr sequence(std::vector<ActionPtr> steps);
 /// All at once; it ends with the longest.
 ActionPtr spawn(ActionList parts);
-ActionPtr spawn(std::vector<ActionPtr> parts);
 ActionPtr repeat(ActionPtr action, int times);
 ActionPtr forever(ActionPtr action);
 /// The same played backwards. Throws for a "To", which does not know where it came from.

@@ -118,26 +118,14 @@ private:
     int _rounds = 0;
 };
 
-ActionList pooled(std::vector<ActionPtr> actions) {
-    return {std::make_move_iterator(actions.begin()), std::make_move_iterator(actions.end())};
-}
-
 } // namespace
 
 ActionPtr sequence(ActionList steps) {
     return std::make_unique<Sequence>(std::move(steps));
 }
 
-ActionPtr sequence(std::vector<ActionPtr> steps) {
-    return sequence(pooled(std::move(steps)));
-}
-
 ActionPtr spawn(ActionList parts) {
     return std::make_unique<Spawn>(std::move(parts));
-}
-
-ActionPtr spawn(std::vector<ActionPtr> parts) {
-    return spawn(pooled(std::move(parts)));
 }
 
 ActionPtr repeat(ActionPtr action, int times) {

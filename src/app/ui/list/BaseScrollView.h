@@ -188,7 +188,6 @@ private:
     Vec2 alongBy(double distance) const { return isLevel() ? Vec2(distance, 0) : Vec2(0, distance); }
     bool isInView(const BaseCellData& cell, double viewStart) const;
     int columnsOf(const BaseCellData& cell) const;
-    Size laneOf(const BaseCellData& cell) const;
 
     void arrange();
     double arrangeRun(std::span<const Ref<BaseCellData>> cells, double start);

@@ -112,11 +112,6 @@ int heldCount(const std::vector<FleetRow>& rows, size_t index, int cap, int most
     return static_cast<int>(std::clamp<int64_t>(wanted, 0, std::max<int64_t>(0, most)));
 }
 
-int countAtPercent(const std::vector<FleetRow>& rows, size_t index, int cap, int mostTypes, double percent) {
-    const auto wanted = static_cast<int64_t>(std::floor(std::clamp(percent, 0.0, 100.0) / 100 * rows[index].maxNum));
-    return heldCount(rows, index, cap, mostTypes, wanted);
-}
-
 int64_t shownLoad(const std::vector<FleetRow>& rows, double unitWeight, DispatchKind kind, bool isBase) {
     double load = 0;
     for (const FleetRow& row : rows)

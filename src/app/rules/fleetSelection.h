@@ -51,8 +51,6 @@ int slowestSpeed(const std::vector<FleetRow>& rows);
 
 /// A new count for one row, held by its free count, its ships at home and the limit on types.
 int heldCount(const std::vector<FleetRow>& rows, size_t index, int cap, int mostTypes, int64_t wanted);
-/// A slider's place in per cent as a count.
-int countAtPercent(const std::vector<FleetRow>& rows, size_t index, int cap, int mostTypes, double percent);
 
 /// The load the fleet carries as the panel shows it: halved on a base, and again for a rally join.
 int64_t shownLoad(const std::vector<FleetRow>& rows, double unitWeight, DispatchKind kind, bool isBase);

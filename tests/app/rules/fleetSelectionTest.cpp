@@ -41,7 +41,6 @@ TEST(FleetSelection, AFightTakesSixTypesAndASeventhStaysEmptyUntilOneIsSetBack) 
     battleFill(rows, 1000, most, true);
     EXPECT_EQ(counts(rows), (std::vector{10, 10, 10, 10, 10, 10, 0, 0}));
     EXPECT_EQ(heldCount(rows, 6, 1000, most, 5), 0);
-    EXPECT_EQ(countAtPercent(rows, 7, 1000, most, 100), 0);
 
     rows[0].count = 0;
     EXPECT_EQ(heldCount(rows, 6, 1000, most, 5), 5);
@@ -80,8 +79,6 @@ TEST(FleetSelection, ATypedCountIsHeldByTheFreeCountAndTheShipsAtHome) {
          std::vector<Case>{{500, 999999, 120}, {250, 999999, 50}, {500, -5, 0}, {500, 60, 60}, {100, 10, 0}}) {
         EXPECT_EQ(heldCount(rows, 0, cap, 9999, typed), held) << cap << " " << typed;
     }
-    EXPECT_EQ(countAtPercent(rows, 0, 500, 9999, 50), 60);
-    EXPECT_EQ(countAtPercent(rows, 0, 250, 9999, 100), 50);
 }
 
 TEST(FleetSelection, TheTravelTimeIsTheSlowestShipsWithNineSecondsMoreForABattle) {

@@ -170,13 +170,6 @@ void BattleMap::battleEnd() {
     }
 }
 
-double BattleMap::nearStripSpeed() const {
-    for (const Scroll& layer : _scrolls)
-        if (layer.isStrip && layer.isNear)
-            return -layer.speed.y * 1024;
-    return 0;
-}
-
 void BattleMap::decorate(size_t entry, Node& node, bool isFirst) {
     const Decoration& decoration = MapdecorateArray[entry];
     const auto draw = [this](uiConfig::IntRange range) { return _random.between(range.low, range.high); };

@@ -21,9 +21,6 @@ public:
     /// The strips rush again.
     void battleEnd();
 
-    /// Of the near strips, in 1024ths of their height a second; for tests.
-    double nearStripSpeed() const;
-
 protected:
     void onTick(Seconds elapsed) override;
 

@@ -84,10 +84,6 @@ double MapCamera::scale() const {
     return map.kingdom.scaleX();
 }
 
-Vec2 MapCamera::screenCentre() const {
-    return view().toMap(screenSize().center());
-}
-
 Tile MapCamera::ownBaseTile() const {
     return WorldMap::isOwnKingdom() ? Tile{playerinfoMgr().maincityPosx, playerinfoMgr().maincityPosy} : kThroneTile;
 }

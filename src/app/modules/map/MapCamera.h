@@ -25,8 +25,6 @@ public:
 
     View view() const;
     double scale() const;
-    /// The map point at the middle of the screen.
-    Vec2 screenCentre() const;
 
     /// Centres the tile at once; with `click` its menu opens as soon as it has data.
     void gotoTile(Tile tile, bool click);

@@ -1,5 +1,6 @@
 #include "app/data/mail/EmailMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
+#include "app/layers/mail/reports.h"
 #include "app/routes/mail.h"
 #include "app/ui/BasicLayer.h"
 #include "app/util/numbers.h"
@@ -18,12 +19,7 @@ public:
             return close();
 
         const int id = mail->_id;
-        onTap("Button_clean", [this, id] {
-            UIMgr().showMessageBox(getText("confirmDelEmailTips"), bind([this, id] {
-                                       emailMgr().delEmail(id);
-                                       close();
-                                   }));
-        });
+        onTap("Button_clean", [this, id] { reports::confirmDelete(*this, id, bind([this] { close(); })); });
         onTap("Button_reject", [this, id] {
             networkManager().send2Socket(proto::CSInvitationJoinNoticeReq{.nEMailId = id, .nJoin = 0});
             close();

@@ -533,9 +533,41 @@ void disband(Player& player, const CSRallyQuitReq& request) {
 
 /// The player's own march, or a member's troop on its way to a rally: the item takes its share of the time still to
 /// fly.
+/// A rally that has set out lands when the player's troop in it does, also after a speed-up.
+void keepPaceWith(Player& player, int troopId) {
+    const auto& troops = player.data().stTroop.vTroop;
+    const auto troop = std::ranges::find(troops, troopId, &Troop::nID);
+    if (troop == troops.end() || troop->nState != TROOP_STATE_MOVE)
+        return;
+    const int arrival = static_cast<int>(player.now()) + troop->nAllTime - troop->nCurTime;
+    std::optional<BattleIngRallyItem> found;
+    for (const auto& [key, json] : player.account().notes[kRalliesNote].members()) {
+        auto rally = fromJson<BattleIngRallyItem>(json);
+        const bool isOurs = std::ranges::any_of(rally.stAttk.vUnit, [&](const RallyIngUnit& member) {
+            return member.nTpID == troopId && member.nPid == player.basic().pid;
+        });
+        if (rally.stBasic.nState == RALLYSTATE_GOOUT && isOurs)
+            found = std::move(rally);
+    }
+    if (!found)
+        return;
+    found->stBasic.nEndTime = arrival;
+    keepRally(player, *found);
+    unschedule(player, found->_id);
+    schedule(player, Json::object({{"id", found->_id}, {"at", arrival}, {"step", "land"}}));
+    sendChange(player, BattleRallyCDEndTime, found->_id, arrival);
+}
+
 void speedUpTroop(Player& player, const CSTroopSpeedToolReq& request) {
-    if (request.nRallyID < 0)
-        return speedUpMarch(player, request);
+    if (request.nRallyID < 0) {
+        const auto& troops = player.data().stTroop.vTroop;
+        const auto troop = std::ranges::find_if(troops, [&](const Troop& each) {
+            return request.nLineID >= 0 ? each.nLineID == request.nLineID : each.nID == request.nTpID;
+        });
+        const int troopId = troop == troops.end() ? 0 : troop->nID;
+        speedUpMarch(player, request);
+        return keepPaceWith(player, troopId);
+    }
     const auto& item = required(table::items_Item::find(request.nExlID));
     require(item.item_paratype() == 27 || item.item_paratype() == 28);
     BattleIngRallyItem rally = heldRally(player, request.nRallyID);

@@ -383,7 +383,21 @@ TEST_F(MarchesTest, ALedRallyWaitsFliesOutFightsAndItsFleetComesHome) {
     EXPECT_EQ(line[0].stInfo.vLine.at(0).nPos1, home);
     EXPECT_EQ(line[0].stInfo.vLine.at(0).nPos2, base.nPos);
 
-    pass(120s);
+    // A speed-up brings the rally's landing forward with its fleet.
+    pass(20s);
+    world->handle(*account,
+                  CSTroopSpeedToolReq{.nLineID = line[0].stInfo.vLine.at(0).nID, .nRallyID = -1, .nExlID = 12111});
+    ASSERT_TRUE(take<SCErrorMsg>().empty());
+    const int left = *lastChange(TROOP_CHANGE_AllTime) - *lastChange(TROOP_CHANGE_CurTime);
+    EXPECT_LT(left, 100);
+    std::optional<uint32_t> landing;
+    for (const auto& change : take<SCPlayerInfoChange>())
+        for (const auto& item : change.vItems)
+            if (item.nType == BattleRallyCDEndTime && item.nID == static_cast<uint32_t>(rally._id))
+                landing = item.nChangeTo;
+    EXPECT_EQ(landing, static_cast<uint32_t>(clock.wall().count()) + left);
+
+    pass(Seconds(left));
     EXPECT_EQ(take<SCPushBatRelt>().at(0).stInfo.nWin, 1);
     EXPECT_EQ(lastChange(TROOP_CHANGE_STATE), TROOP_STATE_BACK);
     pass(Seconds(*lastChange(TROOP_CHANGE_AllTime)));

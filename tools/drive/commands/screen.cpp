@@ -40,6 +40,16 @@ void awaitHidden(Journey& journey, Seconds patience, const std::string& path) {
     journey.await(patience, [&] { return unless(findShown(path).empty(), "{} is shown", path); });
 }
 
+/// The city comes out of black each time it is entered, a while after the scene's change has ended.
+void awaitCityFadedIn(Journey& journey) {
+    journey.await(Journey::kLongPatience, [] {
+        bool isFading = false;
+        for (const Node* fade : findShown("MainCityLayer/Layer_fade"))
+            isFading = isFading || fade->actionCount() > 0;
+        return unless(!isFading, "the city does not fade in");
+    });
+}
+
 /// Waits until `complain` has nothing to say of the node at the path that comes next.
 template <class T = Node>
 void expectOfNode(Journey& journey, const std::string& path, auto complain) {
@@ -76,8 +86,10 @@ COMMAND("shot", "NAME [now]") {
     const std::string name = args.word();
     journey.start();
     const bool isAtRest = !args.take("now");
-    if (isAtRest)
+    if (isAtRest) {
         journey.advance(kPoseTime);
+        awaitCityFadedIn(journey);
+    }
     journey.takePicture(name);
     if (const auto faults = findLayoutFaults(journey.overlookedPaths, isAtRest); !faults.empty())
         failWith("{}", fmt::join(faults, "\n  and "));

@@ -23,6 +23,7 @@ CityComponent::CityComponent(City& city) : city(city) {
 City::City(Node& screen, Node& hud)
     : screen(screen), hud(hud), map(screen), buildings(*this), camera(*this), finger(*this), harvest(*this),
       actions(*this), _fadeLayer(screen.addChild(make<ColorLayer>(kBlack), kFadeLayerOrder)) {
+    _fadeLayer.setName("Layer_fade");
     const auto checkTouch = [this] {
         if (!finger.noNeedFinger)
             finger.releaseFinger();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "devserver/core/Feature.h"
+#include "devserver/features/mailbox.h"
 #include "platform/base/Json.h"
 #include "protocol/change.h"
 #include "protocol/json.h"
@@ -23,26 +24,10 @@ constexpr std::array kTypes{EMAIL_TYPE_USR,       EMAIL_TYPE_UNION,         EMAI
                             EMAIL_TYPE_EVENT,     EMAIL_TYPE_STUDIO,        EMAIL_TYPE_SYSTEM,
                             EMAIL_TYPE_ResReport, EMAIL_TYPE_MonsterReport, EMAIL_TYPE_AlienInvade};
 
-/// The kinds in which a mail is stored and sent.
-enum class Kind { Listed, Fight, Detect, DetectBu };
+} // namespace
 
-struct Stored {
-    Kind kind = Kind::Listed;
-    /// The message or the `EMail`, as JSON.
-    Json message;
-
-    int id() const { return message["_id"].asInt(); }
-    int type() const { return message["nType"].asInt(); }
-    int time() const { return message["nCreateTime"].asInt(); }
-    bool isRead() const { return message["bRead"].asInt() == 1; }
-    bool isLocked() const { return message["bLock"].asInt() == 1; }
-    /// A listed mail's body; null for a report.
-    Json body() const {
-        return kind == Kind::Listed ? Json::parse(message["text"].asString()).value_or(Json()) : Json();
-    }
-    void setBody(const Json& body) { message.set("text", body.dump()); }
-    bool hasUnclaimedAttachment() const { return body()["isCanGet"].asInt() == 1; }
-};
+namespace mails {
+namespace {
 
 constexpr std::string_view kindName(Kind kind) {
     switch (kind) {
@@ -57,98 +42,78 @@ constexpr std::string_view kindName(Kind kind) {
     }
 }
 
-/// The account's mails, newest first, kept in its notes between requests.
-class Mailbox {
-public:
-    explicit Mailbox(Player& player) : _player(player) {
-        const Json& notes = player.account().notes[kNotes];
-        _lastId = notes["last"].asInt();
-        for (const Json& entry : notes["mails"].items()) {
-            const std::string kind = entry["kind"].asString();
-            _mails.push_back({kind == "fight"      ? Kind::Fight
-                              : kind == "detect"   ? Kind::Detect
-                              : kind == "detectbu" ? Kind::DetectBu
-                                                   : Kind::Listed,
-                              entry["m"]});
+} // namespace
+
+Mailbox::Mailbox(Player& player) : _player(player) {
+    const Json& notes = player.account().notes[kNotes];
+    _lastId = notes["last"].asInt();
+    for (const Json& entry : notes["mails"].items()) {
+        const std::string kind = entry["kind"].asString();
+        _mails.push_back({kind == "fight"      ? Kind::Fight
+                          : kind == "detect"   ? Kind::Detect
+                          : kind == "detectbu" ? Kind::DetectBu
+                                               : Kind::Listed,
+                          entry["m"]});
+    }
+}
+
+Mailbox::~Mailbox() {
+    Json mails = Json::array();
+    for (const Stored& mail : _mails)
+        mails.push(Json::object({{"kind", kindName(mail.kind)}, {"m", mail.message}}));
+    _player.account().notes.set(kNotes, Json::object({{"last", _lastId}, {"mails", std::move(mails)}}));
+}
+
+std::vector<Stored*> Mailbox::ofType(int type) {
+    std::vector<Stored*> mails;
+    for (Stored& mail : _mails)
+        if (mail.type() == type)
+            mails.push_back(&mail);
+    std::ranges::sort(mails, std::greater(), [](const Stored* mail) { return std::pair(mail->time(), mail->id()); });
+    return mails;
+}
+
+SCEmailNotReadList Mailbox::unreadCounts() {
+    SCEmailNotReadList counts;
+    for (const int type : kTypes) {
+        const auto mails = ofType(type);
+        counts.emailType.push_back({.pid = _player.basic().pid,
+                                    .type = type,
+                                    .number = static_cast<int>(std::ranges::count_if(
+                                        mails, [](const Stored* mail) { return !mail->isRead(); }))});
+    }
+    return counts;
+}
+
+void Mailbox::send(const std::vector<Stored*>& mails) {
+    SCGetEmailListResp list;
+    for (const Stored* mail : mails)
+        if (mail->kind == Kind::Listed)
+            list.stList.vEmail.push_back(fromJson<EMail>(mail->message));
+    if (!list.stList.vEmail.empty())
+        _player.send(list);
+    for (const Stored* mail : mails) {
+        switch (mail->kind) {
+        case Kind::Listed:
+            break;
+        case Kind::Fight:
+            _player.send(fromJson<SCFightResultEMail>(mail->message));
+            break;
+        case Kind::Detect:
+            _player.send(fromJson<SCDetectEMail>(mail->message));
+            break;
+        case Kind::DetectBu:
+            _player.send(fromJson<SCDetectBuEMail>(mail->message));
+            break;
         }
     }
+}
 
-    ~Mailbox() {
-        Json mails = Json::array();
-        for (const Stored& mail : _mails)
-            mails.push(Json::object({{"kind", kindName(mail.kind)}, {"m", mail.message}}));
-        _player.account().notes.set(kNotes, Json::object({{"last", _lastId}, {"mails", std::move(mails)}}));
-    }
+} // namespace mails
 
-    int nextId() { return ++_lastId; }
+using namespace mails;
 
-    Stored& add(Stored mail) {
-        _mails.push_back(std::move(mail));
-        return _mails.back();
-    }
-
-    Stored* find(int id) {
-        const auto at = std::ranges::find(_mails, id, &Stored::id);
-        return at == _mails.end() ? nullptr : &*at;
-    }
-
-    void remove(int id) {
-        std::erase_if(_mails, [id](const Stored& mail) { return mail.id() == id; });
-    }
-
-    /// Newest first; of equal times the later one first.
-    std::vector<Stored*> ofType(int type) {
-        std::vector<Stored*> mails;
-        for (Stored& mail : _mails)
-            if (mail.type() == type)
-                mails.push_back(&mail);
-        std::ranges::sort(mails, std::greater(),
-                          [](const Stored* mail) { return std::pair(mail->time(), mail->id()); });
-        return mails;
-    }
-
-    SCEmailNotReadList unreadCounts() {
-        SCEmailNotReadList counts;
-        for (const int type : kTypes) {
-            const auto mails = ofType(type);
-            counts.emailType.push_back({.pid = _player.basic().pid,
-                                        .type = type,
-                                        .number = static_cast<int>(std::ranges::count_if(
-                                            mails, [](const Stored* mail) { return !mail->isRead(); }))});
-        }
-        return counts;
-    }
-
-    /// Sends mails as the client receives them: the listed ones in one list, each report on its own.
-    void send(const std::vector<Stored*>& mails) {
-        SCGetEmailListResp list;
-        for (const Stored* mail : mails)
-            if (mail->kind == Kind::Listed)
-                list.stList.vEmail.push_back(fromJson<EMail>(mail->message));
-        if (!list.stList.vEmail.empty())
-            _player.send(list);
-        for (const Stored* mail : mails) {
-            switch (mail->kind) {
-            case Kind::Listed:
-                break;
-            case Kind::Fight:
-                _player.send(fromJson<SCFightResultEMail>(mail->message));
-                break;
-            case Kind::Detect:
-                _player.send(fromJson<SCDetectEMail>(mail->message));
-                break;
-            case Kind::DetectBu:
-                _player.send(fromJson<SCDetectBuEMail>(mail->message));
-                break;
-            }
-        }
-    }
-
-private:
-    Player& _player;
-    int _lastId = 0;
-    std::vector<Stored> _mails;
-};
+namespace {
 
 void sendChanges(Player& player, std::vector<ItemChangeItem> items) {
     if (!items.empty())
@@ -262,6 +227,28 @@ void answerInvitation(Player& player, const CSInvitationJoinNoticeReq& request) 
     player.send(SCInvitationJoinNoticeResp{.nOk = 1});
 }
 
+void greet(Player& player) {
+    Mailbox box(player);
+    std::vector<Stored*> newest;
+    for (const int type : kTypes) {
+        auto mails = box.ofType(type);
+        mails.resize(std::min<size_t>(mails.size(), kPageSize));
+        newest.insert(newest.end(), mails.begin(), mails.end());
+    }
+    box.send(newest);
+    player.send(box.unreadCounts());
+}
+
+void mail(Features& features) {
+    features.onRequest(check);
+    features.onRequest(remove);
+    features.onRequest(getMore);
+    features.onRequest(claimAttachment);
+    features.onRequest(answerInvitation);
+    features.onLogin(greet);
+}
+REGISTER_FEATURE(mail);
+
 } // namespace
 
 void updateThread(Player& player, int chatId, int threadType, const std::string& otherParty, const SIcon& otherIcon,
@@ -291,414 +278,9 @@ void updateThread(Player& player, int chatId, int threadType, const std::string&
     player.send(box.unreadCounts());
 }
 
-namespace {
-
-// What the presets hold, and what the command `mail` delivers.
-
-constexpr int kAllianceOfInvitations = 7001;
-constexpr int kMinute = 60;
-constexpr int kHour = 3600;
-constexpr int kDay = 86400;
-
-Json column(std::string text) {
-    return Json::object({{"s", std::move(text)}});
-}
-
-Json columns(const std::vector<std::string>& texts) {
-    Json list = Json::array();
-    for (const std::string& text : texts)
-        list.push(column(text));
-    return list;
-}
-
-Json goods(std::initializer_list<std::pair<int, int>> items) {
-    Json list = Json::array();
-    for (const auto& [id, count] : items)
-        list.push(Json::object({{"nExlID", id}, {"nCnt", count}}));
-    return Json::object({{"nCnt", static_cast<int>(items.size())}, {"vRewards", std::move(list)}});
-}
-
-/// A mail written from a template of the client's table, with the texts that fill its holes.
-Json templated(int row, int subType, const std::vector<std::string>& content,
-               const std::vector<std::string>& title = {}) {
-    return Json::object({{"subType", subType},
-                         {"bTrans", 1},
-                         {"exlid", row},
-                         {"nColCnt", static_cast<int>(content.size())},
-                         {"paras", columns(content)},
-                         {"nTiCnt", static_cast<int>(title.size())},
-                         {"tiPara", columns(title)},
-                         {"rewords", Json::object({{"nCnt", 0}})}});
-}
-
-Json withGoods(Json body, Json attachment) {
-    body.set("isCanGet", 1);
-    body.set("rewords", std::move(attachment));
-    return body;
-}
-
-/// Merges the members of `extra` into `into`, at any depth.
-void merge(Json& into, const Json& extra) {
-    if (!extra.isObject() || !into.isObject()) {
-        into = extra;
-        return;
-    }
-    for (const auto& [key, value] : extra.members()) {
-        Json member = into[key];
-        merge(member, value);
-        into.set(key, std::move(member));
-    }
-}
-
-class Postman {
-public:
-    explicit Postman(Player& player) : _player(player), _box(player) {}
-
-    int listed(int type, const Json& body, int age, std::string sender = {}, std::string title = {}, SIcon icon = {}) {
-        const int id = _box.nextId();
-        const EMail mail{._id = id,
-                         .nType = type,
-                         .nCreateTime = _player.now() - age,
-                         .sender = std::move(sender),
-                         .title = std::move(title),
-                         .text = body.dump(),
-                         .nSubType = body["subType"].asInt(),
-                         .stIcon = icon};
-        _box.add({Kind::Listed, toJson(mail)});
-        return id;
-    }
-
-    template <class Push>
-    int report(Kind kind, Push push, int age) {
-        push._id = _box.nextId();
-        push.nType = EMAIL_TYPE_FIGHT;
-        push.nCreateTime = _player.now() - age;
-        push.nSubType = push.text.subType;
-        if constexpr (requires { push.text.time; })
-            push.text.time = push.nCreateTime;
-        _box.add({kind, toJson(push)});
-        return push._id;
-    }
-
-    /// Sends what has been added since, as a new mail comes.
-    void deliver(int id) {
-        if (Stored* mail = _box.find(id))
-            _box.send({mail});
-        _player.send(_box.unreadCounts());
-    }
-
-private:
-    Player& _player;
-    Mailbox _box;
-};
-
-SIcon head(int portrait, int pid) {
-    return {.nType = ICON_TYPE_System, .nIconID = portrait, .pid = pid};
-}
-
-BattleSideInfo side(std::string name, std::string tag, int x, int y, SIcon icon, int scale) {
-    return {.name = std::move(name),
-            .gStName = std::move(tag),
-            .nPos = x * 10000 + y,
-            .stIcon = icon,
-            .killNum = 820 * scale,
-            .lossNum = 310 * scale,
-            .hurtNum = 145 * scale,
-            .lossTrapNum = 40 * scale,
-            .surviveNum = 2400 * scale,
-            .powerLoss = -12500 * scale};
-}
-
-FightFormation formation(std::string name, std::initializer_list<int> ships, int scale) {
-    FightFormation fleet{.name = std::move(name)};
-    for (const int ship : ships)
-        fleet.vFormationUnit.push_back(
-            {.id = ship, .t = 500 * scale, .h = 40 * scale, .k = 120 * scale, .s = 430 * scale, .l = 30 * scale});
-    return fleet;
-}
-
-CFightResultInfo battle(bool defended, bool won, bool isRally = false) {
-    const std::string me = "Commander";
-    CFightResultInfo report{.subType = EMAIL_SUB_TYPE_FIGHT,
-                            .sBatUid = "B-2026-0302-1147",
-                            .isWin = won ? 1 : 0,
-                            .isDefense = defended ? 1 : 0};
-    report.mineInfo = side(me, "", 512, 498, head(1, 0), 1);
-    report.enemyInfo = side("Vex Calder", "ORB", 7, 42, head(3, 9001), 2);
-    report.mineResInfo.vGainInfo = {{.id = 1, .plunderNum = won ? 125000 : -82000, .bNum = 200000},
-                                    {.id = 2, .plunderNum = won ? 96000 : -40000, .bNum = 200000},
-                                    {.id = 3, .plunderNum = won ? 18000 : -5000, .bNum = 50000},
-                                    {.id = 0, .plunderNum = won ? 2200 : -900, .bNum = 10000},
-                                    {.id = 100, .plunderNum = 5, .bNum = 10}};
-    report.mineForcesAttr.vAttr = {{1000, 155}, {1009, 150}, {1010, 80}, {2002, 12}};
-    report.enemyForcesAttr.vAttr = {{1000, 60}, {1011, 45}};
-    auto attackers =
-        AllFightFormations{.vFormation = {formation(defended ? "Vex Calder" : me, {90000001, 90000012, 90000023}, 1)}};
-    if (isRally) {
-        attackers.vFormation.push_back(formation("Ilse Marrow", {90000002, 90000014}, 2));
-        attackers.vFormation.push_back(formation("Quen Dusk", {90000003}, 1));
-    }
-    auto defenders =
-        AllFightFormations{.vFormation = {formation(defended ? me : "Vex Calder", {90000004, 90000011}, 1)}};
-    defenders.vFormation.front().vFormationUnit.push_back({.id = 90000009, .t = 1, .k = 64, .l = 3});
-    defenders.vFormation.front().vFormationUnit.push_back({.id = 90000019, .t = 1, .k = 130, .l = 5});
-    report.battleDetail = attackers;
-    report.defenseDetail = defenders;
-    if (defended && !won) {
-        report.nBrTime = 1800;
-        report.nCurDef = 3400;
-        report.nMaxDef = 12000;
-    }
-    return report;
-}
-
-CFightResultInfo battleAgainstBuilding(int buildingType, bool won) {
-    CFightResultInfo report = battle(false, won);
-    report.enemyInfo.stIcon = {.nType = buildingType, .nIconID = 4};
-    report.enemyInfo.name = "";
-    return report;
-}
-
-EmailDetectPara scout(bool isOwn, bool estimates) {
-    const int blur = estimates ? 1 : 0;
-    EmailDetectPara body{.subType = isOwn ? EMAIL_SUB_TYPE_DETECT : EMAIL_SUB_TYPE_BEDETECT,
-                         .x = 12,
-                         .y = 345,
-                         .tarType = 401,
-                         .playerName = "Vex Calder",
-                         .stIcon = head(3, 9001)};
-    body.resData.vResUnit = {{.id = 1, .had = 410000, .unCollect = 3200, .nBlur = blur},
-                             {.id = 2, .had = 380000, .unCollect = 2100, .nBlur = blur},
-                             {.id = 3, .had = 52000, .unCollect = 400, .nBlur = blur},
-                             {.id = 0, .had = 4100, .unCollect = 90, .nBlur = blur}};
-    body.vProperty.vProperty = {{.id = 4, .value = 8400, .nBlur = blur}, {.id = 5, .value = 12000}};
-    body.vforces.vForces = {{.id = 6, .vTeam = {{90000001, 1200}, {90000012, 640}, {90000023, 90}}},
-                            {.id = 7, .vTeam = {{90000002, 300}}},
-                            {.id = 8, .vTeam = {{90000005, 80}, {90000006, 40}}},
-                            {.id = 9, .vTeam = {{0, 3}, {0, 5}, {0, 6}}}};
-    return body;
-}
-
-EmailDetectBu fortScout(int buildingType) {
-    EmailDetectBu body{.subType = EMAIL_SUB_TYPE_DETECTBU,
-                       .sGangShortName = "ORB",
-                       .sGangName = "Orbital Wardens",
-                       .stIcon = {.nType = buildingType, .nIconID = 5}};
-    body.stDefInfo = {.nPos = 300 * 10000 + 301, .nDefCur = 52000, .nDefMax = 80000};
-    body.stDefInfo.vForce = {
-        {.nTpID = 51, .strName = "Vex Calder", .stIcon = head(3, 9001), .vForce = {{90000001, 900}, {90000012, 300}}},
-        {.nTpID = 52, .strName = "Ilse Marrow", .stIcon = head(5, 9002), .vForce = {{90000023, 450}}},
-    };
-    return body;
-}
-
-Json invitation(std::string alliance, std::string commander, int power) {
-    Json body = templated(9, EMAIL_SUB_TYPE_INVIDE, {commander, alliance});
-    body.set("UnionName", std::move(alliance));
-    body.set("commander", std::move(commander));
-    body.set("unionPower", power);
-    body.set("curNum", 38);
-    body.set("totalNum", 50);
-    body.set("nOpt", 0);
-    body.set("gangID", kAllianceOfInvitations);
-    return body;
-}
-
-Json resourceReport(int resource, int level, int gain, bool withDrops) {
-    Json body =
-        Json::object({{"x", 240 + level}, {"y", 118}, {"ResouceType", resource}, {"Level", level}, {"Gain", gain}});
-    if (withDrops)
-        body.set("stDrop", Json::object({{"nCnt", 2},
-                                         {"vItems", Json::array({Json::object({{"id", 11101}, {"num", 2}}),
-                                                                 Json::object({{"id", 500012}, {"num", 1}})})}}));
-    return body;
-}
-
-Json monsterReport(int level, bool won, int drops) {
-    Json items = Json::array();
-    for (int n = 0; n < drops; ++n)
-        items.push(Json::object({{"id", n % 2 ? 500013 : 11101 + n % 3}, {"num", 1 + n}}));
-    return Json::object({{"x", 301},
-                         {"y", 77},
-                         {"MonsterID", 10000 + level},
-                         {"Level", level},
-                         {"Win", won ? 1 : 0},
-                         {"Damage", 48},
-                         {"Power", won ? 1200 : -800},
-                         {"Alive", 952},
-                         {"dropGroup", Json::object({{"nCnt", drops}, {"vItems", std::move(items)}})},
-                         {"isFirstKill", won && level == 2 ? 1 : 0}});
-}
-
-Json siegeReport(int wave, bool won, int when) {
-    return Json::object({{"nWin", won ? 1 : 0},
-                         {"nTimeStamp", when},
-                         {"MonsterID", 20000 + wave},
-                         {"x", 512},
-                         {"y", 498},
-                         {"nTotalAliens", 40 + wave * 4},
-                         {"nKills", 30 + wave * 3},
-                         {"nKillRate", 75 + wave % 20},
-                         {"nHurt", wave * 12},
-                         {"nPoints", wave * 1500},
-                         {"nPower", -wave * 300},
-                         {"nDamage", wave * 45}});
-}
-
-Json eventMonsterReport(int attacks) {
-    return Json::object(
-        {{"subType", kEventMonsterSubType},
-         {"id", 30003},
-         {"pos", 410 * 10000 + 233},
-         {"dropGroup", Json::object({{"vItems", Json::array({Json::object({{"id", 11101}, {"num", 2}}),
-                                                             Json::object({{"id", 500012}, {"num", 1}})})}})},
-         {"exp", 850},
-         {"dmgTime", 150},
-         {"leftHp", 2550},
-         {"lostHpRatio", 1275},
-         {"attackedNums", attacks},
-         {"attackBonusRatio", 1500}});
-}
-
-/// One of every kind, as a player who has played a while has them.
-void fillMailbox(Player& player, const Preset& preset) {
-    Postman post(player);
-    post.listed(EMAIL_TYPE_SYSTEM, withGoods(templated(1, 501, {}), goods({{1, 20000}, {2, 20000}, {11101, 2}})),
-                10 * kMinute);
-    if (preset.name == "new")
-        return;
-
-    const SIcon vex = head(3, kVexPid);
-    post.listed(EMAIL_TYPE_USR, Json::object({{"type", CHAT_TYPE_USR}, {"chatid", kVexPid}}), 3 * kMinute, "Vex Calder",
-                "Meet me at X:12 Y:345 before the siege.", vex);
-    post.listed(EMAIL_TYPE_USR, Json::object({{"type", SEND_EMIAL_TYPE_MASS}, {"chatid", kMassThread}, {"gs", "ORB"}}),
-                2 * kHour, "Ilse Marrow", "Everyone to the castle at nine.", head(5, 9002));
-
-    post.listed(EMAIL_TYPE_UNION, invitation("Orbital Wardens", "Vex Calder", 48'250'000), 20 * kMinute);
-    post.listed(EMAIL_TYPE_UNION, invitation("Night Harbor", "Quen Dusk", 12'900'000), 5 * kHour);
-    post.listed(EMAIL_TYPE_UNION,
-                withGoods(templated(18, EMAIL_SUB_TYPE_ATENTIONS, {"<color=255,0,0,255>Ilse</color> Marrow"}),
-                          goods({{1, 50000}, {3, 8000}})),
-                kDay + 3 * kHour);
-
-    post.report(Kind::Fight, SCFightResultEMail{.text = battle(false, true)}, 4 * kMinute);
-    post.report(Kind::Fight, SCFightResultEMail{.text = battle(false, false)}, 40 * kMinute);
-    post.report(Kind::Fight, SCFightResultEMail{.text = battle(true, true)}, 2 * kHour);
-    post.report(Kind::Fight, SCFightResultEMail{.text = battle(true, false)}, 3 * kHour);
-    post.report(Kind::Fight, SCFightResultEMail{.text = battle(false, true, true)}, 5 * kHour);
-    post.report(Kind::Fight, SCFightResultEMail{.text = battleAgainstBuilding(RMAP_ITEM_TYPE_Flag, true)}, 7 * kHour);
-    post.report(Kind::Fight, SCFightResultEMail{.text = battleAgainstBuilding(RMAP_ITEM_TYPE_Castle, false)},
-                8 * kHour);
-    post.report(Kind::Detect, SCDetectEMail{.text = scout(true, true)}, 9 * kHour);
-    post.report(Kind::Detect, SCDetectEMail{.text = scout(true, false)}, 10 * kHour);
-    post.report(Kind::Detect, SCDetectEMail{.text = scout(false, false)}, 11 * kHour);
-    post.report(Kind::DetectBu, SCDetectBuEMail{.text = fortScout(RMAP_ITEM_TYPE_Flag)}, 12 * kHour);
-    post.report(Kind::DetectBu, SCDetectBuEMail{.text = fortScout(RMAP_ITEM_TYPE_Castle)}, 13 * kHour);
-    post.report(Kind::DetectBu, SCDetectBuEMail{.text = fortScout(301)}, 14 * kHour);
-    post.listed(EMAIL_TYPE_FIGHT, eventMonsterReport(0), 15 * kHour);
-    post.listed(EMAIL_TYPE_FIGHT, eventMonsterReport(3), 16 * kHour);
-
-    post.listed(EMAIL_TYPE_EVENT, templated(13, 3000, {"$ResTextArray1"}), 6 * kHour);
-    post.listed(EMAIL_TYPE_EVENT, withGoods(templated(20, 315, {"3"}), goods({{11101, 3}})), 2 * kDay);
-    post.listed(EMAIL_TYPE_STUDIO, withGoods(templated(15, 401, {}), goods({{100, 200}})), kDay);
-    post.listed(EMAIL_TYPE_STUDIO, templated(16, 402, {}), 3 * kDay);
-
-    constexpr int kSystemMails = 45;
-    for (int n = 1; n < kSystemMails; ++n) {
-        Json body =
-            n % 3 == 0 ? templated(18, 104, {n % 2 ? "Quen Dusk" : "$ResTextArray2"}) : templated(2 + n % 4, 502, {});
-        if (n % 5 == 0)
-            body = withGoods(std::move(body), goods({{2, 1000 * n}}));
-        post.listed(EMAIL_TYPE_SYSTEM, body, kHour * n + 20 * kMinute);
-    }
-
-    for (int n = 0; n < 6; ++n)
-        post.listed(EMAIL_TYPE_ResReport,
-                    resourceReport(std::array{1, 2, 3, 0, 100, 1}[n], n, 12000 + 9000 * n, n % 2 == 1),
-                    kHour * (n + 1));
-    for (int n = 0; n < 4; ++n)
-        post.listed(EMAIL_TYPE_MonsterReport, monsterReport(n + 2, n != 1, n == 0 ? 7 : n), kHour * (n + 1) + kMinute);
-    constexpr int kSieges = 25;
-    for (int wave = 1; wave <= kSieges; ++wave)
-        post.listed(EMAIL_TYPE_AlienInvade, siegeReport(wave, wave % 4 != 0, player.now() - wave * kHour),
-                    wave * kHour);
-}
-
-void deliverOne(Player& player, Arguments& args) {
-    const std::string kind = args.word();
-    const Json extra = args.object();
-    Postman post(player);
-    const auto listed = [&](int type, Json body, std::string sender = {}, std::string title = {}) {
-        merge(body, extra);
-        return post.listed(type, body, 0, std::move(sender), std::move(title), head(3, kVexPid));
-    };
-    const auto report = [&]<class Push>(Kind reportKind, Push push) {
-        Json text = toJson(push.text);
-        merge(text, extra);
-        push.text = fromJson<decltype(push.text)>(text);
-        return post.report(reportKind, std::move(push), 0);
-    };
-    int id = 0;
-    if (kind == "system")
-        id = listed(EMAIL_TYPE_SYSTEM, withGoods(templated(3, 503, {}), goods({{1, 5000}})));
-    else if (kind == "event")
-        id = listed(EMAIL_TYPE_EVENT, templated(14, 3000, {"$ResTextArray3"}));
-    else if (kind == "studio")
-        id = listed(EMAIL_TYPE_STUDIO, templated(17, 403, {}));
-    else if (kind == "alliance")
-        id = listed(EMAIL_TYPE_UNION, withGoods(templated(18, EMAIL_SUB_TYPE_ATENTIONS, {"Vex"}), goods({{1, 900}})));
-    else if (kind == "invite")
-        id = listed(EMAIL_TYPE_UNION, invitation("Orbital Wardens", "Vex Calder", 48'250'000));
-    else if (kind == "thread")
-        id =
-            listed(EMAIL_TYPE_USR, Json::object({{"type", CHAT_TYPE_USR}, {"chatid", kVexPid}}), "Vex Calder", "Hello");
-    else if (kind == "battle")
-        id = report(Kind::Fight, SCFightResultEMail{.text = battle(false, true)});
-    else if (kind == "scout")
-        id = report(Kind::Detect, SCDetectEMail{.text = scout(true, true)});
-    else if (kind == "fortscout")
-        id = report(Kind::DetectBu, SCDetectBuEMail{.text = fortScout(RMAP_ITEM_TYPE_Flag)});
-    else if (kind == "eventmonster")
-        id = listed(EMAIL_TYPE_FIGHT, eventMonsterReport(2));
-    else if (kind == "res")
-        id = listed(EMAIL_TYPE_ResReport, resourceReport(1, 4, 24000, true));
-    else if (kind == "monster")
-        id = listed(EMAIL_TYPE_MonsterReport, monsterReport(4, true, 3));
-    else if (kind == "siege")
-        id = listed(EMAIL_TYPE_AlienInvade, siegeReport(3, true, player.now()));
-    else
-        failWith("no such kind of mail: {}", kind);
-    post.deliver(id);
-}
-
-void greet(Player& player) {
-    Mailbox box(player);
-    std::vector<Stored*> newest;
-    for (const int type : kTypes) {
-        auto mails = box.ofType(type);
-        mails.resize(std::min<size_t>(mails.size(), kPageSize));
-        newest.insert(newest.end(), mails.begin(), mails.end());
-    }
-    box.send(newest);
-    player.send(box.unreadCounts());
-}
-
-void mail(Features& features) {
-    features.onRequest(check);
-    features.onRequest(remove);
-    features.onRequest(getMore);
-    features.onRequest(claimAttachment);
-    features.onRequest(answerInvitation);
-    features.onNewAccount(fillMailbox);
-    features.onLogin(greet);
-    features.command("mail KIND [JSON]", deliverOne);
-}
-REGISTER_FEATURE(mail);
-
-} // namespace
-
 void deliverScoutReport(Player& player, const EmailDetectPara& report) {
     Postman post(player);
     post.deliver(post.report(Kind::Detect, SCDetectEMail{.text = report}, 0));
 }
+
 } // namespace brim::server

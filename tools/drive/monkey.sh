@@ -23,7 +23,7 @@ mkdir -p "$folder/journeys"
 # Where the monkey starts, after the login.
 starts=(
     ""
-    "tap Button_base\nwait-view ResMapLayer\nadvance 3s"
+    "server troop-out 488,524 move 600 30\nserver troop-out 478,510 mine 3600 600\ntap Button_base\nwait-view ResMapLayer\nadvance 3s"
     "tap ProjectNode_stargate\nwait-view ChapterSelectLayer"
     "fight 110101\nwait-view BattleScene"
     "tap Button_mail\nwait-view EmailLayer"
@@ -59,3 +59,5 @@ while ((SECONDS < end)); do
 done
 wait
 echo "played $((seed - ${FIRST_SEED:-0})) seeds of $moves moves in $minutes minutes"
+echo "how many rounds saw each screen, or each scene with none in front:"
+sed -n 's/^the monkey [0-9]* saw //p' "$folder"/*.log | tr ',' '\n' | sed 's/^ *//' | sort | uniq -c | sort -rn

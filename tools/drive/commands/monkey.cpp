@@ -3,6 +3,7 @@
 // it runs, so whatever goes wrong, even a crash, leaves a journey that plays it again.
 
 #include <fstream>
+#include <set>
 
 #include "app/modules/map/WorldMap.h"
 #include "app/modules/map/geometry.h"
@@ -121,7 +122,16 @@ public:
             makeMove();
             if (_outage > 0 && --_outage == 0)
                 play(std::exchange(_outageEnd, {}));
+            const Node* front = frontView();
+            const Scene* scene = director().runningScene();
+            if (front || scene)
+                _seen.insert(typeName(front ? typeid(*front) : typeid(*scene)));
         }
+    }
+
+    /// The screens that were in front after a move, and the scenes that had none.
+    std::string seen() const {
+        return fmt::format("{}", fmt::join(_seen, ", "));
     }
 
     /// Ends the server's faults, and leads the player home with back keys, close buttons, a box's cancel (or its only
@@ -340,6 +350,7 @@ private:
     std::filesystem::path _replayPath;
     std::ofstream _replay;
     std::string _lastMove;
+    std::set<std::string> _seen;
     /// Moves until a stalled or killed line comes back, and the line that brings it back.
     int _outage = 0;
     std::string _outageEnd;
@@ -358,6 +369,7 @@ COMMAND("monkey", "SEED MOVES") {
         failWith("{}\n  {}", error.what(), monkey.note());
     }
     monkey.forget();
+    fmt::print("the monkey {} saw {}\n", seed, monkey.seen());
 }
 
 } // namespace brim::drive

@@ -1,10 +1,12 @@
 // Chat in the world's and the alliance's channels, private threads and alliance mail, with a translator.
 
-#include "protocol/chat.h"
+#include "devserver/features/chat.h"
+
 #include "devserver/core/Feature.h"
 #include "devserver/features/mail.h"
 #include "platform/base/Json.h"
 #include "protocol/change.h"
+#include "protocol/chat.h"
 #include "protocol/json.h"
 
 namespace brim::server {
@@ -16,26 +18,12 @@ using namespace ProtocolConst;
 constexpr std::string_view kNotes = "chat";
 constexpr int kNoThread = -1;
 
-struct Speaker {
-    int pid;
-    std::string_view name;
-    int portrait;
-    bool isVip;
-};
-
 /// The commanders who share the kingdom with every account.
 constexpr Speaker kSpeakers[] = {
     {kVexPid, "Vex Calder", 3, true},
     {kVexPid + 1, "Ilse Marrow", 5, false},
     {kVexPid + 2, "Quen Dusk", 7, false},
 };
-
-const Speaker* speaker(int pid) {
-    for (const Speaker& known : kSpeakers)
-        if (known.pid == pid)
-            return &known;
-    return nullptr;
-}
 
 /// The account's lines, oldest first, kept in its notes between requests.
 class ChatLogs {
@@ -263,4 +251,11 @@ void chat(Features& features) {
 REGISTER_FEATURE(chat);
 
 } // namespace
+
+const Speaker* speaker(int pid) {
+    for (const Speaker& known : kSpeakers)
+        if (known.pid == pid)
+            return &known;
+    return nullptr;
+}
 } // namespace brim::server

@@ -3,6 +3,7 @@
 
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
+#include "devserver/features/chat.h"
 #include "devserver/features/kingdom.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/commander.h"
@@ -20,6 +21,8 @@ constexpr int kSecondsPerDay = 86400;
 constexpr int kStatues = 3;
 /// Profiles of gatherers who have no base in sight get ids of their own, far above anything real.
 constexpr int kGathererIds = 910'000'000;
+/// The base level of the chat's speakers, whose bases may be out of sight.
+constexpr int kSpeakersBaseLevel = 18;
 
 SCOtherCommanderInfoResp ownProfile(Player& player) {
     const PlayerBasicInfo& basic = player.basic();
@@ -56,9 +59,14 @@ void tellCommander(Player& player, const CSCheckCommanderInfoReq& request) {
     if (request.pid == player.basic().pid)
         return player.send(ownProfile(player));
     if (request.pid > 0) {
-        const RMap_Ship* base = baseOwnedBy(player, request.pid);
-        require(base != nullptr, ErrorCode::NotPossibleNow);
-        return player.send(profileOf(base->sName, base->nID, base->nGangID, base->nLevel, base->strSignature));
+        if (const RMap_Ship* base = baseOwnedBy(player, request.pid))
+            return player.send(profileOf(base->sName, base->nID, base->nGangID, base->nLevel, base->strSignature));
+        // Those who talk in the chat answer from afar too, with the face they talk with.
+        const Speaker* talker = speaker(request.pid);
+        require(talker != nullptr, ErrorCode::NotPossibleNow);
+        SCOtherCommanderInfoResp profile = profileOf(std::string(talker->name), talker->pid, 0, kSpeakersBaseLevel, {});
+        profile.stIcon.nIconID = talker->portrait;
+        return player.send(profile);
     }
     if (const RMap_Ship* base = baseAt(player, request.nResPos))
         return player.send(profileOf(base->sName, base->nID, base->nGangID, base->nLevel, base->strSignature));

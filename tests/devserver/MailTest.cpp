@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "devserver/features/mail.h"
 #include "protocol/change.h"
 #include "protocol/chat.h"
+#include "protocol/commander.h"
 #include "protocol/connection.h"
 #include "protocol/mail.h"
 #include "tests/devserver/WorldFixture.h"
@@ -72,6 +74,18 @@ TEST_F(MailTest, AllianceMailStartsAThreadAndTheAlliancesChannelWantsAnAlliance)
     world->handle(*account, CSGetChatReq{.nType = SEND_EMIAL_TYPE_MASS, .nChatID = 12345, .nCnt = 5});
     EXPECT_TRUE(received<SCGetChatLogsResp>().empty());
     EXPECT_EQ(received<SCGetChatResp>().size(), 1u) << "a fetch always ends with its answer";
+}
+
+TEST_F(MailTest, TheChatsSpeakersShowTheirProfileWithTheFaceTheyTalkWith) {
+    world->handle(*account, CSCheckCommanderInfoReq{.pid = kVexPid + 2, .nResPos = 0});
+    const auto profile = received<SCOtherCommanderInfoResp>();
+    ASSERT_EQ(profile.size(), 1u) << "with no base in sight";
+    EXPECT_EQ(profile[0].strName, "Quen Dusk");
+    EXPECT_EQ(profile[0].stIcon.nIconID, 7);
+
+    sent.clear();
+    world->handle(*account, CSCheckCommanderInfoReq{.pid = kVexPid + 50, .nResPos = 0});
+    EXPECT_EQ(received<SCErrorMsg>().size(), 1u) << "no one by that id";
 }
 
 } // namespace

@@ -94,6 +94,10 @@ std::string pictureName(std::string_view cell) {
     return cell.ends_with(".png") || cell.ends_with(".jpg") ? std::string(cell) : fmt::format("{}.png", cell);
 }
 
+Vec2 offsetOf(std::span<const int> offset) {
+    return offset.size() >= 2 ? Vec2(offset[0], offset[1]) : Vec2();
+}
+
 std::optional<AllianceLook> findAlliance(const MapObjects& objects, int allianceId) {
     if (allianceId <= 0)
         return std::nullopt;

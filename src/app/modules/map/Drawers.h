@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <span>
 
 #include "app/config/mapConfig.h"
 #include "app/modules/map/MapObjects.h"
@@ -35,6 +36,8 @@ void keepEmittersRelative(Armature& armature);
 std::string_view frameName(std::string_view cell);
 /// A table's picture, which some tables name without its ".png".
 std::string pictureName(std::string_view cell);
+/// A table's shift of a picture from its tile: x and y, or none.
+Vec2 offsetOf(std::span<const int> offset);
 /// An alliance's record, from the list of the kingdom shown.
 struct AllianceLook {
     std::string shortName;

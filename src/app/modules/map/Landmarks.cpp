@@ -42,11 +42,6 @@ bool isClosed(int tipState) {
     return tipState == WangzuoTipState_B1;
 }
 
-Vec2 offsetOf(const map_otherObject_data& row) {
-    const auto offset = row.mapres_offset();
-    return offset.size() >= 2 ? Vec2(offset[0], offset[1]) : Vec2();
-}
-
 int sideOf(const map_otherObject_data& row) {
     return row.Tile() >= 9 ? 3 : row.Tile() >= 4 ? 2 : 1;
 }
@@ -103,7 +98,7 @@ std::unique_ptr<Drawn<proto::RMap_Obj>> LandmarkDrawer::add(int key, Received<pr
     _objects.grid.write(entry->tiles, {.resType = MapKind::OtherObject, .nPos = key, .tiles = entry->tileCount});
 
     const Vec2 corner = tileToPosition(entry->coord);
-    const Vec2 at = corner + offsetOf(row);
+    const Vec2 at = corner + offsetOf(row.mapres_offset());
     const Vec2 plateAt = corner + Vec2(mapConfig::resNameOffX, mapConfig::resNameOffY);
     ObjectLayers& layers = _objects.layers;
     if (row.anim_name() != kStill) {

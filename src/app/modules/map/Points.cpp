@@ -41,10 +41,6 @@ constexpr Seconds kFlyInTime = 20s;
 /// How far out the guide's monster starts, as a share of its tile's distance from the player's base.
 constexpr double kFlyInReach = 1.2;
 
-Vec2 offsetOf(std::span<const int> offset) {
-    return offset.size() >= 2 ? Vec2(offset[0], offset[1]) : Vec2();
-}
-
 PointKind kindOf(const map_resource_data& row) {
     if (row.mapres_type() == kWormhole)
         return PointKind::Wormhole;

@@ -125,7 +125,11 @@ struct PictureBox {
     uint64_t owner = 0;
 };
 
-/// Names of this rank or more always stay: a player's, an event monster's.
+/// How names stand in a crowded view: an alien's over a point's, a super mine's or a wormhole's over both. Names of
+/// `kNameStays` or more always stay: a player's, an event monster's.
+inline constexpr int kPointName = 1;
+inline constexpr int kMonsterName = 2;
+inline constexpr int kLargePointName = 3;
 inline constexpr int kNameStays = 4;
 
 /// In a crowded view each name below `kNameStays` that would cover a name kept before it, or another object's picture,

@@ -5,6 +5,7 @@ from drawing.picture import Picture, centred, fitted
 
 NAVY = ("#070b20", "#0d1737", "#1d3466", "#3b5b9e", "#9db4dc")
 OWN = ("#061a3d", "#0d3a78", "#1a6fc4", "#2fa2f5", "#bfe2ff")
+LIST = "#080f28"
 AMBER = ("#1e0d05", "#3d1f0a", "#6b3a10", "#94601c", "#ffcd4a")
 
 
@@ -30,9 +31,12 @@ def bubble(name, width, height, insets, body, edge, tail_left, rim=None):
 
 
 def frame(name, material):
-    """A ring that lies over the portrait."""
+    """A ring that lies over the portrait, hiding the corners of its square in the colour of the list behind."""
     s = Scene()
     outline = ngon(0, 0, 48, 8)
+    square = [(-44, -44), (44, -44), (44, 44), (-44, 44)]
+    mat = " ".join("M" + " L".join(f"{x:.1f},{y:.1f}" for x, y in ring) + " Z" for ring in (square, outline))
+    s.add(f'<path d="{mat}" fill="{LIST}" fill-rule="evenodd"/>')
     o.tube(s, outline + outline[:1], material, 6)
     return centred(name, s, 105)
 

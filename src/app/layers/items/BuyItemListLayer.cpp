@@ -101,8 +101,10 @@ public:
         _isFull = true;
         initFullUI("ui/Layer/armory_get_materials");
         _isEnergy = route.fromType == kEnergyMode;
-        if (_isEnergy)
+        if (_isEnergy) {
             setText("Text_title", getText("map_eventmonster_selection13"));
+            get<Image>("Image_tips").setFrame("march_energy.png");
+        }
         setShown("Text_energy", _isEnergy);
         setShown("Text_tips", !_isEnergy);
 

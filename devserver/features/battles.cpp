@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/rules/rallies.h"
 #include "app/util/tiles.h"
 #include "devserver/features/kingdom.h"
 #include "devserver/features/marches.h"
@@ -87,13 +88,6 @@ SAttShip raidersShips(int seed) {
     return ships;
 }
 
-int64_t shipsOf(const SAttShip& ships) {
-    int64_t sum = 0;
-    for (const SAttUint& unit : ships.vAttInfo)
-        sum += unit.nCnt;
-    return sum;
-}
-
 RallyIngUnit raiderTroop(const Raider& raider, int troopId, int pos, int seed) {
     return {.nTpID = troopId,
             .stIcon = {.nIconID = raider.portrait},
@@ -119,7 +113,7 @@ BattleRallySide attackers(Player& player, int battleId, int members) {
     for (int member = 0; member < members; ++member) {
         const Raider& raider = kRaiders[(battleId + member) % std::size(kRaiders)];
         side.vUnit.push_back(raiderTroop(raider, battleId % 100'000 * 10 + member, pos, member));
-        side.nCurShipNum += static_cast<int>(shipsOf(side.vUnit.back().stShipInfo));
+        side.nCurShipNum += static_cast<int>(rules::shipsIn(side.vUnit.back().stShipInfo));
     }
     side.nMaxShipNum = side.nCurShipNum * 2;
     return side;
@@ -226,7 +220,7 @@ void sendMemberChange(Player& player, const BattleIngRallyItem& rally, int kind,
 
 void addMember(Player& player, BattleIngRallyItem& rally, RallyIngUnit member) {
     rally.stAttk.vUnit.push_back(member);
-    rally.stAttk.nCurShipNum += static_cast<int>(shipsOf(member.stShipInfo));
+    rally.stAttk.nCurShipNum += static_cast<int>(rules::shipsIn(member.stShipInfo));
     keepRally(player, rally);
     sendMemberChange(player, rally, 1, member);
     if (member.state == RALLYSTATE_MOVEING)
@@ -240,7 +234,7 @@ void removeMember(Player& player, BattleIngRallyItem& rally, int troopId) {
     const auto member = std::ranges::find(members, troopId, &RallyIngUnit::nTpID);
     require(member != members.end(), ErrorCode::NotPossibleNow);
     const RallyIngUnit gone = *member;
-    rally.stAttk.nCurShipNum -= static_cast<int>(shipsOf(gone.stShipInfo));
+    rally.stAttk.nCurShipNum -= static_cast<int>(rules::shipsIn(gone.stShipInfo));
     members.erase(member);
     keepRally(player, rally);
     unschedule(player, rally._id, troopId);
@@ -408,7 +402,7 @@ void startRally(Player& player, const CSRallyReq& request) {
                      .stShipInfo = shipsFrom(request.stFM),
                      .state = RALLYSTATE_DONE};
     rally.stAttk.vUnit.push_back(own);
-    rally.stAttk.nCurShipNum = static_cast<int>(shipsOf(own.stShipInfo));
+    rally.stAttk.nCurShipNum = static_cast<int>(rules::shipsIn(own.stShipInfo));
     keepRally(player, rally);
     schedule(player, Json::object({{"id", id}, {"at", rally.stBasic.nEndTime}, {"step", "setOut"}}));
     player.send(SCRallyResp{.nOK = 1});
@@ -459,7 +453,7 @@ void allyRally(Player& player, Arguments& args) {
         rally.stAttk.vUnit.push_back(
             troopOf(kAllies[static_cast<size_t>(number)], id % 100'000 * 10 + number, number, 0, 0));
         rally.stAttk.vUnit.back().nPid = leader.nLeaderPid + number;
-        rally.stAttk.nCurShipNum += static_cast<int>(shipsOf(rally.stAttk.vUnit.back().stShipInfo));
+        rally.stAttk.nCurShipNum += static_cast<int>(rules::shipsIn(rally.stAttk.vUnit.back().stShipInfo));
     }
     rally.stAttk.nMaxShipNum = rally.stAttk.nCurShipNum + 1'500;
     keepRally(player, rally);
@@ -477,7 +471,7 @@ void joinRally(Player& player, const CSRallyAddUnitReq& request) {
         ErrorCode::NotPossibleNow);
     require(static_cast<int>(side.vUnit.size()) < side.nMaxCnt, ErrorCode::NotPossibleNow);
     const SAttShip ships = shipsFrom(request.stFM);
-    require(!ships.vAttInfo.empty() && side.nCurShipNum + shipsOf(ships) <= side.nMaxShipNum,
+    require(!ships.vAttInfo.empty() && side.nCurShipNum + rules::shipsIn(ships) <= side.nMaxShipNum,
             ErrorCode::NotPossibleNow);
     auto& troops = player.data().stTroop.vTroop;
     require(static_cast<int>(troops.size()) < player.basic().nTroopOutNum, ErrorCode::NotPossibleNow);

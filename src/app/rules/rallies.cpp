@@ -11,9 +11,12 @@ double phaseDone(double start, double end, double now) {
     return std::clamp((total - (end - now)) / total, 0.0, 1.0);
 }
 
-} // namespace brim::rules
-
-namespace brim::rules {
+int64_t shipsIn(const proto::SAttShip& fleet) {
+    int64_t sum = 0;
+    for (const proto::SAttUint& unit : fleet.vAttInfo)
+        sum += unit.nCnt;
+    return sum;
+}
 
 bool rallyAllows(RallyAction action, int viewer, int leader, int member, const RallyPhase& phase) {
     const bool isLeader = viewer == leader;

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstdint>
+
+#include "protocol/records/SAttShip.h"
+
 namespace brim::rules {
 
 /// How much of a phase from `start` to `end` has run at `now`, from 0 to 1. A phase of no length has run its course.
 double phaseDone(double start, double end, double now);
 
-} // namespace brim::rules
-
-namespace brim::rules {
+/// The ships of a fleet, of every type.
+int64_t shipsIn(const proto::SAttShip& fleet);
 
 /// What a player can do on a rally's screen.
 enum class RallyAction { disband, join, speedUp, sendBack, reinforce };

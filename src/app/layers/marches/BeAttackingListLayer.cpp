@@ -56,13 +56,6 @@ struct ShipLine {
 /// What the detail's list holds: a member's heading or a line of its ships of one tier.
 using DetailLine = std::variant<const proto::RallyIngUnit*, ShipLine>;
 
-int64_t shipsOf(const proto::RallyIngUnit& member) {
-    int64_t sum = 0;
-    for (const proto::SAttUint& unit : member.stShipInfo.vAttInfo)
-        sum += unit.nCnt;
-    return sum;
-}
-
 } // namespace
 
 /// The attacks and enemy rallies aimed at the player's side, each counting down; a tap shows the attackers ship by
@@ -213,7 +206,7 @@ private:
         using CellData::CellData;
         void refresh(WidgetsOf row) override {
             row.setText("Text_member", _data->strName);
-            row.setText("Text_ships", utils::thousands(static_cast<double>(shipsOf(*_data))));
+            row.setText("Text_ships", utils::thousands(static_cast<double>(rules::shipsIn(_data->stShipInfo))));
         }
     };
 

@@ -32,13 +32,6 @@ std::string thousands(int64_t number) {
     return utils::thousands(static_cast<double>(number));
 }
 
-int64_t shipsOf(const proto::RallyIngUnit& member) {
-    int64_t sum = 0;
-    for (const proto::SAttUint& unit : member.stShipInfo.vAttInfo)
-        sum += unit.nCnt;
-    return sum;
-}
-
 bool isArrived(const proto::RallyIngUnit& member) {
     return member.nMoveEndTime - gameTime() <= 0;
 }
@@ -211,7 +204,7 @@ private:
         const proto::RallyIngUnit& member = side.vUnit[static_cast<size_t>(number - 1)];
         row.root().get<Portrait>("Panel_head").showWithoutTap(member.stIcon);
         row.setText("Text_name", member.strName);
-        row.setText("Text_ships", getText("FleetsTips") + std::to_string(shipsOf(member)));
+        row.setText("Text_ships", getText("FleetsTips") + std::to_string(rules::shipsIn(member.stShipInfo)));
         showArrival(row, member);
         Node& arrow = row.node("Image_arrow");
         const bool isOpen = _expanded.contains(number);

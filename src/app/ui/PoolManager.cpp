@@ -161,6 +161,9 @@ void PoolManager::intoPool(Node& node) {
         static_cast<ParticleSystem&>(node).stop();
     else
         node.setRotation(0);
+    // The next user of an armature must not be sent back here, or hear frames, by the last one's handlers.
+    if (auto* armature = dynamic_cast<Armature*>(&node))
+        armature->clearHandlers();
     node.removeFromParent();
 }
 

@@ -45,7 +45,8 @@ public:
     void reserveEffects(std::string_view name, std::string_view movement, size_t count,
                         std::span<const std::string_view> played);
 
-    /// Frees a node, and resets what the users of its kind change (of those that leave the scene, the whole scale).
+    /// Frees a node, and resets what the users of its kind change (of those that leave the scene, the whole scale;
+    /// of armatures, their handlers).
     /// Nothing happens to one that no pool has.
     void intoPool(Node& node);
     /// The same for a sprite, but its actions go on.

@@ -87,6 +87,27 @@ TEST_F(PoolManagerTest, EffectsArePooledApartByTheirMovementAndComeReadyWithThei
     EXPECT_EQ(pool.sizeOf("map_shipmapship_gunbullet"), 2u);
 }
 
+TEST_F(PoolManagerTest, AnEffectPlayedOnceComesBackWithoutItsLastUsersHandlers) {
+    // Its first user sends it back when its movement ends; the next plays it once too, and keeps it.
+    const Handle<Armature> hit = scene().addChild(pool.effect("map_ship", "mapship_gunhit"));
+    int events = 0;
+    hit->onFrameEvent(scene().bind([&events](Bone&, std::string_view) { ++events; }));
+    hit->play("mapship_gunhit", Repeat::Once).onComplete(scene().bind([&] { pool.intoPool(*hit); }));
+    advance(3s);
+    ASSERT_FALSE(pool.isInUse(*hit));
+    ASSERT_EQ(hit->parent(), nullptr);
+
+    const int heard = events;
+    const Ref<Armature> again = pool.effect("map_ship", "mapship_gunhit");
+    ASSERT_EQ(again.get(), hit.get());
+    scene().addChild(again);
+    again->play("mapship_gunhit", Repeat::Once);
+    advance(3s);
+    EXPECT_TRUE(pool.isInUse(*again));
+    EXPECT_EQ(again->parent(), &scene());
+    EXPECT_EQ(events, heard);
+}
+
 TEST_F(PoolManagerTest, NeverHandsOutANodeThatIsDeadOrDying) {
     for (const bool isDead : {true, false}) {
         Node& layer = scene().add();

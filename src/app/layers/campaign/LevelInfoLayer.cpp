@@ -22,9 +22,7 @@ constexpr int kEnemySlots = 6;
 constexpr int kMonsterClassStep = 1000;
 constexpr Seconds kGuideDelay = 0.05s;
 
-std::string thousands(int64_t number) {
-    return utils::thousands(static_cast<double>(number));
-}
+using utils::thousands;
 
 } // namespace
 

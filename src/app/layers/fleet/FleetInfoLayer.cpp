@@ -46,9 +46,7 @@ struct TierRow {
     std::vector<Ship> ships;
 };
 
-std::string thousands(int64_t number) {
-    return utils::thousands(static_cast<double>(number));
-}
+using utils::thousands;
 
 } // namespace
 

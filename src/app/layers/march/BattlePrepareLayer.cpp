@@ -32,9 +32,7 @@ constexpr std::string_view kAllianceObject = "OtherObject";
 /// What a fight costs when its opener names no cost.
 constexpr int kDefaultEnergy = 5;
 
-std::string thousands(int64_t number) {
-    return utils::thousands(static_cast<double>(number));
-}
+using utils::thousands;
 
 } // namespace
 

@@ -28,9 +28,7 @@ using rules::RallyAction;
 constexpr Seconds kArrowTurnTime = 0.1s;
 constexpr double kOpenAngle = 90;
 
-std::string thousands(int64_t number) {
-    return utils::thousands(static_cast<double>(number));
-}
+using utils::thousands;
 
 bool isArrived(const proto::RallyIngUnit& member) {
     return member.nMoveEndTime - gameTime() <= 0;

@@ -741,6 +741,19 @@ void fleetMarches(Features& features) {
         other(at(-7, -3), at(4, 5), MarchKind::Fight, 1221100, "Vex", 0, 0, 0);
         other(at(8, -6), player.basic().nBasePos, MarchKind::Fight, 3312100, "Kade", 0, alliance, RMAP_ITEM_TYPE_Ship);
     });
+    // The newest march's record again, as a later update would bring it, with the JSON's fields changed.
+    features.command("map-line-again [JSON]", [](Player& player, Arguments& args) {
+        const March* newest = nullptr;
+        for (const March& march : marches().active)
+            if (march.pid == player.basic().pid)
+                newest = &march;
+        if (!newest)
+            failWith("the player has no march");
+        RMap_Line line = newest->line;
+        if (!args.isEmpty())
+            readJson(RMap_Line::kType, &line, args.object());
+        sendLine(player, line);
+    });
     features.command("map-battle win|lose [SURVIVORS]", [](Player&, Arguments& args) {
         marches().nextWin = args.word() == "win" ? 1 : 0;
         if (!args.isEmpty())

@@ -108,8 +108,9 @@ void MapObjects::setClickPos(std::optional<Tile> tile) {
 template <class Record>
 void MapObjects::store(KindTable<Record>& table, std::vector<Record>& records, auto key, int dataType) {
     for (Record& record : records) {
+        // A drawn march is changed only by its battle's result: a later copy of its record would undo its way home.
         Received<Record> received{.data = std::move(record),
-                                  .updateFlag = dataType == 1 || dataType == 2,
+                                  .updateFlag = (dataType == 1 || dataType == 2) && table.kind != MapKind::MoveLine,
                                   .moveCityFlag = dataType == 3 && table.kind == MapKind::MainCity,
                                   .serial = nextSerial()};
         const int id = key(received.data);

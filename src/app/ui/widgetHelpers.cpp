@@ -3,6 +3,7 @@
 #include "app/config/ui/chat.h"
 #include "platform/action/actions.h"
 #include "platform/input/Input.h"
+#include "platform/layout/Placement.h"
 
 namespace brim::utils {
 
@@ -27,6 +28,13 @@ void setAllSwallowTouches(Node& root, bool swallows) {
         if (auto* widget = dynamic_cast<Widget*>(&node))
             widget->setSwallowTouches(swallows);
     });
+}
+
+void setPlacedWidth(Node& node, double width) {
+    auto& placement = *node.behaviour<Placement>();
+    BoxRules box = placement.rules();
+    box.width = {Length::Kind::Points, width};
+    placement.setRules(box);
 }
 
 void addScrollViewScrollBarEvent(ScrollView& view, Node& bar) {

@@ -11,6 +11,9 @@ void registerNodeTouchEvent(Node& node, Callback<void()> onEnded, Callback<void(
 
 void setAllSwallowTouches(Node& root, bool swallows);
 
+/// Fixes the width in points at which the node's layout places it, over what the layout says.
+void setPlacedWidth(Node& node, double width);
+
 /// Fades a scroll bar in while a finger is on the view, and out again a little after.
 void addScrollViewScrollBarEvent(ScrollView& view, Node& bar);
 

@@ -10,12 +10,12 @@
 #include "app/routes/mapJump.h"
 #include "app/ui/portraits.h"
 #include "app/ui/richText/RichText.h"
+#include "app/ui/widgetHelpers.h"
 #include "app/util/richMarkup.h"
 #include "app/util/times.h"
 #include "platform/action/actions.h"
 #include "platform/base/Json.h"
 #include "platform/base/containers.h"
-#include "platform/layout/Placement.h"
 #include "platform/widget/EditBox.h"
 #include "protocol/ProtocolConst.h"
 
@@ -52,13 +52,6 @@ std::optional<Tile> linkedTile(std::string_view text) {
         return std::nullopt;
     const Tile tile = utils::getPos((*link)["nPos"].asInt(-1));
     return tile.isOnMap() ? std::optional(tile) : std::nullopt;
-}
-
-void setWidth(Node& node, double width) {
-    auto& placement = *node.behaviour<Placement>();
-    BoxRules box = placement.rules();
-    box.width = {Length::Kind::Points, width};
-    placement.setRules(box);
 }
 
 void saveChannel(int channel) {
@@ -100,7 +93,7 @@ protected:
         const auto content = ChatBasicLayer::contentOf(*message, gLocalSaveData().isAutoTranslate);
         auto& text = row.root().get<RichText>("Rich_text");
         text.setString(content.markup);
-        setWidth(text, std::ceil(std::min(kBubbleTextWidth, text.measure(kBubbleTextWidth).width)) + 1);
+        utils::setPlacedWidth(text, std::ceil(std::min(kBubbleTextWidth, text.measure(kBubbleTextWidth).width)) + 1);
 
         auto& cell = dynamic_cast<Widget&>(row.root());
         if (content.tile)

@@ -10,10 +10,10 @@
 #include "app/ui/BasicLayer.h"
 #include "app/ui/list/BaseScrollView.h"
 #include "app/ui/portraits.h"
+#include "app/ui/widgetHelpers.h"
 #include "app/util/times.h"
 #include "framework/Audio.h"
 #include "platform/action/actions.h"
-#include "platform/layout/Placement.h"
 #include "platform/widget/CheckBox.h"
 #include "protocol/mail.h"
 
@@ -26,13 +26,6 @@ namespace {
 /// How far a row's content slides aside for its check box.
 constexpr double kCheckWidth = 70;
 constexpr Seconds kSlideTime = 0.3s;
-
-void setWidth(Node& node, double width) {
-    auto& placement = *node.behaviour<Placement>();
-    BoxRules box = placement.rules();
-    box.width = {Length::Kind::Points, width};
-    placement.setRules(box);
-}
 
 } // namespace
 
@@ -106,10 +99,11 @@ private:
             check.setVisible(_checkFlag);
             return;
         }
-        setWidth(room, from);
-        room.runAction(act::sequence(
-            act::tween(kSlideTime, room.bind([&room, from, to](double t) { setWidth(room, from + (to - from) * t); })),
-            act::call(room.bind([&check, shown = _checkFlag] { check.setVisible(shown); }))));
+        utils::setPlacedWidth(room, from);
+        room.runAction(act::sequence(act::tween(kSlideTime, room.bind([&room, from, to](double t) {
+                                         utils::setPlacedWidth(room, from + (to - from) * t);
+                                     })),
+                                     act::call(room.bind([&check, shown = _checkFlag] { check.setVisible(shown); }))));
     }
 
     void refreshIcon(WidgetsOf row, const Mail& mail) {

@@ -493,6 +493,11 @@ void stepOwn(Player& player, March& march, int64_t now) {
         if (march.phase == Phase::Out) {
             if (march.kind == MarchKind::Gather) {
                 startGathering(player, march, at);
+            } else if (march.kind == MarchKind::Scout) {
+                // It looks, sends its report and flies back the way it came.
+                if (march.reports)
+                    deliverScoutReport(player, reportOn(player, march.target));
+                headHome(player, march, at, march.target, march.travel);
             } else if (march.kind == MarchKind::Reinforce) {
                 deleteLine(player, march.line.nID);
                 march.phase = Phase::AtTarget;
@@ -585,19 +590,27 @@ void scout(Player& player, const CSDetectReq& request) {
     const int kind = objectKindAt(player, target);
     require(kind != 0, ErrorCode::NotPossibleNow);
     const RMap_Ship* base = baseAt(player, target);
-    const int march = startMarch(player, {.from = basic.nBasePos,
-                                          .to = target,
-                                          .kind = MarchKind::Scout,
-                                          .name = basic.strName,
-                                          .allianceFrom = basic.nGangID,
-                                          .allianceTo = base ? base->nGangID : 0,
-                                          .fromKind = RMAP_ITEM_TYPE_Ship,
-                                          .toKind = kind,
-                                          .seconds = scoutSeconds(basic.nBasePos, target)});
+    // The scout is a troop of the player's, so that its ship is known as his and it has its row in the list.
+    Troop troop{.nID = newTroopId(player),
+                .nState = TROOP_STATE_MOVE,
+                .nAllTime = scoutSeconds(basic.nBasePos, target),
+                .nTargetPos = target};
+    troop.nLineID = startMarch(player, {.from = basic.nBasePos,
+                                        .to = target,
+                                        .kind = MarchKind::Scout,
+                                        .name = basic.strName,
+                                        .allianceFrom = basic.nGangID,
+                                        .allianceTo = base ? base->nGangID : 0,
+                                        .fromKind = RMAP_ITEM_TYPE_Ship,
+                                        .toKind = kind,
+                                        .seconds = troop.nAllTime,
+                                        .troopId = troop.nID});
     for (March& each : marches().active)
-        if (each.line.nID == march)
+        if (each.line.nID == troop.nLineID)
             each.reports = true;
+    player.data().stTroop.vTroop.push_back(troop);
     player.send(SCDetectResp{.nOK = 1});
+    player.send(SCPushAddTroop{.stTroop = troop});
 }
 
 void scoutTime(Player& player, const CSDetectTimeReq& request) {

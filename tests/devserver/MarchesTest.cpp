@@ -289,7 +289,7 @@ TEST_F(MarchesTest, ARecallOrASpeedUpSendsTheFleetOnUnderANewLine) {
     EXPECT_EQ(lastChange(TROOP_CHANGE_DEL), 0);
 }
 
-TEST_F(MarchesTest, AScoutFliesOutAndItsReportComesByMail) {
+TEST_F(MarchesTest, AScoutIsAnOwnTroopThatSendsItsReportByMailAndFliesBack) {
     const RMap_Ship& base = area.vShip.at(area.vShip.size() > 1 && area.vShip[0].nPos == home ? 1 : 0);
     world->handle(*account, CSDetectTimeReq{.nPos = base.nPos});
     const int seconds = take<SCDetectTimeResp>().at(0).nTime;
@@ -299,12 +299,30 @@ TEST_F(MarchesTest, AScoutFliesOutAndItsReportComesByMail) {
     const RMap_Line line = take<SCLoadRMapResp>().at(0).stInfo.vLine.at(0);
     EXPECT_EQ(line.nAllTime, seconds);
     EXPECT_EQ(line.nTpFlag, LINE_TROOPFLAG_WAYOUT + LINE_TROOPFLAG_1);
+    // Its ship is the player's: the troop names its line.
+    const Troop troop = take<SCPushAddTroop>().at(0).stTroop;
+    EXPECT_EQ(troop.nLineID, line.nID);
+    EXPECT_EQ(troop.nState, TROOP_STATE_MOVE);
+    EXPECT_EQ(troop.nTargetPos, base.nPos);
+    sent.clear();
+    world->handle(*account, CSLineDetailReq{.nLnID = -1, .nTpID = troop.nID});
+    EXPECT_EQ(take<SCLineDetailResp>().at(0).nLnID, line.nID);
+
     pass(Seconds(seconds));
     const auto reports = take<SCDetectEMail>();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].text.playerName, base.sName);
     EXPECT_EQ(utils::getPos(base.nPos), (Tile{reports[0].text.x, reports[0].text.y}));
     EXPECT_FALSE(reports[0].text.vforces.vForces.at(0).vTeam.empty());
+    EXPECT_EQ(lastChange(TROOP_CHANGE_STATE), TROOP_STATE_BACK);
+    const RMap_Line back = take<SCLoadRMapResp>().at(0).stInfo.vLine.at(0);
+    EXPECT_EQ(back.nPos1, base.nPos);
+    EXPECT_EQ(back.nTpFlag, LINE_TROOPFLAG_1);
+    EXPECT_EQ(back.nAllTime, seconds);
+
+    pass(Seconds(seconds));
+    EXPECT_EQ(lastChange(TROOP_CHANGE_DEL), 0);
+    EXPECT_TRUE(account->user.stData.stTroop.vTroop.empty());
 }
 
 TEST_F(MarchesTest, ATroopNamesItsLineAndNeighboursAnswerForThemselves) {

@@ -52,7 +52,8 @@ public:
         if (_kind >= 0 && _kind < static_cast<int>(std::size(kResourceIcons)))
             image("Image_res").setFrame(kResourceIcons[static_cast<size_t>(_kind)]);
         setShown("Button_bonus", _kind != kCredits);
-        setShown("Panel_bonus", _kind != kCredits);
+        // The bonus's title and time stand only while a gathering bonus runs.
+        setShown("Panel_bonus", false);
         onTap("Button_bonus", [] {
             const auto& buff = table::city_buff_sheet::get(kGatherBuff);
             UIMgr().pushView(route::CityBuffListLayer{
@@ -120,6 +121,7 @@ private:
             return close();
         if (const auto buff = cityBuffSecondsLeft(kGatherBuff); buff != _shownBuff) {
             _shownBuff = buff;
+            setShown("Panel_bonus", _kind != kCredits && buff.has_value());
             get<TimeLeft>("Panel_bonus_time").show(buff);
         }
         showBonus();

@@ -158,14 +158,19 @@ void grantRewardGroup(Goods& goods, Player& player, int group, int times) {
         grantInto(goods, player, reward.id, int64_t{reward.count} * times);
 }
 
-void grantDrop(Goods& goods, Player& player, int dropId) {
+std::pair<int, int> drawDrop(Player& player, int dropId) {
     const auto& drop = required(table::drop_data::find(dropId));
     const auto weights = drop.freq();
     int roll = player.world().random().between(1, std::reduce(weights.begin(), weights.end()));
     size_t drawn = 0;
     while ((roll -= weights[drawn]) > 0)
         ++drawn;
-    grantInto(goods, player, drop.items()[drawn], drop.num()[drawn]);
+    return {drop.items()[drawn], drop.num()[drawn]};
+}
+
+void grantDrop(Goods& goods, Player& player, int dropId) {
+    const auto [id, count] = drawDrop(player, dropId);
+    grantInto(goods, player, id, count);
 }
 
 } // namespace brim::server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <utility>
 
 #include "devserver/core/Player.h"
 #include "tables/items_Item.h"
@@ -30,5 +31,7 @@ void grantInto(Goods& goods, Player& player, int id, int64_t count);
 void grantRewardGroup(Goods& goods, Player& player, int group, int times = 1);
 /// One entry of a row of drop_data, drawn by weight.
 void grantDrop(Goods& goods, Player& player, int dropId);
+/// The same draw, granting nothing yet: the item id and its count.
+std::pair<int, int> drawDrop(Player& player, int dropId);
 
 } // namespace brim::server

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
 #include "devserver/features/mailbox.h"
 #include "platform/base/Json.h"
@@ -283,4 +284,32 @@ void deliverScoutReport(Player& player, const EmailDetectPara& report) {
     post.deliver(post.report(Kind::Detect, SCDetectEMail{.text = report}, 0));
 }
 
+void deliverGatheringReport(Player& player, int tileId, int resource, int level, int64_t gain) {
+    const Tile tile = utils::getPos(tileId);
+    Postman post(player);
+    post.deliver(post.listed(
+        EMAIL_TYPE_ResReport,
+        Json::object({{"x", tile.x}, {"y", tile.y}, {"ResouceType", resource}, {"Level", level}, {"Gain", gain}}), 0));
+}
+
+void deliverMonsterReport(Player& player, const AlienFight& fight) {
+    const Tile tile = utils::getPos(fight.tileId);
+    Json items = Json::array();
+    for (const auto& [id, count] : fight.drops)
+        items.push(Json::object({{"id", id}, {"num", count}}));
+    const int drops = static_cast<int>(fight.drops.size());
+    Postman post(player);
+    post.deliver(post.listed(EMAIL_TYPE_MonsterReport,
+                             Json::object({{"x", tile.x},
+                                           {"y", tile.y},
+                                           {"MonsterID", fight.monsterId},
+                                           {"Level", fight.level},
+                                           {"Win", fight.isWon ? 1 : 0},
+                                           {"Damage", fight.shipsLost},
+                                           {"Power", fight.powerChange},
+                                           {"Alive", fight.shipsLeft},
+                                           {"dropGroup", Json::object({{"nCnt", drops}, {"vItems", std::move(items)}})},
+                                           {"isFirstKill", fight.isFirstKill ? 1 : 0}}),
+                             0));
+}
 } // namespace brim::server

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "devserver/core/Player.h"
 #include "protocol/mail.h"
@@ -19,5 +21,26 @@ void updateThread(Player& player, int chatId, int threadType, const std::string&
 
 /// Files the report of a scout that has reached its target, and brings it as a new mail comes.
 void deliverScoutReport(Player& player, const proto::EmailDetectPara& report);
+
+/// Files the report of a fleet that has come home from gathering at a point, and brings it.
+void deliverGatheringReport(Player& player, int tileId, int resource, int level, int64_t gain);
+
+/// What a fleet's fight with an alien came to.
+struct AlienFight {
+    int tileId = 0;
+    int monsterId = 0;
+    int level = 0;
+    bool isWon = false;
+    /// The highest level the player has beaten, raised by this fight.
+    bool isFirstKill = false;
+    int shipsLost = 0;
+    int shipsLeft = 0;
+    int64_t powerChange = 0;
+    /// Item ids and counts, which the fleet brings home.
+    std::vector<std::pair<int, int>> drops;
+};
+
+/// Files the report of a fight with an alien, and brings it.
+void deliverMonsterReport(Player& player, const AlienFight& fight);
 
 } // namespace brim::server

@@ -82,9 +82,12 @@ struct March {
     int64_t pointBegin = 0;
     int64_t planned = 0;
     int resourceKind = -1;
-    /// What it brings home: a resource, drops, and what it took from a base, by resource kind.
+    int pointLevel = 0;
+    /// What it brings home: a resource, drop groups still to draw, items drawn at a fight, and what it took from a
+    /// base, by resource kind.
     int64_t haul = 0;
     std::vector<int> drops;
+    std::vector<std::pair<int, int>> found;
     std::vector<std::pair<int, int64_t>> plunder;
     /// An alien it has killed, which leaves the map when the battle is over.
     int killedAlien = 0;
@@ -316,6 +319,7 @@ void startGathering(Player& player, March& march, int64_t at) {
     if (!row || (row->mapres_type() != kWormhole && !point->sName.empty() && point->sName != player.basic().strName))
         return headHome(player, march, at, march.target, march.travel);
     march.resourceKind = row->mapres_type();
+    march.pointLevel = row->mapres_lv();
     march.phase = Phase::AtTarget;
     march.workStart = at;
     if (march.resourceKind == kWormhole) {
@@ -356,19 +360,34 @@ void startGathering(Player& player, March& march, int64_t at) {
 }
 
 /// Losses of a lost fight: half of each type.
-void loseShips(Player& player, const March& march) {
+/// Halves the fleet. Answers the ships lost and the power that went with them.
+std::pair<int, int64_t> loseShips(Player& player, const March& march) {
     Troop* troop = troopOf(player, march.troopId);
     if (!troop)
-        return;
+        return {};
     SCPlayerInfoChange changes;
+    int ships = 0;
+    int64_t power = 0;
     for (FMItem& item : troop->stFM.vTroop) {
         const int lost = item.nCount / 2;
+        ships += lost;
+        if (const auto* ship = table::ship_ship::find(item.nExlID))
+            power += int64_t{lost} * ship->Pow();
         item.nCount -= lost;
         player.force(item.nExlID).nAlive -= lost;
         changes.vTroop.push_back(
             {.nID = troop->nID, .nType = TROOP_CHANGE_COUNT, .nIndex = item.nExlID, .nChangeTo = item.nCount});
     }
     player.send(std::move(changes));
+    return {ships, power};
+}
+
+int shipsOf(Player& player, const March& march) {
+    const Troop* troop = troopOf(player, march.troopId);
+    int ships = 0;
+    for (const FMItem& item : troop ? troop->stFM.vTroop : std::vector<FMItem>{})
+        ships += item.nCount;
+    return ships;
 }
 
 /// What a won fight takes from a base: a quarter of each of its stores, as much of it as half the fleet's load holds
@@ -411,19 +430,31 @@ void fight(Player& player, March& march, int64_t at) {
                        .nTpFlag = troopFlag(march.kind, survivors, false),
                        .nRetTime = travel + battleSeconds()};
     player.send(SCPushBatRelt{.stInfo = result});
-    if (isFought && !isWon)
-        loseShips(player, march);
-    if (alien && isWon) {
+    const auto [shipsLost, powerLost] = isFought && !isWon ? loseShips(player, march) : std::pair<int, int64_t>{};
+    if (alien) {
         const auto* row = table::map_monster_map_monster::find(alien->nID);
         const int level = row ? row->map_monsterlv() : 1;
-        player.basic().nMaxLevelMonsterKilled = std::max(player.basic().nMaxLevelMonsterKilled, level);
-        if (row) {
-            march.drops.push_back(row->map_monsteraward());
-            if (row->map_monster_drop1() > 0)
-                march.drops.push_back(-row->map_monster_drop1());
+        AlienFight report{.tileId = march.target,
+                          .monsterId = alien->nID,
+                          .level = level,
+                          .isWon = isWon,
+                          .isFirstKill = isWon && level > player.basic().nMaxLevelMonsterKilled,
+                          .shipsLost = shipsLost,
+                          .shipsLeft = shipsOf(player, march),
+                          .powerChange = -powerLost};
+        if (isWon) {
+            player.basic().nMaxLevelMonsterKilled = std::max(player.basic().nMaxLevelMonsterKilled, level);
+            // What the alien leaves is drawn now, for the report, and comes home with the fleet.
+            if (row) {
+                march.found.push_back(drawDrop(player, row->map_monsteraward()));
+                if (row->map_monster_drop1() > 0)
+                    march.found.emplace_back(row->map_monster_drop1(), 1);
+            }
+            report.drops = march.found;
+            march.killedAlien = march.target;
+            march.alienLeaves = at + battleSeconds();
         }
-        march.killedAlien = march.target;
-        march.alienLeaves = at + battleSeconds();
+        deliverMonsterReport(player, report);
     }
     if (isWon && march.line.nPointType % 10000 == RMAP_ITEM_TYPE_Ship)
         plunder(player, march);
@@ -462,13 +493,14 @@ void comeHome(Player& player, March& march) {
     for (const auto& [kind, amount] : march.plunder)
         player.grant(kind, amount);
     Goods goods;
-    for (const int drop : march.drops) {
-        // An item of the alien's list is written as its negative id; the rest are drop groups.
-        if (drop < 0)
-            grantInto(goods, player, -drop, 1);
-        else
-            grantDrop(goods, player, drop);
-    }
+    for (const int drop : march.drops)
+        grantDrop(goods, player, drop);
+    for (const auto& [id, count] : march.found)
+        grantInto(goods, player, id, count);
+    if (march.kind == MarchKind::Gather && march.resourceKind != kWormhole && march.haul > 0)
+        deliverGatheringReport(player, march.target,
+                               march.resourceKind == GAME_RESOURCE_TYPE_RMB ? rewardId::kCredits : march.resourceKind,
+                               march.pointLevel, march.haul);
     dropTroop(player, march.troopId);
     march.next = kNever;
     march.ends = player.now();

@@ -8,6 +8,7 @@
 #include "devserver/features/kingdom.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
+#include "platform/base/Json.h"
 #include "protocol/battle.h"
 #include "protocol/change.h"
 #include "protocol/commander.h"
@@ -60,6 +61,17 @@ protected:
         for (const auto& message : take<SCPlayerInfoChange>())
             changes.insert(changes.end(), message.vTroop.begin(), message.vTroop.end());
         return changes;
+    }
+
+    /// The body of the one mail of that type that came.
+    Json onlyMail(int type) {
+        std::vector<Json> bodies;
+        for (const auto& list : take<SCGetEmailListResp>())
+            for (const EMail& mail : list.stList.vEmail)
+                if (mail.nType == type)
+                    bodies.push_back(Json::parse(mail.text).value_or(Json()));
+        EXPECT_EQ(bodies.size(), 1u) << "mails of type " << type;
+        return bodies.empty() ? Json() : bodies[0];
     }
 
     std::optional<int> lastChange(int kind) {
@@ -178,11 +190,17 @@ TEST_F(MarchesTest, AGathererTakesItsPointFillsItsLoadAndComesHomeWithIt) {
     EXPECT_EQ(back.nTpFlag, 10);
     EXPECT_EQ(lastChange(TROOP_CHANGE_LineID), back.nID);
 
-    // Home: the troop is gone, and the haul is in the stores.
+    // Home: the troop is gone, the haul is in the stores, and its report comes by mail.
+    EXPECT_TRUE(take<SCGetEmailListResp>().empty());
     pass(Seconds(back.nAllTime));
     EXPECT_EQ(lastChange(TROOP_CHANGE_DEL), 0);
     EXPECT_TRUE(account->user.stData.stTroop.vTroop.empty());
     EXPECT_EQ(account->user.stData.stResouce.vRes.at(GAME_RESOURCE_TYPE_CRYSTAL).nValue, crystal + planned);
+    const Json report = onlyMail(EMAIL_TYPE_ResReport);
+    EXPECT_EQ((Tile{report["x"].asInt(), report["y"].asInt()}), utils::getPos(point.nPos));
+    EXPECT_EQ(report["ResouceType"].asInt(), 1);
+    EXPECT_EQ(report["Level"].asInt(), table::map_resource_data::get(point.nID).mapres_lv());
+    EXPECT_EQ(report["Gain"].asInt(), planned);
     world->handle(*account, CSRMapResDetailReq{.nPos = point.nPos});
     EXPECT_EQ(take<SCRMapResDetailResp>().at(0).stInfo.nResLeft, detail.nResBegin - planned);
 }
@@ -233,6 +251,18 @@ TEST_F(MarchesTest, AnAlienFightEndsAtArrivalAndTheLootComesHome) {
     EXPECT_EQ(result.nLnID, troop.nLineID);
     EXPECT_EQ(result.nWin, 1);
     EXPECT_EQ(basic().nMaxLevelMonsterKilled, level);
+    // Its report comes at once: a first kill, no ships lost, and what the fleet will bring.
+    const Json report = onlyMail(EMAIL_TYPE_MonsterReport);
+    EXPECT_EQ((Tile{report["x"].asInt(), report["y"].asInt()}), utils::getPos(alien.nPos));
+    EXPECT_EQ(report["MonsterID"].asInt(), alien.nID);
+    EXPECT_EQ(report["Level"].asInt(), level);
+    EXPECT_EQ(report["Win"].asInt(), 1);
+    EXPECT_EQ(report["isFirstKill"].asInt(), 1);
+    EXPECT_EQ(report["Damage"].asInt(), 0);
+    EXPECT_EQ(report["Alive"].asInt(), 100);
+    const Json drops = report["dropGroup"]["vItems"];
+    ASSERT_FALSE(drops.items().empty());
+    EXPECT_EQ(report["dropGroup"]["nCnt"].asInt(), static_cast<int>(drops.items().size()));
     EXPECT_EQ(lastChange(TROOP_CHANGE_STATE), TROOP_STATE_BACK);
     EXPECT_EQ(lastChange(TROOP_CHANGE_AllTime), result.nRetTime);
     // The alien stays until its battle is over.

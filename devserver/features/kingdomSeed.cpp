@@ -155,20 +155,31 @@ private:
     /// Names and plates keep their size on the screen while the map zooms out, so in the busiest views a castle's
     /// plate would lie over the point at its foot, and a signature over whatever stands just above its base. Points
     /// and aliens go from a castle's foot and from under the throne, whose picture is wider than its ground, and a base
-    /// so crowded keeps its words to itself. Nothing here is drawn at random either.
+    /// so crowded keeps its words to itself. A name stands at the foot of its tile, where the flag of a point just
+    /// below would rise over it, so the ring around a base and the tile under a point's or an alien's name stay
+    /// clear. Nothing here is drawn at random either.
     void clearPlates() {
         constexpr int kCastleReach = 2, kThroneReach = 3;
         const auto isSmall = [](const Site& site) { return site.kind == Kind::Point || site.kind == Kind::Alien; };
         std::vector<std::pair<Tile, int>> keepClear{{kThrone, kThroneReach}};
-        for (const auto& [anchor, site] : _sites)
+        std::set<int> underNames;
+        for (const auto& [anchor, site] : _sites) {
+            const Tile tile = utils::getPos(anchor);
             if (site.kind == Kind::Landmark && site.landmark.nType == RMAP_ITEM_TYPE_Castle)
-                keepClear.emplace_back(utils::getPos(anchor), kCastleReach);
+                keepClear.emplace_back(tile, kCastleReach);
+            else if (site.kind == Kind::Base)
+                for (const int ring : square(tile, -2, 1))
+                    underNames.insert(ring);
+            else if (isSmall(site) && site.side == 1)
+                underNames.insert(Tile{tile.x + 1, tile.y + 1}.id());
+        }
         std::erase_if(_sites, [&](const auto& other) {
             const Tile tile = utils::getPos(other.first);
-            return isSmall(other.second) && std::ranges::any_of(keepClear, [tile](const auto& clear) {
-                       const auto& [middle, reach] = clear;
-                       return std::abs(tile.x - middle.x) <= reach && std::abs(tile.y - middle.y) <= reach;
-                   });
+            return isSmall(other.second) &&
+                   (underNames.contains(other.first) || std::ranges::any_of(keepClear, [tile](const auto& clear) {
+                        const auto& [middle, reach] = clear;
+                        return std::abs(tile.x - middle.x) <= reach && std::abs(tile.y - middle.y) <= reach;
+                    }));
         });
         for (auto& [anchor, site] : _sites) {
             if (site.kind != Kind::Base || site.base.strSignature.empty())

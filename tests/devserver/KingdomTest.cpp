@@ -37,10 +37,15 @@ protected:
     void gather(const RMap_LoadInfo& info) {
         for (const auto& base : info.vShip)
             bases.insert_or_assign(base.nPos, base);
-        for (const auto& point : info.vRes)
+        for (const auto& point : info.vRes) {
             small.insert(point.nPos);
-        for (const auto& alien : info.vMons)
+            if (point.nID != kLargePoint && point.nID <= ELITEMINEEXCLEMINID)
+                named.insert(point.nPos);
+        }
+        for (const auto& alien : info.vMons) {
             small.insert(alien.nPos);
+            named.insert(alien.nPos);
+        }
         for (const auto& object : info.vObj)
             if (object.nType == RMAP_ITEM_TYPE_Castle)
                 castles.insert(object.nPos);
@@ -55,8 +60,11 @@ protected:
     GlobalVar language;
     TableStore tables;
     std::optional<World> world;
+    /// The point that covers four tiles.
+    static constexpr int kLargePoint = 41;
     std::map<int, RMap_Ship> bases;
-    std::set<int> small, castles;
+    /// Points and aliens; those of one tile, whose name stands at the tile's foot.
+    std::set<int> small, named, castles;
 };
 
 TEST_F(KingdomTest, TheCourtIsSeatedOnceEachClearOfTheThronesBuildings) {
@@ -85,6 +93,20 @@ TEST_F(KingdomTest, NoPointOrAlienStandsAtACastlesFootOrUnderTheThrone) {
             EXPECT_FALSE(std::abs(a.x - b.x) <= reach && std::abs(a.y - b.y) <= reach)
                 << "at " << b.x << "," << b.y << " by " << a.x << "," << a.y;
         }
+}
+
+// The flag of an occupied point rises over the name just above it.
+TEST_F(KingdomTest, NoPointOrAlienStandsInABasesRingOrUnderAnotherOnesName) {
+    ASSERT_FALSE(named.empty());
+    for (const int tile : small) {
+        const Tile at = utils::getPos(tile);
+        for (const auto& [anchor, base] : bases) {
+            const Tile b = utils::getPos(anchor);
+            EXPECT_FALSE(at.x >= b.x - 2 && at.x <= b.x + 1 && at.y >= b.y - 2 && at.y <= b.y + 1)
+                << "at " << at.x << "," << at.y << " by the base at " << b.x << "," << b.y;
+        }
+        EXPECT_FALSE(named.contains(Tile{at.x - 1, at.y - 1}.id())) << "under the name above " << at.x << "," << at.y;
+    }
 }
 
 // Turning the throne's war on or off names only the state and its end: the holder's badge and plate stay.

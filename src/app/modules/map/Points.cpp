@@ -6,6 +6,7 @@
 #include "app/ui/overlays.h"
 #include "app/util/host.h"
 #include "platform/animation/Armature.h"
+#include "platform/base/strings.h"
 #include "platform/scene/Sprite.h"
 #include "platform/text/Label.h"
 #include "protocol/ProtocolConst.h"
@@ -163,9 +164,10 @@ void PointDrawer::update(Drawn<proto::RMap_Res>& drawn) {
             writeEntries(entry, relationOf(entry.data, PointKind::Wormhole, MapObjects::viewer(), true), false);
         return;
     }
+    // The occupant stands on a second line, as when the point was first drawn; a free point has one line.
     if (auto* label = entry.label.as<Label>())
         label->setString(
-            getText("WorldMapResLvTips", std::to_string(row.mapres_lv()), row.res_name(), entry.data.sName));
+            trim(getText("WorldMapResLvTips", std::to_string(row.mapres_lv()), row.res_name(), entry.data.sName)));
     const int relation = relationOf(entry.data, kindOf(row), MapObjects::viewer());
     drawOccupant(entry, relation);
     if (isStillOurs)

@@ -145,7 +145,9 @@ void MapHud::actionUIAnim(bool isMove) {
 }
 
 void MapHud::changeTips(Vec2 d) {
-    if (_quietBox.contains(d) || inGuide || !WorldMap::isOwnKingdom()) {
+    // Over an open tile menu the arrow would take the taps meant for the menu's buttons.
+    const bool isMenuOpen = map.objects.isMenuOpen && map.objects.isMenuOpen();
+    if (_quietBox.contains(d) || inGuide || !WorldMap::isOwnKingdom() || isMenuOpen) {
         _arrow.setVisible(false);
         _arrow.setRotation(0);
         return;

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -7,6 +8,7 @@
 #include "app/config/tables/TableStore.h"
 #include "devserver/DevServer.h"
 #include "platform/base/Files.h"
+#include "platform/base/strings.h"
 
 namespace brim::server {
 namespace {
@@ -24,12 +26,24 @@ int serve(int argc, char** argv) {
     line.add_option("--data-dir", options.dataDir, "Where the accounts are kept")->type_name("DIR");
     line.add_option("--preset", options.preset, "What a new account starts with: new, veteran or max");
     line.add_option("--speed", options.speed, "Makes countdowns this many times shorter")->check(CLI::Range(0.01, 1e6));
+    std::filesystem::path commands;
+    line.add_option("--commands", commands,
+                    "A file of commands, one a line, as journeys give them after \"server\"; they apply to the "
+                    "account that logs in first")
+        ->check(CLI::ExistingFile)
+        ->type_name("FILE");
     CLI11_PARSE(line, argc, argv);
 
     const FileSystem fileSystem(files::defaultResourceFolder(), options.dataDir);
     const GlobalVar language;
     TableStore tables;
     DevServer server(options);
+    if (!commands.empty()) {
+        std::ifstream file(commands);
+        for (std::string command; std::getline(file, command);)
+            if (const std::string_view text = trim(command); !text.empty() && !text.starts_with('#'))
+                server.runCommand(text);
+    }
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { isStopping = true; });
     // ./run waits for these lines.

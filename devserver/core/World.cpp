@@ -130,6 +130,9 @@ void World::actOnCurrent(Action action) {
 
 void World::logIn(Account& account) {
     _currentPid = account.pid();
+    // What was asked before anybody played, when the account was already there.
+    for (const Action& action : std::exchange(_waitingActions, {}))
+        act(account, action);
     Player player(*this, account, serverTime());
     change(player, [](Player& arriving) {
         for (const auto greet : Features::all()._greeters)

@@ -114,6 +114,18 @@ TEST_F(WorldTest, TimersRunOnWhileTheServerIsDown) {
     EXPECT_EQ(full.nCurFinTime, full.nAllTime);
 }
 
+// A command given before anybody plays, as the stand-in's command file gives them, reaches an account that was
+// already there when it logs in, and is part of its login record.
+TEST_F(WorldTest, WhatWasAskedBeforeAnyLoginReachesTheFirstAccountToLogIn) {
+    const std::string token = account().token;
+    restart();
+    world->actOnCurrent([](Player& player) { player.basic().nGangID = 7; });
+    EXPECT_EQ(required(world->findByToken(token)).user.stData.stBasic.nGangID, 0);
+    sent.clear();
+    world->logIn(required(world->findByToken(token)));
+    EXPECT_EQ(sent.at(0).get<SCUserData>().stData.stBasic.nGangID, 7);
+}
+
 // The merchant renews his four wares on the turns of the server's clock, with no request and no countdown of the
 // client's, and the refresh after a renewal is free again.
 TEST_F(WorldTest, TheMerchantRenewsOnTheServersClock) {

@@ -65,6 +65,30 @@ PathLine lineBetween(Vec2 from, Vec2 to, double fromReach, double toReach) {
             .angle = -std::atan2(along.y, along.x) * 180 / std::numbers::pi};
 }
 
+double reachPastCaptions(Vec2 centre, Vec2 other, double reach, std::span<const Rect> captions) {
+    const Vec2 along = other - centre;
+    const double distance = std::hypot(along.x, along.y);
+    if (distance <= 0)
+        return reach;
+    // Where the line, as a ray from the centre, enters and leaves each box, in points from the centre.
+    const auto slab = [distance](double start, double step, double low, double high, double& in, double& out) {
+        if (std::abs(step) < 1e-9)
+            return start >= low && start <= high;
+        double near = (low - start) / step * distance, far = (high - start) / step * distance;
+        if (near > far)
+            std::swap(near, far);
+        in = std::max(in, near);
+        out = std::min(out, far);
+        return in <= out;
+    };
+    for (const Rect& box : captions) {
+        double in = 0, out = distance;
+        if (slab(centre.x, along.x, box.x, box.right(), in, out) && slab(centre.y, along.y, box.y, box.top(), in, out))
+            reach = std::max(reach, out);
+    }
+    return reach;
+}
+
 std::optional<int> Carousel::moveUp() {
     return startMove(+1, _chapters, 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/base/Geometry.h"
@@ -44,6 +45,9 @@ struct PathLine {
     double angle = 0;
 };
 PathLine lineBetween(Vec2 from, Vec2 to, double fromReach, double toReach);
+/// How far from a node's centre the line towards `other` must start so as to leave each of the node's captions clear:
+/// at least `reach`, and beyond where the line leaves the last caption that it would cross.
+double reachPastCaptions(Vec2 centre, Vec2 other, double reach, std::span<const Rect> captions);
 
 /// The chapter cards: the centred one in the middle, its neighbours beside it. A swipe acts only at rest, and one past
 /// either end holds until a swipe back.

@@ -1,3 +1,6 @@
+#include <array>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "app/rules/campaign.h"
@@ -43,6 +46,23 @@ TEST(CampaignPath, ALineEndsShortOfBothNodes) {
     EXPECT_DOUBLE_EQ(line.middle.y, 90);
     EXPECT_DOUBLE_EQ(line.angle, -90);
     EXPECT_DOUBLE_EQ(lineBetween({0, 0}, {10, 0}, 2, 2).angle, 0);
+}
+
+TEST(CampaignPath, ALineStartsPastTheCaptionsThatItWouldCross) {
+    // A node at the origin with its name below it, from y -70 to -50.
+    const std::array<Rect, 1> name{Rect(-60, -70, 120, 20)};
+    const struct {
+        Vec2 other;
+        double reach;
+    } cases[] = {
+        {{100, 200}, 50},                   // away from the name: the ring's reach holds
+        {{-30, -300}, std::hypot(7, 70)},   // down through the name, past its bottom edge
+        {{-100, -100}, std::hypot(60, 60)}, // in at its top, out at its left end
+        {{-300, -30}, 50},                  // passing beside it
+        {{0, 0}, 50},                       // no line
+    };
+    for (const auto& [other, reach] : cases)
+        EXPECT_NEAR(reachPastCaptions({0, 0}, other, 50, name), reach, 1e-9) << other.x << "," << other.y;
 }
 
 TEST(CampaignChapters, TheLastChapterStandsForAFinishedCampaign) {

@@ -30,6 +30,8 @@ namespace ui = uiConfig;
 constexpr double kChapterOpacity = 170;
 constexpr double kChapterRaise = 140;
 constexpr double kLineThickness = 1.5;
+/// Points of clear space that a line keeps around a node's name and state.
+constexpr double kCaptionRoom = 6;
 constexpr Seconds kArrowFade = 0.5s;
 constexpr Seconds kGuideDelay = 0.05s;
 constexpr Seconds kJumpTime = 0.01s;
@@ -254,6 +256,9 @@ private:
     }
 
     void updateLine() {
+        // The captions stand where their states have put them.
+        for (const LevelNode& level : _uiList)
+            doLayout(*level.node);
         for (size_t i = 0; i + 1 < _uiList.size(); ++i) {
             const LevelNode& from = _uiList[i];
             const LevelNode& to = _uiList[i + 1];
@@ -261,7 +266,11 @@ private:
                 const double icon = WidgetsOf(*level.node).node("Image_icon").size().width;
                 return icon / 2 + (level.isBoss ? ui::dungeonBossOffsetR : ui::dungeonMonsterOffsetR);
             };
-            const rules::PathLine line = rules::lineBetween(iconCentre(from), iconCentre(to), reach(from), reach(to));
+            // The line stops short of each planet's ring and of the names and states that it would cross.
+            const Vec2 start = iconCentre(from), end = iconCentre(to);
+            const rules::PathLine line =
+                rules::lineBetween(start, end, rules::reachPastCaptions(start, end, reach(from), captionsOf(from)),
+                                   rules::reachPastCaptions(end, start, reach(to), captionsOf(to)));
             auto image = make<Image>();
             image->setFrame("xg_bjx01.png");
             const Size frame = image->size();
@@ -271,6 +280,22 @@ private:
             image->setZ(-1);
             scroll().inner().addChild(std::move(image));
         }
+    }
+
+    /// A node's name and state as they are inked, with a little room around, in the path's space.
+    std::vector<Rect> captionsOf(const LevelNode& level) const {
+        std::vector<Rect> boxes;
+        const Node& inner = scroll().inner();
+        for (const std::string_view name : {"Text_name", "Text_cleared", "Text_current", "Text_locked"}) {
+            const Text& text = WidgetsOf(*level.node).text(name);
+            if (!text.isVisible())
+                continue;
+            const Vec2 centre = inner.toLocal(text.toWorld(text.localBox().center()));
+            const Size ink = text.textSize();
+            boxes.emplace_back(centre.x - ink.width / 2 - kCaptionRoom, centre.y - ink.height / 2 - kCaptionRoom,
+                               ink.width + 2 * kCaptionRoom, ink.height + 2 * kCaptionRoom);
+        }
+        return boxes;
     }
 
     /// In the path's space.

@@ -136,6 +136,16 @@ COMMAND("expect-hidden", "PATH") {
     awaitHidden(journey, journey.patience, args.word());
 }
 
+COMMAND("expect-on-screen", "PATH") {
+    expectOfNode(journey, args.word(), [](const Node& node) {
+        const Rect box = node.worldBox();
+        const bool isInside =
+            box.x >= 0 && box.y >= 0 && box.right() <= screenSize().width && box.top() <= screenSize().height;
+        return unless(isInside, "reaches past the screen's edge: {:.0f},{:.0f} to {:.0f},{:.0f}", box.x, box.y,
+                      box.right(), box.top());
+    });
+}
+
 COMMAND("expect-count", "PATH COUNT") {
     const std::string path = args.word();
     const Json count = args.value();

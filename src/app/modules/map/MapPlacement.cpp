@@ -50,6 +50,8 @@ constexpr Seconds kPulse = 1s;
 constexpr int kPulseTag = 8110;
 /// The ghost's buttons stand above it, and keep their size on the screen whatever the zoom.
 constexpr Vec2 kControlsOffset{0, 150};
+/// The least room that the ghost's buttons keep from the screen's edges.
+constexpr double kScreenMargin = 8;
 constexpr int kMarkerZ = -1;
 constexpr int kCastle = 102;
 constexpr Size kFlagGrip{256, 128};
@@ -124,10 +126,28 @@ void MapPlacement::exit() {
 
 void MapPlacement::tick() {
     const double scale = 1 / std::max(map.camera.scale(), 0.01);
-    if (_controls && isShown())
+    if (_controls && isShown()) {
         _controls->setScale(scale);
-    if (_buildingControls && isShown())
+        keepOnScreen(*_controls);
+    }
+    if (_buildingControls && isShown()) {
         _buildingControls->setScale(scale);
+        keepOnScreen(*_buildingControls);
+    }
+}
+
+void MapPlacement::keepOnScreen(Node& controls) {
+    controls.setPosition(kControlsOffset);
+    const Rect box = controls.worldBox();
+    const Size screen = screenSize();
+    const auto push = [](double low, double high, double limit) {
+        if (low < kScreenMargin)
+            return kScreenMargin - low;
+        return std::min(0.0, limit - kScreenMargin - high);
+    };
+    const Vec2 shift{push(box.x, box.right(), screen.width), push(box.y, box.top(), screen.height)};
+    if (shift != Vec2())
+        controls.setWorldPosition(controls.worldPosition() + shift);
 }
 
 Vec2 MapPlacement::ghostAt(rules::PlacementKind kind, Tile anchor) {
@@ -336,6 +356,7 @@ bool MapPlacement::MoveMC(Vec2 offset) {
         _building->setPosition(_ghostPos);
         _ring->setPosition(ghostAt(_record->kind, anchor));
     }
+    tick();
     // The site is judged again only on a new tile.
     if (anchor == _record->anchor) {
         for (const Ref<Sprite>& marker : _markers)

@@ -61,6 +61,8 @@ private:
     /// Lays the markers under the footprint and answers whether all its tiles are free.
     bool setMoveMCTile(bool atEntry);
     void actionMCUI(bool isFree);
+    /// Slides the ghost's buttons from their place beside it just as far as keeps them wholly on the screen.
+    static void keepOnScreen(Node& controls);
     /// Glides the map as little as shows the ghost and its buttons between the bars.
     void reveal();
     void showPrice();

@@ -71,6 +71,7 @@ public:
         _map->add<worldMap::MapBattle>(*_lines);
         _map->add<worldMap::MapBackdrop>();
         auto& mapHud = _map->add<worldMap::MapHud>();
+        _hud = &mapHud;
         _map->add<worldMap::MapBookmarks>();
         _map->add<worldMap::TroopList>();
         _guide = &_map->add<worldMap::MapGuide>(mapHud, menu);
@@ -141,6 +142,7 @@ public:
         _placement->displayAlicanceBuilding(tileId, buildType);
     }
     void gudieStep() override { _guide->gudieStep(); }
+    void showTopBars(bool isShown) override { _hud->showTopBars(isShown); }
     bool isHaveSelfLine(int tileId) const override { return _lines && _lines->isHaveSelfLine(tileId); }
     bool isHaveMoveToLine(int tileId) const override { return _lines && _lines->isHaveMoveToLine(tileId); }
     WorldMap& world() override { return *_map; }
@@ -179,6 +181,7 @@ private:
     std::optional<worldMap::LineDrawer> _lines;
     worldMap::MapPlacement* _placement = nullptr;
     worldMap::MapGuide* _guide = nullptr;
+    worldMap::MapHud* _hud = nullptr;
     Handle<Node> _curtain;
     Seconds _flushPeriod{};
     bool _hasLeft = false;

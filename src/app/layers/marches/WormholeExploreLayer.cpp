@@ -1,6 +1,7 @@
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/routes/map.h"
 #include "app/ui/BasicLayer.h"
+#include "app/ui/stack/UIManager.h"
 #include "app/util/times.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/march.h"
@@ -22,6 +23,18 @@ public:
         });
         everyFrame([this] { follow(); });
         follow();
+    }
+
+    // Its title bar stands where the map's top bars would be, and they hide under it.
+    void onEnter() override {
+        BasicLayer::onEnter();
+        if (auto* map = UIMgr().find<route::ResMapLayer>())
+            map->showTopBars(false);
+    }
+    void onExit() override {
+        if (auto* map = UIMgr().find<route::ResMapLayer>())
+            map->showTopBars(true);
+        BasicLayer::onExit();
     }
 
 private:

@@ -144,6 +144,19 @@ void MapHud::actionUIAnim(bool isMove) {
     }
 }
 
+void MapHud::showTopBars(bool isShown) {
+    if (isShown) {
+        for (Node* bar : std::exchange(_hiddenBars, {}))
+            bar->setVisible(true);
+        return;
+    }
+    for (const char* name : kTopGroup)
+        if (Node* bar = map.hud.find<Node>(name); bar && bar->isVisible()) {
+            bar->setVisible(false);
+            _hiddenBars.push_back(bar);
+        }
+}
+
 void MapHud::changeTips(Vec2 d) {
     // Over an open tile menu the arrow would take the taps meant for the menu's buttons.
     const bool isMenuOpen = map.objects.isMenuOpen && map.objects.isMenuOpen();

@@ -22,6 +22,10 @@ public:
     void show() override;
     void tick() override;
 
+    /// Hides the bars at the top, for a screen over the map with a title bar of its own; showing them again brings
+    /// back only those that it hid.
+    void showTopBars(bool isShown);
+
     /// The arrow hides while the guide plays a step of its own.
     bool inGuide = false;
 
@@ -41,6 +45,7 @@ private:
     void changeText(int tiles);
 
     std::vector<Slider> _sliders;
+    std::vector<Node*> _hiddenBars;
     Node& _arrow;
     Text& _distance;
     std::optional<int> _shownDistance;

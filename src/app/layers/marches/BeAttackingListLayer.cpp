@@ -241,7 +241,7 @@ private:
         const proto::BattleRallySide& attacker = battle->stAttk;
         header.root().get<Portrait>("Panel_head").show(attacker.stIcon);
         header.setText("Text_name", attacker.strName);
-        header.setText("Text_level", "Lv " + std::to_string(attacker.nPlayerLv));
+        header.setText("Text_level", getText("common_level", attacker.nPlayerLv));
         showLink(header, "Button_pos", attacker.nPos);
         showTarget(header, *battle, "Button_target_pos");
         followDetail(*battle);

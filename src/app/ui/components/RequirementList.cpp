@@ -51,7 +51,10 @@ public:
 
     void operator()(const need::Level& level) const {
         showSubject(level.icon, level.name);
-        showAmounts(level.level, level.needed, [](double number) { return getText("requirement_level", number); });
+        // One text of both levels says the word once: "Lv.14 / 15".
+        showAmounts(
+            level.level, level.needed, [](double number) { return getText("requirement_level", number); },
+            [](double held, double needed) { return getText("requirement_levels", held, needed); });
         showHelp("requirement_go", level.onGo);
     }
 
@@ -78,23 +81,24 @@ private:
         setText("Text_name", name);
     }
 
-    void showAmounts(int64_t heldCount, int64_t neededCount, std::string (*format)(double)) const {
+    void showAmounts(int64_t heldCount, int64_t neededCount, std::string (*format)(double),
+                     std::string (*formatBoth)(double, double) = nullptr) const {
         const auto held = static_cast<double>(heldCount), needed = static_cast<double>(neededCount);
-        showFigures(format(held), format(needed), held >= needed, held < needed ? held / needed : 1);
-    }
-
-    void showFigures(const std::string& held, const std::string& needed, bool isMet, double fraction) const {
+        const bool isMet = held >= needed;
         _row.setFrame(isMet ? "row.png" : "row_short.png");
         // Right to left, two labels side by side would read the needed amount first: one text keeps "held / needed"
         // in its reading order, whatever the amounts are written in.
         const bool isOneText = utils::writesRightToLeft();
-        setText("Text_held", isOneText ? held + " / " + needed : held, isMet ? "text" : "short");
+        const std::string shown = !isOneText   ? format(held)
+                                  : formatBoth ? formatBoth(held, needed)
+                                               : format(held) + " / " + format(needed);
+        setText("Text_held", shown, isMet ? "text" : "short");
         setShown("Text_needed", !isOneText);
-        setText("Text_needed", "/ " + needed);
+        setText("Text_needed", "/ " + format(needed));
         setShown("Image_tick", isMet);
         setShown("Bar_met", isMet);
         setShown("Bar_short", !isMet);
-        bar("Bar_short").setFraction(fraction);
+        bar("Bar_short").setFraction(held < needed ? held / needed : 1);
     }
 
     void showHelp(std::string_view textKey, Callback<void()> help) const {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "app/config/language.h"
 #include "app/config/text.h"
 
 namespace brim::utils {
@@ -56,6 +57,11 @@ std::optional<CalendarTime> localTime(double stamp) {
 }
 
 std::string dateAndTimeText(double stamp) {
+    // The standard form names the day and the month in English, so other languages write the date in figures.
+    if (currentLanguage() != "en") {
+        const auto time = localTime(stamp);
+        return time ? time->dateText() + ' ' + time->timeText() : std::string();
+    }
     const auto fields = localFields(stamp);
     char text[64];
     std::string date(text, fields ? std::strftime(text, sizeof text, "%c", &*fields) : 0);

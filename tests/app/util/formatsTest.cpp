@@ -42,6 +42,10 @@ TEST(Formats, NumbersAndDaysAreWrittenAsEachLanguageWritesThem) {
     run.systemLanguage = "ru";
     EXPECT_EQ(thousands(1234567), "1\u00a0234\u00a0567");
     EXPECT_EQ(durationText(49h + 1s), "2д 01:00:01");
+    // The standard date names its day and month in English: elsewhere it is written in figures.
+    EXPECT_EQ(dateAndTimeText(1457341500), "2016-3-7 09:05:00");
+    run.systemLanguage = "en";
+    EXPECT_EQ(dateAndTimeText(1457341500), "Mon Mar 7 09:05:00 2016");
     for (const auto& [language, mark] : {std::pair{"de", ','}, {"ru", ','}, {"fr", ','}, {"ja", '.'}, {"tw", '.'}}) {
         run.systemLanguage = language;
         const std::string point(1, mark);

@@ -46,6 +46,12 @@ void setPrices(Player& player) {
             .nShoppingNedRmb = rules::wishPrice(type, paidToday(player))};
 }
 
+/// An upgrade of the air supply brings bigger drops at once; the free wishes of its level wait for the next day.
+void reprice(Player& player) {
+    if (wellOf(player).vWishingWellItemBaseInfo.size() == kResources)
+        setPrices(player);
+}
+
 void startDay(Player& player) {
     const int free = rules::freeWishes(airSupplyLevel(player));
     wellOf(player).wishingWellUseInfo = {.nShopingWishNums = rules::wishesADay() - free, .nFreeWishNums = free};
@@ -137,6 +143,7 @@ void wishing(Features& features) {
         scheduleNewDay(player);
     });
     features.onLogin(open);
+    features.derive(reprice);
 
     features.command("wish-next MULTIPLIER", [](Player& player, Arguments& args) {
         player.account().notes.set(kNextMultipleNote, args.integer());

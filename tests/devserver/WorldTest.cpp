@@ -160,6 +160,33 @@ TEST_F(WorldTest, AWareIsPaidByAnAmountEqualToItsPrice) {
     EXPECT_EQ(sent.back().name(), "SCSMShopBuyResp");
 }
 
+// A drop brings what the air supply's level names in its details, and an upgrade makes the next drop bigger at once.
+TEST_F(WorldTest, AWishBringsTheDropOfTheAirSupplysLevel) {
+    const auto offered = [this](int type) {
+        return data().stWishingWellIInfo.vWishingWellItemBaseInfo.at(static_cast<size_t>(type)).nBaseRewardValue;
+    };
+    const int level = data().stBuilding.vItem[buildingSlot::kAirSupply].nLevel;
+    const auto& row = *rules::levelRow(buildingType::kAirSupply, level);
+    EXPECT_EQ(offered(GAME_RESOURCE_TYPE_CRYSTAL), row.building_para1());
+    EXPECT_EQ(offered(GAME_RESOURCE_TYPE_ANTIMASTER), row.building_para4());
+
+    world->handle(account(), CSWishingWellReq{.nType = GAME_RESOURCE_TYPE_GAS});
+    const auto granted = sent.back().get<SCWishingWellResp>();
+    EXPECT_EQ(granted.nValue, row.building_para3() * granted.nMultiple);
+
+    sent.clear();
+    world->handle(account(), CSBldDirectLevelupReq{buildingSlot::kAirSupply});
+    const auto& next = *rules::levelRow(buildingType::kAirSupply, level + 1);
+    EXPECT_EQ(offered(GAME_RESOURCE_TYPE_CRYSTAL), next.building_para1());
+    const auto push = std::ranges::find(sent, "SCPlayerInfoChange", &Message::name);
+    ASSERT_NE(push, sent.end());
+    const auto items = push->get<SCPlayerInfoChange>().vItems;
+    EXPECT_TRUE(std::ranges::any_of(items, [&](const ItemChangeItem& item) {
+        return item.nType == WISH_REWARD_BASE_VALUE_CHANGED && int(item.nID) == GAME_RESOURCE_TYPE_CRYSTAL &&
+               int(item.nChangeTo) == next.building_para1();
+    }));
+}
+
 TEST_F(WorldTest, ThePresetsHaveTheirCommandCenters) {
     for (const auto& [name, level] : {std::pair("new", 2), {"veteran", 15}, {"max", 30}}) {
         world->setPreset(name);

@@ -17,7 +17,6 @@ constexpr int kWishesADayParameter = 8;
 constexpr int kFirstUnlockParameter = 4;
 
 /// By resource type: antimatter, crystal, electricity, gas.
-constexpr std::array kAmountPerLevel = {120, 1500, 1500, 500};
 constexpr std::array kBasePrice = {60, 20, 20, 40};
 constexpr int kPriceStep = 5;
 constexpr int kHighestPrice = 500;
@@ -38,7 +37,22 @@ int freeWishes(int airSupplyLevel) {
 }
 
 int wishAmount(int airSupplyLevel, int resourceType) {
-    return kAmountPerLevel[slotOf(resourceType)] * std::max(airSupplyLevel, 1);
+    // The level's figures are one drop of crystal, electricity, gas and antimatter, as its details show them.
+    const auto* row = levelRow(buildingType::kAirSupply, airSupplyLevel);
+    if (!row)
+        return 0;
+    switch (resourceType) {
+    case GAME_RESOURCE_TYPE_CRYSTAL:
+        return row->building_para1();
+    case GAME_RESOURCE_TYPE_ELEC:
+        return row->building_para2();
+    case GAME_RESOURCE_TYPE_GAS:
+        return row->building_para3();
+    case GAME_RESOURCE_TYPE_ANTIMASTER:
+        return row->building_para4();
+    default:
+        return 0;
+    }
 }
 
 int wishPrice(int resourceType, int paidWishes) {

@@ -11,7 +11,8 @@ namespace brim::rules {
 int wishesADay();
 /// The free wishes that the air supply grants at its level; none before it is built.
 int freeWishes(int airSupplyLevel);
-/// The amount of a resource (a GAME_RESOURCE_TYPE) that one plain wish grants.
+/// The amount of a resource (a GAME_RESOURCE_TYPE) that one plain wish grants at the air supply's level; none before
+/// it is built.
 int wishAmount(int airSupplyLevel, int resourceType);
 /// In credits, after this many paid wishes of the day.
 int wishPrice(int resourceType, int paidWishes);

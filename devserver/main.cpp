@@ -1,5 +1,8 @@
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -17,6 +20,34 @@ constexpr auto kPollInterval = 5ms;
 
 volatile std::sig_atomic_t isStopping = false;
 
+/// A file of commands that is followed while the server runs: the lines it holds at the start, then each line written
+/// to its end later, so that a player can bring on an ally's rally or an attack with `echo ... >> FILE`.
+class CommandFile {
+public:
+    explicit CommandFile(const std::filesystem::path& path) : _file(path) {}
+
+    /// Runs every whole line that has come since the last call; with `isAll`, a last line without its end too.
+    void runNew(DevServer& server, bool isAll = false) {
+        _file.clear();
+        for (char next; _file.get(next);)
+            if (next == '\n')
+                run(server, std::exchange(_line, {}));
+            else
+                _line += next;
+        if (isAll)
+            run(server, std::exchange(_line, {}));
+    }
+
+private:
+    static void run(DevServer& server, const std::string& line) {
+        if (const std::string_view text = trim(line); !text.empty() && !text.starts_with('#'))
+            server.runCommand(text);
+    }
+
+    std::ifstream _file;
+    std::string _line;
+};
+
 int serve(int argc, char** argv) {
     Options options{.portalPort = 30020, .gamePort = 30021, .dataDir = files::defaultWritableFolder() / "devserver"};
     CLI::App line("Stands in for Brimwold's portal and game server, on this machine only.", "brimwold-devserver");
@@ -29,7 +60,7 @@ int serve(int argc, char** argv) {
     std::filesystem::path commands;
     line.add_option("--commands", commands,
                     "A file of commands, one a line, as journeys give them after \"server\"; they apply to the "
-                    "account that logs in first")
+                    "account that logs in first, and lines added to the file later to the account playing then")
         ->check(CLI::ExistingFile)
         ->type_name("FILE");
     CLI11_PARSE(line, argc, argv);
@@ -38,19 +69,24 @@ int serve(int argc, char** argv) {
     const GlobalVar language;
     TableStore tables;
     DevServer server(options);
-    if (!commands.empty()) {
-        std::ifstream file(commands);
-        for (std::string command; std::getline(file, command);)
-            if (const std::string_view text = trim(command); !text.empty() && !text.starts_with('#'))
-                server.runCommand(text);
-    }
+    std::optional<CommandFile> commandFile;
+    if (!commands.empty())
+        commandFile.emplace(commands).runNew(server, true);
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { isStopping = true; });
     // ./run waits for these lines.
     fmt::print("portal {}\npatch-key {}\n", server.portalEntry(), server.patches().publicKey());
     std::fflush(stdout);
-    for (; !isStopping; std::this_thread::sleep_for(kPollInterval))
+    for (; !isStopping; std::this_thread::sleep_for(kPollInterval)) {
         server.poll();
+        if (commandFile)
+            try {
+                commandFile->runNew(server);
+            } catch (const std::exception& error) {
+                // A mistyped line costs only itself.
+                fmt::print(stderr, "brimwold-devserver: {}\n", error.what());
+            }
+    }
     return EXIT_SUCCESS;
 }
 

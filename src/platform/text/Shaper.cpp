@@ -71,10 +71,27 @@ bool isPartOfWord(UChar32 code) {
     }
 }
 
+/// A bracket that reads from the right is drawn as its pair, which the shaper puts in its place. A font whose
+/// right-to-left alternates hold those pairs as well (the game's own does) would turn it back, so they stay off for
+/// such a bracket. `first` is the index of the run's first unit in the text, by which the shaper counts.
+void keepMirrors(std::u16string_view run, size_t first, const FontFace& face, std::vector<hb_feature_t>& features) {
+    for (size_t i = 0; i < run.size(); ++i) {
+        const UChar32 code = run[i];
+        if (U16_IS_SURROGATE(code) || !u_isMirrored(code))
+            continue;
+        if (const UChar32 pair = u_charMirror(code); pair != code && face.has(static_cast<char32_t>(pair)))
+            features.push_back({.tag = HB_TAG('r', 't', 'l', 'a'),
+                                .value = 0,
+                                .start = static_cast<unsigned>(first + i),
+                                .end = static_cast<unsigned>(first + i + 1)});
+    }
+}
+
 } // namespace
 
 struct Shaper::Libraries {
     std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer{hb_buffer_create(), hb_buffer_destroy};
+    std::vector<hb_feature_t> features;
     icu::LocalUBiDiPointer bidi{ubidi_open()};
     icu::LocalUBreakIteratorPointer lineBreaks;
 };
@@ -218,7 +235,11 @@ void Shaper::shapeRun(size_t begin, size_t end, const TextStyle& style) {
     hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_set_script(buffer, script);
     hb_buffer_set_language(buffer, hb_language_from_string(fonts().language().c_str(), -1));
-    hb_shape(first.face->shaper(), buffer, nullptr, 0);
+    std::vector<hb_feature_t>& features = _libraries->features;
+    features.clear();
+    if (rightToLeft)
+        keepMirrors(std::u16string_view(_text).substr(begin, end - begin), begin, *first.face, features);
+    hb_shape(first.face->shaper(), buffer, features.data(), static_cast<unsigned>(features.size()));
     if (rightToLeft)
         hb_buffer_reverse(buffer);
 

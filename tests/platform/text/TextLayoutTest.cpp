@@ -77,6 +77,33 @@ TEST(TextLayout, ReadsFromTheRightWhereTheLanguageDoes) {
     }
 }
 
+/// A bracket that reads from the right is drawn as its pair, in every font: an alliance's tag before a name in
+/// Arabic reads "name[TAG]", not "name]TAG[".
+TEST(TextLayout, MirrorsBracketsThatReadFromTheRight) {
+    const auto glyphOf = [](std::string_view character, const TextStyle& style) {
+        return TextLayout(character, style).glyphs()[0].id;
+    };
+    const struct {
+        std::string_view text, bracket, drawnAs;
+    } cases[] = {
+        {"[ORB]قاعدتي", "[", "]"},
+        {"[ORB]قاعدتي", "]", "["},
+        {"قاعدتي (5)", "(", ")"},
+        {"قاعدتي (5)", ")", "("},
+    };
+    for (const TextStyle& style : {TextStyle{.font = FontKind::Game, .bold = true}, TextStyle{.font = FontKind::Game},
+                                   TextStyle{.font = FontKind::System}})
+        for (const auto& [text, bracket, drawnAs] : cases) {
+            fonts().setLanguage("ar");
+            const TextLayout layout(text, style);
+            fonts().setLanguage("en");
+            const auto at = static_cast<uint32_t>(text.find(bracket));
+            const auto glyph = std::ranges::find(layout.glyphs(), at, &PlacedGlyph::cluster);
+            ASSERT_NE(glyph, layout.glyphs().end()) << text;
+            EXPECT_EQ(glyph->id, glyphOf(drawnAs, style)) << text << ' ' << bracket << " bold " << style.bold;
+        }
+}
+
 TEST(TextLayout, StartsAtTheRightWhereTheLanguageReadsFromThere) {
     const struct {
         std::string_view language;

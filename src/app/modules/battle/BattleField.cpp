@@ -470,9 +470,9 @@ void BattleField::onAttackSound(const Actor&, const baseSkillData& skill) {
     playSFX(skill._Skill_atk_sfx);
 }
 
-void BattleField::playOnce(Node& holder, const std::optional<Effect>& effect, Vec2 at, bool mirrored) {
+Armature* BattleField::playOnce(Node& holder, const std::optional<Effect>& effect, Vec2 at, bool mirrored) {
     if (!effect)
-        return;
+        return nullptr;
     auto armature = poolManager().armature(effect->armature, effect->movement);
     armature->setPosition(holder.toLocal(at));
     armature->setScale({mirrored ? -1.0 : 1.0, 1.0});
@@ -480,6 +480,7 @@ void BattleField::playOnce(Node& holder, const std::optional<Effect>& effect, Ve
     Armature& shown = holder.addChild(armature);
     shown.play(effect->movement);
     shown.onComplete(bind([&shown] { poolManager().intoPool(shown); }));
+    return &shown;
 }
 
 void BattleField::onShot(const Shot& shot, const baseSkillData& skill) {
@@ -882,7 +883,11 @@ void BattleField::onBossDown(const Actor& actor, bool fled) {
         stack.arm->setPosition({});
         stack.arm->setDisplayMaterial(nullptr);
         stack.drift.reset();
-        playOnce(node, Effect{std::string(kCommonEffect), "common_dead"}, node.worldPosition(), false);
+        // Beaten, not wrecked: its hull flares and bursts where it stands, but does not break in two.
+        if (Armature* blast =
+                playOnce(node, Effect{std::string(kCommonEffect), "common_dead"}, node.worldPosition(), false))
+            if (Bone* halves = blast->findBone("wreck"))
+                halves->setVisible(false);
         playSFX("sound/battle_shipcrash1.wav");
         node.setZ(-1);
         const Vec2 away = failBossPlayer(_screen);

@@ -177,7 +177,8 @@ private:
     void bob(Stack& stack, Seconds elapsed);
     void flash(Stack& stack);
     void addNumberEffect(double number, Vec2 at, gb_num_type kind);
-    void playOnce(Node& holder, const std::optional<Effect>& effect, Vec2 at, bool mirrored);
+    /// Plays an effect once on `holder` at a point of the screen; it goes back to its pool when done.
+    Armature* playOnce(Node& holder, const std::optional<Effect>& effect, Vec2 at, bool mirrored);
     void wreck(int actor);
     /// Moves every shot on its way by a frame, and puts away those that have rested.
     void flyShots(Seconds elapsed);

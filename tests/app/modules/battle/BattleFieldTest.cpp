@@ -44,6 +44,7 @@ protected:
                 return actor;
         throw std::logic_error("no such stack");
     }
+    Fight& fight() const { return *_fight; }
     FightView& view() const { return *_field; }
     BattleField& field() const { return *_field; }
     /// As the scene draws the fight on a short screen: smaller, about a point.
@@ -154,6 +155,32 @@ TEST_F(BattleFieldTest, BonesAreFoundByNameOrAnsweredAsMinusOne) {
     EXPECT_EQ(place, bone->displayBox().origin());
     EXPECT_EQ(getArmAnimBoneXY(*beam, "no_such_bone"), Vec2(-1, -1));
     EXPECT_EQ(getArmAnimBoneXYAndArm(*beam, "no_such_bone").second, nullptr);
+}
+
+// The first level's boss flees at half its hull: it flares where it stands, in its own colours, with no halves of a
+// wrecked hull on it, and then flies away.
+TEST_F(BattleFieldTest, AFleeingBossFlaresButIsNotWrecked) {
+    fight().playToEnd();
+    const auto boss = std::ranges::find(fight().actors(), Actor::Kind::boss, &Actor::kind);
+    ASSERT_NE(boss, fight().actors().end());
+    view().onBossEnter(*boss, 1s, 3s);
+    advance(3.5s);
+    view().onBossDown(*boss, true);
+    Node& node = *field().nodeOf(boss->id);
+    const auto blasts = [&node] {
+        std::vector<Armature*> found;
+        for (Node* child : node.children())
+            if (auto* armature = dynamic_cast<Armature*>(child); armature && armature->findBone("wreck"))
+                found.push_back(armature);
+        return found;
+    };
+    ASSERT_EQ(blasts().size(), 1u);
+    EXPECT_FALSE(blasts().front()->findBone("wreck")->isVisible());
+    EXPECT_TRUE(blasts().front()->findBone("heat")->isVisible());
+    advance(1s);
+    EXPECT_FALSE(blasts().front()->findBone("wreck")->isVisible());
+    advance(battleConfig::boss_esp_delay + 4s);
+    EXPECT_FALSE(node.isVisible());
 }
 
 // On a screen too short for the whole fight it is drawn smaller; every kind of shot still lands where it was aimed, 10

@@ -55,12 +55,19 @@ constexpr ShipPath enemyShipPath(size_t slot, Size screen) {
     return {corner - own.init, corner - own.place, corner - own.end};
 }
 
+/// The boss's way in, in the fight's own frame, 640 wide: up its middle line.
 inline constexpr ShipPath bossPath{{320, 0}, {320, 850}, {320, 850}};
 inline constexpr double initBossPlayerOrginScale = 0.25;
 
+/// How far the boss stands from its place in the fight's frame on a screen: on the screen's middle line, over the
+/// fleets, however wide the screen is.
+constexpr Vec2 bossShift(Size screen) {
+    return {screen.width / 2 - bossPath.place.x, 0};
+}
+
 /// Where a boss flees to.
 constexpr Vec2 failBossPlayer(Size screen) {
-    return {320, screen.height + 800};
+    return {screen.width / 2, screen.height + 800};
 }
 
 /// The wait before the first, the second and each further ship of a side flies in or out.

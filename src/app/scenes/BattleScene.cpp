@@ -59,7 +59,7 @@ double fieldScale(Size screen) {
 
 /// The point of the screen that stays where it is as the fight scales: on the boss's line, halfway up.
 Vec2 fieldPivot(Size screen) {
-    return {bossPath.place.x, screen.height / 2};
+    return {screen.width / 2, screen.height / 2};
 }
 
 } // namespace

@@ -110,7 +110,7 @@ Node* BattleField::nodeOf(int actor) const {
 
 Vec2 BattleField::placeOf(const Actor& actor) const {
     if (actor.kind == Actor::Kind::boss || actor.kind == Actor::Kind::part)
-        return actor.path.place;
+        return actor.path.place + bossShift(_screen);
     return (actor.isEnemy() ? enemyShipPath(actor.slot(), _screen) : ownShipPath(actor.slot(), _screen)).place;
 }
 
@@ -121,7 +121,7 @@ Vec2 BattleField::aimOf(const Actor& actor) const {
                       _looks.between(hurtRandomPartY.low, hurtRandomPartY.high));
     if (const Node* boss = nodeOf(actor.parent))
         return boss->toWorld(bossBoneAt(actor.bone) + jitter);
-    return onScreen(actor.path.place + jitter);
+    return onScreen(placeOf(actor) + jitter);
 }
 
 BattleField::Stack& BattleField::stackOf(const Actor& actor) {
@@ -400,7 +400,7 @@ void BattleField::onFlyIn(const Actor& actor, Seconds wait, Seconds flight) {
 }
 
 void BattleField::onBossEnter(const Actor& actor, Seconds flight, Seconds growth) {
-    Stack& stack = makeStack(actor, actor.path.init);
+    Stack& stack = makeStack(actor, actor.path.init + bossShift(_screen));
     Node& node = *stack.node;
     node.setScale(initBossPlayerOrginScale);
     setAnim(stack, "_move");
@@ -426,12 +426,12 @@ void BattleField::onBossEnter(const Actor& actor, Seconds flight, Seconds growth
     _host.displayBossHPBar(actor_cfg::boss_Hp_bar_Fill_time);
     playSFX("sound/ig_intobattle.wav");
     node.runAction(
-        act::spawn(act::moveTo(flight, actor.path.place, cubicOut()),
+        act::spawn(act::moveTo(flight, placeOf(actor), cubicOut()),
                    act::sequence(act::scaleTo(growth, 1.0, cubicOut()), act::call(bind([this, id = actor.id] {
                                      Stack& boss = _stacks.at(id);
                                      setAnim(boss, "_idle");
                                      onBossHull(_fight->actor(id));
-                                     startDrift(boss, _fight->actor(id).path.place);
+                                     startDrift(boss, placeOf(_fight->actor(id)));
                                  })))),
         moveActionTag);
 }
@@ -892,7 +892,7 @@ void BattleField::onBossDown(const Actor& actor, bool fled) {
         node.setZ(-1);
         const Vec2 away = failBossPlayer(_screen);
         const Seconds flight =
-            battleMath::getDTByTwoPosByLength(actor.path.place, away, actor_cfg::move_speed.count()) * 1s;
+            battleMath::getDTByTwoPosByLength(placeOf(actor), away, actor_cfg::move_speed.count()) * 1s;
         node.runAction(act::sequence(act::delay(boss_esp_delay), act::call(bind([this, id = actor.id] {
                                          setAnim(_stacks.at(id), "_move", true);
                                          playSFX("sound/tutorail_shotship.wav");
@@ -926,9 +926,10 @@ void BattleField::flyOut(const Fight& fight, Seconds ownWait) {
                 continue;
             Stack& stack = stackOf(*actor);
             // The boss stays at its place, which is also where its way out ends.
-            const ShipPath path = actor->kind == Actor::Kind::boss ? actor->path
-                                  : isPlayer                       ? ownShipPath(slot, _screen)
-                                                                   : enemyShipPath(slot, _screen);
+            const ShipPath path = actor->kind == Actor::Kind::boss
+                                      ? ShipPath{placeOf(*actor), placeOf(*actor), placeOf(*actor)}
+                                  : isPlayer ? ownShipPath(slot, _screen)
+                                             : enemyShipPath(slot, _screen);
             stack.node->runAction(
                 act::sequence(
                     act::delay(wait), act::call(bind([this, id = actor->id] {

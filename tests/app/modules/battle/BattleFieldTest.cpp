@@ -27,15 +27,23 @@ protected:
         _fight = std::make_unique<Fight>(FightSetup{.levelId = 110101, .stFM = fleet, .unitLimit = 2000, .seed = 1});
         Node& battle = scene().add<Node>();
         _battle = battle;
+        _field = fieldOn(battle, {640, 1136});
+    }
+
+    /// A field over the fight on layers of its own under `battle`, for a screen of that size.
+    std::unique_ptr<BattleField> fieldOn(Node& battle, Size screen) {
         const auto layer = [&]() -> Node& { return battle.add<Node>(); };
-        _front = layer();
-        _field = std::make_unique<BattleField>(FieldLayers{.effectBackGround = layer(),
-                                                           .actorLayer = layer(),
-                                                           .effectFrontGround = *_front,
-                                                           .numbers = layer(),
-                                                           .actorUI = layer()},
-                                               *this, Size{640, 1136}, _looks);
-        _field->build(*_fight);
+        Node& front = layer();
+        if (!_front)
+            _front = front;
+        auto field = std::make_unique<BattleField>(FieldLayers{.effectBackGround = layer(),
+                                                               .actorLayer = layer(),
+                                                               .effectFrontGround = front,
+                                                               .numbers = layer(),
+                                                               .actorUI = layer()},
+                                                   *this, screen, _looks);
+        field->build(*_fight);
+        return field;
     }
 
     const Actor& stack(bool isEnemy, int slot) const {
@@ -181,6 +189,29 @@ TEST_F(BattleFieldTest, AFleeingBossFlaresButIsNotWrecked) {
     EXPECT_FALSE(blasts().front()->findBone("wreck")->isVisible());
     advance(battleConfig::boss_esp_delay + 4s);
     EXPECT_FALSE(node.isVisible());
+}
+
+// The boss comes in, stands and flees on the screen's middle line, over the fleets' middle slot, on a screen of any
+// width.
+TEST_F(BattleFieldTest, TheBossStandsOverTheFleetsOnAnyScreen) {
+    fight().playToEnd();
+    const auto boss = std::ranges::find(fight().actors(), Actor::Kind::boss, &Actor::kind);
+    ASSERT_NE(boss, fight().actors().end());
+    for (const Size screen : {Size{640, 1136}, Size{768, 1024}}) {
+        const auto field = fieldOn(scene().add<Node>(), screen);
+        FightView& shown = *field;
+        const double middle = battleConfig::ownShipPath(2, screen).place.x;
+        shown.onBossEnter(*boss, 1s, 3s);
+        Node& node = *field->nodeOf(boss->id);
+        EXPECT_EQ(node.position().x, middle) << screen.width;
+        advance(1.5s);
+        EXPECT_EQ(node.position(), Vec2(middle, 850)) << screen.width;
+        advance(2s);
+        shown.onBossDown(*boss, true);
+        advance(battleConfig::boss_esp_delay + 3s);
+        EXPECT_EQ(node.position(), battleConfig::failBossPlayer(screen)) << screen.width;
+        EXPECT_EQ(battleConfig::failBossPlayer(screen).x, middle) << screen.width;
+    }
 }
 
 // On a screen too short for the whole fight it is drawn smaller; every kind of shot still lands where it was aimed, 10

@@ -412,6 +412,19 @@ void plunder(Player& player, March& march) {
             march.plunder.emplace_back(store.kind, taken);
 }
 
+/// A rally's fleet, which flew out at the rally's pace, flies home at its slowest ship's, as an attack of its own
+/// would come back.
+int rallyHomeSeconds(Player& player, const March& march) {
+    int slowest = 0;
+    if (const Troop* troop = troopOf(player, march.troopId))
+        for (const FMItem& item : troop->stFM.vTroop)
+            if (const auto* ship = table::ship_ship::find(item.nExlID))
+                slowest = slowest == 0 ? ship->MoveSpeed() : std::min(slowest, ship->MoveSpeed());
+    const auto seconds =
+        rules::travelSeconds(rules::marchDistance(march.target, march.home), slowest, rules::DispatchKind::other);
+    return seconds ? std::max(1, static_cast<int>(std::lround(*seconds))) : travelSeconds(march.target, march.home);
+}
+
 void fight(Player& player, March& march, int64_t at) {
     Marches& all = marches();
     RMap_Line& line = march.line;
@@ -424,7 +437,7 @@ void fight(Player& player, March& march, int64_t at) {
     const int survivors = all.nextSurvivors.value_or(isWon || !isFought ? fleet : halved(fleet));
     all.nextWin.reset();
     all.nextSurvivors.reset();
-    const int travel = march.home ? travelSeconds(march.target, march.home) : march.travel;
+    const int travel = march.home ? rallyHomeSeconds(player, march) : march.travel;
     BtResutInfo result{.nLnID = line.nID,
                        .nWin = isWon ? 1 : 0,
                        .nTpFlag = troopFlag(march.kind, survivors, false),

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/config/GlobalVar.h"
+#include "app/config/mapConfig.h"
 #include "app/config/tables/TableStore.h"
 #include "app/rules/fleetSelection.h"
 #include "app/util/tiles.h"
@@ -446,8 +447,15 @@ TEST_F(MarchesTest, ALedRallyWaitsFliesOutFightsAndItsFleetComesHome) {
     EXPECT_EQ(landing, static_cast<uint32_t>(clock.wall().count()) + left);
 
     pass(Seconds(left));
-    EXPECT_EQ(take<SCPushBatRelt>().at(0).stInfo.nWin, 1);
+    const BtResutInfo result = take<SCPushBatRelt>().at(0).stInfo;
+    EXPECT_EQ(result.nWin, 1);
     EXPECT_EQ(lastChange(TROOP_CHANGE_STATE), TROOP_STATE_BACK);
+    // Home at its own ships' pace, not the rally's: as long as they take from the base to the target, after the fight.
+    using namespace mapConfig;
+    const auto fought = battle2ndMoveWaitTime + canResumeBattleTime + all_back_time;
+    EXPECT_EQ(result.nRetTime,
+              std::lround(rules::marchDistance(base.nPos, home) / static_cast<double>(ship().MoveSpeed())) +
+                  std::lround(fought.count()));
     pass(Seconds(*lastChange(TROOP_CHANGE_AllTime)));
     pass(1s);
     EXPECT_TRUE(account->user.stData.stTroop.vTroop.empty());

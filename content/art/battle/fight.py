@@ -1,7 +1,10 @@
 """A campaign fight: the stacks of each class and tier, the aliens, the boss, their bars, the space behind them,
 and the armatures that move them. The attack movements' events fall where battleConfig.h says."""
+import base64
 import math
 import random
+import struct
+import zlib
 
 from art.battle.aliens import alien_ship, boss
 from drawing.fonts import bitmap_font
@@ -96,14 +99,49 @@ def stars(seed, count, size, base=False):
     return s
 
 
-def cloud(seed, size, frequency):
-    """Pale wisps that repeat on every side; the fight tints them."""
+def cloud(seed, size, cells, gain):
+    """Pale wisps that repeat on every side, so that a scrolled layer shows no seam; the fight tints them. Fractal
+    noise over a lattice of `cells` that wraps at the edges, at a quarter of the size, smoothed as it is scaled up;
+    `gain` sets how dense the brightest wisps are."""
+    side = size // 4
+    rng = random.Random(seed)
+    octaves = []
+    for octave in range(4):
+        count = cells << octave
+        angles = [[rng.uniform(0, 2 * math.pi) for _ in range(count)] for _ in range(count)]
+        octaves.append((count, [[(math.cos(a), math.sin(a)) for a in row] for row in angles], 0.5 ** octave))
+
+    def gradient_noise(u, v, count, gradients):
+        x0, y0 = int(u), int(v)
+        fx, fy = u - x0, v - y0
+        sx, sy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+
+        def dot(ix, iy, dx, dy):
+            gx, gy = gradients[iy % count][ix % count]
+            return gx * dx + gy * dy
+
+        top = dot(x0, y0, fx, fy) + sx * (dot(x0 + 1, y0, fx - 1, fy) - dot(x0, y0, fx, fy))
+        bottom = dot(x0, y0 + 1, fx, fy - 1) + sx * (dot(x0 + 1, y0 + 1, fx - 1, fy - 1) - dot(x0, y0 + 1, fx, fy - 1))
+        return top + sy * (bottom - top)
+
+    rows = []
+    for y in range(side):
+        row = bytearray(b"\0")
+        for x in range(side):
+            n = sum(weight * gradient_noise(x / side * count, y / side * count, count, gradients)
+                    for count, gradients, weight in octaves)
+            alpha = max(0.0, min(1.0, (n - 0.04) * gain))
+            row += bytes((255, 255, 255, round(alpha * 255)))
+        rows.append(bytes(row))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0))
+           + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
     s = Scene()
-    fid = f"wisp{seed}"
-    s.add(f'<filter id="{fid}" x="0" y="0" width="100%" height="100%"><feTurbulence type="fractalNoise" '
-          f'baseFrequency="{frequency}" numOctaves="4" seed="{seed}" stitchTiles="stitch"/>'
-          f'<feColorMatrix values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 1.9 -0.95"/></filter>')
-    s.add(f'<rect x="0" y="0" width="{size}" height="{size}" filter="url(#{fid})"/>')
+    s.add(f'<image width="{size}" height="{size}" preserveAspectRatio="none" '
+          f'href="data:image/png;base64,{base64.b64encode(png).decode()}"/>')
     return s
 
 
@@ -175,8 +213,8 @@ def bars():
 def space():
     yield Picture("battle_bg_space.jpg", stars(5, 220, 512, base=True).svg(0, 0, 512, 512), density=1, jpeg=True)
     yield Picture("battle_bg_star.png", stars(9, 160, 512).svg(0, 0, 512, 512), density=1, alone=True)
-    yield Picture("battle_bg_cloud1.png", cloud(3, 512, "0.006").svg(0, 0, 512, 512), density=1, alone=True)
-    yield Picture("battle_bg_cloud22.png", cloud(8, 512, "0.004").svg(0, 0, 512, 512), density=1, alone=True)
+    yield Picture("battle_bg_cloud1.png", cloud(3, 512, 3, 1.5).svg(0, 0, 512, 512), density=1, alone=True)
+    yield Picture("battle_bg_cloud22.png", cloud(8, 512, 2, 1.5).svg(0, 0, 512, 512), density=1, alone=True)
     palettes = (("#b04ad0", "#ee6bff"), ("#2fb4e8", "#4fe3ff"), ("#7a5288", "#d97bff"), ("#2f74d8", "#86c8ff"),
                 ("#ff7a30", "#ffc247"), ("#1aa35b", "#86ff6b"))
     for number, colours in enumerate(palettes):

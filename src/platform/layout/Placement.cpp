@@ -270,29 +270,37 @@ private:
     }
 
     void keepTo(const Rect& parentRoom) {
-        const Rect room = inset(parentRoom, _rules.margin);
+        const bool isMirrored = _rules.atReadingSide && fonts().readsRightToLeft();
+        const Insets margin = isMirrored ? Insets{.left = _rules.margin.right,
+                                                  .top = _rules.margin.top,
+                                                  .right = _rules.margin.left,
+                                                  .bottom = _rules.margin.bottom}
+                                         : _rules.margin;
+        const Rect room = inset(parentRoom, margin);
         // Only its own rules bound what stands at a position: the parent may be a mere point.
         const bool isBounded = !_rules.position && !parentRoom.isEmpty();
         const Size size =
             sizeIn(isBounded || _rules.width.kind != Kind::Content ? room.size() : Size(kUnbounded, room.height));
         resize(size);
-        const Vec2 at = _rules.at.value_or(kCenter);
+        const Vec2 given = _rules.at.value_or(kCenter);
+        const Vec2 at = isMirrored ? Vec2(1 - given.x, given.y) : given;
+        const Vec2 offset = isMirrored ? Vec2(-_rules.offset.x, _rules.offset.y) : _rules.offset;
         if (_rules.position)
-            moveTo(*_rules.position + _rules.offset);
+            moveTo(*_rules.position + offset);
         else
-            moveCornerTo(room.origin() + room.size().at(at) - size.at(at));
+            moveCornerTo(room.origin() + room.size().at(at) - size.at(at), offset);
     }
 
     void occupy(const Rect& outer) {
         const Rect box = inset(outer, _rules.margin);
         resize(box.size());
-        moveCornerTo(box.origin());
+        moveCornerTo(box.origin(), _rules.offset);
     }
 
     /// Corners fall on whole points, which keeps edges and letters sharp.
-    void moveCornerTo(Vec2 corner) {
+    void moveCornerTo(Vec2 corner, Vec2 offset) {
         const Vec2 whole(std::round(corner.x), std::round(corner.y));
-        moveTo(whole + _rules.offset + _placement._givenSize->at(_node.anchor()));
+        moveTo(whole + offset + _placement._givenSize->at(_node.anchor()));
     }
 
     void moveTo(Vec2 position) {

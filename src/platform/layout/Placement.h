@@ -33,6 +33,9 @@ struct BoxRules {
     Vec2 offset;
     /// The point of the parent that the same point of this node keeps to. It takes the node out of a flow.
     std::optional<Vec2> at;
+    /// `at` names the side where lines start or end: where the language reads from the right, left and right change
+    /// places, and so do the margins and offset beside them.
+    bool atReadingSide = false;
     /// Where the node's anchor lies, whatever the parent does.
     std::optional<Vec2> position;
     /// Across the parent's flow, in place of the parent's `align`.

@@ -1,4 +1,8 @@
 #include "platform/layout/elements.h"
+
+#include <array>
+
+#include "platform/text/Fonts.h"
 #include "platform/widget/Widget.h"
 
 namespace brim {
@@ -34,10 +38,17 @@ void readLengths(BoxRules& rules, const Element& element) {
         rules.height = parseLength(element, *height);
 }
 
-std::optional<Vec2> readSpot(const Element& element) {
-    const auto spot = element.choice<int>(
-        "at", {"bottom-left", "bottom", "bottom-right", "left", "center", "right", "top-left", "top", "top-right"});
-    return spot ? std::optional(Vec2(*spot % 3, *spot / 3) / 2) : std::nullopt;
+/// `start` and `end` are the sides where lines start and end: left and right, unless the language reads from the right.
+void readSpot(BoxRules& rules, const Element& element) {
+    constexpr std::array kReadingSides{0, 2, 3, 5, 6, 8};
+    const auto spot = element.choice<size_t>("at", {"bottom-left", "bottom", "bottom-right", "left", "center", "right",
+                                                    "top-left", "top", "top-right", "bottom-start", "bottom-end",
+                                                    "start", "end", "top-start", "top-end"});
+    if (!spot)
+        return;
+    const size_t onGrid = *spot < 9 ? *spot : kReadingSides.at(*spot - 9);
+    rules.at = Vec2(static_cast<double>(onGrid % 3), static_cast<double>(onGrid / 3)) / 2;
+    rules.atReadingSide = *spot >= 9;
 }
 
 std::optional<Align> readAlign(const Element& element, std::string_view name) {
@@ -66,7 +77,9 @@ void readNodeAttributes(Node& node, const Element& element) {
     node.setOpacity(element.number("opacity").value_or(node.opacity()));
     node.setColor(element.color("tint").value_or(node.color()));
     node.setGrey(element.flag("grey").value_or(false));
-    node.setFlippedX(element.flag("flipX").value_or(false));
+    // A picture that points along a line (an arrow to what comes next, the way back) turns with the reading.
+    const bool turnsWithReading = element.choice<int>("mirror", {"reading"}).has_value();
+    node.setFlippedX(element.flag("flipX").value_or(false) != (turnsWithReading && fonts().readsRightToLeft()));
     node.setFlippedY(element.flag("flipY").value_or(false));
     node.setClipping(element.flag("clip").value_or(node.isClipping()));
     node.setBlend(element.choice<Blend>("blend", {"normal", "add", "replace", "multiply"}).value_or(node.blend()));
@@ -81,7 +94,7 @@ BoxRules readBoxRules(const Element& element) {
     rules.mostHeight = element.number("maxHeight");
     rules.margin = element.insets("margin").value_or(Insets());
     rules.offset = element.pair("offset").value_or(Vec2());
-    rules.at = readSpot(element);
+    readSpot(rules, element);
     rules.position = element.pair("position");
     rules.alignSelf = readAlign(element, "self");
 
@@ -109,8 +122,14 @@ TextStyle readTextStyle(const Element& element) {
     style.outline.width = element.number("outline").value_or(0);
     style.outline.color = element.color("outlineColor").value_or(style.outline.color);
     style.shadow.offset = element.pair("shadow").value_or(Vec2());
-    style.align = element.choice<TextAlign>("textAlign", {"left", "center", "right"}).value_or(style.align);
     style.keepsAlignment = element.choice<bool>("order", {"reading", "fixed"}).value_or(false);
+    // "end" is where lines end: the right, or the left in a language that reads from the right.
+    if (const auto align = element.choice<int>("textAlign", {"left", "center", "right", "end"}); align == 3) {
+        style.align = fonts().readsRightToLeft() ? TextAlign::Left : TextAlign::Right;
+        style.keepsAlignment = true;
+    } else if (align) {
+        style.align = static_cast<TextAlign>(*align);
+    }
     style.verticalAlign =
         element.choice<VerticalAlign>("textVAlign", {"top", "middle", "bottom"}).value_or(style.verticalAlign);
     style.letterSpacing = element.number("letterSpacing").value_or(0);

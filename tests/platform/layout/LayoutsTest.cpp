@@ -79,6 +79,39 @@ TEST_F(LayoutsTest, RowsRunFromTheRightWhereTheLanguageReadsFromThere) {
     EXPECT_EQ(minus.x, 0);
 }
 
+/// A title bar's back button stands where lines start, and its arrow points the way they read.
+TEST_F(LayoutsTest, ReadingSidesAndMirroredPicturesChangePlacesWhereTheLanguageReadsFromTheRight) {
+    constexpr std::string_view kBar = R"(<Panel size="fill">
+               <Panel name="back" size="40 20" at="top-start" margin="6 8 0 2" offset="3 0" mirror="reading"/>
+               <Panel name="corner" size="30 20" at="end" margin="0 5 0 0"/>
+               <Panel name="left" size="20" at="bottom-left" margin="0 0 0 4"/>
+               <Panel name="previous" size="20" at="bottom" flipX="true" mirror="reading"/>
+               <Text name="caption" text="=Fleet" textAlign="end" size="200 20" at="top"/>
+             </Panel>)";
+    const struct {
+        std::string_view language;
+        double back, corner, left;
+        bool isBackFlipped, isPreviousFlipped, isCaptionRight;
+    } cases[] = {
+        {"en", 2 + 3, 400 - 5 - 30, 4, false, true, true},
+        {"ar", 400 - 2 - 40 - 3, 5, 4, true, false, false},
+    };
+    for (const auto& c : cases) {
+        fonts().setLanguage(c.language);
+        Node& bar = build(kBar);
+        const TextLayout& caption = dynamic_cast<const TextBlock&>(bar.get("caption")).textLayout();
+        const double captionX = caption.lines()[0].bounds.x;
+        fonts().setLanguage("en");
+        EXPECT_EQ(captionX > 100, c.isCaptionRight) << c.language;
+        EXPECT_EQ(box("back"), Rect(c.back, 300 - 6 - 20, 40, 20)) << c.language;
+        EXPECT_EQ(box("corner").x, c.corner) << c.language;
+        EXPECT_EQ(box("left").x, c.left) << c.language;
+        EXPECT_EQ(bar.get("back").isFlippedX(), c.isBackFlipped) << c.language;
+        EXPECT_EQ(bar.get("previous").isFlippedX(), c.isPreviousFlipped) << c.language;
+        bar.removeFromParent();
+    }
+}
+
 TEST_F(LayoutsTest, ACloneFollowsItsContentAndKeepsWhatCodeMoved) {
     Node& model = build(R"(<Column width="200">
                              <Text name="words" style="body" text="=One line"/>

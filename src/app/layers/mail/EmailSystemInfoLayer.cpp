@@ -1,3 +1,4 @@
+#include "app/config/language.h"
 #include "app/data/mail/EmailMgr.h"
 #include "app/routes/mail.h"
 #include "app/ui/BasicLayer.h"
@@ -26,8 +27,10 @@ public:
               [this] { networkManager().send2Socket(proto::CSGetEMailAttachmentsRewardReq{.id = _mailId}); });
         onTap("arrow_l", [this] { step(-1); });
         onTap("arrow_r", [this] { step(1); });
-        nudge("arrow_l", -5);
-        nudge("arrow_r", 5);
+        // Each arrow beckons outwards, to its own edge: the previous mail's stands where lines start.
+        const double outwards = utils::writesRightToLeft() ? -1 : 1;
+        nudge("arrow_l", -5 * outwards);
+        nudge("arrow_r", 5 * outwards);
         listen(event::REFRESH_EMAIL_INFO, [this] { draw(); });
         draw();
     }

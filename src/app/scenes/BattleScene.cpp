@@ -7,6 +7,7 @@
 #include "app/modules/battle/BattleField.h"
 #include "app/modules/battle/BattleMap.h"
 #include "app/modules/battle/FightLog.h"
+#include "app/modules/battle/FightResources.h"
 #include "app/net/NetworkManager.h"
 #include "app/routes/Application.h"
 #include "app/routes/SharedFields.h"

@@ -2,22 +2,18 @@
 
 #include <cmath>
 
-#include "app/config/text.h"
-#include "app/config/ui/ships.h"
+#include "app/modules/battle/FightResources.h"
+#include "app/modules/battle/HitFigures.h"
 #include "app/ui/PoolManager.h"
 #include "app/ui/ResLoaderMgr.h"
 #include "app/ui/ShaderMgr.h"
 #include "app/ui/effects.h"
 #include "app/util/AnalyticsManager.h"
 #include "app/util/battleMath.h"
-#include "framework/Audio.h"
 #include "platform/action/actions.h"
 #include "platform/animation/Bone.h"
 #include "platform/base/Log.h"
 #include "platform/particle/ParticleSystem.h"
-#include "platform/text/BitmapFont.h"
-#include "platform/text/Label.h"
-#include "platform/text/TextLayout.h"
 #include "tables/ship_ship.h"
 
 namespace brim::battle {
@@ -26,56 +22,9 @@ namespace {
 using namespace battleConfig;
 
 constexpr int kShakeTag = 4242;
-/// What the fight loads, and lets go of when it is left.
-constexpr std::string_view kResourceTag = "BattleScene";
 constexpr int kEffectZ = 108;
 /// The name of each class in the tier badges' pictures.
 constexpr auto kClassNames = listFrom(1, {"interceptor", "frigate", "cruiser", "destroyer"});
-constexpr std::string_view kCommonEffect = "common_effect";
-constexpr std::string_view kDamageFont = "battle/font/ig_damagenum.fnt";
-constexpr std::string_view kCriticalFont = "battle/font/crihit_font.fnt";
-/// A flown shot lingers this long before it is put away.
-constexpr Seconds kShotRest = 0.5s;
-/// The number shown for a miss; it is never drawn.
-constexpr double kMissNumber = 9999;
-
-// The figures over a hit ship.
-constexpr double offy_number_effect = -20, cri_font_offX = 5, cri_font_offY = 20, distance_number_effect = 130;
-constexpr Seconds dt_number_effect_stay = 0.5s, dt_number_effect = 1s, dt_number_effect_stay_crit = 0.7s;
-constexpr double cri_number_scale_size1 = 2, cri_number_scale_size2 = 1;
-constexpr Seconds cri_number_scale_dt1 = 0.1s, cri_number_scale_dt2 = 0.1s;
-constexpr double cri_font_scale_size1 = 0.1, cri_font_scale_size2 = 1.2, cri_font_scale_size2_2 = 0.8;
-constexpr Seconds cri_font_scale_dt = 0.1s, cri_font_scale_dt_2 = 0.1s, cri_font_stay_dt = 1s, cri_font_fade_dt = 0.2s;
-
-/// A bare file name is the attacker's class's sound. Written into `room`, which keeps its size.
-const std::string& castSound(const baseShipData& ship, const baseSkillData& skill, std::string& room) {
-    const std::string& cast = skill._Skill_cast_sfx;
-    if (cast.find('/') != std::string::npos)
-        return cast;
-    const std::string_view folder =
-        ship._job >= 1 && ship._job <= 4 ? uiConfig::jobSound[ship._job] : uiConfig::jobSound[1];
-    room.assign("sound/").append(folder).append("/").append(cast);
-    return room;
-}
-
-bool isSound(std::string_view path) {
-    return !path.empty() && path.find("-1") == std::string_view::npos;
-}
-
-void playSFX(std::string_view path) {
-    if (isSound(path))
-        audio().playSound(path);
-}
-
-/// The words over a hit ship: "Critical" and "Miss".
-TextStyle wordStyle(Color color) {
-    return {.font = FontKind::Game,
-            .bold = true,
-            .size = 24,
-            .color = color,
-            .outline = {.width = 3},
-            .align = TextAlign::Center};
-}
 
 constexpr Ease cubicOut() {
     return ease::cubicOut;
@@ -91,7 +40,7 @@ std::pair<Vec2, Bone*> getArmAnimBoneXYAndArm(const Armature& armature, std::str
 }
 
 BattleField::BattleField(const FieldLayers& layers, FieldHost& host, Size screen, Random& looks)
-    : _layers(layers), _host(host), _screen(screen), _looks(looks) {
+    : _layers(layers), _host(host), _screen(screen), _looks(looks), _shots(layers.effectFrontGround, looks) {
     _movement.reserve(64);
     _castSound.reserve(64);
     _flash = make<Material>(*shaderMgr().getShaderGL(ShaderMgr::rgba_actor));
@@ -185,119 +134,14 @@ BattleField::Stack& BattleField::makeStack(const Actor& actor, Vec2 at) {
     return stack;
 }
 
-void BattleField::readyWordsAndSounds(const Fight& fight) {
-    BitmapFont::named(kDamageFont);
-    BitmapFont::named(kCriticalFont);
-    for (const std::string_view key : {"battle_critical", "battle_miss"})
-        TextLayout(getText(key), wordStyle({}));
-    const auto ready = [](std::string_view path) {
-        if (isSound(path))
-            audio().preloadSound(path);
-    };
-    std::string room;
-    for (const Actor& actor : fight.actors()) {
-        ready(actor.data._dead_sfx);
-        std::vector<const baseSkillData*> skills;
-        if (actor.data._commondSkillData)
-            skills.push_back(&*actor.data._commondSkillData);
-        for (const baseSkillData& skill : actor.skills)
-            skills.push_back(&skill);
-        for (const baseSkillData* skill : skills) {
-            ready(skill->_Skill_atk_sfx);
-            ready(skill->_Hurt_sfx);
-            ready(castSound(actor.data, *skill, room));
-        }
-    }
-    for (int job = 1; job <= 4; ++job)
-        ready(fmt::format("sound/battle_shipcrash{}.wav", job));
-}
-
-void BattleField::warmPools(const Fight& fight) {
-    std::vector<const baseSkillData*> skills;
-    for (const Actor& actor : fight.actors())
-        if (actor.data._commondSkillData)
-            skills.push_back(&*actor.data._commondSkillData);
-    const auto boss = fight.hasBoss() ? std::optional(makeBossShipData(fight.bossId())) : std::nullopt;
-    if (boss)
-        for (const baseSkillData& skill : boss->_spSkillData)
-            skills.push_back(&skill);
-    std::vector<Ref<Node>> taken;
-    // Every movement that the fight plays on each armature: a pooled one may be handed to any of them, and makes the
-    // bones of each the first time it plays it.
-    std::map<std::string, std::vector<std::string>, std::less<>> movements;
-    for (const baseSkillData* skill : skills)
-        for (const auto* effect : {&skill->_attackEffect, &skill->_targetHit, &skill->_skillEffect})
-            if (*effect) {
-                auto& played = movements[(*effect)->armature];
-                if (std::ranges::find(played, (*effect)->movement) == played.end())
-                    played.push_back((*effect)->movement);
-            }
-    const auto take = [&](const std::optional<Effect>& effect, int count) {
-        if (!effect)
-            return;
-        for (int i = 0; i < count; ++i) {
-            auto armature = poolManager().armature(effect->armature, effect->movement);
-            if (const auto found = movements.find(effect->armature); found != movements.end())
-                for (const std::string& movement : found->second)
-                    armature->play(movement);
-            armature->play(effect->movement);
-            taken.push_back(armature);
-        }
-    };
-    for (const baseSkillData* skill : skills) {
-        const int volley = std::clamp(skill->_bulletCnt, 1, 4) * static_cast<int>(kSlots);
-        take(skill->_attackEffect, volley);
-        take(skill->_targetHit, volley);
-        take(skill->_skillEffect, 2);
-    }
-    for (const std::string_view movement : {"common_dead_eff", "common_dead", "common_boss_part_explode"})
-        take(Effect{std::string(kCommonEffect), std::string(movement)}, static_cast<int>(kSlots));
-    for (const auto& [file, count] : kFieldParticles)
-        for (int i = 0; i < count; ++i)
-            taken.push_back(poolManager().particles(file));
-    for (const auto& node : taken) {
-        // Each keeps the record of its handles from now on, so that the first shot to hold it allocates nothing.
-        const Handle<Node> held(*node);
-        poolManager().intoPool(*node);
-    }
-    // Carriers for the largest volleys of both sides at once.
-    constexpr size_t kCarriers = 4 * 2 * kSlots;
-    _flying.reserve(kCarriers);
-    _freeCarriers.reserve(kCarriers);
-    while (_freeCarriers.size() < kCarriers) {
-        Node& carrier = _layers.effectFrontGround.add<Node>();
-        carrier.setVisible(false);
-        _freeCarriers.emplace_back(carrier);
-    }
-}
-
-void BattleField::loadSounds(const Fight& fight) {
-    std::string room;
-    const auto skillSounds = [&](const baseShipData& ship, const baseSkillData& skill) {
-        resLoadMgr().addSoundRes(castSound(ship, skill, room), kResourceTag);
-        resLoadMgr().addSoundRes(skill._Skill_atk_sfx, kResourceTag);
-        resLoadMgr().addSoundRes(skill._Hurt_sfx, kResourceTag);
-    };
-    for (const Actor& actor : fight.actors()) {
-        resLoadMgr().addSoundRes(actor.data._dead_sfx, kResourceTag);
-        if (actor.data._commondSkillData)
-            skillSounds(actor.data, *actor.data._commondSkillData);
-    }
-    if (fight.hasBoss()) {
-        const auto boss = makeBossShipData(fight.bossId());
-        resLoadMgr().addSoundRes(boss.ship._dead_sfx, kResourceTag);
-        for (const baseSkillData& skill : boss._spSkillData)
-            skillSounds(boss.ship, skill);
-    }
-    resLoadMgr().loadExcute(kResourceTag);
-}
-
 void BattleField::build(const Fight& fight) {
     _fight = &fight;
     loadSounds(fight);
     warmPools(fight);
-    readyWordsAndSounds(fight);
-    _layers.effectFrontGround.everyFrame(bind([this](Seconds elapsed) { flyShots(elapsed); }));
+    _shots.reserve();
+    readyHitFigures();
+    readySounds(fight);
+    _shots.start();
     for (const Actor& actor : fight.actors()) {
         if (actor.kind != Actor::Kind::ship && actor.kind != Actor::Kind::alien)
             continue;
@@ -489,161 +333,13 @@ void BattleField::onShot(const Shot& shot, const baseSkillData& skill) {
     Vec2 lift;
     const Vec2 muzzle = muzzleOf(shot.attacker, &lift);
     const Vec2 hurtPos = aimOf(target);
-    const Vec2 end = hurtPos + Vec2(target.isEnemy() ? -10 : 10, 0);
-    auto slot = std::ranges::find(_flying, -1, &Flying::shot);
-    if (slot == _flying.end())
-        slot = _flying.insert(_flying.end(), Flying{});
-    Flying& flying = *slot;
-    flying = Flying{.shot = shot.id};
-    if (_freeCarriers.empty())
-        _freeCarriers.emplace_back(_layers.effectFrontGround.add<Node>());
-    // Those of a scene that has gone are forgotten.
-    while (!_freeCarriers.back() && _freeCarriers.size() > 1)
-        _freeCarriers.pop_back();
-    if (!_freeCarriers.back())
-        _freeCarriers.back() = _layers.effectFrontGround.add<Node>();
-    Node& carrier = *_freeCarriers.back();
-    _freeCarriers.pop_back();
-    carrier.setVisible(true);
-    carrier.setPosition(_layers.effectFrontGround.toLocal(muzzle));
-    carrier.setScaleX(from.isEnemy() ? -1 : 1);
-    flying.carrier = carrier;
-    if (skill._attackEffect) {
-        auto armature = poolManager().armature(skill._attackEffect->armature, skill._attackEffect->movement);
-        armature->play(skill._attackEffect->movement);
-        armature->setScale(1);
-        armature->setPosition({});
-        flying.image = carrier.addChild(armature);
-    }
-    // The picture starts where the movement has lifted the muzzle, and comes back onto the line as it flies.
-    flying.lift = lift;
-    if (flying.image)
-        flying.image->setPosition({0, lift.y});
-    flying.hurtPos = hurtPos;
-    flying.start = carrier.position();
-    flying.end = _layers.effectFrontGround.toLocal(end);
-    flying.previous = flying.start;
-    flying.flight = shot.flight;
-    flying.isEnemy = from.isEnemy();
-    if (shot.path == actor_bull_path::lineWithRotate) {
-        if (flying.image)
-            flying.image->setRotation(battleMath::getJiaodu(muzzle, end, from.isEnemy()));
-        const double frames = std::max(shot.flight.count() * 60, 1.0);
-        flying.velocity = (flying.end - flying.start) / frames;
-        return;
-    }
-    flying.isCurved = true;
-    flying.isMissile = shot.path == actor_bull_path::lineWithMissile;
-    if (shot.number == 0)
-        _leftFlags[shot.attacker] = true;
-    bool& left = _leftFlags[shot.attacker];
-    utils::BezierLeg curve;
-    if (flying.isMissile)
-        std::tie(curve, left) = battleMath::computeBeizerMissle(flying.start, flying.end, left, _looks);
-    else
-        std::tie(curve, left) = battleMath::computeBeizer(flying.start, flying.end, left, from.isEnemy(), _looks);
-    flying.curve = {curve.c1, curve.c2, curve.endPos};
-    const double turn = flying.isMissile
-                            ? (from.isEnemy() ? 180 + actor_cfg::Missle_Begin_Angle : actor_cfg::Missle_Begin_Angle)
-                            : _looks.between(1, 360);
-    if (flying.image)
-        flying.image->setRotation(turn);
-}
-
-BattleField::Flying* BattleField::flyingShot(int shot) {
-    const auto found = std::ranges::find(_flying, shot, &Flying::shot);
-    return found == _flying.end() || !found->carrier ? nullptr : &*found;
-}
-
-void BattleField::flyShots(Seconds elapsed) {
-    for (Flying& flying : _flying)
-        if (flying.shot >= 0)
-            fly(flying, elapsed);
-}
-
-void BattleField::fly(Flying& flying, Seconds elapsed) {
-    if (!flying.carrier) {
-        flying.shot = -1;
-        return;
-    }
-    Node& carrier = *flying.carrier;
-    if (flying.hasLanded) {
-        if (flying.hasMissed)
-            carrier.setPosition(carrier.position() + flying.velocity);
-        flying.rest -= elapsed;
-        if (flying.rest <= 0s)
-            putAway(flying);
-        return;
-    }
-    // As a tween would: the end is reached within a billionth of a second of the flight.
-    flying.elapsed += elapsed;
-    const double t = flying.elapsed + Seconds(1e-9) >= flying.flight ? 1 : flying.elapsed / flying.flight;
-    if (flying.image && flying.lift.y != 0)
-        flying.image->setPosition({0, flying.lift.y * (1 - t)});
-    if (!flying.isCurved) {
-        carrier.setPosition(lerp(flying.start, flying.end, t));
-        return;
-    }
-    carrier.setPosition(flying.start + act::pointOn({}, flying.curve, ease::sineIn(t)));
-    if (!flying.trail && flying.elapsed >= actor_cfg::Missle_Fire_Start) {
-        constexpr std::string_view kMissileTrail = "battle/ship/self_missile_bullettrail";
-        constexpr std::string_view kTorpedoTrail = "battle/ship/tropedo_bullettrail";
-        auto particles = poolManager().particles(flying.isMissile ? kMissileTrail : kTorpedoTrail);
-        particles->setZ(10);
-        flying.trail = _layers.effectFrontGround.addChild(particles);
-    }
-    const Node& image = flying.image ? *flying.image : carrier;
-    if (flying.trail)
-        flying.trail->setPosition(_layers.effectFrontGround.toLocal(image.worldPosition()) +
-                                  Vec2(0, flying.isEnemy ? 30 : 0));
-    const Vec2 now = carrier.position(), previous = flying.previous;
-    if (std::abs(now.x - previous.x) > 0.001 && std::abs(now.y - previous.y) > 0.001) {
-        flying.velocity = now - previous;
-        if (flying.isMissile && flying.image) {
-            const double heading = battleMath::getJiaodu(previous, now, flying.isEnemy);
-            const double low = flying.isEnemy ? 70 : 250, high = flying.isEnemy ? 120 : 300;
-            flying.isTurning = flying.isTurning || (heading > low && heading < high);
-            if (flying.isTurning)
-                flying.image->setRotation(heading);
-        }
-    }
-    flying.previous = now;
-}
-
-void BattleField::putAway(Flying& flying) {
-    if (flying.trail)
-        poolManager().intoPool(*flying.trail);
-    if (flying.image) {
-        flying.image->setVisible(true);
-        flying.image->setRotation(0);
-        poolManager().intoPool(*flying.image);
-    }
-    if (flying.carrier) {
-        flying.carrier->setVisible(false);
-        _freeCarriers.push_back(flying.carrier);
-    }
-    flying = Flying{};
+    _shots.launch(shot, skill, from.isEnemy(), muzzle, lift, hurtPos, hurtPos + Vec2(target.isEnemy() ? -10 : 10, 0));
 }
 
 void BattleField::onShotLanded(const Shot& shot, bool missed) {
-    Flying* flying = flyingShot(shot.id);
-    if (!flying) {
-        if (const auto gone = std::ranges::find(_flying, shot.id, &Flying::shot); gone != _flying.end())
-            *gone = Flying{};
-        return;
-    }
     // The hit that lands now shows its figures where the shot was aimed.
-    _hurtPos = {_fight->now(), flying->hurtPos};
-    // A missed shot flies on past its target, its trail left burning where it was; one that hits is hidden and its
-    // trail dies down. Both rest a while before they are put away.
-    if (flying->trail && !missed)
-        if (auto* particles = dynamic_cast<ParticleSystem*>(flying->trail.get()))
-            particles->stop();
-    flying->hasLanded = true;
-    flying->hasMissed = missed;
-    flying->rest = kShotRest;
-    if (!missed && flying->image)
-        flying->image->setVisible(false);
+    if (const auto aimed = _shots.land(shot, missed))
+        _hurtPos = {_fight->now(), *aimed};
 }
 
 void BattleField::onBeam(const Actor& from, const Actor& to, const baseSkillData& skill) {
@@ -731,7 +427,7 @@ void BattleField::onHurt(const Actor& actor, const hurtValueData& hit, double sh
     Stack& stack = stackOf(actor);
     flash(stack);
     const Vec2 at = hitPoint(stack, actor);
-    addNumberEffect(shown, _layers.numbers.toLocal(at), hit.hurtType);
+    addNumberEffect(_layers.numbers, shown, _layers.numbers.toLocal(at), hit.hurtType);
     if (skill && hit.hurtValue > 0 && stack.effNode) {
         playOnce(*stack.effNode, skill->_targetHit, stack.effNode->worldPosition(), false);
         playSFX(skill->_Hurt_sfx);
@@ -745,53 +441,7 @@ void BattleField::onDodge(const Actor& actor) {
     // A miss shows on the ship itself, wherever the shot was aimed.
     _hurtPos.reset();
     const Vec2 at = stack.node ? stack.node->worldPosition() : onScreen(placeOf(actor));
-    addNumberEffect(kMissNumber, _layers.numbers.toLocal(at), gb_num_type::dodge);
-}
-
-void BattleField::addNumberEffect(double number, Vec2 at, gb_num_type kind) {
-    const int shown = static_cast<int>(std::ceil(std::abs(number) - 1e-9));
-    Node& layer = _layers.numbers;
-    const auto word = [&](std::string_view key, Color color, Vec2 place) {
-        auto& label = layer.add<Label>(getText(key), wordStyle(color));
-        label.setPosition(place);
-        label.setScale(cri_font_scale_size1);
-        label.runAction(act::sequence(act::scaleTo(cri_font_scale_dt, cri_font_scale_size2),
-                                      act::scaleTo(cri_font_scale_dt_2, cri_font_scale_size2_2),
-                                      act::delay(cri_font_stay_dt), act::fadeTo(cri_font_fade_dt, 0),
-                                      act::removeSelf()));
-    };
-    switch (kind) {
-    case gb_num_type::cri: {
-        word("battle_critical", Color::hex(0xffd666), at + Vec2(cri_font_offX, cri_font_offY));
-        auto& label = layer.add<Label>(std::to_string(shown),
-                                       TextStyle{.font = FontKind::Bitmap, .bitmapFont = std::string(kCriticalFont)});
-        label.setPosition(at + Vec2(0, -20));
-        label.runAction(act::sequence(act::scaleTo(cri_number_scale_dt1, cri_number_scale_size1),
-                                      act::scaleTo(cri_number_scale_dt2, cri_number_scale_size2),
-                                      act::delay(dt_number_effect_stay_crit),
-                                      act::spawn(act::moveBy(dt_number_effect, {0, distance_number_effect}),
-                                                 act::fadeOut(dt_number_effect, ease::sineIn)),
-                                      act::removeSelf()));
-        break;
-    }
-    case gb_num_type::dodge:
-    case gb_num_type::mianyi:
-        word("battle_miss", Color::hex(0x9db4dc), at + Vec2(0, cri_font_offY));
-        break;
-    default: {
-        const bool gain =
-            kind == gb_num_type::add || kind == gb_num_type::addShield || kind == gb_num_type::cri_addShield;
-        const std::string text = (kind == gb_num_type::atkup ? "*" : gain ? "+" : "-") + std::to_string(shown);
-        auto& label =
-            layer.add<Label>(text, TextStyle{.font = FontKind::Bitmap, .bitmapFont = std::string(kDamageFont)});
-        label.setPosition(at + Vec2(0, offy_number_effect));
-        label.runAction(
-            act::sequence(act::delay(dt_number_effect_stay),
-                          act::spawn(act::moveBy(dt_number_effect, {0, distance_number_effect}, ease::sineIn),
-                                     act::fadeOut(dt_number_effect)),
-                          act::removeSelf()));
-    }
-    }
+    addNumberEffect(_layers.numbers, kMissNumber, _layers.numbers.toLocal(at), gb_num_type::dodge);
 }
 
 void BattleField::onDeath(const Actor& actor) {

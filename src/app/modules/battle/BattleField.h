@@ -4,20 +4,12 @@
 #include <map>
 
 #include "app/modules/battle/BattleBars.h"
+#include "app/modules/battle/FlyingShots.h"
 #include "app/rules/battle/Fight.h"
 #include "platform/action/actions.h"
 #include "platform/animation/Armature.h"
 
 namespace brim::battle {
-
-/// The trails, fires and smoke of the field, with how many of each can burn at once.
-inline constexpr std::array<std::pair<std::string_view, int>, 5> kFieldParticles{{
-    {"battle/ship/self_missile_bullettrail", 24},
-    {"battle/ship/tropedo_bullettrail", 24},
-    {"battle/skill/ship_fire", 12},
-    {"battle/skill/ship_smoke", 12},
-    {"battle/skill/boss_part_fire", 6},
-}};
 
 /// Where the picture on the named bone of an armature starts, and the first bone of that name; (-1, -1) and none when
 /// the armature has no such bone.
@@ -51,8 +43,8 @@ protected:
     ~FieldHost() = default;
 };
 
-/// Draws a fight as its model tells it: the stacks and the boss with their bars and counts, every shot, beam, hit,
-/// figure and wreck. Nothing here decides what happens, only how it looks.
+/// Draws a fight as its model tells it: the stacks and the boss with their bars and counts, their beams, hits, deaths
+/// and wrecks; the shots in the air fly by `FlyingShots`. Nothing here decides what happens, only how it looks.
 class BattleField : public FightView, public Owner {
 public:
     BattleField(const FieldLayers& layers, FieldHost& host, Size screen, Random& looks);
@@ -98,36 +90,6 @@ private:
         /// How long the picture has bobbed at rest, while it does.
         std::optional<Seconds> bob;
     };
-    /// A shot on its way, and for a while after it lands. Its carrier is one of the field's, which all fly by one
-    /// update of every frame, so that a shot allocates nothing.
-    struct Flying {
-        /// -1 while the slot is free.
-        int shot = -1;
-        Handle<Node> carrier;
-        Handle<Node> image;
-        Handle<Node> trail;
-        Vec2 start;
-        Vec2 end;
-        /// Of a curved shot, from its start.
-        act::Bezier curve;
-        Seconds flight{};
-        Seconds elapsed{};
-        /// Its move in the last frame; a missed shot flies on by it.
-        Vec2 velocity;
-        Vec2 previous;
-        /// How far the movement had lifted the muzzle as it left, which its picture loses on the way.
-        Vec2 lift;
-        /// Where it was aimed, and where its hit shows.
-        Vec2 hurtPos;
-        bool isCurved = false;
-        bool isMissile = false;
-        bool isEnemy = false;
-        bool isTurning = false;
-        bool hasLanded = false;
-        bool hasMissed = false;
-        Seconds rest{};
-    };
-
     void onFlyIn(const Actor&, Seconds wait, Seconds flight) override;
     void onIntroEnded() override { _host.introEnded(); }
     void onAttack(const Actor&, const baseSkillData* skill) override;
@@ -147,14 +109,6 @@ private:
     void onEnd() override { _host.battleEnd(); }
     void onSettled(bool win) override { _host.settled(win); }
 
-    /// Fills the pools with what the fight's skills, wrecks and trails show at once, so that a shot, a hit or a wreck
-    /// takes nodes that are ready.
-    void warmPools(const Fight& fight);
-    /// Reads the fonts of the numbers and words over a hit ship and the sounds of the fight's skills and deaths
-    /// before it starts, so that none is read from file on its first time in the middle of the fight.
-    void readyWordsAndSounds(const Fight& fight);
-    /// The death sounds and the skills' sounds, loaded before the fight starts.
-    void loadSounds(const Fight& fight);
     Stack& stackOf(const Actor& actor);
     Stack& makeStack(const Actor& actor, Vec2 at);
     /// Its slot, in the fight's frame, which is that of the layers.
@@ -176,15 +130,9 @@ private:
     void drift(Stack& stack, Seconds elapsed);
     void bob(Stack& stack, Seconds elapsed);
     void flash(Stack& stack);
-    void addNumberEffect(double number, Vec2 at, gb_num_type kind);
     /// Plays an effect once on `holder` at a point of the screen; it goes back to its pool when done.
     Armature* playOnce(Node& holder, const std::optional<Effect>& effect, Vec2 at, bool mirrored);
     void wreck(int actor);
-    /// Moves every shot on its way by a frame, and puts away those that have rested.
-    void flyShots(Seconds elapsed);
-    void fly(Flying& flying, Seconds elapsed);
-    void putAway(Flying& flying);
-    Flying* flyingShot(int shot);
     /// A beam held or faded out goes back to the pool, and its attacker lets go of it.
     void endBeam(Stack& stack, Node& beam);
     void endBeams(Stack& stack);
@@ -194,11 +142,7 @@ private:
     Size _screen;
     Random& _looks;
     std::map<int, Stack> _stacks;
-    /// Slots for the shots in the air, and the carriers that are free, hidden on the front layer.
-    std::vector<Flying> _flying;
-    std::vector<Handle<Node>> _freeCarriers;
-    /// Whether a volley's next curved shot swings left.
-    std::map<int, bool> _leftFlags;
+    FlyingShots _shots;
     Ref<Material> _flash;
     /// The name of the movement being started, and of a cast's sound, kept for their room.
     std::string _movement;

@@ -3,8 +3,6 @@
 #include "app/config/guide/guideConfig.h"
 #include "app/config/mapConfig.h"
 #include "app/config/text.h"
-#include "app/config/ui/map.h"
-#include "app/data/guide/GuideManager.h"
 #include "app/data/player/PlayerDataMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/modules/map/MapActions.h"
@@ -16,8 +14,6 @@
 #include "app/rules/tileMenus.h"
 #include "app/ui/WidgetsOf.h"
 #include "app/util/host.h"
-#include "app/util/numbers.h"
-#include "app/util/times.h"
 #include "framework/Audio.h"
 #include "platform/action/actions.h"
 #include "platform/animation/Timeline.h"
@@ -29,7 +25,6 @@
 #include "platform/widget/Image.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/map.h"
-#include "tables/alliance_building_index.h"
 #include "tables/map_otherObject_data.h"
 #include "tables/map_resource_data.h"
 
@@ -48,21 +43,10 @@ constexpr Rect kButtonWithCaption{-22, -18, 128, 102};
 /// What the ring's slots, their captions and the panels above them cover around the menu's origin, at scale 1.
 constexpr Rect kMenuReach{-260, -236, 520, 424};
 constexpr Vec2 kTallOffset{kTileWidth / 2, kTileWidth / 2};
-/// What the guide shows at every point while it runs.
-constexpr int kGuideAmount = 2400;
-constexpr std::array kResourceIcons{"xtb_05.png", "xtb_04.png", "xtb_01.png", "xtb_03.png", "eml_datb_01.png"};
 
 constexpr std::string_view kCitySound = "sound/map_selectcity.mp3";
 constexpr std::string_view kOtherSound = "sound/map_selectother.mp3";
 constexpr std::string_view kMonsterSound = "sound/map_selectmonster.wav";
-
-std::string coordinateText(Tile tile, bool isDestination) {
-    return isDestination ? getText("map_menu_destination", tile.x, tile.y) : formatText("X:%d,Y:%d", tile.x, tile.y);
-}
-
-std::string tagged(std::string_view tag, std::string_view name) {
-    return tag.empty() ? std::string(name) : formatText("[%s]%s", tag, name);
-}
 
 TileKind landmarkKind(const proto::RMap_Obj& object) {
     if (object.castle)
@@ -74,12 +58,6 @@ TileKind landmarkKind(const proto::RMap_Obj& object) {
     if (object.turret)
         return TileKind::Turret;
     return TileKind::Statue;
-}
-
-const proto::BookMarkItem* findBookmark(int tileId) {
-    const auto& marks = playerinfoMgr().markBooks;
-    const auto found = marks.find(tileId);
-    return found != marks.end() ? &found->second : nullptr;
 }
 
 } // namespace
@@ -379,111 +357,6 @@ void MapMenu::showPanels(const mapConfig::TileMenu::Panels& panels) {
     menu.setShown("Panel_playerid", panels.Panel_playerid);
 }
 
-void MapMenu::fillCoordinates(Tile tile, bool isDestination) {
-    const bool canMark = !map.objects.isOtherKing() && !_isFollow;
-    const auto* marked = findBookmark(_nPos.value_or(tile.id()));
-    for (const char* panel : {"Panel_pos", "Panel_pos_res"}) {
-        WidgetsOf coordinates(_menu.get(panel));
-        coordinates.setText("Text_pos", coordinateText(tile, isDestination));
-        coordinates.setShown("Button_favorite", canMark && !marked);
-        coordinates.setShown("Button_favorite1", canMark && marked);
-        if (marked)
-            if (const auto frame = uiConfig::bookMarkTypeImg.find(marked->nType))
-                coordinates.button("Button_favorite1").setFrame(*frame);
-        _menu.get<Widget>(panel).setTouchEnabled(canMark);
-    }
-}
-
-void MapMenu::fillAmount(int anchor, const HitEntry& hit) {
-    _reloadEnd.reset();
-    WidgetsOf amount(_menu.get("Panel_pos_res"));
-    amount.setShown("mine_cd", false);
-    amount.setShown("res_num", true);
-    int shown = hit.detail ? hit.detail->nResLeft : 0;
-    if (!guideManager().GuideOver())
-        shown = kGuideAmount;
-    amount.setText("res_num", utils::thousands(shown));
-    if (hit.resPng && *hit.resPng >= 0 && *hit.resPng < static_cast<int>(kResourceIcons.size()))
-        amount.setImage("Image_res_icon", kResourceIcons[*hit.resPng]);
-    // A super mine that refills shows when it is full again in place of its amount.
-    const auto* point = static_cast<const PointEntry*>(map.objects.resources.find(anchor));
-    if (point && point->isSupermine && point->data.nState == ProtocolConst::RESOUCE_STATE_RELOAD) {
-        amount.setShown("mine_cd", true);
-        amount.setShown("res_num", false);
-    }
-    if (point && point->isSupermine)
-        updateSuperMineRes();
-    _count.reset();
-    networkManager().send2Socket(proto::CSRMapResDetailReq{.nPos = anchor});
-}
-
-void MapMenu::updateSuperMineRes() {
-    _reloadEnd.reset();
-    _reloadShown = -1;
-    const auto* point = _nPos ? static_cast<const PointEntry*>(map.objects.resources.find(*_nPos)) : nullptr;
-    if (point && point->data.nState == ProtocolConst::RESOUCE_STATE_RELOAD) {
-        _reloadEnd = point->data.nReloadTime;
-        showReload();
-    }
-}
-
-void MapMenu::showReload() {
-    const int left = static_cast<int>(std::max(0.0, std::ceil(*_reloadEnd - playerinfoMgr().curTime)));
-    if (left == _reloadShown)
-        return;
-    _reloadShown = left;
-    WidgetsOf(_menu.get("Panel_pos_res")).setText("mine_cd", utils::durationText(left));
-}
-
-void MapMenu::updateRes(int tileId) {
-    if (_nPos != tileId)
-        return;
-    const HitEntry* hit = map.objects.grid.find(tileId);
-    if (!hit || !hit->detail)
-        return;
-    const proto::RMap_ResDetail& detail = *hit->detail;
-    WidgetsOf(_menu.get("Panel_pos_res")).setText("res_num", utils::thousands(detail.nResLeft));
-    _count.reset();
-    if (detail.nTimeLeft <= 0) {
-        WidgetsOf(_menu.get("Panel_pos_res")).setText("res_num", utils::thousands(detail.nAllLeft));
-        if (const auto* point = static_cast<const PointEntry*>(map.objects.resources.find(tileId));
-            point && point->isSupermine)
-            updateSuperMineRes();
-        return;
-    }
-    _count = Count{.left = static_cast<double>(detail.nTimeLeft),
-                   .rate = static_cast<double>(detail.nResLeft - detail.nAllLeft) / detail.nTimeLeft,
-                   .last = static_cast<double>(detail.nResLeft),
-                   .shown = detail.nResLeft};
-}
-
-void MapMenu::tick() {
-    if (_reloadEnd && _nPos)
-        showReload();
-    if (!_count || !_nPos)
-        return;
-    constexpr double kTick = 0.05;
-    Count& count = *_count;
-    count.left -= kTick;
-    HitEntry* hit = map.objects.grid.find(*_nPos);
-    if (!hit || !hit->detail)
-        return _count.reset();
-    proto::RMap_ResDetail& detail = *hit->detail;
-    if (count.left < 0) {
-        WidgetsOf(_menu.get("Panel_pos_res")).setText("res_num", utils::thousands(detail.nAllLeft));
-        return _count.reset();
-    }
-    count.last -= count.rate * kTick;
-    const int shown = static_cast<int>(std::ceil(count.last));
-    // The point keeps what is left, for the next opening of its menu and for the gathering's screen.
-    detail.nResMined += detail.nResLeft - shown;
-    detail.nResLeft = shown;
-    if (shown != count.shown) {
-        count.shown = shown;
-        WidgetsOf(_menu.get("Panel_pos_res")).setText("res_num", utils::thousands(shown));
-    }
-}
-
 void MapMenu::showMarker(Vec2 at, double scale) {
     map.objects.layers.tips.setVisible(true);
     _marker.stopAction(kBlinkTag);
@@ -570,50 +443,6 @@ void MapMenu::press(TileButton button) {
     eventMgr().sendMessage(event::GUIDE_END, guideConfig::clickMapMenuEnd);
     if (!runAction || runAction(button, target))
         closeMenu();
-}
-
-std::string getTileName(const MapObjects& objects, int tileId) {
-    if (const auto found = objects.resources.received.find(tileId); found != objects.resources.received.end()) {
-        const auto* row = table::map_resource_data::find(found->second.data.nID);
-        if (!row)
-            return {};
-        return row->mapres_lv() >= 1 ? getText("common_name_level", row->res_name(), row->mapres_lv())
-                                     : std::string(row->res_name());
-    }
-    if (const auto found = objects.bases.received.find(tileId); found != objects.bases.received.end())
-        return tagged(found->second.data.sGangName, found->second.data.sName);
-    if (const auto found = objects.others.received.find(tileId); found != objects.others.received.end()) {
-        const proto::RMap_Obj& object = found->second.data;
-        if (!object.castle && !object.flag)
-            return {};
-        const auto alliance = findAlliance(objects, object.castle ? object.castle->nGangID : object.flag->nGangID);
-        const auto* row = table::alliance_building_index::find(object.nType);
-        return tagged(alliance ? std::string_view(alliance->shortName) : "", row ? row->name() : std::string());
-    }
-    return {};
-}
-
-std::string MapMenu::bookmarkTitle(int tileId) const {
-    const MapObjects& objects = map.objects;
-    if (const auto found = objects.bases.received.find(tileId); found != objects.bases.received.end())
-        return getText("common_name_level", getTileName(objects, tileId), found->second.data.nLevel);
-    // A statue, the throne or a turret goes without a title of its own.
-    if (objects.resources.received.contains(tileId) || objects.others.received.contains(tileId))
-        return getTileName(objects, tileId);
-    return getText("emptyLand");
-}
-
-void MapMenu::bookmark() {
-    if (!_nPos)
-        return;
-    eventMgr().sendMessage(event::GUIDE_END, guideConfig::clickMapMenuEnd);
-    audio().playSound("sound/map_selectmenu_confirm.mp3");
-    if (map.objects.isOtherKing())
-        return;
-    if (findBookmark(*_nPos))
-        return UIMgr().toast(getText("bookmark_alreadymarked"));
-    UIMgr().pushView(route::BookMarkView{.nPos = *_nPos, .title = bookmarkTitle(*_nPos)});
-    closeMenu();
 }
 
 } // namespace brim::worldMap

@@ -102,7 +102,7 @@ Shaper::~Shaper() = default;
 std::span<const ShapedGlyph> Shaper::shape(std::string_view text, const TextStyle& style, bool findBreaks) {
     _glyphs.clear();
     decode(text, style);
-    resolveDirections();
+    resolveDirections(style);
     if (findBreaks)
         markBreaks();
     if (style.font == FontKind::Bitmap)
@@ -144,19 +144,21 @@ void Shaper::decode(std::string_view text, const TextStyle& style) {
 
 /// Where the language reads from the left, each paragraph takes the direction of its first strong letter. Where it
 /// reads from the right, a paragraph that has a letter of a script read from the right reads from the right, even when
-/// it begins with a name in Latin letters; any other (an English line of a chat, a figure) reads from the left.
-void Shaper::resolveDirections() {
+/// it begins with a name in Latin letters; any other (an English line of a chat, a figure) reads from the left. A text
+/// that keeps its alignment stands in a row that keeps its order, and reads from the left as the row does.
+void Shaper::resolveDirections(const TextStyle& style) {
     if (std::ranges::all_of(_text, [](char16_t unit) { return unit < kFirstRightToLeft; }))
         return;
+    const UBiDiLevel level = style.keepsAlignment ? 0 : fonts().readsRightToLeft() ? 1 : UBIDI_DEFAULT_LTR;
     for (size_t begin = 0; begin < _text.size();) {
         const size_t feed = _text.find(u'\n', begin);
         const size_t end = feed == std::u16string::npos ? _text.size() : feed + 1;
-        resolveParagraph(begin, end);
+        resolveParagraph(begin, end, level);
         begin = end;
     }
 }
 
-void Shaper::resolveParagraph(size_t begin, size_t end) {
+void Shaper::resolveParagraph(size_t begin, size_t end, uint8_t level) {
     bool hasRightToLeft = false;
     for (size_t i = begin; i < end && !hasRightToLeft;) {
         UChar32 code = 0;
@@ -168,7 +170,6 @@ void Shaper::resolveParagraph(size_t begin, size_t end) {
         return;
     UErrorCode status = U_ZERO_ERROR;
     UBiDi* bidi = _libraries->bidi.getAlias();
-    const UBiDiLevel level = fonts().readsRightToLeft() ? 1 : UBIDI_DEFAULT_LTR;
     ubidi_setPara(bidi, _text.data() + begin, static_cast<int32_t>(end - begin), level, nullptr, &status);
     for (size_t i = begin; U_SUCCESS(status) && i < end; ++i)
         _units[i].level = ubidi_getLevelAt(bidi, static_cast<int32_t>(i - begin));

@@ -54,8 +54,8 @@ private:
     };
 
     void decode(std::string_view text, const TextStyle& style);
-    void resolveDirections();
-    void resolveParagraph(size_t begin, size_t end);
+    void resolveDirections(const TextStyle& style);
+    void resolveParagraph(size_t begin, size_t end, uint8_t level);
     void markBreaks();
     void shapeOutlines(const TextStyle& style);
     void shapeRun(size_t begin, size_t end, const TextStyle& style);

@@ -50,7 +50,7 @@ struct TextStyle {
     TextOutline outline;
     TextShadow shadow;
     /// Left is where lines start: the right, in a language that reads from there, unless the text keeps its alignment
-    /// (a figure in a row that keeps its order).
+    /// (a figure or a caption in a row that keeps its order). Such a text reads from the left, as its row does.
     TextAlign align = TextAlign::Left;
     bool keepsAlignment = false;
     VerticalAlign verticalAlign = VerticalAlign::Middle;

@@ -1,6 +1,7 @@
 #include "platform/widget/CheckBox.h"
 
 #include "platform/render/Renderer.h"
+#include "platform/text/Fonts.h"
 
 namespace brim {
 namespace {
@@ -34,12 +35,13 @@ void CheckBox::refit() {
     setTextBox({std::max(1.0, width() - pictureWidth - kCaptionGap), height()});
 }
 
-/// At the left, and smaller than its frame only where the widget is.
 Rect CheckBox::pictureBox() const {
     if (!_off)
         return {};
     const Size shown = _off->size * std::min({1.0, width() / _off->size.width, height() / _off->size.height});
-    const double x = string().empty() ? (width() - shown.width) / 2 : 0;
+    const double x = string().empty()             ? (width() - shown.width) / 2
+                     : fonts().readsRightToLeft() ? width() - shown.width
+                                                  : 0;
     return {{x, (height() - shown.height) / 2}, shown};
 }
 
@@ -49,7 +51,7 @@ void CheckBox::draw(Renderer& renderer, const DrawState& state) {
     const Rect box = pictureBox();
     if (const FrameRef& frame = _isChecked ? _on : _off)
         renderer.drawFrame(*frame, box, look);
-    drawText(renderer, look, {box.right() + kCaptionGap, 0});
+    drawText(renderer, look, {fonts().readsRightToLeft() ? 0 : box.right() + kCaptionGap, 0});
 }
 
 } // namespace brim

@@ -5,7 +5,8 @@
 
 namespace brim {
 
-/// A box that a tap ticks and clears, with a caption to its right, which is its TextBlock. It is as large as both until
+/// A box that a tap ticks and clears, with a caption after it, which is its TextBlock: to its right, or to its left
+/// where the language reads from the right. It is as large as both until
 /// it is given a size. Setting it in code fires nothing.
 class CheckBox : public Widget, public TextBlock {
 public:
@@ -21,6 +22,10 @@ public:
     void setChecked(bool isChecked) { _isChecked = isChecked; }
     void setOnChange(Callback<void(bool)> callback) { _slots.onChange = std::move(callback); }
 
+    /// Where the box is drawn, in its own points: where lines start, and smaller than its frame only where the widget
+    /// is. Alone, it is centred.
+    Rect pictureBox() const;
+
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
     void onClicked() override;
@@ -31,8 +36,6 @@ private:
     struct Slots {
         Callback<void(bool)> onChange;
     };
-
-    Rect pictureBox() const;
 
     NotCloned<Slots> _slots;
     FrameRef _off;

@@ -75,6 +75,14 @@ TEST(TextLayout, ReadsFromTheRightWhereTheLanguageDoes) {
         fonts().setLanguage("en");
         EXPECT_EQ(order, shown) << language << ' ' << text;
     }
+    // A caption in a row that keeps its order, as "K:" before a kingdom's number, reads from the left with it.
+    fonts().setLanguage("ar");
+    const TextLayout caption("אב:", {.keepsAlignment = true});
+    fonts().setLanguage("en");
+    std::string order;
+    for (const PlacedGlyph& glyph : caption.glyphs())
+        order += utf8::prefix(std::string_view("אב:").substr(glyph.cluster), 1);
+    EXPECT_EQ(order, "בא:");
 }
 
 /// A bracket that reads from the right is drawn as its pair, in every font: an alliance's tag before a name in

@@ -1,5 +1,6 @@
 #include <tuple>
 
+#include "platform/text/Fonts.h"
 #include "platform/widget/Button.h"
 #include "platform/widget/CheckBox.h"
 #include "platform/widget/Panel.h"
@@ -106,6 +107,20 @@ TEST_F(WidgetTest, ACloneTakesTouchesButNoCallbacks) {
     EXPECT_EQ(heard, "on ");
     EXPECT_TRUE(box.isChecked());
     EXPECT_FALSE(twin.isChecked());
+}
+
+TEST_F(WidgetTest, ACheckBoxStandsBeforeItsCaptionInTheWayTheLanguageReads) {
+    addPicture("box.png");
+    for (const std::string_view language : {"en", "ar"}) {
+        fonts().setLanguage(language);
+        CheckBox& box = place<CheckBox>({0, 0, 200, 40});
+        box.setOffFrame("box.png");
+        box.setString("Allies");
+        const Rect picture = box.pictureBox();
+        fonts().setLanguage("en");
+        EXPECT_EQ(picture.x, language == "ar" ? 200 - picture.width : 0) << language;
+        EXPECT_GT(picture.width, 0) << language;
+    }
 }
 
 TEST_F(WidgetTest, ASliderReportsEachNewValueThatThePlayerPicks) {

@@ -5,11 +5,15 @@
 #include "devserver/core/Feature.h"
 #include <algorithm>
 #include <cmath>
+#include <map>
 
+#include "app/rules/fleetSelection.h"
 #include "app/rules/rallies.h"
 #include "app/util/tiles.h"
+#include "devserver/features/fightReports.h"
 #include "devserver/features/kingdom.h"
 #include "devserver/features/marches.h"
+#include "devserver/features/wall.h"
 #include "platform/base/Json.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/battle.h"
@@ -34,6 +38,8 @@ constexpr std::string_view kLastIdNote = "incomingLastId";
 constexpr std::string_view kRalliesNote = "rallies";
 /// The allies' ships that the player's base holds.
 constexpr std::string_view kReinforcementsNote = "reinforcements";
+/// The load of a ship for one who has nothing that raises it, per mille.
+constexpr int kPlainLoad = 1000;
 /// How long an enemy rally flies once it has gathered.
 constexpr int kRallyMarch = 120;
 
@@ -63,6 +69,10 @@ constexpr Raider kAllies[] = {
 constexpr int kRallyWaits[] = {5 * 60, 10 * 60, 30 * 60, 60 * 60};
 /// How long an ally takes to reach the rally point.
 constexpr int kJoinMarch = 30;
+
+int reinforcementsHeld(Player& player) {
+    return player.account().notes[kReinforcementsNote].asInt();
+}
 
 /// Where someone of the staged ones has a base: beside the player's.
 int baseOf(Player& player, const Raider& who) {
@@ -254,6 +264,22 @@ void arrive(Player& player, int id, int troopId) {
     }
 }
 
+/// A side of a battle as its report tells it: its leader, and each member's fleet in the order they joined.
+FightSide sideOf(const BattleRallySide& rally, int ownAlliance) {
+    FightSide side{.name = rally.strName,
+                   .tag =
+                       rally.nGangID == ownAlliance && ownAlliance > 0 ? std::string(kOwnAllianceTag) : std::string(),
+                   .pos = rally.nPos,
+                   .icon = rally.stIcon};
+    for (const RallyIngUnit& member : rally.vUnit) {
+        FleetInFight fleet{.name = member.strName, .pid = member.nPid};
+        for (const SAttUint& unit : member.stShipInfo.vAttInfo)
+            fleet.ships.push_back({.type = unit.nID, .count = unit.nCnt});
+        side.fleets.push_back(std::move(fleet));
+    }
+    return side;
+}
+
 /// The player's troop in a rally flies out with it from the rally point, under the icons of every member's ships: it
 /// fights at the target when the rally lands, and comes home from there with what it won.
 void marchOut(Player& player, const BattleIngRallyItem& rally, int arrival) {
@@ -279,11 +305,14 @@ void marchOut(Player& player, const BattleIngRallyItem& rally, int arrival) {
                                            .toKind = objectKindAt(player, target),
                                            .seconds = seconds,
                                            .troopId = own->nTpID,
-                                           .home = basic.nBasePos});
+                                           .home = basic.nBasePos,
+                                           .rally = sideOf(rally.stAttk, basic.nGangID)});
     setTroopLeg(player, own->nTpID, TROOP_STATE_MOVE, seconds, 0, lineId);
 }
 
-void setOut(Player& player, int id, int64_t at) {
+void setOut(Player& player, const Json& step) {
+    const int id = step["id"].asInt();
+    const int64_t at = step["at"].asInt64();
     const int arrival = static_cast<int>(at) + kRallyMarch;
     player.send(SCPlayerInfoChange{
         .vItems = {{RallyChange_State, static_cast<uint32_t>(id), RALLYSTATE_GOOUT},
@@ -296,7 +325,122 @@ void setOut(Player& player, int id, int64_t at) {
         keepRally(player, *rally);
         marchOut(player, *rally, arrival);
     }
-    schedule(player, Json::object({{"id", id}, {"at", arrival}, {"step", "land"}}));
+    Json landing = step;
+    landing.set("at", arrival);
+    landing.set("step", "land");
+    schedule(player, std::move(landing));
+}
+
+/// The ships of each type that are at home, not out with a troop.
+std::vector<std::pair<int, int>> shipsAtHome(Player& player) {
+    std::map<int, int> out;
+    for (const Troop& troop : player.data().stTroop.vTroop)
+        for (const FMItem& item : troop.stFM.vTroop)
+            out[item.nExlID] += item.nCount;
+    std::vector<std::pair<int, int>> home;
+    for (const ForceUnit& ships : player.data().stForce.vForce)
+        if (const int left = ships.nAlive - out[ships.nExlID]; left > 0)
+            home.emplace_back(ships.nExlID, left);
+    return home;
+}
+
+/// The allies' reinforcements that the base holds, as their fleets: 500 ships each, of one class or another.
+std::vector<FleetInFight> reinforcementsOf(Player& player, bool isLost) {
+    constexpr int kShipsEach = 500;
+    std::vector<FleetInFight> fleets;
+    int held = reinforcementsHeld(player);
+    for (size_t number = 0; held > 0; ++number) {
+        const Raider& ally = kAllies[number % std::size(kAllies)];
+        const SAttShip ships = raidersShips(static_cast<int>(number));
+        const SAttUint& unit = ships.vAttInfo.at(number % ships.vAttInfo.size());
+        fleets.push_back(fleetInFight(std::string(ally.name), kStagedId + ally.portrait,
+                                      {{unit.nID, std::min(held, kShipsEach)}}, isLost));
+        held -= kShipsEach;
+    }
+    return fleets;
+}
+
+int shipsOn(const FightSide& side) {
+    int ships = 0;
+    for (const FleetInFight& fleet : side.fleets)
+        for (const ShipsInFight& each : fleet.ships)
+            ships += each.count;
+    return ships;
+}
+
+/// What raiders carry off from a base that fell: a quarter of each of its stores, as much of it as half their load
+/// holds, each store giving the same share.
+std::vector<TakenInFight> raided(Player& player, const FightSide& raiders) {
+    double load = 0;
+    for (const FleetInFight& fleet : raiders.fleets)
+        for (const ShipsInFight& ships : fleet.ships)
+            if (const auto* ship = table::ship_ship::find(ships.type))
+                load += (ships.count - ships.lost) * rules::shipLoad(ship->ResWeight(), kPlainLoad);
+    load /= 2;
+    auto& stores = player.data().stResouce.vRes;
+    double wanted = 0;
+    for (const int kind :
+         {GAME_RESOURCE_TYPE_CRYSTAL, GAME_RESOURCE_TYPE_ELEC, GAME_RESOURCE_TYPE_GAS, GAME_RESOURCE_TYPE_ANTIMASTER})
+        wanted += static_cast<double>(stores.at(kind).nValue / 4) * rules::resourceWeight(kind);
+    const double share = wanted > load ? load / wanted : 1;
+    std::vector<TakenInFight> taken;
+    for (const int kind :
+         {GAME_RESOURCE_TYPE_CRYSTAL, GAME_RESOURCE_TYPE_ELEC, GAME_RESOURCE_TYPE_GAS, GAME_RESOURCE_TYPE_ANTIMASTER}) {
+        auto& store = stores.at(kind).nValue;
+        const auto amount = static_cast<int64_t>(std::floor(static_cast<double>(store / 4) * share));
+        if (amount <= 0)
+            continue;
+        taken.push_back({.kind = kind, .amount = amount, .within = store / 4});
+        store -= amount;
+    }
+    return taken;
+}
+
+/// An attack that lands on the player's base: his ships at home and the allies' reinforcements there meet it. The
+/// base holds when they are at least as many as the raiders, unless the step says how it ends. A base that falls
+/// loses half of its ships, its guests' too, a fifth of its defence and some of its stores, and burns.
+void defend(Player& player, int id, const Json& step) {
+    const PlayerBasicInfo& basic = player.basic();
+    const BattleRallySide raiders = attackers(player, id, std::max(1, step["members"].asInt()));
+    FightAccount fight{.battleId = battleId(player.now(), id), .attack = sideOf(raiders, basic.nGangID)};
+    const std::vector<std::pair<int, int>> home = shipsAtHome(player);
+    int defenders = reinforcementsHeld(player);
+    for (const auto& [type, count] : home)
+        defenders += count;
+    const bool isHeld = step["held"].isNull() ? defenders >= shipsOn(fight.attack) : step["held"].asBool();
+    fight.attackWon = !isHeld;
+    fight.attack.fleets.clear();
+    for (const RallyIngUnit& member : raiders.vUnit) {
+        std::vector<std::pair<int, int>> ships;
+        for (const SAttUint& unit : member.stShipInfo.vAttInfo)
+            ships.emplace_back(unit.nID, unit.nCnt);
+        fight.attack.fleets.push_back(fleetInFight(member.strName, member.nPid, ships, isHeld));
+    }
+    fight.attack.attributes = {{.nExclID = kFleetSizeAttribute, .nValue = shipsOn(fight.attack)}};
+    fight.defence = {.name = basic.strName,
+                     .tag = basic.nGangID > 0 ? std::string(kOwnAllianceTag) : std::string(),
+                     .pos = basic.nBasePos,
+                     .icon = basic.stIcon,
+                     .fleets = {fleetInFight(basic.strName, basic.pid, home, !isHeld)}};
+    for (FleetInFight& guests : reinforcementsOf(player, !isHeld))
+        fight.defence.fleets.push_back(std::move(guests));
+    fight.defence.attributes = attributesOf(player, shipsOn(fight.defence));
+    if (!isHeld) {
+        for (const ShipsInFight& ships : fight.defence.fleets.front().ships)
+            player.force(ships.type).nAlive -= ships.lost;
+        int guestsLost = 0;
+        for (size_t guests = 1; guests < fight.defence.fleets.size(); ++guests)
+            for (const ShipsInFight& ships : fight.defence.fleets[guests].ships)
+                guestsLost += ships.lost;
+        player.account().notes.set(kReinforcementsNote, Json(reinforcementsHeld(player) - guestsLost));
+        fight.taken = raided(player, fight.attack);
+        CWallStatusInfo& wall = player.data().stWallStatusInfo;
+        wall.nDefValue = std::max(0, wall.nDefValue - wall.nMaxDefValue / 5);
+        fight.burnSeconds = setBaseOnFire(player);
+        fight.defenceLeft = wall.nDefValue;
+        fight.defenceMax = wall.nMaxDefValue;
+    }
+    deliverBattleReport(player, reportOf(fight, true));
 }
 
 void stepIncoming(Player& player) {
@@ -309,10 +453,13 @@ void stepIncoming(Player& player) {
         const int id = step["id"].asInt();
         const std::string kind = step["step"].asString();
         if (kind == "setOut") {
-            setOut(player, id, step["at"].asInt64());
+            setOut(player, step);
         } else if (kind == "arrive") {
             arrive(player, id, step["troop"].asInt());
         } else {
+            // The alliance's own rallies fight through their members' marches; the rest strike the player's base.
+            if (!rallyOf(player, id))
+                defend(player, id, step);
             forgetRally(player, id);
             sendChange(player, BattleIngInfo_DEL, id, 0);
         }
@@ -322,8 +469,17 @@ void stepIncoming(Player& player) {
 void incoming(Player& player, Arguments& args) {
     const bool isRally = args.take("rally");
     const int seconds = args.integer();
+    const std::string outcome = args.isEmpty() ? std::string() : args.word();
+    if (!outcome.empty() && outcome != "held" && outcome != "fell")
+        failWith("the base is held or falls, not {}", outcome);
     const int id = newBattleId(player);
-    schedule(player, Json::object({{"id", id}, {"at", player.now() + seconds}, {"step", isRally ? "setOut" : "land"}}));
+    Json step = Json::object({{"id", id},
+                              {"at", player.now() + seconds},
+                              {"step", isRally ? "setOut" : "land"},
+                              {"members", isRally ? 3 : 1}});
+    if (!outcome.empty())
+        step.set("held", outcome == "held");
+    schedule(player, std::move(step));
     player.send(SCBatIngListResp{.bPlayer = 1, .stInfo = {{attackOn(player, id, isRally, seconds)}}});
 }
 
@@ -599,10 +755,6 @@ void joinAlliance(Player& player, Arguments& args) {
                          .sName = std::string(ally.name)});
 }
 
-int reinforcementsHeld(Player& player) {
-    return player.account().notes[kReinforcementsNote].asInt();
-}
-
 /// N allies' reinforcements arrive at the player's base and take their share of its room; `over` leaves it holding
 /// more than its room, as when the embassy was torn down with guests inside.
 void reinforceBase(Player& player, Arguments& args) {
@@ -630,7 +782,7 @@ void tellReinforcementRoom(Player& player, const CSYuanJunInfoReq& request) {
 void battles(Features& features) {
     features.onClock(nextStepOf, stepIncoming);
     features.command("push-attack [over]", pushAttack);
-    features.command("incoming [rally] SECONDS", incoming);
+    features.command("incoming [rally] SECONDS [held|fell]", incoming);
     features.onRequest(startRally);
     features.onRequest(joinRally);
     features.onRequest(sendBack);

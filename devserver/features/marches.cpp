@@ -47,6 +47,9 @@ constexpr int kRecallItemKind = 51;
 constexpr int kScoutedBase = 401;
 constexpr int kScoutedFleet = 6;
 constexpr int kScoutedTurrets = 9;
+/// The ship table's rows of a base's two turret kinds.
+constexpr int kTorpedoBattery = 90000009;
+constexpr int kLaserTurret = 90000019;
 /// The player's troops that a march flies, kept in the account so that a restarted server knows them.
 constexpr std::string_view kMarchingNote = "marchingTroops";
 
@@ -92,6 +95,8 @@ struct March {
     /// An alien it has killed, which leaves the map when the battle is over.
     int killedAlien = 0;
     int64_t alienLeaves = 0;
+    /// The rally it flies with, for the battle report.
+    std::optional<FightSide> rally;
 };
 
 struct Marches {
@@ -152,30 +157,51 @@ int levelOf(const RMap_Ship* base) {
     return base ? std::max<int>(1, base->nLevel) : 1;
 }
 
+/// The ships that a base keeps at home: a few types of its two highest tiers, fewer of the higher.
+std::vector<std::pair<int, int>> garrisonOf(int level) {
+    std::vector<std::pair<int, int>> ships;
+    const int highest = std::clamp(level / 4, 1, 7);
+    for (const auto& row : table::ship_ship::rows())
+        if (row.Job() >= 1 && row.Job() <= 4 && row.ship_tier() <= highest && row.ship_tier() >= highest - 1 &&
+            ships.size() < 4)
+            ships.emplace_back(row.id(), 120 * level / row.ship_tier());
+    return ships;
+}
+
+/// A base's two turrets, the torpedo battery and the laser turret, whose levels grow with the base's.
+std::vector<TurretInFight> turretsOf(int level) {
+    return {{.type = kTorpedoBattery, .level = 1 + level / 8}, {.type = kLaserTurret, .level = 1 + level / 6}};
+}
+
+/// The portrait of a base's owner.
+SIcon iconOf(const RMap_Ship& base) {
+    return {.nType = ICON_TYPE_System, .nIconID = 1 + levelOf(&base) % 10, .pid = base.nID};
+}
+
 /// What a scout sees at a base: its stores, its ships by tier and its turrets, in figures that grow with its level.
 EmailDetectPara reportOn(Player& player, int target) {
     const Tile tile = utils::getPos(target);
     const RMap_Ship* base = baseAt(player, target);
     const int level = levelOf(base);
-    EmailDetectPara report{
-        .subType = EMAIL_SUB_TYPE_DETECT,
-        .nSuc = 1,
-        .x = tile.x,
-        .y = tile.y,
-        .tarType = kScoutedBase,
-        .playerName = base ? base->sName : std::string(),
-        .nDetchName = player.basic().strName,
-        .stIcon = {.nType = ICON_TYPE_System, .nIconID = 1 + level % 10, .pid = base ? base->nID : 0}};
+    EmailDetectPara report{.subType = EMAIL_SUB_TYPE_DETECT,
+                           .nSuc = 1,
+                           .x = tile.x,
+                           .y = tile.y,
+                           .tarType = kScoutedBase,
+                           .playerName = base ? base->sName : std::string(),
+                           .nDetchName = player.basic().strName,
+                           .stIcon =
+                               base ? iconOf(*base) : SIcon{.nType = ICON_TYPE_System, .nIconID = 1 + level % 10}};
     for (const Store& store : storesOf(level))
         report.resData.vResUnit.push_back({.id = store.kind, .had = store.had, .unCollect = store.unCollected});
     std::vector<EMailUnit> ships;
-    const int highest = std::clamp(level / 4, 1, 7);
-    for (const auto& row : table::ship_ship::rows())
-        if (row.Job() >= 1 && row.Job() <= 4 && row.ship_tier() <= highest && row.ship_tier() >= highest - 1 &&
-            ships.size() < 4)
-            ships.push_back({.nKey = row.id(), .nValue = 120 * level / row.ship_tier()});
+    for (const auto& [type, count] : garrisonOf(level))
+        ships.push_back({.nKey = type, .nValue = count});
+    std::vector<EMailUnit> turrets;
+    for (const TurretInFight& turret : turretsOf(level))
+        turrets.push_back({.nValue = turret.level});
     report.vforces.vForces = {{.id = kScoutedFleet, .vTeam = std::move(ships)},
-                              {.id = kScoutedTurrets, .vTeam = {{.nValue = 1 + level / 8}, {.nValue = 1 + level / 6}}}};
+                              {.id = kScoutedTurrets, .vTeam = std::move(turrets)}};
     return report;
 }
 
@@ -372,7 +398,7 @@ std::pair<int, int64_t> loseShips(Player& player, const March& march) {
         const int lost = item.nCount / 2;
         ships += lost;
         if (const auto* ship = table::ship_ship::find(item.nExlID))
-            power += int64_t{lost} * ship->Pow();
+            power += int64_t{lost} * ship->Pow() / 1000;
         item.nCount -= lost;
         player.force(item.nExlID).nAlive -= lost;
         changes.vTroop.push_back(
@@ -425,6 +451,59 @@ int rallyHomeSeconds(Player& player, const March& march) {
     return seconds ? std::max(1, static_cast<int>(std::lround(*seconds))) : travelSeconds(march.target, march.home);
 }
 
+std::vector<std::pair<int, int>> shipsByType(Player& player, const March& march) {
+    std::vector<std::pair<int, int>> ships;
+    if (const Troop* troop = troopOf(player, march.troopId))
+        for (const FMItem& item : troop->stFM.vTroop)
+            ships.emplace_back(item.nExlID, item.nCount);
+    return ships;
+}
+
+/// The battle report of a fight against a base, for the player who attacked it alone or with a rally.
+void reportAttack(Player& player, const March& march, const std::vector<std::pair<int, int>>& fleet, bool isWon) {
+    const RMap_Ship* base = baseAt(player, march.target);
+    if (!base)
+        return;
+    const PlayerBasicInfo& basic = player.basic();
+    const int level = levelOf(base);
+    FightAccount fight{.battleId = battleId(player.now(), march.line.nID), .attackWon = isWon};
+    FleetInFight own = fleetInFight(basic.strName, basic.pid, fleet, !isWon);
+    if (march.rally) {
+        fight.attack = *march.rally;
+        for (FleetInFight& member : fight.attack.fleets)
+            member = member.pid == basic.pid ? own : withLosses(member, !isWon);
+    } else {
+        fight.attack = {.name = basic.strName,
+                        .tag = basic.nGangID > 0 ? std::string(kOwnAllianceTag) : std::string(),
+                        .pos = basic.nBasePos,
+                        .icon = basic.stIcon,
+                        .fleets = {own}};
+    }
+    int shipsSent = 0;
+    for (const FleetInFight& each : fight.attack.fleets)
+        for (const ShipsInFight& ships : each.ships)
+            shipsSent += ships.count;
+    fight.attack.attributes = attributesOf(player, shipsSent);
+    const std::vector<std::pair<int, int>> garrison = garrisonOf(level);
+    int defenders = 0;
+    for (const auto& [type, count] : garrison)
+        defenders += count;
+    fight.defence = {.name = base->sName,
+                     .tag = base->sGangName,
+                     .pos = base->nPos,
+                     .icon = iconOf(*base),
+                     .fleets = {fleetInFight(base->sName, base->nID, garrison, isWon)},
+                     .turrets = turretsOf(level),
+                     .attributes = {{.nExclID = kFleetSizeAttribute, .nValue = defenders}}};
+    const auto stores = storesOf(level);
+    for (const auto& [kind, amount] : march.plunder) {
+        const auto store = std::ranges::find(stores, kind, &Store::kind);
+        fight.taken.push_back(
+            {.kind = kind, .amount = amount, .within = store == stores.end() ? amount : store->had / 4});
+    }
+    deliverBattleReport(player, reportOf(fight, false));
+}
+
 void fight(Player& player, March& march, int64_t at) {
     Marches& all = marches();
     RMap_Line& line = march.line;
@@ -443,6 +522,7 @@ void fight(Player& player, March& march, int64_t at) {
                        .nTpFlag = troopFlag(march.kind, survivors, false),
                        .nRetTime = travel + battleSeconds()};
     player.send(SCPushBatRelt{.stInfo = result});
+    const std::vector<std::pair<int, int>> fleetBefore = shipsByType(player, march);
     const auto [shipsLost, powerLost] = isFought && !isWon ? loseShips(player, march) : std::pair<int, int64_t>{};
     if (alien) {
         const auto* row = table::map_monster_map_monster::find(alien->nID);
@@ -471,6 +551,8 @@ void fight(Player& player, March& march, int64_t at) {
     }
     if (isWon && march.line.nPointType % 10000 == RMAP_ITEM_TYPE_Ship)
         plunder(player, march);
+    if (march.line.nPointType % 10000 == RMAP_ITEM_TYPE_Ship)
+        reportAttack(player, march, fleetBefore, isWon);
     // The way home keeps the line's id, runs from the target back to the base, and carries the result.
     std::swap(line.nPos1, line.nPos2);
     if (march.home)
@@ -836,7 +918,8 @@ int startMarch(Player& player, const MarchOrder& order) {
                 .target = order.to,
                 .travel = seconds,
                 .home = order.home,
-                .difficulty = order.difficulty};
+                .difficulty = order.difficulty,
+                .rally = order.rally};
     march.line = {.nID = all.nextId++,
                   .nPos1 = order.from,
                   .nPos2 = order.to,

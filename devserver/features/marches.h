@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "devserver/core/Player.h"
+#include "devserver/features/fightReports.h"
 #include "protocol/map.h"
 #include "protocol/march.h"
 #include "protocol/records/RMap_LoadInfo.h"
@@ -35,6 +36,8 @@ struct MarchOrder {
     /// Where a fight's way home ends, when that is not where the march set out from: a rally's member flies home
     /// from the target, not to the rally point.
     int home = 0;
+    /// A rally's side, for its report: its leader and every member's fleet, the player's own among them.
+    std::optional<FightSide> rally;
 };
 
 /// Sends the march and shows its line. Answers the line's id.

@@ -1,5 +1,7 @@
 // The wall: repairs and fires.
 
+#include "devserver/features/wall.h"
+
 #include "app/rules/wall.h"
 #include "devserver/core/Feature.h"
 #include "protocol/city.h"
@@ -40,13 +42,19 @@ void wall(Features& features) {
     features.command("damage-wall PERCENT", [](Player& player, Arguments& args) {
         wallOf(player).nDefValue = wallOf(player).nMaxDefValue * std::clamp(100 - args.integer(), 0, 100) / 100;
     });
-    features.command("burn-wall", [](Player& player, Arguments&) {
-        if (wallOf(player).nCDID == 0)
-            wallOf(player).nCDID = player.startCountdown(kFire, kFireSeconds);
-    });
+    features.command("burn-wall", [](Player& player, Arguments&) { setBaseOnFire(player); });
 }
 
 REGISTER_FEATURE(wall);
 
 } // namespace
+
+int setBaseOnFire(Player& player) {
+    int& fire = wallOf(player).nCDID;
+    if (fire == 0)
+        fire = player.startCountdown(kFire, kFireSeconds);
+    const Countdown* burning = player.findCountdown(fire);
+    return burning ? static_cast<int>(std::max<int64_t>(0, burning->end() - player.now())) : kFireSeconds;
+}
+
 } // namespace brim::server

@@ -1,0 +1,259 @@
+#include <gmock/gmock.h>
+
+#include "app/config/GlobalVar.h"
+#include "app/config/tables/TableStore.h"
+#include "devserver/DevServer.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Files.h"
+#include "protocol/battle.h"
+#include "protocol/connection.h"
+#include "protocol/json.h"
+#include "protocol/mail.h"
+#include "protocol/map.h"
+#include "protocol/march.h"
+
+namespace brim::server {
+namespace {
+
+using namespace proto;
+using namespace ProtocolConst;
+
+int shipsIn(const FightFormation& formation, int FightFormationUnit::*field) {
+    int ships = 0;
+    for (const FightFormationUnit& unit : formation.vFormationUnit)
+        if (unit.id != 90000009 && unit.id != 90000019)
+            ships += unit.*field;
+    return ships;
+}
+
+int sumOf(const AllFightFormations& all, int FightFormationUnit::*field) {
+    int ships = 0;
+    for (const FightFormation& formation : all.vFormation)
+        ships += shipsIn(formation, field);
+    return ships;
+}
+
+/// The battle reports that the stand-in sends by mail after fights at bases: the player's attacks, alone or in a
+/// rally, and the attacks on his own base.
+class BattleReportsTest : public testing::Test, public Owner {
+protected:
+    BattleReportsTest() {
+        server.world().sending.connect(bind([this](const Account&, MessageView message) {
+            sent.push_back(messageFromJson(message.name(), toJson(message)));
+        }));
+        account = &server.world().createAccount("phone");
+        server.world().logIn(*account);
+        server.world().handle(*account, CSLoadRMapReq{.nPos = basic().nBasePos});
+        for (const auto& answer : take<SCLoadRMapResp>())
+            for (const RMap_Ship& base : answer.stInfo.vShip)
+                if (base.nPos != basic().nBasePos && !target)
+                    target = base;
+        server.world().handle(*account, CSLeaveRMap{.nOk = 1});
+        sent.clear();
+    }
+
+    PlayerBasicInfo& basic() { return account->user.stData.stBasic; }
+    PlayerData& data() { return account->user.stData; }
+
+    template <class Message>
+    std::vector<Message> take() {
+        std::vector<Message> found;
+        for (const auto& message : sent)
+            if (const auto* wanted = message.find<Message>())
+                found.push_back(*wanted);
+        return found;
+    }
+
+    void pass(Seconds time) {
+        clock.advance(time);
+        server.world().tick();
+    }
+
+    /// The one battle report that has come since the last look.
+    CFightResultInfo onlyReport() {
+        const auto reports = take<SCFightResultEMail>();
+        sent.clear();
+        if (reports.size() != 1)
+            throw std::runtime_error(fmt::format("{} battle reports came", reports.size()));
+        EXPECT_EQ(reports[0].nType, EMAIL_TYPE_FIGHT);
+        return reports[0].text;
+    }
+
+    int alive(int type) {
+        for (const ForceUnit& ships : data().stForce.vForce)
+            if (ships.nExlID == type)
+                return ships.nAlive;
+        return 0;
+    }
+
+    int64_t stored(int kind) { return data().stResouce.vRes.at(kind).nValue; }
+
+    /// Sends the first ship type the player has plenty of against the target, and lets it land.
+    void attack(int count) {
+        const int type = data().stForce.vForce.at(0).nExlID;
+        sent.clear();
+        server.world().handle(*account, CSTroopGoOutReq{.nTargetPos = target->nPos,
+                                                        .nType = TroopOutType_Player,
+                                                        .stFM = {.vTroop = {{type, count}}},
+                                                        .nHero = 1});
+        ASSERT_TRUE(take<SCErrorMsg>().empty());
+        const Troop troop = take<SCPushAddTroop>().at(0).stTroop;
+        sent.clear();
+        pass(Seconds(troop.nAllTime));
+    }
+
+    ManualClock clock{1'700'000'000s};
+    GlobalVar language;
+    TableStore tables;
+    DevServer server{{.dataDir = files::writableFolder() / "battle-reports"}};
+    Account* account = nullptr;
+    std::optional<RMap_Ship> target;
+    std::vector<Message> sent;
+};
+
+TEST_F(BattleReportsTest, AnAttackOnABaseIsReportedToTheAttackerWonOrLost) {
+    ASSERT_TRUE(target);
+    const int type = data().stForce.vForce.at(0).nExlID;
+    for (const bool isWon : {true, false}) {
+        SCOPED_TRACE(isWon ? "won" : "lost");
+        server.runCommand(isWon ? "map-battle win" : "map-battle lose");
+        const int before = alive(type);
+        attack(1000);
+        const CFightResultInfo report = onlyReport();
+        EXPECT_EQ(report.isWin, isWon ? 1 : 0);
+        EXPECT_EQ(report.isDefense, 0);
+        EXPECT_THAT(report.sBatUid, testing::StartsWith("B-2023-1114-"));
+        EXPECT_EQ(report.mineInfo.name, basic().strName);
+        EXPECT_EQ(report.mineInfo.nPos, basic().nBasePos);
+        EXPECT_EQ(report.enemyInfo.name, target->sName);
+        EXPECT_EQ(report.enemyInfo.nPos, target->nPos);
+        EXPECT_LT(report.enemyInfo.stIcon.nType, 10);
+
+        // The player's fleet, as it went and as it came out; the record's ships agree.
+        ASSERT_EQ(report.battleDetail.vFormation.size(), 1u);
+        const FightFormation& mine = report.battleDetail.vFormation[0];
+        EXPECT_EQ(mine.name, basic().strName);
+        EXPECT_EQ(shipsIn(mine, &FightFormationUnit::t), 1000);
+        EXPECT_EQ(report.mineInfo.lossNum, isWon ? 0 : 500);
+        EXPECT_EQ(report.mineInfo.surviveNum, isWon ? 1000 : 500);
+        EXPECT_EQ(alive(type), before - report.mineInfo.lossNum);
+        EXPECT_EQ(report.mineInfo.powerLoss < 0, !isWon);
+        // Each side destroyed what the other lost, and its rows share out the kills.
+        EXPECT_EQ(report.mineInfo.killNum, report.enemyInfo.lossNum);
+        EXPECT_EQ(report.enemyInfo.killNum, report.mineInfo.lossNum);
+        EXPECT_EQ(report.enemyInfo.lossNum > 0, isWon);
+        int defenceKills = 0;
+        for (const FightFormationUnit& unit : report.defenseDetail.vFormation.at(0).vFormationUnit)
+            defenceKills += unit.k;
+        EXPECT_EQ(defenceKills, report.mineInfo.lossNum);
+        EXPECT_EQ(sumOf(report.battleDetail, &FightFormationUnit::k), report.enemyInfo.lossNum);
+        // The base's turrets stand in its formation with their levels.
+        EXPECT_EQ(std::ranges::count_if(report.defenseDetail.vFormation.at(0).vFormationUnit,
+                                        [](const FightFormationUnit& unit) { return unit.id == 90000019; }),
+                  1);
+        // The player's bonuses are filed under the other side's record, headed by his fleet's size.
+        ASSERT_FALSE(report.enemyForcesAttr.vAttr.empty());
+        EXPECT_EQ(report.enemyForcesAttr.vAttr[0].nExclID, 1000);
+        EXPECT_EQ(report.enemyForcesAttr.vAttr[0].nValue, 1000);
+
+        // A won fight lists what it took, which the fleet brings home.
+        EXPECT_EQ(report.mineResInfo.vGainInfo.empty(), !isWon);
+        const int64_t crystal = stored(GAME_RESOURCE_TYPE_CRYSTAL);
+        pass(10min);
+        if (isWon) {
+            const auto& gains = report.mineResInfo.vGainInfo;
+            const auto taken = std::ranges::find(gains, GAME_RESOURCE_TYPE_CRYSTAL, &BattleSideGainInfo::id);
+            ASSERT_NE(taken, gains.end());
+            EXPECT_EQ(stored(GAME_RESOURCE_TYPE_CRYSTAL) - crystal, taken->plunderNum);
+            EXPECT_GE(taken->bNum, taken->plunderNum);
+        }
+        EXPECT_EQ(report.nBrTime, 0);
+        EXPECT_TRUE(take<SCFightResultEMail>().empty()) << "a second report on the way home";
+        sent.clear();
+    }
+}
+
+TEST_F(BattleReportsTest, AnAttackOnThePlayersBaseIsReportedWithHisGuestsAndWhatItCost) {
+    struct Case {
+        const char* command;
+        bool isHeld;
+        size_t raiders;
+    };
+    server.runCommand("reinforce 3");
+    for (const Case& each : {Case{"incoming 60", true, 1}, Case{"incoming rally 60 fell", false, 3}}) {
+        SCOPED_TRACE(each.command);
+        const int type = data().stForce.vForce.at(0).nExlID;
+        const int before = alive(type);
+        const int64_t crystal = stored(GAME_RESOURCE_TYPE_CRYSTAL);
+        server.runCommand(each.command);
+        sent.clear();
+        // A rally first gathers, then flies two minutes.
+        pass(each.raiders > 1 ? 185s : 65s);
+        const CFightResultInfo report = onlyReport();
+        EXPECT_EQ(report.isDefense, 1);
+        EXPECT_EQ(report.isWin, each.isHeld ? 1 : 0);
+        EXPECT_EQ(report.mineInfo.nPos, basic().nBasePos);
+        EXPECT_EQ(report.battleDetail.vFormation.size(), each.raiders);
+        EXPECT_EQ(report.enemyInfo.name, report.battleDetail.vFormation.at(0).name);
+        // The player's ships at home, then one fleet for each ally whose ships the base holds.
+        const auto& defence = report.defenseDetail.vFormation;
+        ASSERT_EQ(defence.size(), 4u);
+        EXPECT_EQ(defence[0].name, basic().strName);
+        EXPECT_EQ(shipsIn(defence[1], &FightFormationUnit::t), 500);
+        EXPECT_EQ(report.mineInfo.lossNum, sumOf(report.defenseDetail, &FightFormationUnit::l));
+        EXPECT_EQ(report.enemyInfo.lossNum, sumOf(report.battleDetail, &FightFormationUnit::l));
+        EXPECT_EQ(report.enemyInfo.lossNum > 0, each.isHeld);
+        const int lost = shipsIn(defence[0], &FightFormationUnit::l);
+        const auto& units = defence[0].vFormationUnit;
+        const auto own = std::ranges::find(units, type, &FightFormationUnit::id);
+        ASSERT_NE(own, units.end());
+        EXPECT_EQ(alive(type), before - own->l);
+        if (each.isHeld) {
+            EXPECT_EQ(lost, 0);
+            EXPECT_TRUE(report.mineResInfo.vGainInfo.empty());
+            EXPECT_EQ(report.nBrTime, 0);
+            continue;
+        }
+        // A base that fell lost half its ships and its guests', and some of its stores, and it burns.
+        EXPECT_EQ(shipsIn(defence[1], &FightFormationUnit::l), 250);
+        const auto& losses = report.mineResInfo.vGainInfo;
+        const auto taken = std::ranges::find(losses, GAME_RESOURCE_TYPE_CRYSTAL, &BattleSideGainInfo::id);
+        ASSERT_NE(taken, losses.end());
+        EXPECT_LT(taken->plunderNum, 0);
+        EXPECT_EQ(stored(GAME_RESOURCE_TYPE_CRYSTAL) - crystal, taken->plunderNum);
+        EXPECT_GT(report.nBrTime, 0);
+        EXPECT_GT(data().stWallStatusInfo.nCDID, 0);
+        EXPECT_EQ(report.nCurDef, data().stWallStatusInfo.nDefValue);
+        EXPECT_EQ(report.nMaxDef, data().stWallStatusInfo.nMaxDefValue);
+        EXPECT_LT(report.nCurDef, report.nMaxDef);
+    }
+}
+
+TEST_F(BattleReportsTest, ARallysReportHasAFleetForEachMember) {
+    ASSERT_TRUE(target);
+    server.runCommand("alliance-join 7 4");
+    const int type = data().stForce.vForce.at(0).nExlID;
+    server.world().handle(*account,
+                          CSRallyReq{.nMinuteType = 1, .nTargetPos = target->nPos, .stFM = {.vTroop = {{type, 1000}}}});
+    server.runCommand("ally-joins 2");
+    sent.clear();
+    // It gathers for five minutes, then flies.
+    for (int second = 0; second < 600 && take<SCFightResultEMail>().empty(); second += 5)
+        pass(5s);
+    const CFightResultInfo report = onlyReport();
+    EXPECT_EQ(report.isDefense, 0);
+    EXPECT_EQ(report.mineInfo.name, basic().strName);
+    EXPECT_EQ(report.mineInfo.gStName, "ORB");
+    const auto& fleets = report.battleDetail.vFormation;
+    ASSERT_EQ(fleets.size(), 3u);
+    EXPECT_EQ(fleets[0].name, basic().strName);
+    EXPECT_EQ(shipsIn(fleets[0], &FightFormationUnit::t), 1000);
+    EXPECT_NE(fleets[1].name, fleets[2].name);
+    EXPECT_EQ(report.mineInfo.surviveNum, sumOf(report.battleDetail, &FightFormationUnit::s));
+    EXPECT_EQ(report.enemyInfo.name, target->sName);
+    pass(10min);
+    EXPECT_TRUE(data().stTroop.vTroop.empty());
+}
+
+} // namespace
+} // namespace brim::server

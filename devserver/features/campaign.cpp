@@ -4,6 +4,7 @@
 #include "app/rules/battle/Fight.h"
 #include "app/util/parameters.h"
 #include "devserver/core/Feature.h"
+#include "devserver/core/World.h"
 #include "devserver/core/presets.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/json.h"
@@ -98,13 +99,9 @@ void restoreEnergy(Player& player) {
     notes.set(kEnergyClock, since + points * kEnergySeconds);
 }
 
-void openLevel(Player& player, const CSOpenDungeonReq& request) {
+/// Fights the level out and settles it, or refuses it before anything has changed.
+void settle(Player& player, const CSOpenDungeonReq& request, int fight) {
     Json& notes = player.account().notes;
-    // Counted before any check, as the phone counts every level that it opens.
-    const int fight = notes[kFights].asInt() + 1;
-    notes.set(kFights, fight);
-    notes.erase(kRun);
-
     const auto* level = table::dungeon_dungeon::find(request.nDunID);
     auto& progress = player.data().stDun;
     require(level && request.nDunID >= kFirstLevel && request.nDunID <= progress.nCurDunID);
@@ -146,6 +143,20 @@ void openLevel(Player& player, const CSOpenDungeonReq& request) {
     }
     notes.set(kRun, toJson(result));
     player.send(SCOpenDungeonResp{.stResult = result});
+}
+
+void openLevel(Player& player, const CSOpenDungeonReq& request) {
+    Json& notes = player.account().notes;
+    // Counted before any check, as the phone counts every level that it opens; and the last fight's result is gone, so
+    // that a refused opening is not answered with it. Both stand when the opening is refused.
+    const int fight = notes[kFights].asInt() + 1;
+    notes.set(kFights, fight);
+    notes.erase(kRun);
+    try {
+        settle(player, request, fight);
+    } catch (const Refusal& refusal) {
+        player.send(errorMessage(refusal));
+    }
 }
 
 void askResult(Player& player, const CSDunResultReq&) {

@@ -88,5 +88,24 @@ TEST_F(CampaignTest, LockedLevelsShipsAwayAndMissingRunsAreRefused) {
     EXPECT_EQ(data().stBasic.nTili, 2);
 }
 
+// A refused opening still counts, as the phone counts it, and leaves no result of the fight before it to be asked for.
+TEST_F(CampaignTest, ARefusedOpeningForgetsTheLastResultAndCounts) {
+    const Formation fleet{.vTroop = {{.nExlID = 90000001, .nCount = 610}}};
+    world->handle(account(), CSOpenDungeonReq{.stFM = fleet, .nDunID = 110101, .nStar = -1});
+    ASSERT_NE(last<SCOpenDungeonResp>(), nullptr);
+    const int fights = account().notes["campaignFights"].asInt();
+
+    data().stBasic.nTili = 0;
+    sent.clear();
+    world->handle(account(), CSOpenDungeonReq{.stFM = fleet, .nDunID = 110101, .nStar = -1});
+    ASSERT_NE(last<SCErrorMsg>(), nullptr);
+    EXPECT_EQ(last<SCOpenDungeonResp>(), nullptr);
+    EXPECT_EQ(account().notes["campaignFights"].asInt(), fights + 1);
+    sent.clear();
+    world->handle(account(), CSDunResultReq{.stFM = fleet, .nDunID = 110101, .nStar = -1});
+    EXPECT_EQ(last<SCDunResultResp>(), nullptr);
+    EXPECT_NE(last<SCErrorMsg>(), nullptr);
+}
+
 } // namespace
 } // namespace brim::server

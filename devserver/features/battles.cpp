@@ -443,6 +443,76 @@ void defend(Player& player, int id, const Json& step) {
     deliverBattleReport(player, reportOf(fight, true));
 }
 
+/// The player's fleet that stands at an ally's base, and that ally.
+std::pair<Troop*, const Raider*> guardAtAlly(Player& player) {
+    for (Troop& troop : player.data().stTroop.vTroop)
+        if (troop.nState == TROOP_STATE_GangGivenOver)
+            for (const Raider& ally : kAllies)
+                if (baseOf(player, ally) == troop.nTargetPos)
+                    return {&troop, &ally};
+    return {nullptr, nullptr};
+}
+
+/// An attack that lands on the ally's base where the player's fleet stands guard: the ally's ships and the player's
+/// meet it, and the player's fleet loses half of each type when the base falls.
+void defendAlly(Player& player, int id, const Json& step) {
+    const auto [troop, ally] = guardAtAlly(player);
+    if (!troop)
+        return;
+    const PlayerBasicInfo& basic = player.basic();
+    const BattleRallySide raiders = attackers(player, id, 1);
+    FightAccount fight{.battleId = battleId(player.now(), id), .attack = sideOf(raiders, basic.nGangID)};
+    std::vector<std::pair<int, int>> allyShips, ownShips;
+    for (const SAttUint& unit : raidersShips(ally->portrait % 3).vAttInfo)
+        allyShips.emplace_back(unit.nID, unit.nCnt / 2);
+    for (const FMItem& item : troop->stFM.vTroop)
+        ownShips.emplace_back(item.nExlID, item.nCount);
+    fight.defence = {.name = std::string(ally->name),
+                     .tag = std::string(kOwnAllianceTag),
+                     .pos = troop->nTargetPos,
+                     .icon = {.nIconID = ally->portrait},
+                     .fleets = {fleetInFight(std::string(ally->name), kStagedId + ally->portrait, allyShips, false),
+                                fleetInFight(basic.strName, basic.pid, ownShips, false)}};
+    const bool isHeld = step["held"].isNull() ? shipsOn(fight.defence) >= shipsOn(fight.attack) : step["held"].asBool();
+    fight.attackWon = !isHeld;
+    for (FleetInFight& fleet : fight.attack.fleets)
+        fleet = withLosses(fleet, isHeld);
+    for (FleetInFight& fleet : fight.defence.fleets)
+        fleet = withLosses(fleet, !isHeld);
+    fight.attack.attributes = {{.nExclID = kFleetSizeAttribute, .nValue = shipsOn(fight.attack)}};
+    int guards = 0;
+    for (const auto& [type, count] : ownShips)
+        guards += count;
+    fight.defence.attributes = attributesOf(player, guards);
+    if (!isHeld) {
+        SCPlayerInfoChange changes;
+        for (FMItem& item : troop->stFM.vTroop) {
+            const int lost = item.nCount / 2;
+            item.nCount -= lost;
+            player.force(item.nExlID).nAlive -= lost;
+            changes.vTroop.push_back(
+                {.nID = troop->nID, .nType = TROOP_CHANGE_COUNT, .nIndex = item.nExlID, .nChangeTo = item.nCount});
+        }
+        player.send(std::move(changes));
+    }
+    deliverBattleReport(player, reportOf(fight, true));
+}
+
+/// An attack on the ally's base that the player's fleet guards, which lands after that long.
+void allyAttacked(Player& player, Arguments& args) {
+    const int seconds = args.integer();
+    const std::string outcome = args.isEmpty() ? std::string() : args.word();
+    if (!outcome.empty() && outcome != "held" && outcome != "fell")
+        failWith("the base is held or falls, not {}", outcome);
+    if (!guardAtAlly(player).first)
+        failWith("no fleet of the player's guards an ally's base");
+    Json step =
+        Json::object({{"id", newBattleId(player)}, {"at", player.now() + seconds}, {"step", "land"}, {"ally", true}});
+    if (!outcome.empty())
+        step.set("held", outcome == "held");
+    schedule(player, std::move(step));
+}
+
 void stepIncoming(Player& player) {
     Json due = Json::array();
     Json left = Json::array();
@@ -456,6 +526,9 @@ void stepIncoming(Player& player) {
             setOut(player, step);
         } else if (kind == "arrive") {
             arrive(player, id, step["troop"].asInt());
+        } else if (step["ally"].asBool()) {
+            // An ally's base is struck out of the player's radar.
+            defendAlly(player, id, step);
         } else {
             // The alliance's own rallies fight through their members' marches; the rest strike the player's base.
             if (!rallyOf(player, id))
@@ -793,6 +866,7 @@ void battles(Features& features) {
     features.command("ally-rally SECONDS", allyRally);
     features.command("ally-joins N", alliesJoin);
     features.command("reinforce N|over", reinforceBase);
+    features.command("ally-attacked SECONDS [held|fell]", allyAttacked);
 }
 REGISTER_FEATURE(battles);
 

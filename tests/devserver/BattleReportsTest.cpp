@@ -229,6 +229,37 @@ TEST_F(BattleReportsTest, AnAttackOnThePlayersBaseIsReportedWithHisGuestsAndWhat
     }
 }
 
+TEST_F(BattleReportsTest, AFleetThatGuardsAnAllysBaseIsReportedWhenTheBaseIsStruck) {
+    server.runCommand("alliance-join 7 4");
+    // Oren Vale's base, beside the player's.
+    const int ally = basic().nBasePos + 4 * 10000 + 5;
+    const int type = data().stForce.vForce.at(0).nExlID;
+    server.world().handle(*account, CSTroopGoOutReq{.nTargetPos = ally,
+                                                    .nType = TroopOutType_GiveTroop,
+                                                    .stFM = {.vTroop = {{type, 1000}}},
+                                                    .nHero = 1});
+    ASSERT_TRUE(take<SCErrorMsg>().empty());
+    pass(10min);
+    ASSERT_EQ(data().stTroop.vTroop.at(0).nState, TROOP_STATE_GangGivenOver);
+    const int before = alive(type);
+    server.runCommand("ally-attacked 30 fell");
+    sent.clear();
+    pass(31s);
+    const CFightResultInfo report = onlyReport();
+    EXPECT_EQ(report.isDefense, 1);
+    EXPECT_EQ(report.isWin, 0);
+    EXPECT_EQ(report.mineInfo.name, "Oren Vale");
+    EXPECT_EQ(report.mineInfo.nPos, ally);
+    const auto& guards = report.defenseDetail.vFormation;
+    ASSERT_EQ(guards.size(), 2u);
+    EXPECT_EQ(guards[1].name, basic().strName);
+    EXPECT_EQ(shipsIn(guards[1], &FightFormationUnit::l), 500);
+    // The fleet stays on guard with what is left of it.
+    EXPECT_EQ(data().stTroop.vTroop.at(0).stFM.vTroop.at(0).nCount, 500);
+    EXPECT_EQ(alive(type), before - 500);
+    EXPECT_THROW(server.runCommand("ally-attacked 30 lost"), std::exception);
+}
+
 TEST_F(BattleReportsTest, ARallysReportHasAFleetForEachMember) {
     ASSERT_TRUE(target);
     server.runCommand("alliance-join 7 4");

@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "app/modules/map/MapComponent.h"
 #include "app/rules/placement.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
 
@@ -56,6 +58,12 @@ public:
     rules::PaymentState paymentState() const { return _payment; }
 
 private:
+    /// The ghost's buttons stand above it, and keep their size on the screen whatever the zoom.
+    static constexpr Vec2 kControlsOffset{0, 150};
+    static constexpr Seconds kControlsFold{0.15};
+    static constexpr std::string_view kOpenSound = "sound/map_placement_open.mp3";
+    static constexpr std::string_view kConfirmSound = "sound/map_placement_confirm.mp3";
+
     rules::Wallet wallet() const;
     rules::Ground ground() const;
     /// Lays the markers under the footprint and answers whether all its tiles are free.

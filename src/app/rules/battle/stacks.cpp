@@ -329,6 +329,18 @@ std::pair<int, int> getAliveActor(const TurnOrder::Living& side, int from) {
     return {-1, -1};
 }
 
+/// Takes the side's next living stack from `index` on, and moves `index` past it. A side already at its end (-1) gives
+/// the turn to the other.
+std::optional<TurnOrder::Turn> takeNext(const TurnOrder::Living& side, bool isPlayer, int& index, bool& turnOwn) {
+    if (index == -1) {
+        turnOwn = !isPlayer;
+        return std::nullopt;
+    }
+    int slot = -1;
+    std::tie(slot, index) = getAliveActor(side, index);
+    return slot > 0 ? std::optional(TurnOrder::Turn{isPlayer, slot}) : std::nullopt;
+}
+
 /// Two cycles through both sides always find one, if any stack lives.
 constexpr int kMostTries = 64;
 
@@ -337,28 +349,12 @@ constexpr int kMostTries = 64;
 std::optional<TurnOrder::Turn> TurnOrder::wave1(const Living& own, const Living& enemy) {
     std::optional<Turn> attacker;
     for (int tries = 0; !attacker && tries < kMostTries; ++tries) {
-        if (turnOwn) {
-            if (ownTrunIndex == -1) {
-                turnOwn = false;
-            } else {
-                int slot = -1;
-                std::tie(slot, ownTrunIndex) = getAliveActor(own, ownTrunIndex);
-                if (slot > 0)
-                    attacker = Turn{true, slot};
-            }
-        }
+        if (turnOwn)
+            attacker = takeNext(own, true, ownTrunIndex, turnOwn);
         if (!attacker)
             turnOwn = false;
-        if (!turnOwn) {
-            if (enemyTrunIndex == -1) {
-                turnOwn = true;
-            } else {
-                int slot = -1;
-                std::tie(slot, enemyTrunIndex) = getAliveActor(enemy, enemyTrunIndex);
-                if (slot > 0)
-                    attacker = Turn{false, slot};
-            }
-        }
+        if (!turnOwn)
+            attacker = takeNext(enemy, false, enemyTrunIndex, turnOwn);
         if (ownTrunIndex == -1 && enemyTrunIndex == -1)
             ownTrunIndex = enemyTrunIndex = 1;
     }
@@ -370,14 +366,7 @@ std::optional<TurnOrder::Turn> TurnOrder::bossWave(const Living& own, const Livi
     std::optional<Turn> attacker;
     for (int tries = 0; !attacker && tries < kMostTries; ++tries) {
         if (turnOwn) {
-            if (ownTrunIndex == -1) {
-                turnOwn = false;
-            } else {
-                int slot = -1;
-                std::tie(slot, ownTrunIndex) = getAliveActor(own, ownTrunIndex);
-                if (slot > 0)
-                    attacker = Turn{true, slot};
-            }
+            attacker = takeNext(own, true, ownTrunIndex, turnOwn);
             ++attackCounter;
         }
         if (!attacker && attackCounter > 2) {

@@ -27,15 +27,20 @@ void expectHeldTo(const ArmatureData& armature, const std::string& movement, con
     EXPECT_EQ(found->second.events[0].text, timing.eventName) << movement;
 }
 
-TEST_F(ArmaturesTest, AttackMovementsAndBossPartsAreWhereTheFightHasThem) {
-    TableStore tables;
+/// The armatures of every class of ship and every alien that a fight can show.
+std::set<std::string> stackArmatures() {
     std::set<std::string> names;
     for (const auto& ship : table::ship_ship::rows())
         if (ship.Job() >= 1 && ship.Job() <= 4)
             names.emplace(ship.Animation());
     for (const auto& alien : table::monster_monster::rows())
         names.emplace(alien.Animation());
-    for (const auto& name : names)
+    return names;
+}
+
+TEST_F(ArmaturesTest, AttackMovementsAndBossPartsAreWhereTheFightHasThem) {
+    TableStore tables;
+    for (const auto& name : stackArmatures())
         expectHeldTo(*animationCache().armature(name), name + "_attack", *attackMovement("_attack"));
 
     const auto& boss = table::level_boss_monster::get(90000);
@@ -58,12 +63,7 @@ TEST_F(ArmaturesTest, EveryMovementThatAFightPlaysIsThere) {
         EXPECT_TRUE(data->movements.contains(std::string(movement))) << armature << " lacks " << movement;
     };
     // Every stack and the boss fly, rest and die.
-    std::set<std::string> names;
-    for (const auto& ship : table::ship_ship::rows())
-        if (ship.Job() >= 1 && ship.Job() <= 4)
-            names.emplace(ship.Animation());
-    for (const auto& alien : table::monster_monster::rows())
-        names.emplace(alien.Animation());
+    std::set<std::string> names = stackArmatures();
     for (const auto& boss : table::level_boss_monster::rows())
         names.emplace(boss.Animation());
     for (const auto& name : names)

@@ -69,4 +69,11 @@ void endGuideAfterWait(Node& host, const GuideList& ends, Callback<void(GuideEnd
                host.bind([ends, then = std::move(then)](Seconds) { then(guideManager().endGuideManager(ends)); }));
 }
 
+void endGuideThenStep(Node& host, const GuideList& ends, Callback<void()> nextStep) {
+    endGuideAfterWait(host, ends, host.bind([nextStep = std::move(nextStep)](GuideEndResult result) {
+        if (result.ended)
+            nextStep();
+    }));
+}
+
 } // namespace brim

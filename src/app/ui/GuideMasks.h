@@ -32,5 +32,7 @@ bool playDueGuideStep(const GuideList& triggers, GuideHost host = {});
 /// Hands `ends` to the guide once the wait it asks for has passed, on the host's own timer, and then what it made of
 /// them to `then`.
 void endGuideAfterWait(Node& host, const GuideList& ends, Callback<void(GuideEndResult)> then);
+/// The same, for a screen that then plays its next step when one has ended.
+void endGuideThenStep(Node& host, const GuideList& ends, Callback<void()> nextStep);
 
 } // namespace brim

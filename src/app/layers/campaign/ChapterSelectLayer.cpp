@@ -304,10 +304,7 @@ private:
     void onGuideEnd(const GuideList& ends) {
         if (!UIMgr().isGuideListener(*this))
             return;
-        endGuideAfterWait(*this, ends, bind([this](GuideEndResult result) {
-            if (result.ended)
-                gudieStep();
-        }));
+        endGuideThenStep(*this, ends, bind([this] { gudieStep(); }));
     }
 
     std::optional<rules::Carousel> _carousel;

@@ -101,10 +101,7 @@ private:
     void onGuideEnd(const GuideList& ends) {
         if (!_followsGuide)
             return;
-        endGuideAfterWait(*this, ends, bind([this](GuideEndResult result) {
-            if (result.ended)
-                gudieStep();
-        }));
+        endGuideThenStep(*this, ends, bind([this] { gudieStep(); }));
     }
 
     int _level = 0;

@@ -214,10 +214,7 @@ private:
     void onGuideEnd(const GuideList& ends) {
         if (!UIMgr().isGuideListener(*this))
             return;
-        endGuideAfterWait(*this, ends, bind([this](GuideEndResult result) {
-            if (result.ended)
-                gudieStep();
-        }));
+        endGuideThenStep(*this, ends, bind([this] { gudieStep(); }));
     }
 
     /// One type at home: its picture, tier and class, and how many go.

@@ -398,7 +398,8 @@ std::vector<TakenInFight> raided(Player& player, const FightSide& raiders) {
 
 /// An attack that lands on the player's base: his ships at home and the allies' reinforcements there meet it. The
 /// base holds when they are at least as many as the raiders, unless the step says how it ends. A base that falls
-/// loses half of its ships, its guests' too, a fifth of its defence and some of its stores, and burns.
+/// loses half of its ships and defence facilities, half of its guests' ships, a fifth of its defence and some of its
+/// stores, and burns.
 void defend(Player& player, int id, const Json& step) {
     const PlayerBasicInfo& basic = player.basic();
     const BattleRallySide raiders = attackers(player, id, std::max(1, step["members"].asInt()));
@@ -428,6 +429,11 @@ void defend(Player& player, int id, const Json& step) {
     if (!isHeld) {
         for (const ShipsInFight& ships : fight.defence.fleets.front().ships)
             player.force(ships.type).nAlive -= ships.lost;
+        for (TrapItem& traps : player.data().stTrap.vTrap)
+            if (traps.nCnt > 0) {
+                fight.defence.traps.push_back({.type = traps.nID, .count = traps.nCnt, .lost = traps.nCnt / 2});
+                traps.nCnt -= traps.nCnt / 2;
+            }
         int guestsLost = 0;
         for (size_t guests = 1; guests < fight.defence.fleets.size(); ++guests)
             for (const ShipsInFight& ships : fight.defence.fleets[guests].ships)

@@ -27,12 +27,18 @@ int lostBy(const FightSide& side) {
     return lost;
 }
 
+int64_t powerOf(const ShipsInFight& ships) {
+    const auto* row = table::ship_ship::find(ships.type);
+    return row ? int64_t{ships.lost} * row->Pow() / 1000 : 0;
+}
+
 int64_t powerLostBy(const FightSide& side) {
     int64_t power = 0;
     for (const FleetInFight& fleet : side.fleets)
         for (const ShipsInFight& ships : fleet.ships)
-            if (const auto* row = table::ship_ship::find(ships.type))
-                power += int64_t{ships.lost} * row->Pow() / 1000;
+            power += powerOf(ships);
+    for (const ShipsInFight& traps : side.traps)
+        power += powerOf(traps);
     return power;
 }
 
@@ -63,12 +69,16 @@ BattleSideInfo sideInfo(const FightSide& side, const FightSide& other) {
             ships += each.count;
             lost += each.lost;
         }
+    int trapsLost = 0;
+    for (const ShipsInFight& traps : side.traps)
+        trapsLost += traps.lost;
     return {.name = side.name,
             .gStName = side.tag,
             .nPos = side.pos,
             .stIcon = side.icon,
             .killNum = lostBy(other),
             .lossNum = lost,
+            .lossTrapNum = trapsLost,
             .surviveNum = ships - lost,
             .powerLoss = static_cast<int>(-powerLostBy(side))};
 }

@@ -40,6 +40,8 @@ struct FightSide {
     /// The first is the leader's, or the base's own.
     std::vector<FleetInFight> fleets;
     std::vector<TurretInFight> turrets;
+    /// The base's defence facilities, by type, and how many of them were lost.
+    std::vector<ShipsInFight> traps;
     /// Bonuses that applied to the side's forces, by row of the report's attribute texts.
     std::vector<proto::TroopForcesAttrItem> attributes;
 };

@@ -180,11 +180,19 @@ TEST_F(BattleReportsTest, AnAttackOnThePlayersBaseIsReportedWithHisGuestsAndWhat
         size_t raiders;
     };
     server.runCommand("reinforce 3");
+    const auto traps = [&] {
+        int count = 0;
+        for (const TrapItem& each : data().stTrap.vTrap)
+            count += each.nCnt;
+        return count;
+    };
+    ASSERT_GT(traps(), 0);
     for (const Case& each : {Case{"incoming 60", true, 1}, Case{"incoming rally 60 fell", false, 3}}) {
         SCOPED_TRACE(each.command);
         const int type = data().stForce.vForce.at(0).nExlID;
         const int before = alive(type);
         const int64_t crystal = stored(GAME_RESOURCE_TYPE_CRYSTAL);
+        const int trapsBefore = traps();
         server.runCommand(each.command);
         sent.clear();
         // A rally first gathers, then flies two minutes.
@@ -210,12 +218,17 @@ TEST_F(BattleReportsTest, AnAttackOnThePlayersBaseIsReportedWithHisGuestsAndWhat
         EXPECT_EQ(alive(type), before - own->l);
         if (each.isHeld) {
             EXPECT_EQ(lost, 0);
+            EXPECT_EQ(report.mineInfo.lossTrapNum, 0);
+            EXPECT_EQ(traps(), trapsBefore);
             EXPECT_TRUE(report.mineResInfo.vGainInfo.empty());
             EXPECT_EQ(report.nBrTime, 0);
             continue;
         }
-        // A base that fell lost half its ships and its guests', and some of its stores, and it burns.
+        // A base that fell lost half its ships, its guests' and its defence facilities, and some of its stores, and it
+        // burns.
         EXPECT_EQ(shipsIn(defence[1], &FightFormationUnit::l), 250);
+        EXPECT_GT(report.mineInfo.lossTrapNum, 0);
+        EXPECT_EQ(traps(), trapsBefore - report.mineInfo.lossTrapNum);
         const auto& losses = report.mineResInfo.vGainInfo;
         const auto taken = std::ranges::find(losses, GAME_RESOURCE_TYPE_CRYSTAL, &BattleSideGainInfo::id);
         ASSERT_NE(taken, losses.end());

@@ -5,6 +5,7 @@
 #include "app/config/mapMenus.h"
 #include "app/data/player/OwnTroop.h"
 #include "app/modules/map/Drawers.h"
+#include "app/routes/ViewOpener.h"
 #include "app/routes/fleet.h"
 #include "app/rules/fleetSelection.h"
 
@@ -50,6 +51,14 @@ private:
     bool resHelp(int tileId);
     bool placeOutpost(int tileId);
     bool nothing(int) { return true; }
+
+    /// The action has run, and the menu closes.
+    static constexpr bool kDone = true;
+    /// A refusal that leaves the menu open under its toast.
+    static constexpr bool kStays = false;
+    /// Opens a screen, as a step that ends its action.
+    static void open(auto route) { UIMgr().pushView(std::move(route)); }
+    static bool isThroneWar(const proto::RMap_Obj& object);
 
     /// The slots for marches are all busy: their dialog opens and the action stops.
     bool slotsAreFull() const;

@@ -39,8 +39,8 @@ struct ResMapLayer {
         /// The player's own fleet, or anyone's, is on its way out to the tile.
         virtual bool isHaveSelfLine(int tileId) const = 0;
         virtual bool isHaveMoveToLine(int tileId) const = 0;
-        /// Hides the map's top bars, for a screen over the map with a title bar of its own, and shows them again.
-        virtual void showTopBars(bool isShown) = 0;
+        /// Hides the map's bars, for a screen over the map with bars of its own, and shows them again.
+        virtual void showBars(bool isShown) = 0;
         /// The map's components, for the tools that watch it.
         virtual WorldMap& world() = 0;
 

@@ -142,7 +142,7 @@ public:
         _placement->displayAlicanceBuilding(tileId, buildType);
     }
     void gudieStep() override { _guide->gudieStep(); }
-    void showTopBars(bool isShown) override { _hud->showTopBars(isShown); }
+    void showBars(bool isShown) override { _hud->showBars(isShown); }
     bool isHaveSelfLine(int tileId) const override { return _lines && _lines->isHaveSelfLine(tileId); }
     bool isHaveMoveToLine(int tileId) const override { return _lines && _lines->isHaveMoveToLine(tileId); }
     WorldMap& world() override { return *_map; }

@@ -25,15 +25,15 @@ public:
         follow();
     }
 
-    // Its title bar stands where the map's top bars would be, and they hide under it.
+    // Its title bar and panel stand where the map's bars would be, and they hide under them.
     void onEnter() override {
         BasicLayer::onEnter();
         if (auto* map = UIMgr().find<route::ResMapLayer>())
-            map->showTopBars(false);
+            map->showBars(false);
     }
     void onExit() override {
         if (auto* map = UIMgr().find<route::ResMapLayer>())
-            map->showTopBars(true);
+            map->showBars(true);
         BasicLayer::onExit();
     }
 

@@ -34,7 +34,7 @@ constexpr double kArrowInset = 56;
 
 constexpr std::array kTopGroup{"Panel_top", "Panel_coordinate", "Panel_progress", "Panel_offers",
                                "Panel_checkotherstar"};
-constexpr std::array kBottomGroup{"Panel_bottom", "Panel_sides", "Panel_invite"};
+constexpr std::array kBottomGroup{"Panel_bottom", "Panel_sides", "Panel_inviteLane"};
 
 double degrees(double radians) {
     return radians * 180 / std::numbers::pi;
@@ -144,17 +144,20 @@ void MapHud::actionUIAnim(bool isMove) {
     }
 }
 
-void MapHud::showTopBars(bool isShown) {
+void MapHud::showBars(bool isShown) {
     if (isShown) {
         for (Node* bar : std::exchange(_hiddenBars, {}))
             bar->setVisible(true);
         return;
     }
-    for (const char* name : kTopGroup)
+    const auto hide = [this](const char* name) {
         if (Node* bar = map.hud.find<Node>(name); bar && bar->isVisible()) {
             bar->setVisible(false);
             _hiddenBars.push_back(bar);
         }
+    };
+    std::ranges::for_each(kTopGroup, hide);
+    std::ranges::for_each(kBottomGroup, hide);
 }
 
 void MapHud::changeTips(Vec2 d) {

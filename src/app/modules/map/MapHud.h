@@ -22,9 +22,9 @@ public:
     void show() override;
     void tick() override;
 
-    /// Hides the bars at the top, for a screen over the map with a title bar of its own; showing them again brings
-    /// back only those that it hid.
-    void showTopBars(bool isShown);
+    /// Hides the bars at the top and the bottom, for a screen over the map with a title bar and a panel of its own;
+    /// showing them again brings back only those that it hid.
+    void showBars(bool isShown);
 
     /// The arrow hides while the guide plays a step of its own.
     bool inGuide = false;

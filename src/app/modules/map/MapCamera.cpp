@@ -164,6 +164,13 @@ void MapCamera::updateMap() {
     if (changeTips)
         changeTips(now.toScreen(tileCentre(ownBaseTile())) - now.screen.center());
 
+    // The coordinates follow the tile under the middle of the screen, whenever it changes.
+    if (const Tile shown = shownCoordinates(now); shown != _shownCoordinates) {
+        _shownCoordinates = shown;
+        if (onCoordinates)
+            onCoordinates(shown);
+    }
+
     map.objects.centre = now.centrePoint();
     if (std::abs(corner.x - _culled.x) > kCullColumns || std::abs(corner.y - _culled.y) > kCullRows) {
         _culled = corner;
@@ -174,8 +181,6 @@ void MapCamera::updateMap() {
     _corner = corner;
     const Tile centre = now.centreTile();
     if (centre != _preCenter) {
-        if (onCoordinates)
-            onCoordinates(shownCoordinates(centre));
         // The view may be centred beyond the last column or row: the area asked for is the nearest on the map.
         map.objects.requestResourceMapByPos(clampToMap(centre));
     }

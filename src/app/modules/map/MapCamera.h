@@ -44,7 +44,7 @@ public:
     void setMapPosition();
     Tile ownBaseTile() const;
 
-    /// What the camera tells as it moves: the centre tile, and the own base's direction and distance.
+    /// What the camera tells as it moves: the tile under the middle, and the own base's direction and distance.
     std::function<void(Tile shown)> onCoordinates;
     std::function<void(Vec2 homeVector)> changeTips;
     std::function<void(int tiles)> changeText;
@@ -79,6 +79,7 @@ private:
     Tile _corner{-1, -1};
     Tile _culled{-1, -1};
     Tile _preCenter{-1, -1};
+    Tile _shownCoordinates{-1, -1};
     /// The view origin that puts the own base in the middle at the present zoom, and its corner tile.
     Vec2 _mapPosition;
     Tile _mapTilePosition;

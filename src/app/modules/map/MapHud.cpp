@@ -65,7 +65,8 @@ MapHud::MapHud(WorldMap& map)
     _arrow.get<Widget>("Button_home").setOnClick(bind([this] { this->map.camera.centreOwnBase(); }));
 
     map.hud.get<Widget>("Button_coordinate").setOnClick(bind([this] {
-        UIMgr().pushView(route::MapPosInputLayer{std::to_string(_shownTile.x), std::to_string(_shownTile.y)});
+        const Tile shown = _shownTile.value_or(_viewTile);
+        UIMgr().pushView(route::MapPosInputLayer{std::to_string(shown.x), std::to_string(shown.y)});
     }));
 
     map.hud.get<Widget>("Button_favorite").setOnClick(bind([] {
@@ -89,10 +90,8 @@ MapHud::MapHud(WorldMap& map)
     map.hud.get<Widget>("Button_serverlist").setOnClick(bind([] { UIMgr().pushView(route::WorldMapLayer{}); }));
 
     map.camera.onCoordinates = [this](Tile shown) {
-        _shownTile = shown;
-        WidgetsOf hud(this->map.hud);
-        hud.setText("Text_x_num", std::to_string(shown.x));
-        hud.setText("Text_y_num", std::to_string(shown.y));
+        _viewTile = shown;
+        showCoordinates();
     };
     map.camera.changeTips = [this](Vec2 homeVector) { changeTips(homeVector); };
     map.camera.changeText = [this](int tiles) { changeText(tiles); };
@@ -113,6 +112,19 @@ void MapHud::show() {
 
 void MapHud::tick() {
     WidgetsOf(map.hud).setShown("Panel_search", WorldMap::isOwnKingdom());
+    showCoordinates();
+}
+
+void MapHud::showCoordinates() {
+    // While a base or a building is being placed, the coordinates are where it would go.
+    const std::optional<Tile> placed = map.placement.tile ? map.placement.tile() : std::nullopt;
+    const Tile shown = placed.value_or(_viewTile);
+    if (shown == _shownTile)
+        return;
+    _shownTile = shown;
+    WidgetsOf hud(map.hud);
+    hud.setText("Text_x_num", std::to_string(shown.x));
+    hud.setText("Text_y_num", std::to_string(shown.y));
 }
 
 void MapHud::showKingdom() {

@@ -41,6 +41,7 @@ private:
 
     void actionUIAnim(bool isMove);
     void showKingdom();
+    void showCoordinates();
     void changeTips(Vec2 homeVector);
     void changeText(int tiles);
 
@@ -49,8 +50,10 @@ private:
     Node& _arrow;
     Text& _distance;
     std::optional<int> _shownDistance;
-    /// The tile whose coordinates the display shows, for the box that takes typed ones.
-    Tile _shownTile;
+    /// The tile under the middle of the screen, and the one whose coordinates the display shows, for the box that
+    /// takes typed ones.
+    Tile _viewTile;
+    std::optional<Tile> _shownTile;
     double _winHeight = 0;
     Rect _quietBox;
     double _cornerAngle = 0;

@@ -50,6 +50,11 @@ MapPlacement::MapPlacement(WorldMap& map) : MapComponent(map), _layer(map.object
         .move = [this](Vec2 offset) { return MoveMC(offset); },
         .hide = [this] { hideMC(); },
         .bounds = [this] { return bounds(); },
+        .tile = [this]() -> std::optional<Tile> {
+            if (!_record)
+                return std::nullopt;
+            return utils::getPos(rules::serverPos(_record->kind, _record->anchor));
+        },
     };
 }
 

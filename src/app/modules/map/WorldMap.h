@@ -42,6 +42,8 @@ public:
         std::function<void()> hide;
         /// What must stay on the screen while it is dragged, in map points.
         std::function<Rect()> bounds;
+        /// The tile that the placed base or building would take, which the coordinates show meanwhile.
+        std::function<std::optional<Tile>()> tile;
     } placement;
 
     /// Slides the bars off the screen while the map glides, and home again.

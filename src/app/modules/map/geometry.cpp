@@ -63,9 +63,11 @@ Step clampStep(const View& view, Vec2 diff) {
         .isAllowed = isNoFurtherOut(from.x, corner.x) && isNoFurtherOut(from.y, corner.y)};
 }
 
-Tile shownCoordinates(Tile centre) {
+Tile shownCoordinates(const View& view) {
+    // Not the centre tile, which is measured with the tile in screen points: zoomed out, that is a row off.
+    const Tile middle = tileUnder(view.toMap(view.screen.center()));
     const auto shown = [](int coordinate) { return coordinate < 0 ? 1 : coordinate; };
-    return {shown(centre.x - 1), shown(centre.y)};
+    return {shown(middle.x), shown(middle.y)};
 }
 
 bool segmentTouches(Vec2 from, Vec2 to, const Rect& rect) {

@@ -85,8 +85,9 @@ struct Step {
 /// an edge does, may still take any step that does not lead it further out.
 Step clampStep(const View& view, Vec2 diff);
 
-/// The tile that the coordinate panel shows for a centre tile: x one less, and 1 in place of anything negative.
-Tile shownCoordinates(Tile centre);
+/// The tile that the coordinate panel shows: the one under the middle of the screen, at any zoom, with 1 in place
+/// of anything negative.
+Tile shownCoordinates(const View& view);
 
 /// Whether any point of the segment lies in the rectangle.
 bool segmentTouches(Vec2 from, Vec2 to, const Rect& rect);

@@ -34,12 +34,24 @@ TEST(WorldMapGeometry, TheCentreTileFollowsTheView) {
     const View view{centredOn({420, 611}, kPhone), 1, kPhone};
     // The centre point lies a little below and right of the middle, on the next row.
     EXPECT_EQ(view.centreTile(), Tile(421, 611));
-    EXPECT_EQ(shownCoordinates(view.centreTile()), Tile(420, 611));
-    EXPECT_EQ(shownCoordinates({0, -3}), Tile(1, 1));
-    EXPECT_EQ(shownCoordinates({1, 0}), Tile(0, 0));
+    EXPECT_EQ(shownCoordinates(view), Tile(420, 611));
+    // Beyond the map's top corner the panel shows 1.
+    EXPECT_EQ(shownCoordinates({centredOn({0, 0}, kPhone) + Vec2(0, -300), 1, kPhone}), Tile(1, 1));
     const Rect kept = view.keptArea();
     EXPECT_EQ(kept.size(), Size(3840, 6400));
     EXPECT_EQ(kept.center(), view.centrePoint());
+}
+
+TEST(WorldMapGeometry, TheCoordinatesNameTheTileUnderTheMiddleAtAnyZoom) {
+    // Points across one tile's diamond, near its edges, at the zooms a pinch reaches.
+    const Tile tile{487, 519};
+    for (const double scale : {1.0, 0.99, 0.62, 0.5, 0.4}) {
+        for (const Vec2 inside : {Vec2(0, 0), Vec2(0, 60), Vec2(0, -60), Vec2(120, 0), Vec2(-120, 0), Vec2(60, 28)}) {
+            // The map moved so that this point of the tile lies under the middle of the screen.
+            const Vec2 position = kPhone.center() - (tileCentre(tile) + inside) * scale;
+            EXPECT_EQ(shownCoordinates({position, scale, kPhone}), tile) << scale << " " << inside.x << "," << inside.y;
+        }
+    }
 }
 
 TEST(WorldMapGeometry, StepsStopAtThePositionBounds) {

@@ -73,6 +73,18 @@ bool isChosen(const Widget& widget) {
     return (box && box->isChecked()) || (button && button->isSelected());
 }
 
+/// What a node and its shown descendants draw on the screen: a node that only holds others has no box of its own.
+Rect drawnBox(const Node& node) {
+    std::optional<Rect> box;
+    if (node.size().width > 0 && node.size().height > 0)
+        box = node.worldBox();
+    for (const Node* child : node.children())
+        if (child->isVisible())
+            if (const Rect inner = drawnBox(*child); inner.size().width > 0 || inner.size().height > 0)
+                box = box ? box->united(inner) : inner;
+    return box.value_or(Rect(node.worldPosition(), Size()));
+}
+
 } // namespace
 
 COMMAND("open", "ROUTE [FIELD...]") {
@@ -143,6 +155,18 @@ COMMAND("expect-on-screen", "PATH") {
             box.x >= 0 && box.y >= 0 && box.right() <= screenSize().width && box.top() <= screenSize().height;
         return unless(isInside, "reaches past the screen's edge: {:.0f},{:.0f} to {:.0f},{:.0f}", box.x, box.y,
                       box.right(), box.top());
+    });
+}
+
+COMMAND("expect-apart", "PATH PATH") {
+    const std::string first = args.word(), second = args.word();
+    expectOfNode(journey, first, [&](const Node& node) -> std::string {
+        if (findShown(second).empty())
+            return explainAbsence(second);
+        const Rect a = drawnBox(node), b = drawnBox(journey.node(second));
+        return unless(!a.intersects(b),
+                      "overlaps {}: {:.0f},{:.0f} to {:.0f},{:.0f} over {:.0f},{:.0f} to {:.0f},{:.0f}", second, a.x,
+                      a.y, a.right(), a.top(), b.x, b.y, b.right(), b.top());
     });
 }
 

@@ -35,6 +35,8 @@ constexpr double kArrowInset = 56;
 constexpr std::array kTopGroup{"Panel_top", "Panel_coordinate", "Panel_progress", "Panel_offers",
                                "Panel_checkotherstar"};
 constexpr std::array kBottomGroup{"Panel_bottom", "Panel_sides", "Panel_inviteLane"};
+/// The columns down the screen's sides, which the arrow passes rather than covers.
+constexpr std::array kSideColumns{"Panel_progress", "Panel_offers", "Panel_sides", "Panel_inviteLane"};
 
 double degrees(double radians) {
     return radians * 180 / std::numbers::pi;
@@ -184,13 +186,44 @@ void MapHud::changeTips(Vec2 d) {
     const Vec2 n = d / length;
     const double angle = degrees(std::atan2(n.y, n.x));
     _arrow.setVisible(true);
-    _distance.setRotation(std::abs(angle) > 90 ? 180 : 0);
     const Size screen = screenSize();
-    const double reach = std::abs(angle) < _cornerAngle || std::abs(angle) > 180 - _cornerAngle
-                             ? std::abs(screen.width / 2 / n.x)
-                             : std::abs(_winHeight / 2 / n.y);
+    const bool isOnSide = std::abs(angle) < _cornerAngle || std::abs(angle) > 180 - _cornerAngle;
+    const double reach = isOnSide ? std::abs(screen.width / 2 / n.x) : std::abs(_winHeight / 2 / n.y);
+    aim(-angle);
     _arrow.setPosition(screen.center() + n * (reach - kArrowInset));
-    _arrow.setRotation(-angle);
+    if (keepClearOfColumns(isOnSide)) {
+        // Moved along its edge, it points at the base from where it stands.
+        const Vec2 toBase = screen.center() + d - _arrow.position();
+        aim(-degrees(std::atan2(toBase.y, toBase.x)));
+    }
+}
+
+void MapHud::aim(double rotation) {
+    _arrow.setRotation(rotation);
+    // The distance stays upright whichever way the arrow points.
+    _distance.setRotation(std::abs(rotation) > 90 ? 180 : 0);
+}
+
+bool MapHud::keepClearOfColumns(bool isOnSide) {
+    constexpr double kGap = 8;
+    const auto drawn = [this] { return _arrow.get("Button_home").worldBox().united(_distance.parent()->worldBox()); };
+    const Size screen = screenSize();
+    bool isMoved = false;
+    for (const char* name : kSideColumns) {
+        const Node* column = map.hud.find<Node>(name);
+        if (!column || !column->isShown() || column->size().width <= 0 || column->size().height <= 0)
+            continue;
+        const Rect box = drawn(), avoid = column->worldBox().expanded(kGap, kGap);
+        if (!box.intersects(avoid))
+            continue;
+        // Along its edge, towards the middle of the screen, to just past the column.
+        const Vec2 shift =
+            isOnSide ? Vec2(0, avoid.center().y > screen.height / 2 ? avoid.y - box.top() : avoid.top() - box.y)
+                     : Vec2(avoid.center().x < screen.width / 2 ? avoid.right() - box.x : avoid.x - box.right(), 0);
+        _arrow.setPosition(_arrow.position() + shift);
+        isMoved = true;
+    }
+    return isMoved;
 }
 
 void MapHud::changeText(int tiles) {

@@ -43,6 +43,9 @@ private:
     void showKingdom();
     void showCoordinates();
     void changeTips(Vec2 homeVector);
+    void aim(double rotation);
+    /// Moves the arrow along its edge past the columns at the screen's sides; true when it moved.
+    bool keepClearOfColumns(bool isOnSide);
     void changeText(int tiles);
 
     std::vector<Slider> _sliders;

@@ -351,7 +351,7 @@ private:
         }
         UIMgr().pushView(route::ResMapLayer{});
         if (auto* shown = UIMgr().find<route::ResMapLayer>())
-            shown->gotoTile(kKingdomMiddle, false);
+            shown->world().camera.showKingdomMiddle();
     }
 
     void leave() {
@@ -360,8 +360,6 @@ private:
         shared().nowServerID = globalVar().ConnectServerID;
         UIMgr().pushView(route::MainCityLayer{});
     }
-
-    static constexpr Tile kKingdomMiddle{500, 500};
 
     Size _screen;
     Ref<Node> _template;

@@ -38,6 +38,8 @@ std::string_view frameName(std::string_view cell);
 std::string pictureName(std::string_view cell);
 /// A table's shift of a picture from its tile: x and y, or none.
 Vec2 offsetOf(std::span<const int> offset);
+/// The throne's dome with its countdown above it, in map points, which a visit's first view keeps clear of the bars.
+Rect throneCrest();
 /// An alliance's record, from the list of the kingdom shown.
 struct AllianceLook {
     std::string shortName;

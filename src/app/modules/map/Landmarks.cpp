@@ -29,6 +29,8 @@ using namespace ProtocolConst;
 using table::map_otherObject_data;
 
 constexpr std::string_view kStill = "-1";
+/// The throne's row of the table of landmarks.
+constexpr int kThroneRow = 11;
 constexpr Seconds kCountdownTick = 0.1s;
 constexpr int kCrownOrder = 10;
 constexpr int kBarOrder = -2;
@@ -66,6 +68,16 @@ Sprite* badgeSprite(PooledPart& part, const AllianceLook& alliance, Node& parent
 }
 
 } // namespace
+
+Rect throneCrest() {
+    const auto* row = map_otherObject_data::find(kThroneRow);
+    const Vec2 at = tileToPosition(kThroneTile) + (row ? offsetOf(row->mapres_offset()) : Vec2());
+    // The dome stands on the throne's place and reaches this far either side; the countdown's pill, whose middle
+    // stands above the place, this far above its middle.
+    constexpr double kBelow = 60, kHalfWidth = 120, kPillAbove = 24;
+    return {at + Vec2(-kHalfWidth, -kBelow),
+            Size(2 * kHalfWidth, kBelow + mapConfig::KingClockOffY + kPillAbove * labelScale())};
+}
 
 void LandmarkEntry::release() {
     MapEntry::release();

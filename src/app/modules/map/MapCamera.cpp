@@ -8,6 +8,7 @@
 #include "app/config/ui/map.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/modules/city/framing.h"
+#include "app/modules/map/Drawers.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/routes/SharedFields.h"
 #include "app/routes/guide.h"
@@ -123,6 +124,24 @@ Rect MapCamera::roomForMenus() const {
     const double bottom = map.hud.get("Panel_bottom").worldBox().top();
     const double top = std::min(screen.height, map.hud.get("Panel_coordinate").worldBox().y);
     return Rect(0, bottom, screen.width, top - bottom).expanded(-kClearance, -kClearance);
+}
+
+void MapCamera::showKingdomMiddle() {
+    gotoTile(kThroneTile, false);
+    constexpr double kClearance = 8;
+    const View now = view();
+    const Rect crest = throneCrest();
+    const Vec2 low = now.toScreen(crest.origin()), high = now.toScreen({crest.right(), crest.top()});
+    std::vector<Rect> covered;
+    for (const char* name : {"Panel_checkotherstar", "Panel_progress", "Panel_offers"})
+        if (const Node* node = map.hud.find<Node>(name);
+            node && node->isShown() && node->size().width > 0 && node->size().height > 0)
+            covered.push_back(node->worldBox().expanded(kClearance, kClearance));
+    const Vec2 shift = shiftForMenu(Rect(low, Size(high.x - low.x, high.y - low.y)), roomForMenus(), covered);
+    if (shift == Vec2())
+        return;
+    if (const Step step = clampStep(now, shift); step.isAllowed)
+        place(step.position);
 }
 
 void MapCamera::centreOwnBase() {

@@ -34,6 +34,9 @@ public:
     void bringIntoView(Rect box, Rect room);
     /// The screen between the bars, less a small margin, where a menu or a ghost's buttons may stand.
     Rect roomForMenus() const;
+    /// Centres the kingdom's middle at once, as a visit opens, and moves as little as keeps the throne's dome and its
+    /// countdown clear of the bars and of the columns at the sides.
+    void showKingdomMiddle();
     /// Centres the own base at once, at the present zoom.
     void centreOwnBase();
     /// The next frame asks for the area again.

@@ -295,7 +295,8 @@ void headHome(Player& player, March& march, int64_t at, int from, int seconds) {
     Marches& all = marches();
     const int base = player.basic().nBasePos;
     RMap_Line& line = march.line;
-    if (march.phase == Phase::Out)
+    // A fleet still flying leaves its line for the new one; one that sat at its target has none left.
+    if (march.phase != Phase::AtTarget)
         deleteLine(player, line.nID);
     line = {.nID = all.nextId++,
             .nPos1 = from,

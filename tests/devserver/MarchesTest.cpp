@@ -312,11 +312,25 @@ TEST_F(MarchesTest, ARecallOrASpeedUpSendsTheFleetOnUnderANewLine) {
     EXPECT_EQ(back.nPos2, home);
     EXPECT_EQ(back.nAllTime, faster.nCurTime);
     EXPECT_EQ(lastChange(TROOP_CHANGE_STATE), TROOP_STATE_BACK);
+
+    // Hastened on its way home: the rest of the way under a new line, and the old line goes, so that no second fleet
+    // flies on at the old pace.
+    sent.clear();
+    world->handle(*account, CSTroopSpeedToolReq{.nLineID = back.nID, .nTpID = -1, .nRallyID = -1, .nExlID = 12112});
+    EXPECT_EQ(take<SCTroopSpeedToolResp>().size(), 1u);
+    const auto gone = take<SCRMapDelete>();
+    ASSERT_EQ(gone.size(), 1u);
+    EXPECT_EQ(gone[0].vLine.at(0).nDelID, back.nID);
+    const RMap_Line hastened = take<SCLoadRMapResp>().at(0).stInfo.vLine.at(0);
+    EXPECT_EQ(hastened.nAllTime, std::max(1, back.nAllTime - back.nAllTime / 2));
+    EXPECT_EQ(hastened.nPos2, home);
+    EXPECT_EQ(lastChange(TROOP_CHANGE_LineID), hastened.nID);
+
     // A fleet on its way home can't be turned again.
     sent.clear();
-    world->handle(*account, CSTroopCallBackReq{.nType = 1, .nID = back.nID});
+    world->handle(*account, CSTroopCallBackReq{.nType = 1, .nID = hastened.nID});
     EXPECT_EQ(take<SCErrorMsg>().size(), 1u);
-    pass(Seconds(back.nAllTime));
+    pass(Seconds(hastened.nAllTime));
     EXPECT_EQ(lastChange(TROOP_CHANGE_DEL), 0);
 }
 

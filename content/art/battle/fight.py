@@ -219,8 +219,14 @@ def space():
                 ("#ff7a30", "#ffc247"), ("#1aa35b", "#86ff6b"))
     for number, colours in enumerate(palettes):
         yield centred(f"battle_bg_nebula0{number}.png", nebula(number + 20, colours), 300, density=1)
+    # A dead hull far behind the fight: greyed, dark and cold, so that it never reads as a ship that fights.
     hulk = Scene()
+    cold = hulk.define("filter", 'color-interpolation-filters="sRGB"',
+                       '<feColorMatrix values="0.15 0.29 0.06 0 0  0.17 0.33 0.07 0 0.02  0.21 0.41 0.08 0 0.06  '
+                       '0 0 0 1 0"/>')
+    hulk.add(f'<g filter="{cold}">')
     hulk.place(ship("destroyer", 3), 0, 0, 0.9, "rotate(120)")
+    hulk.add("</g>")
     yield centred("battle_bg_obj.png", fitted(hulk, 100), 110)
     for name in STRIPS:
         yield strip(name, 128, 1024, True)

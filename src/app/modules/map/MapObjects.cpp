@@ -1,7 +1,5 @@
 #include "app/modules/map/MapObjects.h"
 
-#include <type_traits>
-
 #include "app/config/battleConfig.h"
 #include "app/data/guide/GuideManager.h"
 #include "app/data/player/PlayerDataMgr.h"
@@ -9,11 +7,8 @@
 #include "app/data/player/troopPosition.h"
 #include "app/modules/map/Drawers.h"
 #include "app/modules/map/WorldMap.h"
-#include "app/routes/SharedFields.h"
 #include "app/routes/player.h"
-#include "app/util/host.h"
 #include "platform/action/actions.h"
-#include "platform/animation/Armature.h"
 #include "platform/scene/Director.h"
 #include "platform/tilemap/TiledMap.h"
 #include "protocol/ProtocolConst.h"
@@ -25,26 +20,9 @@ constexpr int kObjectLayerOrder = 10;
 constexpr int kDriftTag = 9527;
 constexpr Seconds kAddInterval = 0.1s;
 constexpr Seconds kClickWaitInterval = 0.2s;
-/// Below this zoom the names, which keep their size on the screen, crowd the view.
-constexpr double kCrowdedZoom = 0.8;
-constexpr double kPictureRim = 0.2;
 
 Node& layerOf(Node& root, int z) {
     return root.addChild(make<Node>(), z);
-}
-
-double distanceSquared(Vec2 a, Vec2 b) {
-    const Vec2 d = a - b;
-    return d.x * d.x + d.y * d.y;
-}
-
-template <class Record>
-int anchorOf(const Record& record) {
-    return record.nPos;
-}
-
-int anchorOf(const proto::RMap_Line& line) {
-    return line.nPos1;
 }
 
 } // namespace
@@ -247,60 +225,6 @@ void MapObjects::onTroopState(int troopId) {
     if (onTroopChanged)
         onTroopChanged(troopId);
 }
-
-void MapObjects::refreshMap(Seconds dt) {
-    if (updateMoveline)
-        updateMoveline(dt);
-    if (_namesDirty)
-        thinNames();
-    if (!_refreshFlag)
-        return;
-    _refreshFlag = false;
-    compareArray(resources);
-    compareArray(bases);
-    compareArray(monsters);
-    compareArray(lines);
-    compareArray(others);
-    _namesDirty = true;
-}
-
-template <class Record>
-void MapObjects::compareArray(KindTable<Record>& table) {
-    if (!table.drawer)
-        return;
-    // Both lists and the plan keep their room from one diff to the next.
-    _states.clear();
-    for (auto& [key, received] : table.received)
-        _states.emplace_back(key, ReceivedState{.updateFlag = received.updateFlag,
-                                                .isAdmitted = table.drawer->admits(key, received),
-                                                .needRefresh = received.needRefresh && table.kind == MapKind::Monster});
-    _drawnKeys.clear();
-    for (const auto& [key, entry] : table.drawn)
-        _drawnKeys.push_back(key);
-
-    planDiff(_states, _drawnKeys, _plan);
-    const DiffPlan& plan = _plan;
-    for (const int key : plan.removals) {
-        // A march goes as a deleted one does, with the fleet menu that follows it.
-        if constexpr (std::is_same_v<Record, proto::RMap_Line>)
-            if (delLine) {
-                delLine(key);
-                continue;
-            }
-        remove(table, key);
-    }
-    for (const int key : plan.adds)
-        table.queued.insert(key);
-    for (const int key : plan.updates) {
-        Received<Record>& received = table.received.at(key);
-        received.updateFlag = false;
-        Drawn<Record>& entry = *table.find(key);
-        received.posLocal = entry.posLocal;
-        entry.data = received.data;
-        table.drawer->update(entry);
-    }
-}
-
 template <class Record>
 void MapObjects::remove(KindTable<Record>& table, int key) {
     const auto found = table.drawn.find(key);
@@ -318,65 +242,6 @@ template void MapObjects::remove(KindTable<proto::RMap_Ship>&, int);
 template void MapObjects::remove(KindTable<proto::RMap_Monster>&, int);
 template void MapObjects::remove(KindTable<proto::RMap_Line>&, int);
 template void MapObjects::remove(KindTable<proto::RMap_Obj>&, int);
-
-template <class Record>
-bool MapObjects::addNearest(KindTable<Record>& table) {
-    // Each turn draws the waiting object nearest the view's centre, so the view fills from its middle outwards.
-    std::optional<int> nearest;
-    double nearestDistance = 0;
-    for (auto key = table.queued.begin(); key != table.queued.end();) {
-        const auto received = table.received.find(*key);
-        if (received == table.received.end() || table.drawn.contains(*key)) {
-            key = table.queued.erase(key);
-            continue;
-        }
-        const double d = distanceSquared(tileCentre(utils::getPos(anchorOf(received->second.data))), centre);
-        if (!nearest || d < nearestDistance) {
-            nearest = *key;
-            nearestDistance = d;
-        }
-        ++key;
-    }
-    if (!nearest)
-        return false;
-    table.queued.erase(*nearest);
-    Received<Record>& received = table.received.at(*nearest);
-    if (auto entry = table.drawer->add(*nearest, received)) {
-        entry->key = *nearest;
-        entry->kind = table.kind;
-        entry->serial = received.serial;
-        table.drawn.insert_or_assign(*nearest, std::move(entry));
-        _namesDirty = true;
-        // An update that came before the drawing is applied at the next diff.
-        if (received.updateFlag)
-            _refreshFlag = true;
-    }
-    return true;
-}
-
-void MapObjects::addNext() {
-    if (resources.drawer)
-        addNearest(resources);
-    if (bases.drawer)
-        addNearest(bases);
-    if (monsters.drawer)
-        addNearest(monsters);
-    if (lines.drawer)
-        addNearest(lines);
-    if (others.drawer)
-        addNearest(others);
-}
-
-void MapObjects::waitForClickPos() {
-    if (!_clickPos || !grid.find(_clickPos->id()))
-        return;
-    const Tile tile = *std::exchange(_clickPos, std::nullopt);
-    if (closeMenuTmp)
-        closeMenuTmp();
-    if (popMenu)
-        popMenu(tile, false);
-}
-
 void MapObjects::updateObject(const Rect& kept) {
     const auto cull = [&](auto& table) {
         std::erase_if(table.received, [&](const auto& item) {
@@ -398,51 +263,6 @@ void MapObjects::updateObject(const Rect& kept) {
         forget(lines, id);
     }
 }
-
-void MapObjects::rescaleLabels() {
-    const double scale = labelScale();
-    for (Node* layer : {&layers.labels, &layers.kingdom})
-        for (Node* child : layer->children())
-            child->setScale(scale);
-    _namesDirty = true;
-}
-
-template <class Record>
-void MapObjects::collectNames(const KindTable<Record>& table) {
-    for (const auto& [key, entry] : table.drawn) {
-        if (Node* label = entry->label.get(); label && entry->nameRank > 0)
-            _names.push_back(
-                {.box = label->boundingBox(), .rank = entry->nameRank, .owner = entry->serial, .node = label});
-        Node* picture = entry->sprite.get();
-        if (!picture)
-            continue;
-        const auto* armature = dynamic_cast<const Armature*>(picture);
-        const Rect box = armature ? armature->toParentTransform().bounds(armature->bounds()) : picture->boundingBox();
-        // A name may touch the rim of a picture, whose glow and shadow reach beyond what reads as the object.
-        _pictures.push_back(
-            {.box = box.expanded(-box.width * kPictureRim, -box.height * kPictureRim), .owner = entry->serial});
-    }
-}
-
-void MapObjects::thinNames() {
-    _namesDirty = false;
-    _names.clear();
-    _pictures.clear();
-    collectNames(resources);
-    collectNames(bases);
-    collectNames(monsters);
-    collectNames(others);
-    if (shared().mapScale < kCrowdedZoom)
-        worldMap::thinNames(_names, _pictures);
-    else
-        for (NameBox& name : _names)
-            name.isShown = true;
-    // The names that always stay are the menu's to hide.
-    for (const NameBox& name : _names)
-        if (name.rank < kNameStays)
-            name.node->setVisible(name.isShown);
-}
-
 void MapObjects::requestResourceMapByPos(Tile tile) const {
     if (!tile.isOnMap())
         return;

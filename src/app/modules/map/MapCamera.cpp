@@ -107,8 +107,8 @@ void MapCamera::scroll2Pos(Tile tile, std::function<void()> arrived) {
     glide(centredOn(tile, screenSize(), scale()) - map.kingdom.position(), std::move(arrived));
 }
 
-void MapCamera::bringIntoView(Rect box, Rect room) {
-    const Vec2 shift = shiftForMenu(box, room);
+void MapCamera::bringIntoView(Rect box, Rect room, std::span<const Rect> corners) {
+    const Vec2 shift = shiftForMenu(box, room, corners);
     if (shift == Vec2())
         return;
     const Step step = clampStep(view(), shift);
@@ -142,6 +142,17 @@ void MapCamera::showKingdomMiddle() {
         return;
     if (const Step step = clampStep(now, shift); step.isAllowed)
         place(step.position);
+}
+
+Rect MapCamera::troopRows() const {
+    Rect rows;
+    const Node& panel = map.hud.get("Panel_progress");
+    if (!panel.isShown())
+        return rows;
+    for (const Node* row : panel.children())
+        if (row->isVisible() && row->name().starts_with("Panel_troop"))
+            rows = rows.isEmpty() ? row->worldBox() : rows.united(row->worldBox());
+    return rows;
 }
 
 void MapCamera::centreOwnBase() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <functional>
 
 #include "app/modules/map/MapComponent.h"
@@ -30,13 +32,15 @@ public:
     void gotoTile(Tile tile, bool click);
     /// Glides to the tile, then calls `arrived`.
     void scroll2Pos(Tile tile, std::function<void()> arrived = {});
-    /// Glides as little as brings a box of the screen into the room.
-    void bringIntoView(Rect box, Rect room);
+    /// Glides as little as brings a box of the screen into the room, passing beside or below the corners.
+    void bringIntoView(Rect box, Rect room, std::span<const Rect> corners = {});
     /// The screen between the bars, less a small margin, where a menu or a ghost's buttons may stand.
     Rect roomForMenus() const;
     /// Centres the kingdom's middle at once, as a visit opens, and moves as little as keeps the throne's dome and its
     /// countdown clear of the bars and of the columns at the sides.
     void showKingdomMiddle();
+    /// The box around the fleet list's rows on the screen, which lie over the map; empty while none is shown.
+    Rect troopRows() const;
     /// Centres the own base at once, at the present zoom.
     void centreOwnBase();
     /// The next frame asks for the area again.

@@ -1,5 +1,7 @@
 #include "app/modules/map/MapPlacement.h"
 
+#include <array>
+
 #include "app/config/mapConfig.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/modules/map/geometry.h"
@@ -169,7 +171,8 @@ void MapPlacement::reveal() {
     const View view = map.camera.view();
     const Vec2 low = view.toScreen({box.x, box.y});
     const Vec2 high = view.toScreen({box.right(), box.top()});
-    map.camera.bringIntoView(Rect(low.x, low.y, high.x - low.x, high.y - low.y), map.camera.roomForMenus());
+    const std::array corners{map.camera.troopRows()};
+    map.camera.bringIntoView(Rect(low.x, low.y, high.x - low.x, high.y - low.y), map.camera.roomForMenus(), corners);
 }
 
 bool MapPlacement::grabs(Vec2 screenPoint) const {

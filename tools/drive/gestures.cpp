@@ -67,8 +67,16 @@ std::string tryToPress(const Ref<Node>& node, Vec2 place) {
 } // namespace
 
 Vec2 placeOf(Journey& journey, std::string_view pointOrPath) {
-    const auto point = parsePoint(pointOrPath);
-    return point ? *point : targetOf(journey.node(pointOrPath));
+    if (const auto point = parsePoint(pointOrPath))
+        return *point;
+    // PATH+DX,DY: so far from the node, which stays where it is on the screen whatever the screen's size.
+    if (const size_t plus = findOutsideBrackets(pointOrPath, "+"); plus < pointOrPath.size()) {
+        const auto offset = parsePoint(pointOrPath.substr(plus + 1));
+        if (!offset)
+            failWith("{} is no offset", pointOrPath.substr(plus + 1));
+        return targetOf(journey.node(pointOrPath.substr(0, plus))) + *offset;
+    }
+    return targetOf(journey.node(pointOrPath));
 }
 
 Vec2 pressOn(Journey& journey, std::string_view pointOrPath) {

@@ -4,7 +4,7 @@
 
 namespace brim::drive {
 
-/// The point `X,Y`, or the centre of the node at a path.
+/// The point `X,Y`, the centre of the node at a path, or `PATH+DX,DY` so far from that centre.
 Vec2 placeOf(Journey& journey, std::string_view pointOrPath);
 
 /// Puts a finger on a node as a player would: once it is shown, scrolled into view and at rest, and no blocker or

@@ -8,6 +8,7 @@
 #include "app/ui/stack/UIManager.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/gestures.h"
+#include "tools/drive/nodes.h"
 
 // The world map: a tap on a tile, and what the map holds.
 namespace brim::drive {
@@ -88,7 +89,15 @@ COMMAND("tap-tile", "X,Y") {
     WorldMap& map = openMap();
     const Vec2 place =
         map.camera.view().toScreen(worldMap::tileCentre({static_cast<int>(tile->x), static_cast<int>(tile->y)}));
-    press(journey, place);
+    // A tile under the map's bars, its fleet list or a dialog can't be tapped, by a player or by a journey.
+    input().injectTouch(TouchPhase::Began, place);
+    for (const Node* holder : input().claimantsOf(0))
+        if (holder != &map.screen) {
+            const std::string cover = pathOf(*holder);
+            input().cancelTouches();
+            failWith("tile {} is covered by {}", text, cover);
+        }
+    journey.step();
     release(journey, place);
 }
 

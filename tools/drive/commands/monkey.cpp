@@ -291,7 +291,8 @@ private:
         return front && typeName(typeid(*front)) == "ResMapLayer" && UIMgr().find<route::ResMapLayer>();
     }
 
-    /// A tap on a tile near the middle of the view, where the bases, points and monsters stand, or on a fleet.
+    /// A tap on a tile near the middle of the view, where the bases, points and monsters stand, or on a fleet; the
+    /// bars and the fleet list that lie over the tile take it as they would a player's.
     void mapMove() {
         WorldMap& map = UIMgr().find<route::ResMapLayer>()->world();
         if (!map.objects.lines.drawn.empty() && _random.chance(0.2))
@@ -300,7 +301,8 @@ private:
         const Tile centre = worldMap::tileUnder(view.toMap(view.screen.center()));
         const int x = std::clamp(centre.x + _random.between(-kTileReach, kTileReach), 0, worldMap::kLastTile);
         const int y = std::clamp(centre.y + _random.between(-kTileReach, kTileReach), 0, worldMap::kLastTile);
-        play(fmt::format("tap-tile {},{}", x, y));
+        const Vec2 place = view.toScreen(worldMap::tileCentre({x, y}));
+        play(fmt::format("tap-over {:.1f},{:.1f}", place.x, place.y));
     }
 
     void tapControl() {

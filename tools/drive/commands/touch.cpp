@@ -43,10 +43,13 @@ COMMAND("tap", "PLACE [TIMES]") {
         tap(journey, place);
 }
 
-COMMAND("tap-over", "PLACE") {
+/// The place is found once, so that taps in quick succession land where the first did, whatever it opened or closed.
+COMMAND("tap-over", "PLACE [TIMES]") {
     const Vec2 place = placeOf(journey, args.word());
-    press(journey, place);
-    release(journey, place);
+    for (int times = args.isEmpty() ? 1 : args.integer(); times > 0; --times) {
+        press(journey, place);
+        release(journey, place);
+    }
 }
 
 COMMAND("hold", "PLACE DURATION") {

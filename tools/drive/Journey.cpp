@@ -29,6 +29,7 @@ constexpr Seconds kAnswerTime = 0.25s;
 /// A long `advance` takes longer frames, up to the socket's tick, to keep to about this many.
 constexpr double kFramesOfAnAdvance = 240;
 constexpr Seconds kLongestFrame = 0.1s;
+constexpr std::string_view kLanguageHole = "$LANGUAGE";
 /// In real time.
 constexpr auto kLongestTransit = 30s;
 
@@ -94,6 +95,10 @@ Journey::Journey(JourneyOptions options) : _options(std::move(options)) {
 Journey::~Journey() = default;
 
 void Journey::run(std::string_view line) {
+    // `$LANGUAGE` is the code of the language that the game shows, for what the game sends in it.
+    std::string inLanguage;
+    if (line.find(kLanguageHole) != std::string_view::npos)
+        line = inLanguage = replaceAll(line, kLanguageHole, isStarted() ? currentLanguage() : "en");
     Arguments args(line);
     const std::string name = args.word();
     const Command& command = Catalogue<Command>::get(name);

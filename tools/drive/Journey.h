@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <stdexcept>
 
 #include "app/config/BuildSettings.h"
 #include "platform/base/Clock.h"
@@ -31,6 +32,11 @@ struct JourneyOptions {
     std::optional<Size> frameSize;
     /// The device's language, which holds over the journey's own; empty for the journey's.
     std::string language;
+};
+
+/// Thrown before the start by a journey that plays a phone in one language only, when the run is in another.
+struct NotPlayed : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 /// One playing of a journey file: the real client and a stand-in server, on a clock that only the journey moves.
@@ -63,6 +69,9 @@ public:
     const std::filesystem::path& outFolder() const { return _options.out; }
     /// Whether the device's language is set for every journey of the run.
     bool isLanguageFixed() const { return !_options.language.empty(); }
+    const std::string& fixedLanguage() const { return _options.language; }
+    /// Why the journey was not played in the run's language, if it wasn't: it plays a phone in its own only.
+    std::string notPlayed;
 
     // To be set before the client starts.
     BuildSettings settings;

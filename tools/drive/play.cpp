@@ -37,6 +37,9 @@ std::string runLines(Journey& journey, const std::filesystem::path& file, bool i
         place = fmt::format("{}:{}: at the end", file.string(), number);
         journey.finish();
         return {};
+    } catch (const NotPlayed& reason) {
+        journey.notPlayed = reason.what();
+        return {};
     } catch (const std::exception& error) {
         return fmt::format("{}\n  {}\n  on stage: {}", place, error.what(),
                            journey.isStarted() ? describeStack() : "no client");
@@ -53,7 +56,9 @@ Outcome playOnce(const std::filesystem::path& file, JourneyOptions options, bool
     Journey journey(options);
     journey.folder = file.parent_path();
     const std::string failure = runLines(journey, file, isVerbose);
-    if (failure.empty())
+    if (!journey.notPlayed.empty())
+        fmt::print("not played {}{}: {}\n", file.string(), size, journey.notPlayed);
+    else if (failure.empty())
         fmt::print("passed {}{} in {:.1f} s; pictures in {}\n", file.string(), size,
                    Seconds(std::chrono::steady_clock::now() - began).count(), options.out.string());
     else

@@ -1,3 +1,4 @@
+#include "app/config/language.h"
 #include "framework/Audio.h"
 #include "platform/base/Files.h"
 #include "platform/base/ScriptedBridge.h"
@@ -30,13 +31,19 @@ COMMAND("phone", "android|ios|desktop [CHANNEL]") {
     device.channelId = args.isEmpty() ? 0 : args.integer();
 }
 
-COMMAND("language", "LANGUAGE [COUNTRY]") {
+/// With `only`, the journey plays a phone in that language and no other, as a feature of one region needs: a run in
+/// another language passes it by.
+COMMAND("language", "LANGUAGE [COUNTRY] [only]") {
     journey.expectNotStarted();
     Device& device = journey.phone().editDevice();
-    if (const std::string language = args.word(); !journey.isLanguageFixed())
+    const std::string language = args.word();
+    if (!journey.isLanguageFixed())
         device.language = language;
-    if (!args.isEmpty())
+    if (!args.isEmpty() && args.peek() != "only")
         device.country = args.word();
+    if (args.take("only") && journey.isLanguageFixed() &&
+        utils::getLanguageCode(language, device.country) != utils::getLanguageCode(device.language, device.country))
+        throw NotPlayed(fmt::format("it plays a phone set to {} only", language));
 }
 
 COMMAND("device-id", "TEXT") {

@@ -1,6 +1,8 @@
 // Attacks and enemy rallies that come at the player, for the alarm and the radar. They live on the server's clock: an
 // attack lands when its time is up, and a rally first gathers, then sets out.
 
+#include "devserver/features/battles.h"
+
 #include "devserver/core/Arguments.h"
 #include "devserver/core/Feature.h"
 #include <algorithm>
@@ -400,15 +402,14 @@ std::vector<TakenInFight> raided(Player& player, const FightSide& raiders) {
 /// base holds when they are at least as many as the raiders, unless the step says how it ends. A base that falls
 /// loses half of its ships and defence facilities, half of its guests' ships, a fifth of its defence and some of its
 /// stores, and burns.
-void defend(Player& player, int id, const Json& step) {
+void defend(Player& player, int id, const BattleRallySide& raiders, std::optional<bool> held) {
     const PlayerBasicInfo& basic = player.basic();
-    const BattleRallySide raiders = attackers(player, id, std::max(1, step["members"].asInt()));
     FightAccount fight{.battleId = battleId(player.now(), id), .attack = sideOf(raiders, basic.nGangID)};
     const std::vector<std::pair<int, int>> home = shipsAtHome(player);
     int defenders = reinforcementsHeld(player);
     for (const auto& [type, count] : home)
         defenders += count;
-    const bool isHeld = step["held"].isNull() ? defenders >= shipsOn(fight.attack) : step["held"].asBool();
+    const bool isHeld = held.value_or(defenders >= shipsOn(fight.attack));
     fight.attackWon = !isHeld;
     fight.attack.fleets.clear();
     for (const RallyIngUnit& member : raiders.vUnit) {
@@ -538,7 +539,8 @@ void stepIncoming(Player& player) {
         } else {
             // The alliance's own rallies fight through their members' marches; the rest strike the player's base.
             if (!rallyOf(player, id))
-                defend(player, id, step);
+                defend(player, id, attackers(player, id, std::max(1, step["members"].asInt())),
+                       step["held"].isNull() ? std::nullopt : std::optional(step["held"].asBool()));
             forgetRally(player, id);
             sendChange(player, BattleIngInfo_DEL, id, 0);
         }
@@ -877,4 +879,11 @@ void battles(Features& features) {
 REGISTER_FEATURE(battles);
 
 } // namespace
+
+void strikeBase(Player& player, int battle, const std::string& attacker, int from) {
+    BattleRallySide raiders = attackers(player, battle, 1);
+    raiders.strName = raiders.vUnit.at(0).strName = attacker;
+    raiders.nPos = from;
+    defend(player, battle, raiders, std::nullopt);
+}
 } // namespace brim::server

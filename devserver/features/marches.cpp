@@ -10,6 +10,7 @@
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
 #include "devserver/core/World.h"
+#include "devserver/features/battles.h"
 #include "devserver/features/items.h"
 #include "devserver/features/kingdom.h"
 #include "devserver/features/kingdoms.h"
@@ -663,8 +664,10 @@ void arrive(Player& player, March& march) {
     all.nextWin.reset();
     if (march.kind == MarchKind::Fight)
         player.send(SCPushBatRelt{.stInfo = result});
-    if (isAttackOnPlayer(player, march))
+    if (isAttackOnPlayer(player, march)) {
         player.send(SCPlayerInfoChange{.vItems = {{BattleIngInfo_DEL, static_cast<uint32_t>(line.nID), 0}}});
+        strikeBase(player, line.nID, line.sName, line.nPos1);
+    }
     // The record of the way home, as a later answer gives it: it runs from the target back to the start.
     std::swap(line.nPos1, line.nPos2);
     line.nPointType = line.nPointType % 10000 * 10000 + line.nPointType / 10000;

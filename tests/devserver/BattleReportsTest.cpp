@@ -2,6 +2,7 @@
 
 #include "app/config/GlobalVar.h"
 #include "app/config/tables/TableStore.h"
+#include "app/util/tiles.h"
 #include "devserver/DevServer.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
@@ -240,6 +241,18 @@ TEST_F(BattleReportsTest, AnAttackOnThePlayersBaseIsReportedWithHisGuestsAndWhat
         EXPECT_EQ(report.nMaxDef, data().stWallStatusInfo.nMaxDefValue);
         EXPECT_LT(report.nCurDef, report.nMaxDef);
     }
+}
+
+TEST_F(BattleReportsTest, AnotherPlayersMarchOnTheBaseIsReportedWhenItStrikes) {
+    const Tile base = utils::getPos(basic().nBasePos);
+    server.runCommand(fmt::format(R"(map-march {},{} base fight {{"sName": "Kade"}})", base.x + 8, base.y - 6));
+    sent.clear();
+    pass(60s);
+    const CFightResultInfo report = onlyReport();
+    EXPECT_EQ(report.isDefense, 1);
+    EXPECT_EQ(report.enemyInfo.name, "Kade");
+    EXPECT_EQ(report.enemyInfo.nPos, (Tile{base.x + 8, base.y - 6}.id()));
+    EXPECT_EQ(report.mineInfo.nPos, basic().nBasePos);
 }
 
 TEST_F(BattleReportsTest, AFleetThatGuardsAnAllysBaseIsReportedWhenTheBaseIsStruck) {

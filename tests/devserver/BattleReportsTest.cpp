@@ -12,6 +12,8 @@
 #include "protocol/mail.h"
 #include "protocol/map.h"
 #include "protocol/march.h"
+#include "tables/map_monster_map_monster.h"
+#include "tables/ship_ship.h"
 
 namespace brim::server {
 namespace {
@@ -45,10 +47,15 @@ protected:
         account = &server.world().createAccount("phone");
         server.world().logIn(*account);
         server.world().handle(*account, CSLoadRMapReq{.nPos = basic().nBasePos});
-        for (const auto& answer : take<SCLoadRMapResp>())
+        for (const auto& answer : take<SCLoadRMapResp>()) {
             for (const RMap_Ship& base : answer.stInfo.vShip)
                 if (base.nPos != basic().nBasePos && !target)
                     target = base;
+            for (const RMap_Monster& alien : answer.stInfo.vMons)
+                if (const auto* row = table::map_monster_map_monster::find(alien.nID);
+                    row && row->map_monster_type() == 1 && !roaming)
+                    roaming = alien;
+        }
         server.world().handle(*account, CSLeaveRMap{.nOk = 1});
         sent.clear();
     }
@@ -109,6 +116,7 @@ protected:
     DevServer server{{.dataDir = files::writableFolder() / "battle-reports"}};
     Account* account = nullptr;
     std::optional<RMap_Ship> target;
+    std::optional<RMap_Monster> roaming;
     std::vector<Message> sent;
 };
 
@@ -172,6 +180,29 @@ TEST_F(BattleReportsTest, AnAttackOnABaseIsReportedToTheAttackerWonOrLost) {
         EXPECT_TRUE(take<SCFightResultEMail>().empty()) << "a second report on the way home";
         sent.clear();
     }
+}
+
+// A lost fight's power is the ships' power, which the ship table keeps in thousandths.
+TEST_F(BattleReportsTest, ALostAlienFightReportsThePowerOfTheShipsLost) {
+    ASSERT_TRUE(roaming);
+    basic().nMaxLevelMonsterKilled = 99;
+    const auto& ship = table::ship_ship::get(data().stForce.vForce.at(0).nExlID);
+    server.runCommand("map-battle lose");
+    server.world().handle(*account, CSTroopGoOutReq{.nTargetPos = roaming->nPos,
+                                                    .nType = TroopOutType_Mon,
+                                                    .stFM = {.vTroop = {{ship.id(), 100}}},
+                                                    .nHero = 1});
+    ASSERT_TRUE(take<SCErrorMsg>().empty());
+    sent.clear();
+    pass(5min);
+    std::optional<Json> report;
+    for (const auto& list : take<SCGetEmailListResp>())
+        for (const EMail& mail : list.stList.vEmail)
+            if (mail.nType == EMAIL_TYPE_MonsterReport)
+                report = Json::parse(mail.text);
+    ASSERT_TRUE(report);
+    EXPECT_EQ((*report)["Damage"].asInt(), 50);
+    EXPECT_EQ((*report)["Power"].asInt64(), -int64_t{50} * ship.Pow() / 1000);
 }
 
 TEST_F(BattleReportsTest, AnAttackOnThePlayersBaseIsReportedWithHisGuestsAndWhatItCost) {

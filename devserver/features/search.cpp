@@ -153,6 +153,10 @@ void search(Features& features) {
     features.onLogin(startDueVip);
     features.onCountdownEnd(
         kVipJob, [](Player& player, const Countdown&) { player.removeCountdown(player.data().stVipInfo.nCDID); });
+    features.track([](Changes& changes) {
+        changes.item(VIP_CDID_STATUS_CHANGED, 0,
+                     changes.of([](const PlayerData& data) { return data.stVipInfo.nCDID; }));
+    });
 
     // The VIP status, for that long from now; 0 ends it.
     features.command("vip-time SECONDS", [](Player& player, Arguments& args) {

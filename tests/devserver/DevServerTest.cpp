@@ -13,7 +13,9 @@
 #include "platform/base/Random.h"
 #include "platform/base/TcpStream.h"
 #include "protocol/account.h"
+#include "protocol/change.h"
 #include "protocol/connection.h"
+#include "protocol/json.h"
 
 namespace brim::server {
 namespace {
@@ -128,6 +130,36 @@ TEST_F(DevServerTest, TellsTheBytesInFlightOfEachConnectionApart) {
     // The answer waits unread on the stream, which counts as arrived.
     server.poll();
     EXPECT_FALSE(isInFlight());
+}
+
+// A VIP status given while the player plays reaches the client at once, its countdown first, so that the map's search
+// opens with no new login.
+TEST_F(DevServerTest, AVipStatusGivenDuringPlayReachesTheClient) {
+    std::vector<Message> sent;
+    server.world().sending.connect(bind([&](const Account&, MessageView message) {
+        sent.push_back(messageFromJson(message.name(), toJson(message)));
+    }));
+    Account& account = server.world().createAccount("phone");
+    server.world().logIn(account);
+    sent.clear();
+
+    server.runCommand("vip-time 3600");
+    const int countdown = account.user.stData.stVipInfo.nCDID;
+    ASSERT_GT(countdown, 0);
+    const auto started = std::ranges::find_if(sent, [&](const Message& message) {
+        const auto* list = message.find<SCCDData>();
+        return list && std::ranges::any_of(list->stCD.vCDs, [&](const CDItem& cd) { return cd._id == countdown; });
+    });
+    const auto told = std::ranges::find_if(sent, [&](const Message& message) {
+        const auto* change = message.find<SCPlayerInfoChange>();
+        return change && std::ranges::any_of(change->vItems, [&](const ItemChangeItem& item) {
+                   return item.nType == ProtocolConst::VIP_CDID_STATUS_CHANGED &&
+                          static_cast<int>(item.nChangeTo) == countdown;
+               });
+    });
+    ASSERT_NE(started, sent.end());
+    ASSERT_NE(told, sent.end());
+    EXPECT_LT(started, told);
 }
 
 } // namespace

@@ -10,13 +10,10 @@
 #include "app/routes/equip.h"
 #include "app/routes/guide.h"
 #include "app/routes/rewards.h"
-#include "app/routes/task.h"
 #include "framework/Audio.h"
 #include "platform/action/actions.h"
-#include "protocol/ProtocolConst.h"
 #include "protocol/change.h"
 #include "protocol/city.h"
-#include "protocol/item.h"
 #include "tables/technology_index.h"
 
 namespace brim {
@@ -48,10 +45,6 @@ void Announcements::enter() {
         awardSoon({gain.nAddExp, gain.nCurExp, gain.nMaxExp, gain.nLevel, gain.nAddFP});
     });
     visit.listen<proto::SCNotfyFPChange>([this](const auto& gain) { awardSoon({.addFP = gain.nAddFP}); });
-    visit.listen<proto::SCUseItemResp>([](const proto::SCUseItemResp& answer) {
-        if (answer.nType == ProtocolConst::REWARD_TYPE_TASK)
-            UIMgr().pushView(route::TaskResult{answer.vItems});
-    });
 }
 
 void Announcements::announceLevel(const BuildingLevelChange& change) {

@@ -11,7 +11,6 @@
 #include "app/modules/map/WorldMap.h"
 #include "app/routes/SharedFields.h"
 #include "app/routes/map.h"
-#include "app/routes/task.h"
 #include "app/ui/WidgetsOf.h"
 #include "app/ui/stack/UIManager.h"
 #include "platform/action/actions.h"
@@ -20,8 +19,6 @@
 #include "platform/tilemap/TiledMap.h"
 #include "platform/widget/Text.h"
 #include "platform/widget/Widget.h"
-#include "protocol/ProtocolConst.h"
-#include "protocol/item.h"
 
 namespace brim::worldMap {
 namespace {
@@ -101,11 +98,6 @@ MapHud::MapHud(WorldMap& map)
 
 void MapHud::enter() {
     showKingdom();
-    // A task's reward, as over the city.
-    visit.listen<proto::SCUseItemResp>([](const proto::SCUseItemResp& answer) {
-        if (answer.nType == ProtocolConst::REWARD_TYPE_TASK)
-            UIMgr().pushView(route::TaskResult{answer.vItems});
-    });
 }
 
 void MapHud::show() {

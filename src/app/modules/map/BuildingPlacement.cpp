@@ -16,6 +16,7 @@
 #include "platform/action/actions.h"
 #include "platform/animation/Armature.h"
 #include "platform/layout/Layouts.h"
+#include "platform/layout/Placement.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "platform/widget/Button.h"
@@ -97,10 +98,12 @@ void MapPlacement::displayAlicanceBuilding(int tileId, int buildType) {
     _buildingControls->setOpacity(0);
     _buildingControls->runAction(act::fadeIn(kControlsFold));
     tick();
-    reveal();
 
     const bool isFree = setMoveMCTile(true);
     actionMCBuilding(isFree);
+    // The buttons that the tile's state shows, arranged at once, decide how wide a room the view must give them.
+    doLayout(*_buildingControls);
+    reveal();
 
     // The ring widens from the ghost and fades, over and over.
     const double ringScale = isCastle ? kCastleRingScale : kFlagRingScale;

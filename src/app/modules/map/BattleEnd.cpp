@@ -165,8 +165,7 @@ void MapBattle::handBack(int lineId, std::weak_ptr<LineBattle> weak) {
         entry->elapsed = entry->data.nAllTime;
         return;
     }
-    const auto received = _objects.lines.received.find(lineId);
-    const bool isGuide = received != _objects.lines.received.end() && received->second.needRefresh;
+    const bool isGuide = isGuideLine(lineId);
     if (!isGuide) {
         const double spent = rules::battleTime() - battle->started + all_back_time.count();
         entry->data.nAllTime = std::max(0, entry->data.nAllTime - static_cast<int>(std::lround(spent)));

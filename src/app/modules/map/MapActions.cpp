@@ -36,13 +36,13 @@ MapActions::MapActions(WorldMap& map, LineDrawer& lines)
                                                  {FLEET_RETURN, &MapActions::fleetReturn},
                                                  {FLEET_SPEED_UP, &MapActions::fleetSpeedUp},
                                                  {FLEET_INFO, &MapActions::fleetInfo},
-                                                 {INTO_CITY, &MapActions::intoCity},
-                                                 {CITY_BUFF, &MapActions::cityBuffs},
-                                                 {CAMOUFLAGE, &MapActions::skins},
-                                                 {ALIEN, &MapActions::events},
-                                                 {LIKE_RANK, &MapActions::salutesRanking},
-                                                 {THRONE_HISTORY, &MapActions::kings},
-                                                 {THRONE_OFFICER, &MapActions::court},
+                                                 {INTO_CITY, &MapActions::opens<route::MainCityLayer>},
+                                                 {CITY_BUFF, &MapActions::opens<route::CityBuffLayer>},
+                                                 {CAMOUFLAGE, &MapActions::opens<route::MainCitySkin>},
+                                                 {ALIEN, &MapActions::opens<route::ActivityCenterLayer>},
+                                                 {LIKE_RANK, &MapActions::opens<route::MoBaiRankLayer>},
+                                                 {THRONE_HISTORY, &MapActions::opens<route::ThroneKingHistoryList>},
+                                                 {THRONE_OFFICER, &MapActions::opens<route::ThroneWarOfficer>},
                                                  {THRONE_APPOINTMENT, &MapActions::appoint},
                                                  {CHECK_DEFENSE, &MapActions::checkDefense},
                                                  {MOVE_CITY, &MapActions::moveCity},
@@ -107,41 +107,6 @@ bool MapActions::userInfo(int tileId) {
     else if (map.objects.resources.find(tileId))
         // Whoever gathers there.
         networkManager().send2Socket(proto::CSCheckCommanderInfoReq{.pid = 0, .nResPos = tileId});
-    return kDone;
-}
-
-bool MapActions::intoCity(int) {
-    UIMgr().pushView(route::MainCityLayer{});
-    return kDone;
-}
-
-bool MapActions::cityBuffs(int) {
-    open(route::CityBuffLayer{});
-    return kDone;
-}
-
-bool MapActions::skins(int) {
-    open(route::MainCitySkin{});
-    return kDone;
-}
-
-bool MapActions::events(int) {
-    open(route::ActivityCenterLayer{});
-    return kDone;
-}
-
-bool MapActions::salutesRanking(int) {
-    open(route::MoBaiRankLayer{});
-    return kDone;
-}
-
-bool MapActions::kings(int) {
-    open(route::ThroneKingHistoryList{});
-    return kDone;
-}
-
-bool MapActions::court(int) {
-    open(route::ThroneWarOfficer{});
     return kDone;
 }
 

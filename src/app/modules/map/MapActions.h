@@ -35,13 +35,12 @@ private:
     bool fleetReturn(int tileId);
     bool fleetSpeedUp(int tileId);
     bool fleetInfo(int tileId);
-    bool intoCity(int tileId);
-    bool cityBuffs(int tileId);
-    bool skins(int tileId);
-    bool events(int tileId);
-    bool salutesRanking(int tileId);
-    bool kings(int tileId);
-    bool court(int tileId);
+    /// A button that only opens its screen.
+    template <class Route>
+    bool opens(int) {
+        open(Route{});
+        return kDone;
+    }
     bool appoint(int tileId);
     bool checkDefense(int tileId);
     bool moveCity(int tileId);

@@ -70,6 +70,11 @@ LineEntry::Model* MapBattle::lead(LineEntry& entry) const {
     return nullptr;
 }
 
+bool MapBattle::isGuideLine(int lineId) const {
+    const auto received = _objects.lines.received.find(lineId);
+    return received != _objects.lines.received.end() && received->second.needRefresh;
+}
+
 Vec2 MapBattle::onLayer(const Node& ship) const {
     return _objects.layers.battle.toLocal(ship.worldPosition());
 }

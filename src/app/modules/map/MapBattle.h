@@ -82,6 +82,8 @@ private:
     /// The line and its battle, when both are still the ones that a step was meant for.
     LineEntry* lineOf(int lineId, const std::shared_ptr<LineBattle>& battle) const;
     LineEntry::Model* lead(LineEntry& entry) const;
+    /// Whether the line is the guide's own march, whose time and way home are the guide's.
+    bool isGuideLine(int lineId) const;
     /// A ship's place on the battle layer.
     Vec2 onLayer(const Node& ship) const;
     Armature& takeEffect(EffectSet& set, std::string_view movement, Vec2 at) const;

@@ -77,9 +77,7 @@ void MapBattle::engageHint(int lineId, std::weak_ptr<LineBattle> weak) {
             owner->shipChijing = {};
         dropEffect(&owner->effects, node.get());
     }));
-    const auto received = _objects.lines.received.find(lineId);
-    const bool isGuide = received != _objects.lines.received.end() && received->second.needRefresh;
-    if (isGuide || playerinfoMgr().findTrapByLineID(lineId) != -1)
+    if (isGuideLine(lineId) || playerinfoMgr().findTrapByLineID(lineId) != -1)
         audio().playSound("sound/map_alarm.mp3");
 }
 

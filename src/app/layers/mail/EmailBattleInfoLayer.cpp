@@ -29,7 +29,7 @@ public:
             return close();
 
         const int id = mail->_id;
-        onTap("Button_clean", [this, id] { reports::confirmDelete(*this, id, bind([this] { close(); })); });
+        reports::deleteOnTap(*this, id);
         onTap("Button_detail", [id] { UIMgr().pushView(route::EmailBattleDetailView{id}); });
 
         const bool won = battle->isWin == 1;

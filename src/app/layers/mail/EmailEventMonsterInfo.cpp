@@ -23,7 +23,7 @@ public:
             return close();
 
         const int id = mail->_id;
-        onTap("Button_clean", [this, id] { reports::confirmDelete(*this, id, bind([this] { close(); })); });
+        reports::deleteOnTap(*this, id);
         const auto* monster = table::map_monster_map_monster::find(report->id);
         const std::string name = monster ? monster->map_monstername() : "";
         const int level = monster ? monster->map_monsterlv() : 0;

@@ -26,7 +26,7 @@ public:
             return close();
 
         const int id = mail->_id;
-        onTap("Button_clean", [this, id] { reports::confirmDelete(*this, id, bind([this] { close(); })); });
+        reports::deleteOnTap(*this, id);
         utils::doLabelTime(&text("Text_Date"), &text("Text_Time"), scout->time);
 
         const int type = scout->stIcon.nType;

@@ -19,7 +19,7 @@ public:
             return close();
 
         const int id = mail->_id;
-        onTap("Button_clean", [this, id] { reports::confirmDelete(*this, id, bind([this] { close(); })); });
+        reports::deleteOnTap(*this, id);
         onTap("Button_reject", [this, id] {
             networkManager().send2Socket(proto::CSInvitationJoinNoticeReq{.nEMailId = id, .nJoin = 0});
             close();

@@ -31,7 +31,7 @@ public:
             return close();
 
         const int id = mail->_id;
-        onTap("Button_clean", [this, id] { reports::confirmDelete(*this, id, bind([this] { close(); })); });
+        reports::deleteOnTap(*this, id);
         const bool isOwn = scout->subType == EMAIL_SUB_TYPE_DETECT;
         const std::string place = mailRows::buildingName(scout->tarType);
         setShown("Text_success", isOwn);

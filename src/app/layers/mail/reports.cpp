@@ -32,10 +32,12 @@ std::string attributeValue(std::string_view format, int value) {
     return fmt::format("+{}%", value / 10.0);
 }
 
-void confirmDelete(Node& screen, int mailId, Callback<void()> close) {
-    UIMgr().showMessageBox(getText("confirmDelEmailTips"), screen.bind([mailId, close = std::move(close)] {
-        emailMgr().delEmail(mailId);
-        close();
+void deleteOnTap(BasicLayer& screen, int mailId) {
+    screen.setOnTap("Button_clean", screen.bind([&screen, mailId] {
+        UIMgr().showMessageBox(getText("confirmDelEmailTips"), screen.bind([&screen, mailId] {
+            emailMgr().delEmail(mailId);
+            screen.close();
+        }));
     }));
 }
 

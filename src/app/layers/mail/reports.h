@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/data/mail/Mail.h"
+#include "app/ui/BasicLayer.h"
 #include "app/ui/WidgetsOf.h"
 
 // What the report screens share.
@@ -23,7 +24,7 @@ std::string estimate(int64_t value, bool isBlurred);
 /// "+15.5%" for an attribute whose format is a percentage, else the plain value.
 std::string attributeValue(std::string_view format, int value);
 
-/// Asks first; deletes and closes on confirmation.
-void confirmDelete(Node& screen, int mailId, Callback<void()> close);
+/// The screen's "Button_clean" asks first, then deletes the mail and closes the screen.
+void deleteOnTap(BasicLayer& screen, int mailId);
 
 } // namespace brim::reports

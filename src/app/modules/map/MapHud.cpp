@@ -151,6 +151,10 @@ void MapHud::actionUIAnim(bool isMove) {
 }
 
 void MapHud::showBars(bool isShown) {
+    // The arrow home would stand over the screen that covers the bars; it comes back with the next frame's look.
+    _isCovered = !isShown;
+    if (_isCovered)
+        _arrow.setVisible(false);
     if (isShown) {
         for (Node* bar : std::exchange(_hiddenBars, {}))
             bar->setVisible(true);
@@ -169,7 +173,7 @@ void MapHud::showBars(bool isShown) {
 void MapHud::changeTips(Vec2 d) {
     // Over an open tile menu the arrow would take the taps meant for the menu's buttons.
     const bool isMenuOpen = map.objects.isMenuOpen && map.objects.isMenuOpen();
-    if (_quietBox.contains(d) || inGuide || !WorldMap::isOwnKingdom() || isMenuOpen) {
+    if (_quietBox.contains(d) || inGuide || _isCovered || !WorldMap::isOwnKingdom() || isMenuOpen) {
         _arrow.setVisible(false);
         _arrow.setRotation(0);
         return;

@@ -22,8 +22,8 @@ public:
     void show() override;
     void tick() override;
 
-    /// Hides the bars at the top and the bottom, for a screen over the map with a title bar and a panel of its own;
-    /// showing them again brings back only those that it hid.
+    /// Hides the bars at the top and the bottom, and the arrow home, for a screen over the map with a title bar and a
+    /// panel of its own; showing them again brings back only those that it hid.
     void showBars(bool isShown);
 
     /// The arrow hides while the guide plays a step of its own.
@@ -60,6 +60,8 @@ private:
     double _winHeight = 0;
     Rect _quietBox;
     double _cornerAngle = 0;
+    /// A screen over the map has hidden its bars.
+    bool _isCovered = false;
 };
 
 } // namespace worldMap

@@ -162,7 +162,7 @@ void MapBattle::handBack(int lineId, std::weak_ptr<LineBattle> weak) {
         sprite->setVisible(true);
     if (battle->heroBomb.value_or(false)) {
         // The lead is lost: the march ends in the next frame.
-        entry->elapsed = entry->data.nAllTime;
+        entry->setElapsed(entry->data.nAllTime);
         return;
     }
     const bool isGuide = isGuideLine(lineId);
@@ -170,7 +170,7 @@ void MapBattle::handBack(int lineId, std::weak_ptr<LineBattle> weak) {
         const double spent = rules::battleTime() - battle->started + all_back_time.count();
         entry->data.nAllTime = std::max(0, entry->data.nAllTime - static_cast<int>(std::lround(spent)));
     }
-    entry->elapsed = 0;
+    entry->setElapsed(0);
     rules::reverseMoveData(entry->data.moveLineInfo, entry->otherGotoFlag, isGuide);
 }
 

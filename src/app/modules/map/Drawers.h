@@ -235,8 +235,12 @@ struct LineEntry final : Drawn<proto::RMap_Line> {
     Vec2 endPos;
     double distance = 0;
     double lineAngle = 0;
-    /// Seconds elapsed, which the wire gives whole.
+    /// Seconds elapsed, which the wire gives whole. Between two settings they follow the clock, as the march's
+    /// countdown does, and not the frames, which a stall or a busy phone shortens.
     double elapsed = 0;
+    /// Where `elapsed` was last set, and when by the clock.
+    double elapsedAtSync = 0;
+    Seconds syncedAt{};
     int gotoFlag = 1;
     bool battleFlag = false;
     int nPos3 = 0;
@@ -247,6 +251,11 @@ struct LineEntry final : Drawn<proto::RMap_Line> {
     std::optional<int> otherGotoFlag;
     /// The battle at its target, from its set-up until the line goes.
     std::shared_ptr<LineBattle> battle;
+
+    /// Sets the seconds elapsed, from which the clock runs on.
+    void setElapsed(double seconds);
+    /// Takes the seconds elapsed from the clock, up to the march's whole time.
+    void followClock();
 
     void release() override;
 };

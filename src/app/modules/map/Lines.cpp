@@ -10,6 +10,7 @@
 #include "app/util/flight.h"
 #include "app/util/host.h"
 #include "platform/animation/Armature.h"
+#include "platform/base/Clock.h"
 #include "platform/scene/Sprite.h"
 #include "platform/widget/Panel.h"
 #include "protocol/ProtocolConst.h"
@@ -63,6 +64,15 @@ Vec2 along(Vec2 from, Vec2 to, double fraction) {
 
 } // namespace
 
+void LineEntry::setElapsed(double seconds) {
+    elapsed = elapsedAtSync = seconds;
+    syncedAt = monotonicTime();
+}
+
+void LineEntry::followClock() {
+    elapsed = std::min(elapsedAtSync + (monotonicTime() - syncedAt).count(), static_cast<double>(data.nAllTime));
+}
+
 void LineEntry::release() {
     MapEntry::release();
     // The battle's lost ships, its death effect and the lead's shield go with it.
@@ -97,7 +107,7 @@ LineDrawer::LineDrawer(MapObjects& objects) : _objects(objects) {
         if (auto* entry = static_cast<LineEntry*>(_objects.lines.find(id))) {
             entry->resultFlag = entry->data.vResult.front();
             entry->otherGotoFlag = rules::digitAt(entry->resultFlag->nTpFlag, ProtocolConst::LINE_TROOPFLAG_WAYOUT);
-            entry->elapsed = entry->data.nCurTime;
+            entry->setElapsed(entry->data.nCurTime);
         }
     };
 }
@@ -133,7 +143,7 @@ std::unique_ptr<Drawn<proto::RMap_Line>> LineDrawer::add(int key, Received<proto
     entry->tpFlagA = utils::jiexiMoveLineTroop(line.nTpFlag);
     entry->gotoFlag = rules::gotoFlagOf(line);
     entry->battleFlag = rules::fightsAtEnd(line);
-    entry->elapsed = line.nCurTime;
+    entry->setElapsed(line.nCurTime);
     entry->look = entry->tpFlagA[dectLine] == 1    ? LineEntry::Look::Scout
                   : entry->tpFlagA[greedLine] == 1 ? LineEntry::Look::Gatherer
                                                    : LineEntry::Look::Fleet;
@@ -278,8 +288,7 @@ void LineDrawer::rowOpacities(LineEntry& entry) {
     }
 }
 
-void LineDrawer::updateMoveline(Seconds dt) {
-    const double step = dt.count();
+void LineDrawer::updateMoveline(Seconds) {
     const double fadeIn = alphaJiangeTime.count(), fadeOut = alphaBackJiangeTime.count();
     // Held as a flag and a plain id: comparing the optional itself trips a false uninitialised-use warning.
     const std::optional<int> followedLine = followed ? followed() : std::nullopt;
@@ -289,9 +298,8 @@ void LineDrawer::updateMoveline(Seconds dt) {
     for (auto& [id, drawn] : _objects.lines.drawn) {
         auto& entry = static_cast<LineEntry&>(*drawn);
         const double total = entry.data.nAllTime;
-        entry.elapsed += step;
+        entry.followClock();
         if (entry.elapsed >= total) {
-            entry.elapsed = total;
             if (isFollowing && following == id && _objects.closeMenu)
                 _objects.closeMenu();
             if (entry.gotoFlag == 0 && !entry.needBattle) {

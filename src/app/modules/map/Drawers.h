@@ -269,7 +269,8 @@ public:
     bool admits(int key, const Received<proto::RMap_Line>& received) override;
     std::unique_ptr<Drawn<proto::RMap_Line>> add(int key, Received<proto::RMap_Line>& received) override;
 
-    void updateMoveline(Seconds dt);
+    /// Moves every fleet to where the clock puts it on its line.
+    void updateMoveline();
     void delLine(int id);
     /// Whether a drawn line heads out for the tile; and whether one of the player's own does.
     bool isHaveMoveToLine(int tileId) const;

@@ -97,7 +97,7 @@ void LineEntry::release() {
 
 LineDrawer::LineDrawer(MapObjects& objects) : _objects(objects) {
     objects.lines.drawer = this;
-    objects.updateMoveline = [this](Seconds dt) { updateMoveline(dt); };
+    objects.updateMoveline = [this] { updateMoveline(); };
     objects.delLine = [this](int id) { delLine(id); };
     objects.lineMisses = [](const Drawn<proto::RMap_Line>& drawn, const Rect& kept) {
         const auto& entry = static_cast<const LineEntry&>(drawn);
@@ -288,7 +288,7 @@ void LineDrawer::rowOpacities(LineEntry& entry) {
     }
 }
 
-void LineDrawer::updateMoveline(Seconds) {
+void LineDrawer::updateMoveline() {
     const double fadeIn = alphaJiangeTime.count(), fadeOut = alphaBackJiangeTime.count();
     // Held as a flag and a plain id: comparing the optional itself trips a false uninitialised-use warning.
     const std::optional<int> followedLine = followed ? followed() : std::nullopt;

@@ -184,7 +184,7 @@ void MapCamera::update(Seconds dt) {
     _sinceMove += dt;
     if (_ghostGrip == GhostGrip::Held)
         edgeScroll(dt);
-    map.objects.refreshMap(dt);
+    map.objects.refreshMap();
     updateMap();
 }
 

@@ -25,9 +25,9 @@ int anchorOf(const proto::RMap_Line& line) {
 
 } // namespace
 
-void MapObjects::refreshMap(Seconds dt) {
+void MapObjects::refreshMap() {
     if (updateMoveline)
-        updateMoveline(dt);
+        updateMoveline();
     if (_namesDirty)
         thinNames();
     if (!_refreshFlag)

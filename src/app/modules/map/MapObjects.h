@@ -108,7 +108,7 @@ public:
     /// Some table changed; the next frame runs the diff.
     void setRefresh() { _refreshFlag = true; }
 
-    void refreshMap(Seconds dt);
+    void refreshMap();
     /// Brings the names, plates and bars to the present zoom.
     void rescaleLabels();
     /// Forgets the received objects outside the area, and the lines that miss it.
@@ -140,7 +140,7 @@ public:
     std::function<bool()> isMenuOpen;
     std::function<void()> closeMenu;
     std::function<void()> closeMenuTmp;
-    std::function<void(Seconds)> updateMoveline;
+    std::function<void()> updateMoveline;
     std::function<void(int)> delLine;
     std::function<bool(const Drawn<proto::RMap_Line>&, const Rect&)> lineMisses;
     std::function<void(int)> updateRes;

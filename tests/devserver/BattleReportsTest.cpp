@@ -14,6 +14,7 @@
 #include "protocol/march.h"
 #include "tables/map_monster_map_monster.h"
 #include "tables/ship_ship.h"
+#include "tests/devserver/WorldFixture.h"
 
 namespace brim::server {
 namespace {
@@ -63,13 +64,9 @@ protected:
     PlayerBasicInfo& basic() { return account->user.stData.stBasic; }
     PlayerData& data() { return account->user.stData; }
 
-    template <class Message>
-    std::vector<Message> take() {
-        std::vector<Message> found;
-        for (const auto& message : sent)
-            if (const auto* wanted = message.find<Message>())
-                found.push_back(*wanted);
-        return found;
+    template <class Wanted>
+    std::vector<Wanted> take() {
+        return messagesOf<Wanted>(sent);
     }
 
     void pass(Seconds time) {

@@ -22,6 +22,7 @@
 #include "tables/map_monster_map_monster.h"
 #include "tables/map_resource_data.h"
 #include "tables/ship_ship.h"
+#include "tests/devserver/WorldFixture.h"
 
 namespace brim::server {
 namespace {
@@ -48,13 +49,9 @@ protected:
 
     PlayerBasicInfo& basic() { return account->user.stData.stBasic; }
 
-    template <class Message>
-    std::vector<Message> take() {
-        std::vector<Message> found;
-        for (const auto& message : sent)
-            if (const auto* wanted = message.find<Message>())
-                found.push_back(*wanted);
-        return found;
+    template <class Wanted>
+    std::vector<Wanted> take() {
+        return messagesOf<Wanted>(sent);
     }
 
     std::vector<TroopChangeItem> troopChanges() {

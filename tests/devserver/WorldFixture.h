@@ -17,6 +17,16 @@
 
 namespace brim::server {
 
+/// The messages of that kind among those sent, oldest first.
+template <class Wanted>
+std::vector<Wanted> messagesOf(const std::vector<proto::Message>& sent) {
+    std::vector<Wanted> found;
+    for (const auto& message : sent)
+        if (const auto* wanted = message.find<Wanted>())
+            found.push_back(*wanted);
+    return found;
+}
+
 /// A stand-in world in a folder of its own, with one account in it and every message the world has sent it.
 class WorldFixture : public testing::Test, public Owner {
 protected:
@@ -31,11 +41,7 @@ protected:
     /// The messages of that kind sent so far, oldest first.
     template <class Wanted>
     std::vector<Wanted> received() const {
-        std::vector<Wanted> found;
-        for (const auto& message : sent)
-            if (const auto* wanted = message.find<Wanted>())
-                found.push_back(*wanted);
-        return found;
+        return messagesOf<Wanted>(sent);
     }
 
     /// The same, forgetting all that was sent.

@@ -50,8 +50,9 @@ void TerritoryMap::onPush(const proto::SCPushGangMapObj& push) {
         for (const int tile : alliance.vFlagPos)
             _gangArrowTower[tile] = alliance.nGangID;
     }
-    if (!std::exchange(_hasBeenPushed, true))
-        writeOverlay();
+    // A later push may bring castles and flags that the layer has not seen yet.
+    _hasBeenPushed = true;
+    writeOverlay();
 }
 
 void TerritoryMap::onUpdate(const proto::SCUpdateGangMapObj& update) {

@@ -5,6 +5,7 @@
 #include "app/config/text.h"
 #include "app/data/battle/BattleDataMgr.h"
 #include "app/data/city/BuildingMgr.h"
+#include "app/data/player/PlayerDataMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/routes/ViewOpener.h"
 #include "app/routes/alliance.h"
@@ -23,7 +24,7 @@ int myGangID() {
 }
 
 bool maySiege(std::string_view noAllianceKey, std::string_view lowLevelKey) {
-    if (myGangID() <= 0)
+    if (!playerDataMgr().isHaveUnion())
         UIMgr().toast(getText(noAllianceKey));
     else if (buildingMgr().getBuildingMaxLevelPos(buildingType::kCommandCenter) < kSiegeLevel)
         UIMgr().toast(getText(lowLevelKey));
@@ -91,7 +92,7 @@ bool UnionMgr::isCanKickOut(int pid) const {
 
 bool UnionMgr::isCommander() const {
     const Summary* mine = getMyUnionData();
-    return myGangID() != 0 && mine && mine->nLeardPid == playerinfoMgr().basic().pid;
+    return playerDataMgr().isHaveUnion() && mine && mine->nLeardPid == playerinfoMgr().basic().pid;
 }
 
 bool UnionMgr::isCanAttackTerritory() const {
@@ -111,12 +112,12 @@ void UnionMgr::checkBattleNotice() const {
 }
 
 int UnionMgr::getTotalNoticeNum() const {
-    const int64_t battles = myGangID() != 0 ? getBattleNoticeNum() : 0;
+    const int64_t battles = playerDataMgr().isHaveUnion() ? getBattleNoticeNum() : 0;
     return static_cast<int>(battles + playerinfoMgr().basic().nNeedGangHelp + getUnionFlagBurnNum());
 }
 
 void UnionMgr::getMyUnion() const {
-    if (myGangID() != 0)
+    if (playerDataMgr().isHaveUnion())
         UIMgr().pushView(route::UnionLayer{});
     else
         UIMgr().pushView(route::SearchUnionLayer{});

@@ -2,6 +2,7 @@
 
 #include "app/config/GlobalVar.h"
 #include "app/config/LocalSaveData.h"
+#include "app/data/player/PlayerDataMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/routes/chat.h"
 #include "app/util/tiles.h"
@@ -122,7 +123,7 @@ void ChatMgr::sendChat(int channel, int chatId, std::string_view text) const {
 }
 
 void ChatMgr::sharePos(int tileId, std::string_view kind) const {
-    if (playerinfoMgr().basic().nGangID == 0)
+    if (!playerDataMgr().isHaveUnion())
         return;
     gLocalSaveData().chatType = CHAT_TYPE_UNION;
     sendChat(CHAT_TYPE_UNION, kNoThread, positionLink(tileId, kind));

@@ -58,7 +58,8 @@ public:
     const proto::VIPScoreInfo& getVipData() const { return record().stVipInfo; }
     const proto::LevelupItem& getVipLevelData() const;
 
-    bool isHaveUnion() const { return getBasicInfo().nGangID != 0; }
+    /// An alliance id of 0 or less is none.
+    bool isHaveUnion() const { return getBasicInfo().nGangID > 0; }
     /// The portrait of the alliance's leader.
     const proto::SIcon& getCommanderIconID() const { return record().stLInfo.stLeaderIcon; }
     int getContribution() const { return getBasicInfo().nGangHonor; }

@@ -26,7 +26,7 @@ namespace {
 /// Null unless the player has just joined, and can still take up the leader's invitation to move.
 const UnionMgr::Summary* invitingAlliance() {
     const auto& basic = playerinfoMgr().basic();
-    const bool isInvited = basic.nGangID != 0 && basic.nJustInGang == 1 &&
+    const bool isInvited = playerDataMgr().isHaveUnion() && basic.nJustInGang == 1 &&
                            itemMgr().getItemCountByID(ItemId::kAllianceRelocation) > 0 && !unionMgr().isCommander();
     return isInvited ? unionMgr().getMyUnionData() : nullptr;
 }

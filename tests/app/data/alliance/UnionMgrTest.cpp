@@ -293,6 +293,17 @@ TEST_F(UnionMgrTest, RightsAndListsGoByRankPowerAndTerritory) {
     EXPECT_EQ(unionMgr().getTerritoryRank().board.nMyRankIndex, 2);
 }
 
+TEST_F(UnionMgrTest, AnAllianceIdBelowOneIsNone) {
+    net.receive(SCBatIngListResp{.stInfo = {{{._id = 1, .stBasic = {.nType = BATTLE_TYPE_Rally}}}}});
+    net.receive(SCGAlianInfoResp{{{{._id = -1, .strName = "Nowhere", .nLeardPid = playerinfoMgr().basic().pid}}}});
+    playerinfoMgr().basic().nGangID = -1;
+    EXPECT_FALSE(unionMgr().isCommander());
+    EXPECT_EQ(unionMgr().getTotalNoticeNum(), 0);
+    unionMgr().getMyUnion();
+    EXPECT_EQ(ui.all<route::SearchUnionLayer>().size(), 1u);
+    EXPECT_TRUE(ui.all<route::UnionLayer>().empty());
+}
+
 TEST_F(UnionMgrTest, AnOverfullBaseTakesNoReinforcements) {
     for (const auto& [held, most] : {std::pair{0, 0}, {10, 10}, {11, 10}, {9, 10}})
         net.receive(SCYuanJunInfoResp{.nCur = held, .nMax = most});
@@ -310,6 +321,11 @@ TEST_F(UnionMgrTest, AMapThatOpensBeforeTheFirstPushGetsItsTerritory) {
 
     net.receive(SCUpdateGangMapObj{DATA_OPER_ADD, kMine, 20020, RMAP_ITEM_TYPE_Flag});
     net.receive(SCUpdateGangMapObj{DATA_OPER_DEL, 2, 10010, RMAP_ITEM_TYPE_Flag});
+    EXPECT_EQ(layer->flags, (TileOwners{{20020, kMine}}));
+
+    // A later push reaches the layer too, and keeps what it omits.
+    net.receive(SCPushGangMapObj{{{{.nGangID = 9, .nCastlePos = 7000700}}}});
+    EXPECT_EQ(layer->castles, (TileOwners{{kCastleTile, kMine}, {7000700, 9}}));
     EXPECT_EQ(layer->flags, (TileOwners{{20020, kMine}}));
 
     layer.reset();

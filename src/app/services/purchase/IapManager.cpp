@@ -41,8 +41,6 @@ std::string_view refusalKey(int errorCode) {
         return "iap_order_from_another_account";
     case IapErrorCode_Invaid:
         return "iap_invalid_order";
-    case IapErrorCode_ServerError:
-        return "iap_server_side_error";
     default:
         return {};
     }
@@ -270,6 +268,16 @@ void IapManager::receiveProduct(const proto::SCIapFahuoResp& answer) {
     if (bridge().isDesktop())
         return;
     logInfo("IAP order {} answered with {}", answer.order_id, answer.error_code);
+    const std::string key = phoneStore::current() == PhoneStore::Amazon ? answer.product_id : answer.order_id;
+
+    // Nothing came: the receipt stays open, unconsumed, and goes again with the next round.
+    if (answer.error_code == IapErrorCode_ServerError) {
+        if (_serverErrorsShown.insert(key).second)
+            UIMgr().showMessageBox(getText("iap_server_side_error") + ", " + answer.order_id);
+        return;
+    }
+    _serverErrorsShown.erase(key);
+
     const std::string_view refusal = refusalKey(answer.error_code);
     if (!refusal.empty())
         UIMgr().showMessageBox(getText(refusal) + ", " + answer.order_id);
@@ -279,7 +287,7 @@ void IapManager::receiveProduct(const proto::SCIapFahuoResp& answer) {
         if (refusal.empty() && answer.error_code != IapErrorCode_DupOrder)
             reportPayment(*product, answer);
     }
-    _receipts.close(phoneStore::current() == PhoneStore::Amazon ? answer.product_id : answer.order_id);
+    _receipts.close(key);
     if (_receipts.isEmpty())
         scheduler().cancel(_resendTimer);
 }

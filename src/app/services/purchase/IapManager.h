@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 
 #include "app/services/purchase/OpenReceipts.h"
 #include "platform/base/Current.h"
@@ -27,6 +28,9 @@ public:
     void purchaseOperationRes(const proto::SCOrderOperResp& order);
     void receiveProduct(const proto::SCIapFahuoResp& answer);
 
+    /// The receipts that the server has not answered yet.
+    const OpenReceipts& openReceipts() const { return _receipts; }
+
 private:
     // The stores' results.
     void onGooglePlayResult(const Json& result);
@@ -52,6 +56,8 @@ private:
     std::string _currentOrderId;
     std::optional<std::string> _amazonUserId;
     TimerId _resendTimer{};
+    /// The receipts whose failure on the server has been told once already.
+    std::set<std::string, std::less<>> _serverErrorsShown;
 };
 
 inline IapManager& iapManager() {

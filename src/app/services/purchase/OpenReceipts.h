@@ -25,6 +25,13 @@ public:
     /// Closes the receipt that was sent under this key.
     void close(std::string_view key);
     bool isEmpty() const { return _entries.empty(); }
+    /// All of them, in the order they came.
+    std::vector<Receipt> list() const {
+        std::vector<Receipt> receipts;
+        for (const Entry& entry : _entries)
+            receipts.push_back(entry.receipt);
+        return receipts;
+    }
 
 private:
     struct Entry {

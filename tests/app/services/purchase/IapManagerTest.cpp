@@ -123,15 +123,31 @@ TEST_F(IapManagerTest, ASecondAmazonReceiptWaitsBehindTheFirst) {
 
 TEST_F(IapManagerTest, ARefusedReceiptIsClosedButNotReportedAsPaid) {
     start(DeviceKind::Android, CHANNEL_ID_ANDROID_A);
-    for (const int code :
-         {IapErrorCode_OtherAccount, IapErrorCode_Invaid, IapErrorCode_ServerError, IapErrorCode_DupOrder}) {
+    for (const int code : {IapErrorCode_OtherAccount, IapErrorCode_Invaid, IapErrorCode_DupOrder}) {
         payOnGooglePlay("o1");
         answer("o1", code);
         EXPECT_TRUE(resent().empty());
     }
-    EXPECT_EQ(ui.all<route::MessageBoxView>().size(), 3u);
-    EXPECT_EQ(callsOf(HostCall::Consume), 4);
+    EXPECT_EQ(ui.all<route::MessageBoxView>().size(), 2u);
+    EXPECT_EQ(callsOf(HostCall::Consume), 3);
     EXPECT_EQ(callsOf(HostCall::TrackerPayment), 0);
+}
+
+TEST_F(IapManagerTest, AFailureOnTheServerKeepsTheReceiptOpenUntilAVerdict) {
+    start(DeviceKind::Android, CHANNEL_ID_ANDROID_A);
+    payOnGooglePlay("o1");
+    for (const std::string product : {kProductId, "com.brimwold.unknown"}) {
+        net.receive(SCIapFahuoResp{.order_id = "o1", .error_code = IapErrorCode_ServerError, .product_id = product});
+        ASSERT_EQ(resent().size(), 1u) << product;
+    }
+    EXPECT_EQ(ui.all<route::MessageBoxView>().size(), 1u) << "its box is shown once";
+    EXPECT_EQ(callsOf(HostCall::Consume), 0);
+    EXPECT_TRUE(net.sent<CSOrderOperReq>().empty()) << "nor is the order finished";
+
+    answer("o1");
+    EXPECT_TRUE(resent().empty());
+    EXPECT_EQ(callsOf(HostCall::Consume), 1);
+    EXPECT_EQ(callsOf(HostCall::TrackerPayment), 1);
 }
 
 TEST_F(IapManagerTest, EachStoresFailuresEndTheOrder) {

@@ -33,6 +33,11 @@ std::string durationText(double seconds) {
     return whole < kDay ? clock : getText("time_days_and_clock", whole / kDay, clock);
 }
 
+std::string shortDurationText(double seconds) {
+    const int64_t whole = seconds > 0 ? static_cast<int64_t>(std::min(seconds, kMostSeconds)) : 0;
+    return whole < kDay ? durationText(seconds) : getText("time_days_and_hours", whole / kDay, whole % kDay / kHour);
+}
+
 std::string toConvertoTimeStr(double seconds) {
     if (seconds <= kHour)
         return formatText("%sm", seconds / kMinute);

@@ -17,6 +17,9 @@ inline std::string durationText(Seconds duration) {
     return durationText(duration.count());
 }
 
+/// As `durationText` below a day, and "2d 23h" from a day on: for a caption too small for a day's clock.
+std::string shortDurationText(double seconds);
+
 /// "2hour 30minutes", "1.5m"
 std::string toConvertoTimeStr(double seconds);
 

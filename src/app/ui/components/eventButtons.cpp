@@ -60,7 +60,7 @@ class PurchaseEventButton final : public ComponentOf<PurchaseEventButton> {
         setTicking(true);
     }
 
-    void onTick(Seconds) override { setText("Text_time", utils::durationText(_endTime - gameTime())); }
+    void onTick(Seconds) override { setText("Text_time", utils::shortDurationText(_endTime - gameTime())); }
 
     int _endTime = 0;
 };

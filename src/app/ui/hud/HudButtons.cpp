@@ -137,7 +137,7 @@ class SalePack final : public HudComponent<SalePack> {
 
     void poll() override {
         if (const StorePack* pack = recommendedPack()) {
-            const std::string time = utils::durationText(pack->nLeftTime);
+            const std::string time = utils::shortDurationText(pack->nLeftTime);
             if (time != _shownTime)
                 setText("Text_time", _shownTime = time);
         }

@@ -8,8 +8,6 @@
 #include "protocol/chat.h"
 #include "protocol/mail.h"
 #include "protocol/store.h"
-#include "protocol/task.h"
-#include "tables/task_task.h"
 
 namespace brim::server {
 namespace {
@@ -17,13 +15,8 @@ namespace {
 using namespace proto;
 using namespace ProtocolConst;
 
-constexpr int kMainTask = 1;
 /// Far above the ids of anything real.
 constexpr int kStagedId = 900'000'000;
-
-void sendChange(Player& player, int code, int id, int value) {
-    player.send(SCPlayerInfoChange{.vItems = {{code, static_cast<uint32_t>(id), static_cast<uint32_t>(value)}}});
-}
 
 void pushChat(Player& player, Arguments& args) {
     const int number = args.integer();
@@ -33,24 +26,6 @@ void pushChat(Player& player, Arguments& args) {
     line.nType = CHAT_TYPE_WORLD;
     line.pid = kStagedId;
     player.send(SCGetChatLogsResp{.vChatLogs = {line}});
-}
-
-/// The task strip shows only the main task, so `main` hands any task over as the main one, in the place of the one
-/// pushed so before.
-void pushTask(Player& player, Arguments& args) {
-    static std::optional<int> pushedMain;
-    const auto& row = table::task_task::get(args.integer());
-    if (args.take("done"))
-        return sendChange(player, STATE_TASK_STATUS_CHANGED, row.id(), 1);
-    PlayerOnlineTaskStatus task{
-        .nCurrentTaskId = row.id(), .nCurrentValue = args.integer(), .nEndValue = row.Y(), .nTaskType = row.TypeMain()};
-    if (!args.take("main"))
-        return player.send(SCPlayerTaskStatusResp{.taskStatusLst = {{task}}});
-    task.nTaskType = kMainTask;
-    SCPlayerGetRewardResp handOver{.newTaskLst = {{task}}};
-    if (const std::optional<int> before = std::exchange(pushedMain, row.id()); before && before != row.id())
-        handOver.delQueue.vTaskQueue.push_back(*before);
-    player.send(handOver);
 }
 
 /// A custom line as it is written, or a row of the broadcast table with the values for its holes.
@@ -76,7 +51,6 @@ void pushBroadcast(Player& player, Arguments& args) {
 void notices(Features& features) {
     features.command("push-broadcast COUNT (custom TEXT|ROW VALUE...)", pushBroadcast);
     features.command("push-chat NUMBER SENDER TEXT", pushChat);
-    features.command("push-task TASK (PROGRESS [main]|done)", pushTask);
     features.command("push-unread COUNT", [](Player& player, Arguments& args) {
         player.send(SCEmailNotReadList{.emailType = {{.type = EMAIL_TYPE_SYSTEM, .number = args.integer()}}});
     });

@@ -98,6 +98,14 @@ std::string_view taskIcon(int kind, int parameter) {
     }
 }
 
+std::string_view taskPicture(int kind, int parameter) {
+    static constexpr auto kOwnPictures =
+        mapOf({{4, "glyph_attack.png"}, {6, "hud_power.png"}, {7, "glyph_shield.png"}, {8, "glyph_attack.png"}});
+    if (kOwnPictures.contains(kind))
+        return kOwnPictures[kind];
+    return taskIcon(kind, parameter);
+}
+
 std::string_view dailyTaskIcon(int kind, int parameter) {
     enum { Train = 4, Gather = 8, Boost = 17 };
     switch (kind) {

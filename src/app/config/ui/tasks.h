@@ -6,6 +6,9 @@ namespace brim::uiConfig {
 
 /// The picture of a main task. Empty for the kinds that show a picture of their own.
 std::string_view taskIcon(int kind, int parameter);
+/// The picture in a task's icon panel: that of `taskIcon`, or the panel's own for the kinds without one. Empty for a
+/// kind that has no panel.
+std::string_view taskPicture(int kind, int parameter);
 /// The picture of a daily task; `parameter` is the second one of its row, -1 for a kind that has none.
 std::string_view dailyTaskIcon(int kind, int parameter);
 

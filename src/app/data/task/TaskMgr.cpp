@@ -141,6 +141,11 @@ const Task* TaskMgr::find(int id) const {
     return findValue(_containers, id);
 }
 
+void TaskMgr::capProgress(int id) {
+    if (Task* task = findValue(_containers, id))
+        task->nCurrentValue = std::min(task->nCurrentValue, task->nEndValue);
+}
+
 const Task* TaskMgr::getRecommondTask() const {
     for (const auto& [id, task] : _containers)
         if (task.nTaskType == kMainTask)

@@ -91,6 +91,8 @@ public:
     void clearRask();
 
     const Task* find(int id) const;
+    /// Holds a task's progress at its target, as the side-task list shows it.
+    void capProgress(int id);
     /// The main task, or null.
     const Task* getRecommondTask() const;
     /// Empty without a main task.

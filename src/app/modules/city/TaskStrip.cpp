@@ -22,13 +22,8 @@ namespace brim {
 namespace {
 
 std::string_view bannerIcon(const table::task_task& task) {
-    static constexpr auto kPlainIcons = mapOf({{TaskType::kAttack, "glyph_attack.png"},
-                                               {TaskType::kLevelUp, "hud_power.png"},
-                                               {TaskType::kDefend, "glyph_shield.png"},
-                                               {TaskType::kKillMonster, "glyph_attack.png"}});
-    if (const auto icon = uiConfig::taskIcon(task.Type(), task.X()); !icon.empty())
-        return icon;
-    return kPlainIcons.contains(task.Type()) ? kPlainIcons[task.Type()] : "icon_tasks.png";
+    const auto icon = uiConfig::taskPicture(task.Type(), task.X());
+    return icon.empty() ? "icon_tasks.png" : icon;
 }
 
 /// While the guide plays offline, nobody else answers a claim.

@@ -187,6 +187,8 @@ void ChatBasicLayer::bindChatScrollView(BaseScrollView& list, int channel) {
     list.addLoadModel(kMine, kMine);
     list.addLoadModel(kOther, kOther);
     list.addLoadModel(kTime, kTime);
+    // A few messages stand at the bottom, over the box to write in, as the newest always does.
+    list.setStacksAtEnd(true);
     list.clear();
     list.refresh();
     list.scrollToBottom();
@@ -301,13 +303,6 @@ void ChatBasicLayer::computeCellPos(std::optional<BaseScrollView::Bookmark> keep
         list.addData(cell->isOwn() ? kMine : kOther, cell);
     }
     list.refresh();
-    // A few messages stand at the bottom, over the box to write in, as the newest always does.
-    const double room = std::max(0.0, list.height() - (list.contentSize().height - shown.topRoom));
-    if (std::abs(room - shown.topRoom) > 0.5) {
-        shown.topRoom = room;
-        list.setPadding({.top = room});
-        list.refresh();
-    }
 
     shown.order.clear();
     for (auto message = messages.rbegin(); message != messages.rend(); ++message)

@@ -49,8 +49,6 @@ private:
         /// In the order in which the times were last worked out: newest first, and then those added singly.
         std::vector<int> order;
         bool isInBottom = false;
-        /// Above the messages, while they do not fill the list.
-        double topRoom = 0;
     };
 
     void addChatList(const std::vector<const proto::ChatLog*>& page, bool jumpToBottom);

@@ -76,6 +76,11 @@ void BaseScrollView::setPadding(Insets padding) {
         refit();
 }
 
+void BaseScrollView::setStacksAtEnd(bool stacksAtEnd) {
+    if (std::exchange(_shape.stacksAtEnd, stacksAtEnd) != stacksAtEnd)
+        refit();
+}
+
 /// The lanes may have changed, so every widget is sized and filled anew.
 void BaseScrollView::refit() {
     if (_isBusy)
@@ -197,8 +202,7 @@ void BaseScrollView::scrollToItem(size_t index, Seconds duration) {
     if (_isRefreshDue)
         refresh();
     if (index < _shown.size())
-        scrollTo(alongBy(along(_shown[index]->_box.origin() - Vec2(_shape.padding.left, _shape.padding.top))),
-                 duration);
+        scrollTo(alongBy(along(_shown[index]->_box.origin())), duration);
 }
 
 BaseScrollView::Bookmark BaseScrollView::bookmark() const {
@@ -228,11 +232,12 @@ int BaseScrollView::columnsOf(const BaseCellData& cell) const {
     return std::max(cell._columns.value_or(cell._type->shape().columns.value_or(_shape.columns)), 1);
 }
 
-/// Gives every cell its box, and the content its size.
+/// Gives every cell its box, and the content its size: rows one after the other from the top, each as long as its
+/// longest cell, and the content as long as its rows. A spacing that a list wants between its rows is part of its
+/// cells' size (their template's margin); the padding and the gap keep only the sides and the columns apart.
 void BaseScrollView::arrange() {
     const Raised busy(_isBusy);
-    const Insets& padding = _shape.padding;
-    double next = isLevel() ? padding.left : padding.top, end = next;
+    double next = 0, end = 0;
     for (auto first = _shown.begin(); first != _shown.end();) {
         const BaseCellData& head = **first;
         const auto last = std::find_if(first, _shown.end(), [&](const Ref<BaseCellData>& cell) {
@@ -245,10 +250,15 @@ void BaseScrollView::arrange() {
             continue;
         }
         end = std::max(end, arrangeRun({first, last}, next));
-        next = end + along(_shape.gap);
+        next = end;
         first = last;
     }
-    setInnerSize(isLevel() ? Size(end + padding.right, 0) : Size(0, end + padding.bottom));
+    if (const double room = along(size()) - end; _shape.stacksAtEnd && room > 0) {
+        for (const Ref<BaseCellData>& cell : _shown)
+            cell->_box = Rect(cell->_box.origin() + alongBy(room), cell->_box.size());
+        end += room;
+    }
+    setInnerSize(isLevel() ? Size(end, 0) : Size(0, end));
     for (const Ref<BaseCellData>& cell : _shown)
         if (cell->_hasWidget)
             placeWidget(*cell);
@@ -262,13 +272,16 @@ double BaseScrollView::arrangeRun(std::span<const Ref<BaseCellData>> cells, doub
     const auto columns = static_cast<size_t>(columnsOf(head));
     const double room = isLevel() ? height() - padding.top - padding.bottom : width() - padding.left - padding.right;
     const double gapAcross = isLevel() ? _shape.gap.y : _shape.gap.x;
+    const double marginAlong = along(pool.margin());
+    const double marginAcross = across(pool.margin());
     // Cells of a breadth of their own stand one beside the other from the margin; the others share the room.
     const std::optional<double> breadth = pool.fixedBreadth(isLevel());
     const double shared = (room + gapAcross) / static_cast<double>(columns);
-    const double across = breadth.value_or(std::max(1.0, std::floor(shared - gapAcross)));
-    const double pitch = breadth ? across + gapAcross : shared;
-    const Size lane = isLevel() ? Size(0, across) : Size(across, 0);
-    const double usualLength = std::max(1.0, along(pool.sizeIn(lane)));
+    const double breadthOf = breadth.value_or(std::max(1.0, std::floor(shared - gapAcross)));
+    const double pitch = breadth ? breadthOf + gapAcross : shared;
+    const double widgetAcross = std::max(1.0, breadthOf - marginAcross);
+    const Size lane = isLevel() ? Size(0, widgetAcross) : Size(widgetAcross, 0);
+    const double usualLength = std::max(1.0, along(pool.sizeIn(lane)) + marginAlong);
     const std::optional<double> fixedLength = pool.fixedLength(isLevel());
 
     double end = start;
@@ -276,11 +289,11 @@ double BaseScrollView::arrangeRun(std::span<const Ref<BaseCellData>> cells, doub
         BaseCellData& cell = *cells[i];
         const size_t column = i % columns;
         if (column == 0 && i > 0)
-            start = end + along(_shape.gap);
+            start = end;
         const double length = fixedLength ? *fixedLength : cell._length > 0 ? cell._length : usualLength;
         const double side = std::round((isLevel() ? padding.top : padding.left) + pitch * static_cast<double>(column));
         cell._lane = lane;
-        cell._box = isLevel() ? Rect(start, side, length, across) : Rect(side, start, across, length);
+        cell._box = isLevel() ? Rect(start, side, length, breadthOf) : Rect(side, start, breadthOf, length);
         end = std::max(end, start + length);
     }
     return end;
@@ -354,14 +367,19 @@ bool BaseScrollView::fill(BaseCellData& cell) {
         all->arrangeQueued();
     if (cell._fixedBox || cell._type->fixedLength(isLevel()))
         return placeWidget(cell), false;
-    cell._length = std::max(1.0, along(widget.size()));
+    cell._length = std::max(1.0, along(widget.size()) + along(cell._type->margin()));
     placeWidget(cell);
     return cell._length != along(cell._box.size());
 }
 
 void BaseScrollView::placeWidget(const BaseCellData& cell) const {
     if (Node* widget = cell._widget.get()) {
-        const Vec2 centre(cell._box.center().x, inner().height() - cell._box.center().y);
+        // Within its box, less the margin that its type keeps around it.
+        const Insets& margin = cell._type->margin();
+        const Rect& box = cell._box;
+        const Rect room(box.x + margin.left, box.y + margin.top, box.width - margin.left - margin.right,
+                        box.height - margin.top - margin.bottom);
+        const Vec2 centre(room.center().x, inner().height() - room.center().y);
         const Vec2 corner = centre - widget->size().center();
         widget->setPosition(Vec2(std::round(corner.x), std::round(corner.y)) + widget->size().at(widget->anchor()));
     }

@@ -18,8 +18,9 @@ namespace brim {
 ///     list.refresh();
 ///
 /// Widgets are pooled per type and handed out as they were left. A cell takes the size of its type: the one it was
-/// registered with, or the length that its template's layout fixes along the list; a type with neither is measured
-/// from its filled widget.
+/// registered with, or the length that its template's layout fixes along the list, with the template's margin; a type
+/// with neither is measured from its filled widget. Rows stand one row's length apart from the top, and the content
+/// is as long as its rows (at least as long as the view): a spacing between rows is its cells' margin.
 class BaseScrollView : public ScrollView {
 public:
     /// Where the view stands, in terms that outlast a change of the cells before it.
@@ -37,8 +38,12 @@ public:
     void setDirection(ScrollDirection direction) override;
     /// Cells per row, for the types that were given no number of their own.
     void setColumns(int columns);
+    /// Between the columns of a row; rows stand one against the other.
     void setGap(Vec2 gap);
+    /// The sides across the list: `left` is where the first column starts. Along the list there is none.
     void setPadding(Insets padding);
+    /// Rows that do not fill the view stand at its end, the newest of a chat above the box to write in.
+    void setStacksAtEnd(bool stacksAtEnd);
     /// Takes a node off its tree, to be cloned for the cells of that type. Refused once widgets of it have been made.
     void addModel(std::string_view type, Node& model, CellShape shape = {});
     /// A type whose widgets are loaded from a layout, for those that cannot be cloned.
@@ -166,6 +171,7 @@ private:
         int columns = 1;
         Vec2 gap;
         Insets padding;
+        bool stacksAtEnd = false;
     };
 
     /// A bare lambda is bound to the list, which does not outlive the screen that holds it.
@@ -185,6 +191,8 @@ private:
     bool isLevel() const { return direction() == ScrollDirection::Horizontal; }
     double along(Vec2 vector) const { return isLevel() ? vector.x : vector.y; }
     double along(Size size) const { return isLevel() ? size.width : size.height; }
+    double along(const Insets& sides) const { return isLevel() ? sides.left + sides.right : sides.top + sides.bottom; }
+    double across(const Insets& sides) const { return isLevel() ? sides.top + sides.bottom : sides.left + sides.right; }
     Vec2 alongBy(double distance) const { return isLevel() ? Vec2(distance, 0) : Vec2(0, distance); }
     bool isInView(const BaseCellData& cell, double viewStart) const;
     int columnsOf(const BaseCellData& cell) const;

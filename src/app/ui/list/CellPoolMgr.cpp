@@ -27,7 +27,8 @@ std::optional<double> CellPool::fixedLength(bool isLevel) {
     if (!_isRead)
         sizeIn({});
     if (isLevel ? _fixesWidth : _fixesHeight)
-        return isLevel ? sizeIn({}).width : sizeIn({}).height;
+        return isLevel ? sizeIn({}).width + _margin.left + _margin.right
+                       : sizeIn({}).height + _margin.top + _margin.bottom;
     return std::nullopt;
 }
 
@@ -37,8 +38,15 @@ std::optional<double> CellPool::fixedBreadth(bool isLevel) {
     if (!_isRead)
         sizeIn({});
     if (isLevel ? _fixesHeight : _fixesWidth)
-        return isLevel ? sizeIn({}).height : sizeIn({}).width;
+        return isLevel ? sizeIn({}).height + _margin.top + _margin.bottom
+                       : sizeIn({}).width + _margin.left + _margin.right;
     return std::nullopt;
+}
+
+const Insets& CellPool::margin() {
+    if (!_isRead)
+        sizeIn({});
+    return _margin;
 }
 
 Node& CellPool::getCell(Node& parent, Size lane) {
@@ -78,6 +86,7 @@ Ref<Node> CellPool::makeWidget(Size lane) {
         _stretchesHeight = !_shape.size && rules.height.kind != Length::Kind::Points;
         _fixesWidth = rules.width.kind == Length::Kind::Points;
         _fixesHeight = rules.height.kind == Length::Kind::Points;
+        _margin = _shape.size ? Insets() : rules.margin;
         placement->arrangeIn(
             {lane.width > 0 ? lane.width : screenSize().width, lane.height > 0 ? lane.height : screenSize().height});
     }

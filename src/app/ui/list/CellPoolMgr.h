@@ -42,6 +42,9 @@ public:
     std::optional<double> fixedLength(bool isLevel);
     /// Its cells' breadth across the list, when they are not stretched over their column.
     std::optional<double> fixedBreadth(bool isLevel);
+    /// The room that its template's margin keeps around each widget, within the size its cells take. A type registered
+    /// with a size has none: its widgets are centred in that size.
+    const Insets& margin();
     /// The widget that came back last, or a new child of `parent`; shown, and sized for the lane.
     Node& getCell(Node& parent, Size lane);
     void pushCell(Node& widget);
@@ -57,6 +60,7 @@ private:
     std::string _layout;
     Ref<const Node> _model;
     CellShape _shape;
+    Insets _margin;
     std::vector<Handle<Node>> _free;
     size_t _widgetCount = 0;
     /// Which sides the layout leaves to the list, and which it fixes.

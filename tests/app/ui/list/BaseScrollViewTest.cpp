@@ -13,6 +13,7 @@ constexpr std::string_view kLayout = R"(
       <Row name="item" height="100"><Text name="text"/><Button name="button" size="fill"/></Row>
       <Panel name="header" height="40"/>
       <Panel name="tile" size="80"/>
+      <Panel name="spaced" height="80" margin="5 0"/>
       <Column name="note"><Text name="text" style="body"/></Column>
     </BaseScrollView>)";
 
@@ -109,7 +110,8 @@ TEST_F(BaseScrollViewTest, AFillThatChangesTheItemsIsHeardAtTheEndOfTheFrame) {
     EXPECT_EQ(shownTexts(), "5 6 ");
 }
 
-TEST_F(BaseScrollViewTest, SetsOutHeadersAndGrids) {
+TEST_F(BaseScrollViewTest, SetsOutHeadersAndGridsWithRowsOneRowApart) {
+    // The padding keeps the sides and the gap the columns apart; along the list there is neither.
     list.setGap({20, 10});
     list.setPadding({10, 5, 10, 5});
     list.addRow("header");
@@ -118,16 +120,48 @@ TEST_F(BaseScrollViewTest, SetsOutHeadersAndGrids) {
     list.addRow("header");
     advanceFrames();
     // The header is stretched over the room; tiles of their own width stand side by side from the margin.
-    EXPECT_EQ(boxOf(0), Rect(10, 255, 380, 40));
-    EXPECT_EQ(boxOf(2), Rect(110, 165, 80, 80));
-    EXPECT_EQ(boxOf(4), Rect(10, 75, 80, 80));
-    EXPECT_EQ(boxOf(5).y, 25);
+    EXPECT_EQ(boxOf(0), Rect(10, 260, 380, 40));
+    EXPECT_EQ(boxOf(2), Rect(110, 180, 80, 80));
+    EXPECT_EQ(boxOf(4), Rect(10, 100, 80, 80));
+    EXPECT_EQ(boxOf(5), Rect(10, 60, 380, 40));
+    // The rows' sum; a short list's content still fills the view.
+    EXPECT_EQ(list.contentSize().height, 240);
+    EXPECT_EQ(list.inner().height(), 300);
+
+    // Ten tiles in rows of three make four rows, the last with one tile in the first column.
+    list.clear();
+    list.addRow("header");
+    list.addItems(
+        std::views::iota(0, 10), "tile", [](Node&, int) {}, 3);
+    list.addRow("header");
+    list.refresh();
+    EXPECT_EQ(list.contentSize().height, 40 + 4 * 80 + 40);
+    EXPECT_EQ(list.itemBox(10), Rect(10, 40, 80, 80));
+    EXPECT_EQ(list.itemBox(11), Rect(10, 0, 380, 40));
 
     list.setDirection(ScrollDirection::Horizontal);
     list.setItems(std::views::iota(0, 100), "tile", [](Node&, int) {});
+    EXPECT_EQ(list.contentSize().width, 100 * 80);
     list.scrollToItem(50);
-    EXPECT_EQ(boxOf(50), Rect(10, 215, 80, 80));
+    EXPECT_EQ(boxOf(50), Rect(0, 215, 80, 80));
     EXPECT_FALSE(list.findRow(48));
+}
+
+TEST_F(BaseScrollViewTest, ASpacingBetweenRowsIsPartOfTheCellsSize) {
+    list.setItems(std::views::iota(0, 4), "spaced", [](Node&, int) {});
+    EXPECT_EQ(list.contentSize().height, 4 * 90);
+    EXPECT_EQ(list.cellAt(1).size(), Size(400, 90));
+    // The widget stands within its margin.
+    EXPECT_EQ(boxOf(0), Rect(0, 215, 400, 80));
+    EXPECT_EQ(boxOf(1), Rect(0, 125, 400, 80));
+    list.scrollToBottom();
+    EXPECT_EQ(boxOf(3), Rect(0, 5, 400, 80));
+
+    // A chat's few rows stand at the end of the view.
+    list.setStacksAtEnd(true);
+    list.setItems(std::views::iota(0, 2), "spaced", [](Node&, int) {});
+    EXPECT_EQ(boxOf(0), Rect(0, 95, 400, 80));
+    EXPECT_EQ(boxOf(1), Rect(0, 5, 400, 80));
 }
 
 TEST_F(BaseScrollViewTest, RowsOfUnknownHeightNeitherOverlapNorJump) {

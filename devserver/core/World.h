@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <typeindex>
 
 #include "devserver/core/Player.h"
 #include "platform/base/Random.h"
@@ -57,6 +59,16 @@ public:
     /// Ends the countdowns whose time has come.
     void tick();
 
+    /// What a feature keeps of the whole world rather than of an account, such as the kingdoms' maps: made empty at its
+    /// first use, it lives as long as this world, so that another world starts afresh.
+    template <class T>
+    T& shared() {
+        std::shared_ptr<void>& slot = _shared[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
 private:
     void change(Player& player, const Action& action);
     void endDueCountdowns(Player& player);
@@ -70,6 +82,7 @@ private:
     std::map<int, Account> _accounts;
     int _currentPid = 0;
     std::vector<Action> _waitingActions;
+    std::map<std::type_index, std::shared_ptr<void>> _shared;
 };
 
 int64_t serverTime();

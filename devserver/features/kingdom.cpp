@@ -33,7 +33,8 @@ constexpr double kReachAcross = 1280;
 constexpr double kReachUp = 1920;
 constexpr size_t kMostItems = 128;
 
-/// The kingdoms that clients have looked at, by id, and the tile that each open map names, by player.
+/// The kingdoms that clients have looked at, by id, and the tile that each open map names, by player; the world keeps
+/// them.
 struct Kingdoms {
     std::map<int, std::map<int, Site>> sites;
     std::map<int, int64_t> clock;
@@ -41,9 +42,8 @@ struct Kingdoms {
     bool isStill = false;
 };
 
-Kingdoms& kingdoms() {
-    static Kingdoms all;
-    return all;
+Kingdoms& kingdoms(World& world) {
+    return world.shared<Kingdoms>();
 }
 
 Vec2 pointOf(int tileId) {
@@ -72,7 +72,7 @@ bool isOnView(const Player& player) {
 }
 
 std::map<int, Site>& sitesOf(Player& player) {
-    Kingdoms& all = kingdoms();
+    Kingdoms& all = kingdoms(player.world());
     const int id = kingdomOf(player);
     auto found = all.sites.find(id);
     if (found == all.sites.end()) {
@@ -120,7 +120,7 @@ bool isGone(const Site& site, int64_t now) {
 void loadArea(Player& player, const CSLoadRMapReq& request) {
     require(utils::getPos(request.nPos).isOnMap(), ErrorCode::NotPossibleNow);
     std::map<int, Site>& sites = sitesOf(player);
-    kingdoms().openMaps[player.basic().pid] = request.nPos;
+    kingdoms(player.world()).openMaps[player.basic().pid] = request.nPos;
 
     std::vector<std::pair<double, const Site*>> seen;
     const Tile centre = utils::getPos(request.nPos);
@@ -153,7 +153,7 @@ void tellPointDetail(Player& player, const CSRMapResDetailReq& request) {
     if (auto own = ownGathering(player, request.nPos))
         return player.send(SCRMapResDetailResp{.stInfo = *own});
     const auto* row = table::map_resource_data::find(point.nID);
-    const int capacity = std::max(0, (row ? row->mapres_capacity() : 0) - gatheredFrom(request.nPos));
+    const int capacity = std::max(0, (row ? row->mapres_capacity() : 0) - gatheredFrom(player, request.nPos));
     RMap_ResDetail detail{.nPos = request.nPos, .nResBegin = capacity, .nResLeft = capacity, .nAllLeft = capacity};
     if (!point.sName.empty()) {
         constexpr int kGathering = 600;
@@ -172,7 +172,7 @@ void tellPointDetail(Player& player, const CSRMapResDetailReq& request) {
 }
 
 void leaveMap(Player& player, const CSLeaveRMap&) {
-    kingdoms().openMaps.erase(player.basic().pid);
+    kingdoms(player.world()).openMaps.erase(player.basic().pid);
     // The client says nothing when it comes home from a visit; it leaves the map for its base.
     endVisit(player);
 }
@@ -332,10 +332,11 @@ std::optional<std::pair<int, Site>> successor(const Site& site, std::mt19937& rn
 
 void tell(World& world, int kingdom, const std::vector<int>& changed, const std::vector<int>& deleted,
           const std::vector<int>& arrived) {
-    const auto& sites = kingdoms().sites.at(kingdom);
+    Kingdoms& all = kingdoms(world);
+    const auto& sites = all.sites.at(kingdom);
     for (auto& [pid, account] : world.accounts()) {
-        const auto open = kingdoms().openMaps.find(pid);
-        if (open == kingdoms().openMaps.end())
+        const auto open = all.openMaps.find(pid);
+        if (open == all.openMaps.end())
             continue;
         const int centre = open->second;
         RMap_LoadInfo updates, arrivals;
@@ -366,7 +367,7 @@ void tell(World& world, int kingdom, const std::vector<int>& changed, const std:
 }
 
 void tick(World& world) {
-    Kingdoms& all = kingdoms();
+    Kingdoms& all = kingdoms(world);
     if (all.isStill || all.openMaps.empty())
         return;
     const int64_t now = serverTime();
@@ -483,7 +484,7 @@ std::vector<EliteMineItem> alliancesMines(Player& player) {
         mines.push_back({.nPos = pos,
                          .nExlIID = site.point.nID,
                          .nState = site.point.nState,
-                         .nCurRes = std::max(0, capacity - gatheredFrom(pos)),
+                         .nCurRes = std::max(0, capacity - gatheredFrom(player, pos)),
                          .nMaxRes = capacity,
                          .nPlayerCnt = site.point.eliteInfo ? static_cast<int>(site.point.eliteInfo->vPid.size()) : 0});
     }
@@ -628,8 +629,20 @@ void visitKingdom(Player& player, const KingdomVisit& visit) {
 }
 
 void putBase(Player& player, const proto::RMap_Ship& base) {
+    std::map<int, Site>& sites = sitesOf(player);
+    // As on a seeded map, the points and aliens in its ring make room for it.
+    SCRMapDelete cleared;
+    for (const int tile : baseRing(utils::getPos(base.nPos))) {
+        const auto found = sites.find(tile);
+        if (found == sites.end() || (found->second.kind != Kind::Point && found->second.kind != Kind::Alien))
+            continue;
+        sites.erase(found);
+        cleared.vMon.push_back({.nDelID = tile});
+    }
+    if (!cleared.vMon.empty() && isOnView(player))
+        player.send(cleared);
     Site site{.kind = Kind::Base, .base = base, .side = 2};
-    sitesOf(player).insert_or_assign(base.nPos, site);
+    sites.insert_or_assign(base.nPos, site);
     sendOne(player, site, 1);
 }
 
@@ -645,8 +658,8 @@ void kingdom(Features& features) {
 
     features.onRequest(addAllianceBuilding);
     features.command("leader-offer [X,Y]", offerLeadersPlace);
-    features.command("map-still", [](Player&, Arguments&) { kingdoms().isStill = true; });
-    features.command("map-live", [](Player&, Arguments&) { kingdoms().isStill = false; });
+    features.command("map-still", [](Player& player, Arguments&) { kingdoms(player.world()).isStill = true; });
+    features.command("map-live", [](Player& player, Arguments&) { kingdoms(player.world()).isStill = false; });
     features.command("map-clear", [](Player& player, Arguments&) { sitesOf(player).clear(); });
     features.command("map-put base|point|alien|landmark X,Y JSON", [](Player& player, Arguments& args) {
         const std::string kind = args.word(), place = args.word();
@@ -761,9 +774,10 @@ void changePoint(Player& player, int tileId, PointLife life, const std::function
     sendOne(player, site, 1);
 }
 
-bool pointStands(int kingdom, int tileId) {
-    const auto sites = kingdoms().sites.find(kingdom);
-    if (sites == kingdoms().sites.end())
+bool pointStands(World& world, int kingdom, int tileId) {
+    const Kingdoms& all = kingdoms(world);
+    const auto sites = all.sites.find(kingdom);
+    if (sites == all.sites.end())
         return false;
     const auto found = sites->second.find(tileId);
     return found != sites->second.end() && found->second.kind == Kind::Point;

@@ -54,7 +54,7 @@ enum class PointLife { Unchanged, Held, LetGo };
 /// Changes a point and shows the change on the player's map.
 void changePoint(Player& player, int tileId, PointLife life, const std::function<void(proto::RMap_Res&)>& change);
 /// Whether a point still stands on that kingdom's map: a wormhole closes while its explorers are in it.
-bool pointStands(int kingdom, int tileId);
+bool pointStands(World& world, int kingdom, int tileId);
 /// Takes an alien off the map once its battle is over.
 void removeAlien(Player& player, int tileId);
 

@@ -168,7 +168,7 @@ private:
             if (site.kind == Kind::Landmark && site.landmark.nType == RMAP_ITEM_TYPE_Castle)
                 keepClear.emplace_back(tile, kCastleReach);
             else if (site.kind == Kind::Base)
-                for (const int ring : square(tile, -2, 1))
+                for (const int ring : baseRing(tile))
                     underNames.insert(ring);
             else if (isSmall(site) && site.side == 1)
                 underNames.insert(Tile{tile.x + 1, tile.y + 1}.id());
@@ -218,7 +218,7 @@ private:
 
     bool base(Tile anchor, int level) {
         // A base keeps a tile of room around it, where its name and marks stand.
-        if (!isFree(anchor, 2) || !isFree(square(anchor, -2, 1)))
+        if (!isFree(anchor, 2) || !isFree(baseRing(anchor)))
             return false;
         RMap_Ship base{.nPos = anchor.id(),
                        .nID = 200000 + static_cast<int>(_sites.size()),
@@ -311,6 +311,14 @@ std::vector<int> footprint(Tile anchor, int side) {
     const int low = side == 3 ? -1 : -(side - 1), high = side == 3 ? 1 : 0;
     for (int dx = low; dx <= high; ++dx)
         for (int dy = low; dy <= high; ++dy)
+            tiles.push_back(Tile{anchor.x + dx, anchor.y + dy}.id());
+    return tiles;
+}
+
+std::vector<int> baseRing(Tile anchor) {
+    std::vector<int> tiles;
+    for (int dx = -2; dx <= 1; ++dx)
+        for (int dy = -2; dy <= 1; ++dy)
             tiles.push_back(Tile{anchor.x + dx, anchor.y + dy}.id());
     return tiles;
 }

@@ -56,6 +56,8 @@ std::map<int, Site> seedKingdom(int kingdom, Tile player, int64_t now);
 
 /// The tiles that an object of that side covers about its anchor.
 std::vector<int> footprint(Tile anchor, int side);
+/// A base's ground and the tile of room around it, where its name and marks stand: no point or alien stands there.
+std::vector<int> baseRing(Tile anchor);
 /// The badge that the seeded alliance of that index wears.
 int allianceBadge(size_t alliance);
 /// A neighbour's name, such as "Lyra42".

@@ -52,9 +52,12 @@ void refuseUnless(bool isMet, const char* textKey) {
 }
 
 /// Which kingdom each player has entered, by pid, until he leaves the map or logs in again.
-std::map<int, int>& visits() {
-    static std::map<int, int> visiting;
-    return visiting;
+struct Visits {
+    std::map<int, int> byPid;
+};
+
+std::map<int, int>& visits(const Player& player) {
+    return player.world().shared<Visits>().byPid;
 }
 
 int kingdomCount(const Player& player) {
@@ -116,7 +119,7 @@ void listKingdoms(Player& player, const CSServerListReq&) {
 /// The client enters on the answer whatever it says, so an unknown kingdom gets only the error.
 void enterKingdom(Player& player, const CSEnterServerReq& request) {
     require(isKingdom(player, request.nID), ErrorCode::NotPossibleNow);
-    visits()[player.basic().pid] = request.nID;
+    visits(player)[player.basic().pid] = request.nID;
     player.send(SCEnterServerResp{.nOk = 1});
 }
 
@@ -169,7 +172,7 @@ void moveAbroad(Player& player, const CSMoveCityReq& request) {
     player.basic().nGangID = 0;
     player.basic().nGangRLevel = 0;
     player.basic().nBasePos = request.nPos;
-    visits().erase(player.basic().pid);
+    visits(player).erase(player.basic().pid);
     player.send(SCMoveCityResp{.nOK = 1, .nPos = request.nPos});
     player.send(SCReLogin{.nType = RELOGINTYPE_MOVECITY2});
 }
@@ -185,7 +188,7 @@ void kingdomsFeature(Features& features) {
     features.onRequest<CSGetUnreadEmailWithAttachReq>([](Player& player, const CSGetUnreadEmailWithAttachReq&) {
         tellImmigrationCost(player, viewedKingdom(player));
     });
-    features.onLogin([](Player& player) { visits().erase(player.basic().pid); });
+    features.onLogin([](Player& player) { visits(player).erase(player.basic().pid); });
     features.command("kingdoms N", [](Player& player, Arguments& args) {
         const int count = args.integer();
         require(count >= 1 && count <= kMostKingdoms, ErrorCode::NotPossibleNow);
@@ -201,12 +204,13 @@ int homeKingdom(const Player& player) {
 }
 
 void endVisit(const Player& player) {
-    visits().erase(player.basic().pid);
+    visits(player).erase(player.basic().pid);
 }
 
 int viewedKingdom(const Player& player) {
-    const auto found = visits().find(player.basic().pid);
-    return found != visits().end() ? found->second : homeKingdom(player);
+    const auto& visiting = visits(player);
+    const auto found = visiting.find(player.basic().pid);
+    return found != visiting.end() ? found->second : homeKingdom(player);
 }
 
 OtherSrvGangs kingdomMark(const Player& player) {

@@ -110,9 +110,9 @@ struct Marches {
     std::map<int, int64_t> drained;
 };
 
-Marches& marches() {
-    static Marches all;
-    return all;
+/// The world keeps them, for as long as the server runs.
+Marches& marches(World& world) {
+    return world.shared<Marches>();
 }
 
 int travelSeconds(int from, int to) {
@@ -236,7 +236,7 @@ bool isAttackOnPlayer(Player& player, const March& march) {
 
 /// One of the player's own marches that has not ended, in that phase if one is named.
 March* ownMarch(Player& player, auto key, int value, std::optional<Phase> phase = {}) {
-    for (March& march : marches().active)
+    for (March& march : marches(player.world()).active)
         if (march.pid == player.basic().pid && march.troopId > 0 && march.ends == 0 &&
             std::invoke(key, march) == value && (!phase || march.phase == *phase))
             return &march;
@@ -293,7 +293,7 @@ int halved(int digits) {
 
 /// From its target, or from where it turned, to the base.
 void headHome(Player& player, March& march, int64_t at, int from, int seconds) {
-    Marches& all = marches();
+    Marches& all = marches(player.world());
     const int base = player.basic().nBasePos;
     RMap_Line& line = march.line;
     // A fleet still flying leaves its line for the new one; one that sat at its target has none left.
@@ -323,7 +323,7 @@ void leaveTarget(Player& player, March& march, int64_t at) {
         const int64_t spent = std::max<int64_t>(1, march.next - march.workStart);
         const int64_t gathered = march.planned * std::clamp<int64_t>(at - march.workStart, 0, spent) / spent;
         march.haul = gathered;
-        marches().drained[march.target] += gathered;
+        marches(player.world()).drained[march.target] += gathered;
         const bool isWormhole = march.resourceKind == kWormhole;
         changePoint(player, march.target, isWormhole ? PointLife::Unchanged : PointLife::LetGo, [&](RMap_Res& point) {
             if (!isWormhole) {
@@ -368,7 +368,7 @@ void startGathering(Player& player, March& march, int64_t at) {
     for (const FMItem& item : troop ? troop->stFM.vTroop : std::vector<FMItem>{})
         if (const auto* ship = table::ship_ship::find(item.nExlID))
             load += item.nCount * rules::shipLoad(ship->ResWeight(), basic.nResWeightPara);
-    march.pointBegin = std::max<int64_t>(0, row->mapres_capacity() - gatheredFrom(march.target));
+    march.pointBegin = std::max<int64_t>(0, row->mapres_capacity() - gatheredFrom(player, march.target));
     march.planned =
         std::min<int64_t>(march.pointBegin, static_cast<int64_t>(load / rules::resourceWeight(march.resourceKind)));
     const int speed = std::max(1, perHour[std::clamp(march.resourceKind, 0, 4)]);
@@ -507,7 +507,7 @@ void reportAttack(Player& player, const March& march, const std::vector<std::pai
 }
 
 void fight(Player& player, March& march, int64_t at) {
-    Marches& all = marches();
+    Marches& all = marches(player.world());
     RMap_Line& line = march.line;
     const int fleet = line.nTpFlag % LINE_TROOPFLAG_WAYOUT % LINE_TROOPFLAG_FIGHT;
     const RMap_Monster* alien =
@@ -604,15 +604,15 @@ void comeHome(Player& player, March& march) {
 }
 
 /// Explorers whose wormhole has closed under them.
-bool isCutShort(const March& march) {
+bool isCutShort(World& world, const March& march) {
     return march.ends == 0 && march.phase == Phase::AtTarget && march.resourceKind == kWormhole &&
-           !pointStands(march.kingdom, march.target);
+           !pointStands(world, march.kingdom, march.target);
 }
 
 /// Runs every step that has come, in order, each at its own moment.
 void stepOwn(Player& player, March& march, int64_t now) {
     // They come home at once, with nothing found.
-    if (isCutShort(march))
+    if (isCutShort(player.world(), march))
         leaveTarget(player, march, now);
     if (march.killedAlien && march.alienLeaves <= now) {
         removeAlien(player, std::exchange(march.killedAlien, 0));
@@ -645,7 +645,7 @@ void stepOwn(Player& player, March& march, int64_t now) {
 
 /// At its target: a gatherer's line goes; a fight gets its result, and the line turns for home under its id.
 void arrive(Player& player, March& march) {
-    Marches& all = marches();
+    Marches& all = marches(player.world());
     RMap_Line& line = march.line;
     const int home = travelSeconds(line.nPos1, line.nPos2);
     march.legStart = march.arrives;
@@ -736,7 +736,7 @@ void scout(Player& player, const CSDetectReq& request) {
                                         .toKind = kind,
                                         .seconds = troop.nAllTime,
                                         .troopId = troop.nID});
-    for (March& each : marches().active)
+    for (March& each : marches(player.world()).active)
         if (each.line.nID == troop.nLineID)
             each.reports = true;
     player.data().stTroop.vTroop.push_back(troop);
@@ -750,14 +750,14 @@ void scoutTime(Player& player, const CSDetectTimeReq& request) {
 }
 
 void tick(World& world) {
-    Marches& all = marches();
+    Marches& all = marches(world);
     if (all.active.empty())
         return;
     const int64_t now = serverTime();
-    const auto isDue = [now](const March& march) {
+    const auto isDue = [now, &world](const March& march) {
         if (march.troopId > 0)
             return (march.ends == 0 && march.next <= now) || (march.killedAlien != 0 && march.alienLeaves <= now) ||
-                   isCutShort(march);
+                   isCutShort(world, march);
         return (march.ends == 0 && march.arrives <= now) ||
                (march.ends > 0 && march.ends <= now && march.kind == MarchKind::Fight);
     };
@@ -793,7 +793,7 @@ void tellLine(Player& player, const CSLineDetailReq& request) {
         require(troop != troops.end(), ErrorCode::NotPossibleNow);
         lineId = troop->nLineID;
     }
-    const auto& active = marches().active;
+    const auto& active = marches(player.world()).active;
     const auto found = std::ranges::find_if(active, [&](const March& march) {
         return march.line.nID == lineId && march.ends == 0 && (march.troopId == 0 || march.phase != Phase::AtTarget);
     });
@@ -818,8 +818,8 @@ void bringHomeTheUnflown(Player& player) {
 
 /// A new account under an id that was used before has none of the old one's marches, and finds the points whole.
 void forgetMarches(Player& player, const Preset&) {
-    std::erase_if(marches().active, [&](const March& march) { return march.pid == player.basic().pid; });
-    marches().drained.clear();
+    std::erase_if(marches(player.world()).active, [&](const March& march) { return march.pid == player.basic().pid; });
+    marches(player.world()).drained.clear();
 }
 
 void fleetMarches(Features& features) {
@@ -888,7 +888,7 @@ void fleetMarches(Features& features) {
     // The newest march's record again, as a later update would bring it, with the JSON's fields changed.
     features.command("map-line-again [JSON]", [](Player& player, Arguments& args) {
         const March* newest = nullptr;
-        for (const March& march : marches().active)
+        for (const March& march : marches(player.world()).active)
             if (march.pid == player.basic().pid)
                 newest = &march;
         if (!newest)
@@ -898,10 +898,10 @@ void fleetMarches(Features& features) {
             readJson(RMap_Line::kType, &line, args.object());
         sendLine(player, line);
     });
-    features.command("map-battle win|lose [SURVIVORS]", [](Player&, Arguments& args) {
-        marches().nextWin = args.word() == "win" ? 1 : 0;
+    features.command("map-battle win|lose [SURVIVORS]", [](Player& player, Arguments& args) {
+        marches(player.world()).nextWin = args.word() == "win" ? 1 : 0;
         if (!args.isEmpty())
-            marches().nextSurvivors = args.integer();
+            marches(player.world()).nextSurvivors = args.integer();
     });
 }
 
@@ -910,7 +910,7 @@ REGISTER_FEATURE(fleetMarches);
 } // namespace
 
 int startMarch(Player& player, const MarchOrder& order) {
-    Marches& all = marches();
+    Marches& all = marches(player.world());
     const int seconds = order.seconds > 0 ? order.seconds : travelSeconds(order.from, order.to);
     March march{.pid = player.basic().pid,
                 .kingdom = viewedKingdom(player),
@@ -987,7 +987,7 @@ void dropTroop(Player& player, int troopId) {
 void addMarchesInView(Player& player, int centre, bool (*isInView)(int centre, int tileId), RMap_LoadInfo& info) {
     if (!isAtHome(player))
         return;
-    for (const March& march : marches().active) {
+    for (const March& march : marches(player.world()).active) {
         // A fight of someone else's is on its way home until it ends; the player's own is at its target a while.
         if (march.pid != player.basic().pid || (march.ends > 0 && march.ends <= player.now()) ||
             (march.troopId > 0 && (march.ends > 0 || march.phase == Phase::AtTarget)))
@@ -1016,9 +1016,10 @@ std::optional<RMap_ResDetail> ownGathering(Player& player, int tileId) {
                           .nAllLeft = static_cast<int>(march->pointBegin - march->planned)};
 }
 
-int gatheredFrom(int tileId) {
-    const auto found = marches().drained.find(tileId);
-    return found == marches().drained.end() ? 0 : static_cast<int>(found->second);
+int gatheredFrom(Player& player, int tileId) {
+    const auto& drained = marches(player.world()).drained;
+    const auto found = drained.find(tileId);
+    return found == drained.end() ? 0 : static_cast<int>(found->second);
 }
 
 void payItem(Player& player, const table::items_Item& item) {
@@ -1047,7 +1048,7 @@ void speedUpMarch(Player& player, const CSTroopSpeedToolReq& request) {
         const int flown = static_cast<int>(now - march->legStart);
         const double covered = std::clamp(rules::marchFraction(line, flown, 0), 0.0, 1.0);
         deleteLine(player, line.nID);
-        line.nID = marches().nextId++;
+        line.nID = marches(player.world()).nextId++;
         line.nAllTime = flown + newLeft;
         const int share = static_cast<int>(std::lround(covered * 100000));
         line.moveLineInfo.vTroopMoveInfo.clear();

@@ -58,7 +58,7 @@ void addMarchesInView(Player& player, int centre, bool (*isInView)(int centre, i
 /// What the player's own fleet gathers at a point, as a detail tells it; none when no fleet of his gathers there.
 std::optional<proto::RMap_ResDetail> ownGathering(Player& player, int tileId);
 /// What the player's fleets have taken from a point so far.
-int gatheredFrom(int tileId);
+int gatheredFrom(Player& player, int tileId);
 /// Whether one of the player's own fleets is on its way there.
 bool isHeadingFor(Player& player, int tileId);
 

@@ -22,16 +22,19 @@ using namespace ProtocolConst;
 class KingdomTest : public testing::Test, public Owner {
 protected:
     KingdomTest() {
-        world.emplace(Options{.dataDir = files::writableFolder() / "kingdom-accounts"});
-        world->sending.connect(bind([this](const Account&, MessageView message) {
+        server.world().sending.connect(bind([this](const Account&, MessageView message) {
             const Message received = messageFromJson(message.name(), toJson(message));
             if (const auto* answer = received.find<SCLoadRMapResp>())
                 gather(answer->stInfo);
         }));
-        Account& account = world->createAccount("phone");
-        for (int x = 460; x <= 540; x += 4)
-            for (int y = 460; y <= 540; y += 4)
-                world->handle(account, CSLoadRMapReq{.nPos = Tile{x, y}.id()});
+        account = &server.world().createAccount("phone");
+    }
+
+    /// Loads the areas over the square of that reach round the middle, by default the throne's court.
+    void look(Tile middle = {500, 500}, int reach = 40) {
+        for (int x = middle.x - reach; x <= middle.x + reach; x += 4)
+            for (int y = middle.y - reach; y <= middle.y + reach; y += 4)
+                server.world().handle(*account, CSLoadRMapReq{.nPos = Tile{x, y}.id()});
     }
 
     void gather(const RMap_LoadInfo& info) {
@@ -51,23 +54,49 @@ protected:
                 castles.insert(object.nPos);
     }
 
+    void forget() {
+        bases.clear();
+        small.clear();
+        named.clear();
+        castles.clear();
+    }
+
     static double fromThrone(int tileId) {
         const Tile tile = utils::getPos(tileId);
         return std::hypot(tile.x - 500, tile.y - 500);
     }
 
+    /// A name stands at the foot of its tile, where the flag of a point just below would rise over it: no point or
+    /// alien stands in the four by four tiles of a base's ground and ring, from two left and two below its anchor to
+    /// one right and one above, nor on the tile right above the anchor of a point or an alien with a name.
+    void expectRingsClear() const {
+        ASSERT_FALSE(named.empty());
+        for (const int tile : small) {
+            const Tile at = utils::getPos(tile);
+            for (const auto& [anchor, base] : bases) {
+                const Tile b = utils::getPos(anchor);
+                EXPECT_FALSE(at.x >= b.x - 2 && at.x <= b.x + 1 && at.y >= b.y - 2 && at.y <= b.y + 1)
+                    << "at " << at.x << "," << at.y << " by the base at " << b.x << "," << b.y;
+            }
+            EXPECT_FALSE(named.contains(Tile{at.x - 1, at.y - 1}.id()))
+                << "under the name above " << at.x << "," << at.y;
+        }
+    }
+
     ManualClock clock{1'700'000'000s};
     GlobalVar language;
     TableStore tables;
-    std::optional<World> world;
+    DevServer server{{.dataDir = files::writableFolder() / "kingdom-accounts"}};
+    Account* account = nullptr;
     /// The point that covers four tiles.
     static constexpr int kLargePoint = 41;
     std::map<int, RMap_Ship> bases;
-    /// Points and aliens; those of one tile, whose name stands at the tile's foot.
+    /// Points and aliens; those of one tile, whose name stands at the foot of its tile.
     std::set<int> small, named, castles;
 };
 
 TEST_F(KingdomTest, TheCourtIsSeatedOnceEachClearOfTheThronesBuildings) {
+    look();
     std::multiset<int> posts;
     for (const auto& [tile, base] : bases) {
         if (base.nOfficer <= 0)
@@ -83,6 +112,7 @@ TEST_F(KingdomTest, TheCourtIsSeatedOnceEachClearOfTheThronesBuildings) {
 }
 
 TEST_F(KingdomTest, NoPointOrAlienStandsAtACastlesFootOrUnderTheThrone) {
+    look();
     ASSERT_FALSE(castles.empty());
     std::vector<std::pair<int, int>> clear{{Tile{500, 500}.id(), 3}};
     for (const int castle : castles)
@@ -95,18 +125,27 @@ TEST_F(KingdomTest, NoPointOrAlienStandsAtACastlesFootOrUnderTheThrone) {
         }
 }
 
-// The flag of an occupied point rises over the name just above it.
 TEST_F(KingdomTest, NoPointOrAlienStandsInABasesRingOrUnderAnotherOnesName) {
-    ASSERT_FALSE(named.empty());
-    for (const int tile : small) {
-        const Tile at = utils::getPos(tile);
-        for (const auto& [anchor, base] : bases) {
-            const Tile b = utils::getPos(anchor);
-            EXPECT_FALSE(at.x >= b.x - 2 && at.x <= b.x + 1 && at.y >= b.y - 2 && at.y <= b.y + 1)
-                << "at " << at.x << "," << at.y << " by the base at " << b.x << "," << b.y;
-        }
-        EXPECT_FALSE(named.contains(Tile{at.x - 1, at.y - 1}.id())) << "under the name above " << at.x << "," << at.y;
+    look();
+    expectRingsClear();
+}
+
+// The allies' bases that an alliance brings beside the player's clear their rings as a seeded base does.
+TEST_F(KingdomTest, TheAlliesBasesThatAJoinBringsClearTheirRings) {
+    const Tile home = utils::getPos(account->user.stData.stBasic.nBasePos);
+    look(home, 12);
+    const size_t before = small.size();
+    server.runCommand("alliance-join 7 4");
+    forget();
+    look(home, 12);
+    // Oren Vale, Mira Sollen, Dax Hollin, Petra Quill and Jory Anselm, at their places beside the player's base.
+    for (const auto& [dx, dy] : {std::pair{4, 5}, {-3, 6}, {6, -4}, {-6, -2}, {2, -7}}) {
+        const auto ally = bases.find(Tile{home.x + dx, home.y + dy}.id());
+        ASSERT_NE(ally, bases.end()) << dx << "," << dy;
+        EXPECT_EQ(ally->second.nGangID, 7);
     }
+    EXPECT_LT(small.size(), before) << "some stood where the allies' bases came";
+    expectRingsClear();
 }
 
 // Turning the throne's war on or off names only the state and its end: the holder's badge and plate stay.

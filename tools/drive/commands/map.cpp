@@ -79,6 +79,15 @@ int basesAstray(const worldMap::MapObjects& objects) {
     return astray;
 }
 
+/// The drawn bases that show that mark: their fire, or their shield.
+int basesShowing(const worldMap::MapObjects& objects, worldMap::PooledPart worldMap::BaseEntry::*mark) {
+    int showing = 0;
+    for (const auto& [key, drawn] : objects.bases.drawn)
+        if (const Node* node = (static_cast<const worldMap::BaseEntry&>(*drawn).*mark).get(); node && node->isVisible())
+            ++showing;
+    return showing;
+}
+
 } // namespace
 
 COMMAND("tap-tile", "X,Y") {
@@ -149,6 +158,8 @@ STATE("map") {
     });
     Json bases = kindState(objects.bases);
     bases.set("astray", basesAstray(objects));
+    bases.set("burning", basesShowing(objects, &worldMap::BaseEntry::fireSprite));
+    bases.set("shielded", basesShowing(objects, &worldMap::BaseEntry::protectedSprite));
     return Json::object({{"x", centre.x},
                          {"y", centre.y},
                          {"zoom", view.scale},

@@ -42,6 +42,7 @@ set(LANGUAGE_TOUR de ru cn ja th ar vi)
 set(LANGUAGE_TOUR_JOURNEYS city/harvest building/upgrade building/info fleet/fleet research/research workshop/workshop
     settings/options items/bag mail/battle mail/reports battle/first_level)
 list(APPEND LANGUAGE_TOUR_JOURNEYS task/tasks)
+list(APPEND LANGUAGE_TOUR_JOURNEYS store/store)
 foreach(language IN LISTS LANGUAGE_TOUR)
     foreach(journey IN LISTS LANGUAGE_TOUR_JOURNEYS)
         set(name languages/${language}/${journey})

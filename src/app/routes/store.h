@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,21 @@ struct PayCreditSuccessView {
     std::vector<proto::itemData> vItems;
 };
 
-/// Offers the recommended pack, or the one of this key.
+/// Offers the recommended pack with its time left, or the pack of this key, which it sells only if `flag` says so.
 struct ProductPopupView {
     std::string packKey;
+    bool flag = false;
+};
+
+/// What a box holds: a daily sale of the credits store by its key, or for the VIP screens "vipLevel" (the pack of a
+/// VIP level) and "vipDaily" (a VIP level's daily reward), with the level in `param`.
+struct DailySaleInfo {
+    struct Param {
+        int level = 0;
+        std::string packType;
+    };
+    std::string key;
+    std::optional<Param> param;
 };
 
 /// The boxes of the cumulative-purchase event.

@@ -82,7 +82,7 @@ private:
     void immigrate() {
         if (!_check.hasPermits) {
             UIMgr().showMessageBox(getText("node_servermap_starzone7"), [] {
-                UIMgr().pushView(route::ProductPopupView{.packKey = std::string(kImmigrationPack)});
+                UIMgr().pushView(route::ProductPopupView{.packKey = std::string(kImmigrationPack), .flag = true});
             });
             return;
         }

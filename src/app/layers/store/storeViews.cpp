@@ -1,0 +1,68 @@
+#include "app/layers/store/storeViews.h"
+
+#include "app/config/LocalSaveData.h"
+#include "app/config/buildingIds.h"
+#include "app/config/text.h"
+#include "app/config/ui/common.h"
+#include "app/data/city/BuildingMgr.h"
+#include "app/routes/ViewOpener.h"
+#include "app/ui/WidgetsOf.h"
+#include "app/ui/components/ItemTile.h"
+#include "app/util/itemTexts.h"
+#include "platform/action/actions.h"
+#include "platform/widget/Widget.h"
+#include "tables/items_Item.h"
+#include "tables/productid_data.h"
+
+namespace brim::store {
+
+namespace {
+
+constexpr std::string_view kBasePackGroup = "BasePack";
+
+/// To the pulse's low opacity and back, for ever.
+void breathe(Node& node, const uiConfig::Pulse& pulse) {
+    node.runAction(
+        act::forever(act::sequence(act::fadeTo(pulse.fadeOut, pulse.lowOpacity, ease::out(pulse.fadeOutRate)),
+                                   act::fadeTo(pulse.fadeIn, kOpaque, ease::in(pulse.fadeInRate)))));
+}
+
+} // namespace
+
+int commandCenterLevel() {
+    return buildingMgr().getBuildingMaxLevelPos(buildingType::kCommandCenter);
+}
+
+std::string packTitle(const table::productid_data& pack) {
+    if (pack.Group() == kBasePackGroup)
+        return getText(pack.Product_titleKey(), commandCenterLevel());
+    return gradeTitle(pack);
+}
+
+std::string gradeTitle(const table::productid_data& pack) {
+    const std::string title =
+        pack.Group() == kBasePackGroup ? getText(pack.Product_titleKey(), commandCenterLevel()) : pack.Product_title();
+    return getText("common_name_level", title, pack.Grade());
+}
+
+std::string priceOf(const table::productid_data& product, rules::PriceForm form, double percent) {
+    return rules::priceText(product, gLocalSaveData().mainlandMask, form, percent);
+}
+
+void showPackItem(Node& cell, int itemId, int count) {
+    WidgetsOf widgets(cell);
+    auto& tile = cell.get<ItemTile>("Image_bg");
+    tile.showItem(itemId, count);
+    const auto* item = table::items_Item::find(itemId);
+    tile.setBadge(item ? utils::itemBadgeText(*item) : "");
+    widgets.setText("item_num", "x" + std::to_string(count));
+    if (auto* button = dynamic_cast<Widget*>(&cell))
+        button->setOnClick(cell.bind([itemId] {
+            if (const auto* row = table::items_Item::find(itemId))
+                UIMgr().toast(std::string(row->name()), fmt::format("{}.png", row->item_icon()));
+        }));
+    breathe(cell.get("Image_eff"), uiConfig::itemRmbShop);
+    breathe(tile, uiConfig::rmbRectEffect);
+}
+
+} // namespace brim::store

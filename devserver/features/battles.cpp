@@ -12,6 +12,7 @@
 #include "app/rules/fleetSelection.h"
 #include "app/rules/rallies.h"
 #include "app/util/tiles.h"
+#include "devserver/features/alliance.h"
 #include "devserver/features/fightReports.h"
 #include "devserver/features/kingdom.h"
 #include "devserver/features/marches.h"
@@ -267,10 +268,10 @@ void arrive(Player& player, int id, int troopId) {
 }
 
 /// A side of a battle as its report tells it: its leader, and each member's fleet in the order they joined.
-FightSide sideOf(const BattleRallySide& rally, int ownAlliance) {
+FightSide sideOf(Player& player, const BattleRallySide& rally) {
+    const int ownAlliance = player.basic().nGangID;
     FightSide side{.name = rally.strName,
-                   .tag =
-                       rally.nGangID == ownAlliance && ownAlliance > 0 ? std::string(kOwnAllianceTag) : std::string(),
+                   .tag = rally.nGangID == ownAlliance && ownAlliance > 0 ? ownAllianceTag(player) : std::string(),
                    .pos = rally.nPos,
                    .icon = rally.stIcon};
     for (const RallyIngUnit& member : rally.vUnit) {
@@ -308,7 +309,7 @@ void marchOut(Player& player, const BattleIngRallyItem& rally, int arrival) {
                                            .seconds = seconds,
                                            .troopId = own->nTpID,
                                            .home = basic.nBasePos,
-                                           .rally = sideOf(rally.stAttk, basic.nGangID)});
+                                           .rally = sideOf(player, rally.stAttk)});
     setTroopLeg(player, own->nTpID, TROOP_STATE_MOVE, seconds, 0, lineId);
 }
 
@@ -404,7 +405,7 @@ std::vector<TakenInFight> raided(Player& player, const FightSide& raiders) {
 /// stores, and burns.
 void defend(Player& player, int id, const BattleRallySide& raiders, std::optional<bool> held) {
     const PlayerBasicInfo& basic = player.basic();
-    FightAccount fight{.battleId = battleId(player.now(), id), .attack = sideOf(raiders, basic.nGangID)};
+    FightAccount fight{.battleId = battleId(player.now(), id), .attack = sideOf(player, raiders)};
     const std::vector<std::pair<int, int>> home = shipsAtHome(player);
     int defenders = reinforcementsHeld(player);
     for (const auto& [type, count] : home)
@@ -420,7 +421,7 @@ void defend(Player& player, int id, const BattleRallySide& raiders, std::optiona
     }
     fight.attack.attributes = {{.nExclID = kFleetSizeAttribute, .nValue = shipsOn(fight.attack)}};
     fight.defence = {.name = basic.strName,
-                     .tag = basic.nGangID > 0 ? std::string(kOwnAllianceTag) : std::string(),
+                     .tag = basic.nGangID > 0 ? ownAllianceTag(player) : std::string(),
                      .pos = basic.nBasePos,
                      .icon = basic.stIcon,
                      .fleets = {fleetInFight(basic.strName, basic.pid, home, !isHeld)}};
@@ -468,14 +469,14 @@ void defendAlly(Player& player, int id, const Json& step) {
         return;
     const PlayerBasicInfo& basic = player.basic();
     const BattleRallySide raiders = attackers(player, id, 1);
-    FightAccount fight{.battleId = battleId(player.now(), id), .attack = sideOf(raiders, basic.nGangID)};
+    FightAccount fight{.battleId = battleId(player.now(), id), .attack = sideOf(player, raiders)};
     std::vector<std::pair<int, int>> allyShips, ownShips;
     for (const SAttUint& unit : raidersShips(ally->portrait % 3).vAttInfo)
         allyShips.emplace_back(unit.nID, unit.nCnt / 2);
     for (const FMItem& item : troop->stFM.vTroop)
         ownShips.emplace_back(item.nExlID, item.nCount);
     fight.defence = {.name = std::string(ally->name),
-                     .tag = std::string(kOwnAllianceTag),
+                     .tag = ownAllianceTag(player),
                      .pos = troop->nTargetPos,
                      .icon = {.nIconID = ally->portrait},
                      .fleets = {fleetInFight(std::string(ally->name), kStagedId + ally->portrait, allyShips, false),
@@ -820,19 +821,18 @@ void speedUpTroop(Player& player, const CSTroopSpeedToolReq& request) {
 
 /// Puts the player in an alliance whose members, the allies who lead and join rallies, have their bases nearby.
 void joinAlliance(Player& player, Arguments& args) {
-    PlayerBasicInfo& basic = player.basic();
-    basic.nGangID = args.integer();
-    basic.nGangRLevel = args.integer();
-    // The client takes its alliance from this change.
-    sendChange(player, GANGID_CHANGE, basic.pid, basic.nGangID);
+    const int gangID = args.integer();
+    const int rank = args.integer();
+    enterAlliance(player, gangID, rank);
+    const auto alliance = allianceSummary(player, gangID);
     for (const Raider& ally : kAllies)
         putBase(player, {.nPos = baseOf(player, ally),
                          .nID = kStagedId + ally.portrait,
                          .nLevel = ally.level,
                          .nWaiguan = ally.level,
-                         .nGangID = basic.nGangID,
-                         .sGangName = std::string(kOwnAllianceTag),
-                         .nIcon = 2,
+                         .nGangID = gangID,
+                         .sGangName = ownAllianceTag(player),
+                         .nIcon = alliance ? alliance->nIcon : 2,
                          .sName = std::string(ally.name)});
 }
 

@@ -9,6 +9,7 @@
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
 #include "devserver/core/World.h"
+#include "devserver/features/alliance.h"
 #include "devserver/features/kingdom.h"
 #include "devserver/features/kingdomSeed.h"
 #include "devserver/features/kingdoms.h"
@@ -91,7 +92,7 @@ RMap_Ship ownBase(Player& player) {
             .nLevel = static_cast<int8_t>(level),
             .nWaiguan = level,
             .nGangID = basic.nGangID,
-            .sGangName = std::string(basic.nGangID > 0 ? kOwnAllianceTag : ""),
+            .sGangName = ownAllianceTag(player),
             .sName = basic.strName,
             .country = basic.country};
 }
@@ -188,19 +189,7 @@ std::vector<EliteMineItem> alliancesMines(Player& player);
 
 /// What the map says of the alliances, and where their buildings stand.
 void greet(Player& player) {
-    GAlianceInfo alliances;
-    for (size_t i = 0; i < kAlliances.size(); ++i) {
-        const AllianceSeed& seed = kAlliances[i];
-        alliances.vAliances.push_back({._id = seed.id,
-                                       .nMemMax = 100,
-                                       .nMemNum = static_cast<int16_t>(40 + i * 7),
-                                       .nFP = static_cast<int>(9000000 - i * 900000),
-                                       .nIcon = allianceBadge(i),
-                                       .strName = seed.name,
-                                       .sShortName = seed.tag,
-                                       .strLeader = seed.leader});
-    }
-    player.send(SCGAlianInfoResp{.galianceInfo = std::move(alliances)});
+    sendAllianceSummaries(player);
     GangBuildInfo buildings;
     std::map<int, GangBuildItem> byAlliance;
     for (const auto& [pos, site] : sitesOf(player)) {

@@ -10,9 +10,6 @@
 
 namespace brim::server {
 
-/// The tag of the alliance that the player joins on the stand-in.
-inline constexpr std::string_view kOwnAllianceTag = "ORB";
-
 /// What stands now in the kingdom that the player sees, for the features that look things up on it. Each kind that
 /// is given is called once for every object of that kind.
 struct KingdomVisit {

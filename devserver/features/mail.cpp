@@ -6,6 +6,7 @@
 
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
+#include "devserver/features/alliance.h"
 #include "devserver/features/mailbox.h"
 #include "platform/base/Json.h"
 #include "protocol/change.h"
@@ -220,11 +221,10 @@ void answerInvitation(Player& player, const CSInvitationJoinNoticeReq& request) 
     mail.setBody(body);
     std::vector<ItemChangeItem> changes{
         changeOf(INVITATION_JOIN_OPT_STATE_CHANGE, mail.id(), joins ? kJoined : kRefused)};
-    if (joins) {
-        player.basic().nGangID = body["gangID"].asInt();
-        changes.push_back(changeOf(GANGID_CHANGE, player.basic().pid, player.basic().nGangID));
-    }
     sendChanges(player, std::move(changes));
+    // As a member who is let in: no conditions, no room, and no bubble of the newly joined.
+    if (joins)
+        enterAlliance(player, body["gangID"].asInt(), 1);
     player.send(SCInvitationJoinNoticeResp{.nOk = 1});
 }
 

@@ -10,6 +10,7 @@
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
 #include "devserver/core/World.h"
+#include "devserver/features/alliance.h"
 #include "devserver/features/battles.h"
 #include "devserver/features/items.h"
 #include "devserver/features/kingdom.h"
@@ -476,7 +477,7 @@ void reportAttack(Player& player, const March& march, const std::vector<std::pai
             member = member.pid == basic.pid ? own : withLosses(member, !isWon);
     } else {
         fight.attack = {.name = basic.strName,
-                        .tag = basic.nGangID > 0 ? std::string(kOwnAllianceTag) : std::string(),
+                        .tag = ownAllianceTag(player),
                         .pos = basic.nBasePos,
                         .icon = basic.stIcon,
                         .fleets = {own}};

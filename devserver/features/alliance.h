@@ -1,0 +1,29 @@
+#pragma once
+
+// The kingdom's alliances: their summaries, who belongs to which, and how the player comes into one.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/core/Player.h"
+#include "protocol/records/AlianceMainInfo.h"
+
+namespace brim::server {
+
+/// The alliance that `max` leads, beside the six that hold the map's castles.
+inline constexpr int kMaxAlliance = 1107;
+
+/// As the player sees it now, with the player among its members; none for an id that names no alliance.
+std::optional<proto::AlianceMainInfo> allianceSummary(Player& player, int gangID);
+/// The tag of the player's alliance, empty without one.
+std::string ownAllianceTag(Player& player);
+/// Every alliance of the kingdom, in several messages: a frame holds at most 65,535 bytes.
+void sendAllianceSummaries(Player& player);
+
+/// Puts the player into that alliance at that rank, as a test command or an accepted invitation does: no conditions,
+/// no room, no join answer and no just-joined bubble. An unknown id gets an alliance of its own, tagged "ORB"; at rank
+/// 5 the player leads it. It may come again, for another rank.
+void enterAlliance(Player& player, int gangID, int rank);
+
+} // namespace brim::server

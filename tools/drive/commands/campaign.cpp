@@ -2,8 +2,11 @@
 
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/data/pve/LevelMgr.h"
+#include "app/modules/battle/BattleMap.h"
 #include "app/modules/battle/FightLog.h"
+#include "platform/scene/Director.h"
 #include "tools/drive/Command.h"
+#include "tools/drive/nodes.h"
 
 namespace brim::drive {
 namespace {
@@ -60,6 +63,32 @@ STATE("battle") {
                                 {"loss", fight.lossPercent()}});
     if (fight.isSettled())
         result.set("win", fight.outcome());
+    // Where the fleets, the boss and the strips stand: how far the own fleets' middle lies to either side of the
+    // screen's, how far the boss stands above the screen's middle, and how much of the screen's height the strips miss.
+    const Size screen = screenSize();
+    std::optional<Rect> own;
+    Json layout = Json::object();
+    for (Node* root : stageRoots())
+        root->forEachNode([&](Node& node) {
+            if (const auto* space = dynamic_cast<const battle::BattleMap*>(&node)) {
+                const battle::BattleMap::Layers layers = space->layers();
+                result.set("background", Json::object({{"stars", layers.stars},
+                                                       {"movingStars", layers.movingStars},
+                                                       {"clouds", layers.clouds},
+                                                       {"strips", layers.strips}}));
+                const Rect covered = layers.stripBox.intersection({Vec2(), screen});
+                layout.set("stripsLeaveUncovered", std::lround(screen.height - covered.height));
+            }
+            if (!node.isVisible())
+                return;
+            if (node.name().starts_with("Actor_own_"))
+                own = own ? own->united(node.worldBox()) : node.worldBox();
+            else if (node.name() == "Actor_enemy_0")
+                layout.set("bossAboveMiddle", std::lround(node.worldBox().center().y - screen.height / 2));
+        });
+    if (own)
+        layout.set("fleetsOffCentre", std::lround(std::abs(own->center().x - screen.width / 2)));
+    result.set("layout", layout);
     return result;
 }
 

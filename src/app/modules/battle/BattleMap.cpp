@@ -106,6 +106,7 @@ void BattleMap::addCloud(std::string_view frame, const CloudLayer& config, size_
     Scroll& layer = addScroll(frame, config.scale, material(kTintedMove), z);
     layer.offset = {config.moveSpeed / 256, -config.moveSpeed};
     layer.speed = {config.moveSpeed / 256, -config.moveSpeed / 256 * moveSpeedPercent};
+    layer.isCloud = true;
     layer.sprite->setBlend(Blend::Additive);
     layer.sprite->runAction(act::forever(act::sequence(act::delay(config.alphaWait), act::fadeOut(config.alphaTime),
                                                        act::delay(config.alphaWait), act::fadeIn(config.alphaTime))));
@@ -116,6 +117,22 @@ void BattleMap::addCloud(std::string_view frame, const CloudLayer& config, size_
     for (const auto& [name, channel] :
          {std::pair("u_redAdj", 0), std::pair("u_greenAdj", 1), std::pair("u_blueAdj", 2)})
         cloud.material->set(name, cloud.nowColor[static_cast<size_t>(channel)]);
+}
+
+BattleMap::Layers BattleMap::layers() const {
+    Layers layers;
+    for (const Scroll& scroll : _scrolls) {
+        if (scroll.isStrip) {
+            const Rect box = scroll.sprite->worldBox();
+            layers.stripBox = layers.strips++ == 0 ? box : layers.stripBox.united(box);
+        } else if (scroll.isCloud)
+            ++layers.clouds;
+        else {
+            ++layers.stars;
+            layers.movingStars += scroll.speed != Vec2() ? 1 : 0;
+        }
+    }
+    return layers;
 }
 
 void BattleMap::startColorStep(Cloud& cloud) {

@@ -21,6 +21,17 @@ public:
     /// The strips rush again.
     void battleEnd();
 
+    /// What stands behind the fight, for the tools that watch it: the star layers and how many of them scroll, the
+    /// cloud layers, and the side strips with what they cover of the screen.
+    struct Layers {
+        int stars = 0;
+        int movingStars = 0;
+        int clouds = 0;
+        int strips = 0;
+        Rect stripBox;
+    };
+    Layers layers() const;
+
 protected:
     void onTick(Seconds elapsed) override;
 
@@ -37,6 +48,7 @@ private:
         double rampTo = 0;
         bool isNear = false;
         bool isStrip = false;
+        bool isCloud = false;
     };
     struct Cloud {
         Ref<Material> material;

@@ -23,6 +23,11 @@ struct TaskLayer {};
 /// The day's missions.
 struct DailyTaskLayer {};
 
+/// A daily mission, with the way to where it is done.
+struct DailyTaskInfo {
+    int missionId = 0;
+};
+
 /// Shows a task's rewards one by one.
 struct TaskResult {
     std::vector<proto::itemData> vItems;

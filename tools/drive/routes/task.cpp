@@ -3,6 +3,8 @@
 
 namespace brim::drive {
 
+OPENABLE(DailyTaskInfo);
+OPENABLE(DailyTaskLayer);
 OPENABLE(TaskLayer);
 OPENABLE(TaskResult);
 

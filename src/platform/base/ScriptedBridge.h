@@ -18,7 +18,8 @@ public:
     explicit ScriptedBridge(DeviceKind kind = DeviceKind::Desktop, int channelId = 0);
 
     Device& editDevice() { return _device; }
-    /// From now on each such call is followed by this callback.
+    /// From now on each such call is followed by this callback. A text member of the call's arguments fills each hole
+    /// named after it, as "{orderId}", so that one answer suits every call.
     void answer(HostCall call, HostEvent event, const Json& data);
     /// The host app no longer has this call.
     void withdraw(HostCall call) { _withdrawn.insert(call); }
@@ -35,6 +36,7 @@ private:
     };
 
     bool perform(HostCall call, const Json& arguments) override;
+    static std::string filledIn(std::string text, const Json& arguments);
 
     std::vector<Made> _calls;
     std::map<HostCall, Answer> _answers;

@@ -1,7 +1,9 @@
 #include "app/config/language.h"
+#include "app/services/purchase/IapManager.h"
 #include "framework/Audio.h"
 #include "platform/base/Files.h"
 #include "platform/base/ScriptedBridge.h"
+#include "protocol/json.h"
 #include "tools/drive/Command.h"
 
 namespace brim::drive {
@@ -96,6 +98,15 @@ COMMAND("expect-sound", "NAME") {
 COMMAND("expect-no-sound", "NAME") {
     journey.letGameAnswer();
     journey.sounds.expectNone(files::stem(args.word()));
+}
+
+/// The receipts of payments that the game server has not answered yet.
+STATE("receipts") {
+    Json receipts = Json::array();
+    if (const IapManager* purchases = IapManager::findCurrent())
+        for (const auto& receipt : purchases->openReceipts().list())
+            receipts.push(proto::toJson(receipt));
+    return receipts;
 }
 
 STATE("audio") {

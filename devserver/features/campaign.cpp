@@ -1,7 +1,7 @@
 // The campaign: a level is opened, fought out here with the same seed as on the phone, and settled at once.
 
 #include "app/config/buildingIds.h"
-#include "app/rules/battle/Fight.h"
+#include "app/rules/battle/formationMgr.h"
 #include "app/util/parameters.h"
 #include "devserver/core/Feature.h"
 #include "devserver/core/World.h"
@@ -117,7 +117,7 @@ void settle(Player& player, const CSOpenDungeonReq& request, int fight) {
     std::map<int, BatBuffItm> buffs;
     for (const auto& buff : player.data().stBattleBuff.vItem)
         buffs[buff.id] = buff;
-    battle::Fight fought(
+    battle::formationMgr fought(
         {.levelId = request.nDunID,
          .stFM = request.stFM,
          .stBuff = buffs,

@@ -2,7 +2,7 @@
 
 #include "app/config/GlobalVar.h"
 #include "app/config/tables/TableStore.h"
-#include "app/rules/battle/Fight.h"
+#include "app/rules/battle/formationMgr.h"
 #include "devserver/core/World.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
@@ -54,10 +54,11 @@ TEST_F(CampaignTest, ALevelIsSettledWithThePhonesVerdictAndAskedForAgain) {
     const auto* opened = last<SCOpenDungeonResp>();
     ASSERT_NE(opened, nullptr);
 
-    battle::Fight phone({.levelId = 110101,
-                         .stFM = fleet,
-                         .unitLimit = data().stBasic.nFMUnitLimit,
-                         .seed = battle::fightSeed(110101, fleet, static_cast<int64_t>(clock.wall().count()), 1)});
+    battle::formationMgr phone(
+        {.levelId = 110101,
+         .stFM = fleet,
+         .unitLimit = data().stBasic.nFMUnitLimit,
+         .seed = battle::fightSeed(110101, fleet, static_cast<int64_t>(clock.wall().count()), 1)});
     phone.playToEnd();
     EXPECT_EQ(opened->stResult.nSrvWin, phone.outcome() ? 1 : 0);
     EXPECT_EQ(opened->stResult.nLoss, phone.lossPercent());

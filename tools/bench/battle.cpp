@@ -3,7 +3,7 @@
 #include "app/data/pve/LevelMgr.h"
 #include "app/modules/battle/FightLog.h"
 #include "app/routes/Application.h"
-#include "app/rules/battle/Fight.h"
+#include "app/rules/battle/formationMgr.h"
 #include "app/ui/stack/UIManager.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Director.h"
@@ -52,15 +52,15 @@ std::map<int, int> homeFleet() {
     return ships;
 }
 
-const battle::Fight* shownFight() {
+const battle::formationMgr* shownFight() {
     const auto* log = battle::FightLog::findCurrent();
     return log ? &log->fight : nullptr;
 }
 
 bool bossIsThere() {
     const auto* fight = shownFight();
-    return fight && std::ranges::any_of(fight->actors(), [](const battle::Actor& actor) {
-               return actor.kind == battle::Actor::Kind::boss;
+    return fight && std::ranges::any_of(fight->actors(), [](const battle::baseShip& actor) {
+               return actor.kind == battle::baseShip::Kind::boss;
            });
 }
 
@@ -74,7 +74,7 @@ FIGURES(battle) {
         for (const int type : {90000091, 90000092, 90000093, 90000094, 90000081, 90000082})
             fleet.vTroop.push_back({.nExlID = type, .nCount = 20000});
         const auto play = [&] {
-            battle::Fight fight({.levelId = kBossLevel, .stFM = fleet, .unitLimit = 120000, .seed = 7});
+            battle::formationMgr fight({.levelId = kBossLevel, .stFM = fleet, .unitLimit = 120000, .seed = 7});
             fight.playToEnd();
         };
         atMost("a boss level on the largest fleet, played to its end by the model", medianMs({play}, 15)[0], 2, "ms");

@@ -177,7 +177,7 @@ private:
                                 .numbers = layer(5, "battleNumEffect"),
                                 .actorUI = layer(6, "actorUI")},
             *this, screen, *_looks);
-        _fight = std::make_unique<battle::Fight>(
+        _fight = std::make_unique<battle::formationMgr>(
             battle::FightSetup{.levelId = _levelID,
                                .stFM = _route.stFM,
                                .stBuff = _route.stBuff,
@@ -338,10 +338,10 @@ private:
     std::unique_ptr<Random> _looks;
     /// The sheets on the card when the fight was opened.
     std::set<std::string> _sheetsBefore;
-    std::unique_ptr<battle::Fight> _fight;
+    std::unique_ptr<battle::formationMgr> _fight;
     std::unique_ptr<battle::FightLog> _log;
     std::unique_ptr<battle::BattleField> _field;
-    std::optional<battle::gb_BossHpBar> _bossBar;
+    std::optional<battle::battleUtil::gb_BossHpBar> _bossBar;
     Handle<Node> _battleLayer;
     /// Below 1 on a screen too short for the whole fight.
     double _fieldScale = 1;

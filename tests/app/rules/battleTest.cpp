@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/config/tables/TableStore.h"
-#include "app/rules/battle/Fight.h"
+#include "app/rules/battle/formationMgr.h"
 #include "tables/dungeon_dungeon.h"
 
 namespace brim::battle {
@@ -239,21 +239,21 @@ TEST(BattleTurns, SidesAlternateAndTheBossFollowsTwoTries) {
 
 /// Writes down when each thing of a fight happens.
 struct Timeline : FightView {
-    const Fight* fight = nullptr;
+    const formationMgr* fight = nullptr;
     std::vector<std::pair<bool, Seconds>> flyIns;
     Seconds introEnded{-1}, bossWarning{-1}, bossEnter{-1}, end{-1}, settled{-1};
-    std::vector<std::pair<const Actor*, Seconds>> attacks;
+    std::vector<std::pair<const baseShip*, Seconds>> attacks;
     std::vector<Seconds> rests;
 
-    void onFlyIn(const Actor& actor, Seconds wait, Seconds flight) override {
+    void onFlyIn(const baseShip& actor, Seconds wait, Seconds flight) override {
         flyIns.emplace_back(actor.isEnemy(), wait);
         latestArrival = std::max(latestArrival, wait + flight);
     }
     void onIntroEnded() override { introEnded = fight->now(); }
-    void onAttack(const Actor& actor, const baseSkillData*) override { attacks.emplace_back(&actor, fight->now()); }
-    void onAttackEnded(const Actor&) override { rests.push_back(fight->now()); }
+    void onAttack(const baseShip& actor, const baseSkillData*) override { attacks.emplace_back(&actor, fight->now()); }
+    void onAttackEnded(const baseShip&) override { rests.push_back(fight->now()); }
     void onBossWarning() override { bossWarning = fight->now(); }
-    void onBossEnter(const Actor&, Seconds, Seconds) override { bossEnter = fight->now(); }
+    void onBossEnter(const baseShip&, Seconds, Seconds) override { bossEnter = fight->now(); }
     void onEnd() override { end = fight->now(); }
     void onSettled(bool) override { settled = fight->now(); }
 
@@ -265,7 +265,8 @@ TEST(BattleFights, FleetsFlyInByTheirDelaysAndEachTurnWaitsASecondAfterTheLast) 
     Timeline timeline;
     constexpr Seconds kStep = battleConfig::kFightStep;
     const auto near = [&](Seconds a, Seconds b) { return std::chrono::abs(a - b) <= kStep; };
-    Fight fight({.levelId = 110101, .stFM = fleet({{kInterceptor, 610}}), .unitLimit = 600, .seed = 4}, &timeline);
+    formationMgr fight({.levelId = 110101, .stFM = fleet({{kInterceptor, 610}}), .unitLimit = 600, .seed = 4},
+                       &timeline);
     timeline.fight = &fight;
     fight.playToEnd();
     ASSERT_TRUE(fight.isSettled());
@@ -325,12 +326,12 @@ TEST(BattleFights, EveryFightEndsAndTheSameSeedPlaysTheSame) {
          }) {
         for (uint64_t seed = 1; seed <= 30; ++seed) {
             const FightSetup setup{.levelId = level, .stFM = formation, .unitLimit = limit, .seed = seed};
-            Fight fight(setup);
+            formationMgr fight(setup);
             fight.playToEnd();
             ASSERT_TRUE(fight.isSettled()) << level << " seed " << seed;
             EXPECT_EQ(fight.outcome(), win) << level << " seed " << seed;
 
-            Fight again(setup);
+            formationMgr again(setup);
             again.startMove();
             // At another pace, the same steps.
             while (!again.isSettled() && again.now() < std::chrono::hours(1))

@@ -14,11 +14,11 @@ namespace {
 /// As many ship types as a level takes.
 constexpr size_t kMostTypes = 6;
 
-std::string nameOf(const battle::Actor& actor) {
+std::string nameOf(const battle::baseShip& actor) {
     switch (actor.kind) {
-    case battle::Actor::Kind::boss:
+    case battle::baseShip::Kind::boss:
         return "boss";
-    case battle::Actor::Kind::part:
+    case battle::baseShip::Kind::part:
         return fmt::format("part {}", actor.slot());
     default:
         return fmt::format("{} {}", actor.isEnemy() ? "enemy" : "own", actor.slot());
@@ -52,7 +52,7 @@ STATE("battle") {
     const auto* log = battle::FightLog::findCurrent();
     if (!log)
         return Json();
-    const battle::Fight& fight = log->fight;
+    const battle::formationMgr& fight = log->fight;
     Json deaths = Json::array();
     for (const auto& death : fight.deaths())
         deaths.push(nameOf(fight.actor(death.actor)));

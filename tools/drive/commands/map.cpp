@@ -31,7 +31,7 @@ Json kindState(const Table& table) {
 /// The battles on the map: those still fighting, the ships drawn in fleets that fight or fought, the effects alive on
 /// ships and targets, the fleets that the targets count as fighting them, the latest second that a battle was set up
 /// at (0 for an arrival, more for a replay), and the living nodes of the pools that serve them.
-Json battleState(const worldMap::MapObjects& objects) {
+Json battleState(const worldMap::mapObjectLayer& objects) {
     int fighting = 0, ships = 0, effects = 0, engaged = 0;
     double started = 0;
     for (const auto& [id, drawn] : objects.lines.drawn) {
@@ -69,7 +69,7 @@ Json battleState(const worldMap::MapObjects& objects) {
 }
 
 /// The drawn bases whose picture has come to rest away from its tile.
-int basesAstray(const worldMap::MapObjects& objects) {
+int basesAstray(const worldMap::mapObjectLayer& objects) {
     int astray = 0;
     for (const auto& [key, drawn] : objects.bases.drawn) {
         const Node* sprite = drawn->sprite.get();
@@ -80,7 +80,7 @@ int basesAstray(const worldMap::MapObjects& objects) {
 }
 
 /// The drawn bases that show that mark: their fire, or their shield.
-int basesShowing(const worldMap::MapObjects& objects, worldMap::PooledPart worldMap::BaseEntry::*mark) {
+int basesShowing(const worldMap::mapObjectLayer& objects, worldMap::PooledPart worldMap::BaseEntry::*mark) {
     int showing = 0;
     for (const auto& [key, drawn] : objects.bases.drawn)
         if (const Node* node = (static_cast<const worldMap::BaseEntry&>(*drawn).*mark).get(); node && node->isVisible())
@@ -140,7 +140,7 @@ STATE("map") {
     WorldMap& map = screen->world();
     const worldMap::View view = map.camera.view();
     const Tile centre = worldMap::tileUnder(view.toMap(view.screen.center()));
-    const worldMap::MapObjects& objects = map.objects;
+    const worldMap::mapObjectLayer& objects = map.objects;
     Json border = 0;
     // The own-troop list's rows in the order shown: the troop, how far below the first row each stands, and where its
     // left edge is on the screen.

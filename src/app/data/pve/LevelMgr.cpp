@@ -6,7 +6,7 @@
 #include "app/routes/Application.h"
 #include "app/routes/SharedFields.h"
 #include "app/routes/pve.h"
-#include "app/rules/battle/Fight.h"
+#include "app/rules/battle/formationMgr.h"
 #include "app/util/AnalyticsManager.h"
 #include "platform/base/containers.h"
 #include "protocol/ProtocolConst.h"

@@ -127,7 +127,7 @@ private:
             return UIMgr().toast(getText("notSearchedDestinationResTips"));
         const int pos = answer.nResType == GAME_SEARCH_TYPE_ALIEN ? answer.stMon.nPos : answer.stRes.nPos;
         if (auto* map = UIMgr().find<route::ResMapLayer>()) {
-            worldMap::MapObjects& objects = map->world().objects;
+            worldMap::mapObjectLayer& objects = map->world().objects;
             if (answer.nResType == GAME_SEARCH_TYPE_ALIEN)
                 objects.receiveFound(answer.stMon);
             else

@@ -4,9 +4,9 @@
 
 #include "app/modules/battle/FightResources.h"
 #include "app/modules/battle/HitFigures.h"
+#include "app/modules/battle/battle_shader.h"
 #include "app/ui/PoolManager.h"
 #include "app/ui/ResLoaderMgr.h"
-#include "app/ui/ShaderMgr.h"
 #include "app/ui/effects.h"
 #include "app/util/AnalyticsManager.h"
 #include "app/util/battleMath.h"
@@ -32,20 +32,12 @@ constexpr Ease cubicOut() {
 
 } // namespace
 
-std::pair<Vec2, Bone*> getArmAnimBoneXYAndArm(const Armature& armature, std::string_view bone) {
-    Bone* found = armature.findBone(bone);
-    if (!found)
-        return {{-1, -1}, nullptr};
-    return {found->displayBox().origin(), found};
-}
-
 BattleField::BattleField(const FieldLayers& layers, FieldHost& host, Size screen, Random& looks)
     : _layers(layers), _host(host), _screen(screen), _looks(looks), _shots(layers.effectFrontGround, looks) {
     _movement.reserve(64);
     _castSound.reserve(64);
-    _flash = make<Material>(*shaderMgr().getShaderGL(ShaderMgr::rgba_actor));
-    setColorFactors(*_flash, actor_cfg::whiteScale_hurtEffect, actor_cfg::whiteScale_hurtEffect,
-                    actor_cfg::whiteScale_hurtEffect, 1);
+    _flash = battle_shader::rgba_actor(actor_cfg::whiteScale_hurtEffect, actor_cfg::whiteScale_hurtEffect,
+                                       actor_cfg::whiteScale_hurtEffect, 1);
 }
 
 BattleField::~BattleField() {
@@ -57,14 +49,14 @@ Node* BattleField::nodeOf(int actor) const {
     return found == _stacks.end() ? nullptr : found->second.node.get();
 }
 
-Vec2 BattleField::placeOf(const Actor& actor) const {
-    if (actor.kind == Actor::Kind::boss || actor.kind == Actor::Kind::part)
+Vec2 BattleField::placeOf(const baseShip& actor) const {
+    if (actor.kind == baseShip::Kind::boss || actor.kind == baseShip::Kind::part)
         return actor.path.place + bossShift(_screen);
     return (actor.isEnemy() ? enemyShipPath(actor.slot(), _screen) : ownShipPath(actor.slot(), _screen)).place;
 }
 
-Vec2 BattleField::aimOf(const Actor& actor) const {
-    if (actor.kind != Actor::Kind::part)
+Vec2 BattleField::aimOf(const baseShip& actor) const {
+    if (actor.kind != baseShip::Kind::part)
         return onScreen(placeOf(actor));
     const Vec2 jitter(_looks.between(hurtRandomPartX.low, hurtRandomPartX.high),
                       _looks.between(hurtRandomPartY.low, hurtRandomPartY.high));
@@ -73,15 +65,15 @@ Vec2 BattleField::aimOf(const Actor& actor) const {
     return onScreen(placeOf(actor) + jitter);
 }
 
-BattleField::Stack& BattleField::stackOf(const Actor& actor) {
+BattleField::Stack& BattleField::stackOf(const baseShip& actor) {
     return _stacks.at(actor.id);
 }
 
-BattleField::Stack& BattleField::makeStack(const Actor& actor, Vec2 at) {
+BattleField::Stack& BattleField::makeStack(const baseShip& actor, Vec2 at) {
     Stack& stack = _stacks[actor.id];
     stack.resName = actor.data._resName;
     stack.isEnemy = actor.isEnemy();
-    stack.isBoss = actor.kind == Actor::Kind::boss;
+    stack.isBoss = actor.kind == baseShip::Kind::boss;
     auto& node = _layers.actorLayer.add<Node>();
     node.setName(fmt::format("{}_{}", actor.isEnemy() ? "Actor_enemy" : "Actor_own", stack.isBoss ? 0 : actor.slot()));
     node.setPosition(at);
@@ -105,12 +97,12 @@ BattleField::Stack& BattleField::makeStack(const Actor& actor, Vec2 at) {
         const bool enemy = actor.isEnemy();
         // The bar hides a while after each change; the count and the tier stay.
         auto& barHolder = ui.add<Node>();
-        auto& bar = barHolder.add<gb_loadingBar>(enemy ? "battle_hpbarbg_enemy.png" : "battle_hpbarbg_self.png",
-                                                 enemy ? "battle_hpbar_enemy.png" : "battle_hpbar_self.png",
-                                                 "battle_hpbar_change.png", enemy);
+        auto& bar = barHolder.add<battleUtil::gb_loadingBar>(
+            enemy ? "battle_hpbarbg_enemy.png" : "battle_hpbarbg_self.png",
+            enemy ? "battle_hpbar_enemy.png" : "battle_hpbar_self.png", "battle_hpbar_change.png", enemy);
         bar.setVisible(false);
         stack.bar = bar;
-        auto& count = ui.add<gb_count>(actor.data._count, enemy);
+        auto& count = ui.add<battleUtil::gb_count>(actor.data._count, enemy);
         count.setVisible(false);
         stack.count = count;
         if (const auto* row = enemy ? nullptr : table::ship_ship::find(actor.data._id))
@@ -134,7 +126,7 @@ BattleField::Stack& BattleField::makeStack(const Actor& actor, Vec2 at) {
     return stack;
 }
 
-void BattleField::build(const Fight& fight) {
+void BattleField::build(const formationMgr& fight) {
     _fight = &fight;
     loadSounds(fight);
     warmPools(fight);
@@ -142,8 +134,8 @@ void BattleField::build(const Fight& fight) {
     readyHitFigures();
     readySounds(fight);
     _shots.start();
-    for (const Actor& actor : fight.actors()) {
-        if (actor.kind != Actor::Kind::ship && actor.kind != Actor::Kind::alien)
+    for (const baseShip& actor : fight.actors()) {
+        if (actor.kind != baseShip::Kind::ship && actor.kind != baseShip::Kind::alien)
             continue;
         const ShipPath path =
             actor.isEnemy() ? enemyShipPath(actor.slot(), _screen) : ownShipPath(actor.slot(), _screen);
@@ -173,7 +165,7 @@ void BattleField::setAnim(Stack& stack, std::string_view suffix, bool reset) {
     stack.arm->play(movement);
     if (suffix == "_idle")
         stack.bob = Seconds{};
-    stack.arm->setDisplayMaterial(nullptr);
+    battle_shader::setDefault(*stack.arm);
 }
 
 void BattleField::startDrift(Stack& stack, Vec2 place) {
@@ -205,7 +197,7 @@ void BattleField::bob(Stack& stack, Seconds elapsed) {
     stack.arm->setPosition(stack.arm->position() + offset(*stack.bob) - before);
 }
 
-void BattleField::refreshBarHP(Stack& stack, const Actor& actor, bool show) {
+void BattleField::refreshBarHP(Stack& stack, const baseShip& actor, bool show) {
     if (!stack.bar || !stack.count)
         return;
     stack.uiNode->setVisible(show);
@@ -220,13 +212,13 @@ void BattleField::refreshBarHP(Stack& stack, const Actor& actor, bool show) {
     stack.bar->setPercent(std::floor(actor.data._hp / actor.data._maxhp * 100), true);
 }
 
-void BattleField::onFlyIn(const Actor& actor, Seconds wait, Seconds flight) {
+void BattleField::onFlyIn(const baseShip& actor, Seconds wait, Seconds flight) {
     Stack& stack = stackOf(actor);
     const Vec2 place = placeOf(actor);
     Node& node = *stack.node;
     const auto arrive = [this, id = actor.id, place] {
         Stack& arrived = _stacks.at(id);
-        const Actor& now = _fight->actor(id);
+        const baseShip& now = _fight->actor(id);
         setAnim(arrived, "_idle");
         refreshBarHP(arrived, now, now.isAlive());
         if (now.isAlive()) {
@@ -243,7 +235,7 @@ void BattleField::onFlyIn(const Actor& actor, Seconds wait, Seconds flight) {
                    moveActionTag);
 }
 
-void BattleField::onBossEnter(const Actor& actor, Seconds flight, Seconds growth) {
+void BattleField::onBossEnter(const baseShip& actor, Seconds flight, Seconds growth) {
     Stack& stack = makeStack(actor, actor.path.init + bossShift(_screen));
     Node& node = *stack.node;
     node.setScale(initBossPlayerOrginScale);
@@ -253,7 +245,7 @@ void BattleField::onBossEnter(const Actor& actor, Seconds flight, Seconds growth
     for (const int part : actor.parts) {
         if (part < 0)
             continue;
-        const Actor& piece = _fight->actor(part);
+        const baseShip& piece = _fight->actor(part);
         Stack& partStack = _stacks[part];
         partStack.isPart = true;
         partStack.isEnemy = true;
@@ -280,7 +272,7 @@ void BattleField::onBossEnter(const Actor& actor, Seconds flight, Seconds growth
         moveActionTag);
 }
 
-void BattleField::onAttack(const Actor& actor, const baseSkillData* skill) {
+void BattleField::onAttack(const baseShip& actor, const baseSkillData* skill) {
     Stack& stack = stackOf(actor);
     if (stack.select) {
         stack.select->setVisible(true);
@@ -288,18 +280,18 @@ void BattleField::onAttack(const Actor& actor, const baseSkillData* skill) {
     }
     if (!skill)
         return;
-    playOnce(_layers.effectFrontGround, skill->_skillEffect, stack.node->worldPosition(), false);
+    playAnimAndDir(_layers.effectFrontGround, skill->_skillEffect, stack.node->worldPosition(), false);
     setAnim(stack, skill->_anim, true);
     playSFX(castSound(actor.data, *skill, _castSound));
 }
 
-void BattleField::onAttackEnded(const Actor& actor) {
+void BattleField::onAttackEnded(const baseShip& actor) {
     Stack& stack = stackOf(actor);
-    if (actor.isAlive() || actor.kind == Actor::Kind::boss)
+    if (actor.isAlive() || actor.kind == baseShip::Kind::boss)
         setAnim(stack, "_idle");
 }
 
-void BattleField::onTurnEnd(const Actor& actor) {
+void BattleField::onTurnEnd(const baseShip& actor) {
     hideSelect(stackOf(actor));
 }
 
@@ -310,11 +302,11 @@ void BattleField::hideSelect(Stack& stack) {
     stack.select->stop();
 }
 
-void BattleField::onAttackSound(const Actor&, const baseSkillData& skill) {
+void BattleField::onAttackSound(const baseShip&, const baseSkillData& skill) {
     playSFX(skill._Skill_atk_sfx);
 }
 
-Armature* BattleField::playOnce(Node& holder, const std::optional<Effect>& effect, Vec2 at, bool mirrored) {
+Armature* BattleField::playAnimAndDir(Node& holder, const std::optional<Effect>& effect, Vec2 at, bool mirrored) {
     if (!effect)
         return nullptr;
     auto armature = poolManager().armature(effect->armature, effect->movement);
@@ -328,8 +320,8 @@ Armature* BattleField::playOnce(Node& holder, const std::optional<Effect>& effec
 }
 
 void BattleField::onShot(const Shot& shot, const baseSkillData& skill) {
-    const Actor& from = _fight->actor(shot.attacker);
-    const Actor& target = _fight->actor(shot.target);
+    const baseShip& from = _fight->actor(shot.attacker);
+    const baseShip& target = _fight->actor(shot.target);
     Vec2 lift;
     const Vec2 muzzle = muzzleOf(shot.attacker, &lift);
     const Vec2 hurtPos = aimOf(target);
@@ -342,7 +334,7 @@ void BattleField::onShotLanded(const Shot& shot, bool missed) {
         _hurtPos = {_fight->now(), *aimed};
 }
 
-void BattleField::onBeam(const Actor& from, const Actor& to, const baseSkillData& skill) {
+void BattleField::onBeam(const baseShip& from, const baseShip& to, const baseSkillData& skill) {
     if (!skill._attackEffect)
         return;
     Stack& stack = stackOf(from);
@@ -353,7 +345,7 @@ void BattleField::onBeam(const Actor& from, const Actor& to, const baseSkillData
     const Vec2 muzzle = _layers.effectFrontGround.toLocal(muzzleOf(from.id, nullptr)),
                target = _layers.effectFrontGround.toLocal(aimOf(to));
     Size size = shown.contentSize();
-    if (const auto [length, bone] = getArmAnimBoneXYAndArm(shown, "event_Layer"); bone)
+    if (const auto [length, bone] = battleUtil::getArmAnimBoneXYAndArm(shown, "event_Layer"); bone)
         size = {length.x, length.y};
     const auto line =
         to.isEnemy() ? battleMath::rotateLine(size, muzzle, target) : battleMath::rotateLine(size, target, muzzle);
@@ -389,17 +381,17 @@ void BattleField::flash(Stack& stack) {
     Stack& shown = stack.isPart ? _stacks.at(stack.parent) : stack;
     if (!shown.arm || !shown.node)
         return;
-    shown.arm->setDisplayMaterial(_flash);
+    battle_shader::rgba_actor(*shown.arm, _flash);
     // The picture shakes, not the ship, which drifts on.
     Armature& arm = *shown.arm;
     arm.stopAction(kShakeTag);
     arm.runAction(
         act::sequence(act::shake(actor_cfg::dt_hurtEffect, {actor_cfg::off_hurtEffectX, actor_cfg::off_hurtEffectY}),
-                      act::call(bind([&arm] { arm.setDisplayMaterial(nullptr); }))),
+                      act::call(bind([&arm] { battle_shader::setDefault(arm); }))),
         kShakeTag);
 }
 
-Vec2 BattleField::hitPoint(const Stack& stack, const Actor& actor) {
+Vec2 BattleField::hitPoint(const Stack& stack, const baseShip& actor) {
     if (_hurtPos && _hurtPos->first == _fight->now())
         return std::exchange(_hurtPos, std::nullopt)->second;
     return stack.node ? stack.node->worldPosition() : onScreen(placeOf(actor));
@@ -423,20 +415,20 @@ Vec2 BattleField::muzzleOf(int attacker, Vec2* lift) const {
     return across;
 }
 
-void BattleField::onHurt(const Actor& actor, const hurtValueData& hit, double shown, const baseSkillData* skill) {
+void BattleField::onHurt(const baseShip& actor, const hurtValueData& hit, double shown, const baseSkillData* skill) {
     Stack& stack = stackOf(actor);
     flash(stack);
     const Vec2 at = hitPoint(stack, actor);
     addNumberEffect(_layers.numbers, shown, _layers.numbers.toLocal(at), hit.hurtType);
     if (skill && hit.hurtValue > 0 && stack.effNode) {
-        playOnce(*stack.effNode, skill->_targetHit, stack.effNode->worldPosition(), false);
+        playAnimAndDir(*stack.effNode, skill->_targetHit, stack.effNode->worldPosition(), false);
         playSFX(skill->_Hurt_sfx);
     }
     if (!stack.isPart && !stack.isBoss && actor.isAlive())
         refreshBarHP(stack, actor, true);
 }
 
-void BattleField::onDodge(const Actor& actor) {
+void BattleField::onDodge(const baseShip& actor) {
     Stack& stack = stackOf(actor);
     // A miss shows on the ship itself, wherever the shot was aimed.
     _hurtPos.reset();
@@ -444,7 +436,7 @@ void BattleField::onDodge(const Actor& actor) {
     addNumberEffect(_layers.numbers, kMissNumber, _layers.numbers.toLocal(at), gb_num_type::dodge);
 }
 
-void BattleField::onDeath(const Actor& actor) {
+void BattleField::onDeath(const baseShip& actor) {
     Stack& stack = stackOf(actor);
     _host.shipDead();
     playSFX(actor.data._dead_sfx);
@@ -457,16 +449,16 @@ void BattleField::onDeath(const Actor& actor) {
             fire->setScale(_looks.between(actor_cfg::boss_smale_scale_size.low, actor_cfg::boss_smale_scale_size.high) /
                            10.0);
             stack.node->addChild(fire);
-            playOnce(*stack.effNode, Effect{std::string(kCommonEffect), "common_boss_part_explode"},
-                     stack.effNode->worldPosition(), true);
+            playAnimAndDir(*stack.effNode, Effect{std::string(kCommonEffect), "common_boss_part_explode"},
+                           stack.effNode->worldPosition(), true);
         }
         return;
     }
     stack.drift.reset();
     refreshBarHP(stack, actor, false);
     hideSelect(stack);
-    playOnce(*stack.effNode, Effect{std::string(kCommonEffect), "common_dead_eff"}, stack.effNode->worldPosition(),
-             actor.isEnemy());
+    playAnimAndDir(*stack.effNode, Effect{std::string(kCommonEffect), "common_dead_eff"},
+                   stack.effNode->worldPosition(), actor.isEnemy());
     AnalyticsManager::onEvent("guide",
                               {{"dungeon_Ship_die", fmt::format("{}_dieCounter_{}", _fight->levelId(), diecounter++)}});
     endBeams(stack);
@@ -477,7 +469,7 @@ void BattleField::onDeath(const Actor& actor) {
 
 void BattleField::wreck(int id) {
     Stack& stack = _stacks.at(id);
-    const Actor& actor = _fight->actor(id);
+    const baseShip& actor = _fight->actor(id);
     if (!stack.arm)
         return;
     stack.arm->onComplete(nullptr);
@@ -510,18 +502,18 @@ void BattleField::wreck(int id) {
                }));
 }
 
-void BattleField::onBossHull(const Actor& actor) {
+void BattleField::onBossHull(const baseShip& actor) {
     _host.bossHull(actor.data._maxhp > 0 ? std::floor(actor.data._hp / actor.data._maxhp * 100) : 0, actor.isAlive());
 }
 
-void BattleField::onBossDown(const Actor& actor, bool fled) {
+void BattleField::onBossDown(const baseShip& actor, bool fled) {
     Stack& stack = stackOf(actor);
     _host.shipDead();
     _host.bossHull(0, false);
     playSFX(actor.data._dead_sfx);
     hideSelect(stack);
-    playOnce(*stack.effNode, Effect{std::string(kCommonEffect), "common_dead_eff"}, stack.effNode->worldPosition(),
-             true);
+    playAnimAndDir(*stack.effNode, Effect{std::string(kCommonEffect), "common_dead_eff"},
+                   stack.effNode->worldPosition(), true);
     AnalyticsManager::onEvent("guide",
                               {{"dungeon_Ship_die", fmt::format("{}_dieCounter_{}", _fight->levelId(), diecounter++)}});
     endBeams(stack);
@@ -531,11 +523,11 @@ void BattleField::onBossDown(const Actor& actor, bool fled) {
         // It keeps its movement until it turns to fly, but stands still, in its own colours.
         stack.arm->stopAction(kShakeTag);
         stack.arm->setPosition({});
-        stack.arm->setDisplayMaterial(nullptr);
+        battle_shader::setDefault(*stack.arm);
         stack.drift.reset();
         // Beaten, not wrecked: its hull flares and bursts where it stands, but does not break in two.
         if (Armature* blast =
-                playOnce(node, Effect{std::string(kCommonEffect), "common_dead"}, node.worldPosition(), false))
+                playAnimAndDir(node, Effect{std::string(kCommonEffect), "common_dead"}, node.worldPosition(), false))
             if (Bone* halves = blast->findBone("wreck"))
                 halves->setVisible(false);
         playSFX("sound/battle_shipcrash1.wav");
@@ -564,11 +556,11 @@ void BattleField::onBossDown(const Actor& actor, bool fled) {
     }));
 }
 
-void BattleField::flyOut(const Fight& fight, Seconds ownWait) {
+void BattleField::flyOut(const formationMgr& fight, Seconds ownWait) {
     for (const bool isPlayer : {true, false}) {
         size_t present = 0;
         for (int slot = 1; slot <= static_cast<int>(kSlots); ++slot) {
-            const Actor* actor = fight.getActor(isPlayer, slot);
+            const baseShip* actor = fight.getActor(isPlayer, slot);
             if (!actor)
                 continue;
             const Seconds wait = startDelay.at(present++ % kSlots) + (isPlayer ? ownWait : 0s);
@@ -576,7 +568,7 @@ void BattleField::flyOut(const Fight& fight, Seconds ownWait) {
                 continue;
             Stack& stack = stackOf(*actor);
             // The boss stays at its place, which is also where its way out ends.
-            const ShipPath path = actor->kind == Actor::Kind::boss
+            const ShipPath path = actor->kind == baseShip::Kind::boss
                                       ? ShipPath{placeOf(*actor), placeOf(*actor), placeOf(*actor)}
                                   : isPlayer ? ownShipPath(slot, _screen)
                                              : enemyShipPath(slot, _screen);

@@ -3,20 +3,13 @@
 #include <array>
 #include <map>
 
-#include "app/modules/battle/BattleBars.h"
 #include "app/modules/battle/FlyingShots.h"
-#include "app/rules/battle/Fight.h"
+#include "app/modules/battle/battleUtil.h"
+#include "app/rules/battle/formationMgr.h"
 #include "platform/action/actions.h"
 #include "platform/animation/Armature.h"
 
 namespace brim::battle {
-
-/// Where the picture on the named bone of an armature starts, and the first bone of that name; (-1, -1) and none when
-/// the armature has no such bone.
-std::pair<Vec2, Bone*> getArmAnimBoneXYAndArm(const Armature& armature, std::string_view bone);
-inline Vec2 getArmAnimBoneXY(const Armature& armature, std::string_view bone) {
-    return getArmAnimBoneXYAndArm(armature, bone).first;
-}
 
 /// The layers of the battle layer that the field draws on, lowest first.
 struct FieldLayers {
@@ -51,9 +44,9 @@ public:
     ~BattleField() override;
 
     /// Makes a node for each stack, at its start.
-    void build(const Fight& fight);
+    void build(const formationMgr& fight);
     /// The stacks fly out: the player's after `ownWait` more.
-    void flyOut(const Fight& fight, Seconds ownWait);
+    void flyOut(const formationMgr& fight, Seconds ownWait);
 
     /// The death counter of the analytics entries.
     int diecounter = 1;
@@ -76,8 +69,8 @@ private:
         Handle<Armature> arm;
         Handle<Node> effNode;
         Handle<Node> uiNode;
-        Handle<gb_count> count;
-        Handle<gb_loadingBar> bar;
+        Handle<battleUtil::gb_count> count;
+        Handle<battleUtil::gb_loadingBar> bar;
         Handle<Armature> select;
         std::string resName;
         std::string anim;
@@ -90,40 +83,40 @@ private:
         /// How long the picture has bobbed at rest, while it does.
         std::optional<Seconds> bob;
     };
-    void onFlyIn(const Actor&, Seconds wait, Seconds flight) override;
+    void onFlyIn(const baseShip&, Seconds wait, Seconds flight) override;
     void onIntroEnded() override { _host.introEnded(); }
-    void onAttack(const Actor&, const baseSkillData* skill) override;
-    void onAttackEnded(const Actor&) override;
-    void onTurnEnd(const Actor&) override;
-    void onAttackSound(const Actor&, const baseSkillData& skill) override;
+    void onAttack(const baseShip&, const baseSkillData* skill) override;
+    void onAttackEnded(const baseShip&) override;
+    void onTurnEnd(const baseShip&) override;
+    void onAttackSound(const baseShip&, const baseSkillData& skill) override;
     void onShot(const Shot&, const baseSkillData& skill) override;
     void onShotLanded(const Shot&, bool missed) override;
-    void onBeam(const Actor& from, const Actor& to, const baseSkillData& skill) override;
-    void onHurt(const Actor&, const hurtValueData& hit, double shown, const baseSkillData* skill) override;
-    void onDodge(const Actor&) override;
-    void onDeath(const Actor&) override;
+    void onBeam(const baseShip& from, const baseShip& to, const baseSkillData& skill) override;
+    void onHurt(const baseShip&, const hurtValueData& hit, double shown, const baseSkillData* skill) override;
+    void onDodge(const baseShip&) override;
+    void onDeath(const baseShip&) override;
     void onBossWarning() override { _host.bossWarning(); }
-    void onBossEnter(const Actor&, Seconds flight, Seconds growth) override;
-    void onBossHull(const Actor&) override;
-    void onBossDown(const Actor&, bool fled) override;
+    void onBossEnter(const baseShip&, Seconds flight, Seconds growth) override;
+    void onBossHull(const baseShip&) override;
+    void onBossDown(const baseShip&, bool fled) override;
     void onEnd() override { _host.battleEnd(); }
     void onSettled(bool win) override { _host.settled(win); }
 
-    Stack& stackOf(const Actor& actor);
-    Stack& makeStack(const Actor& actor, Vec2 at);
+    Stack& stackOf(const baseShip& actor);
+    Stack& makeStack(const baseShip& actor, Vec2 at);
     /// Its slot, in the fight's frame, which is that of the layers.
-    Vec2 placeOf(const Actor& actor) const;
+    Vec2 placeOf(const baseShip& actor) const;
     /// A point of the fight's frame on the screen, where the fight may be drawn smaller.
     Vec2 onScreen(Vec2 place) const { return _layers.actorLayer.toWorld(place); }
     /// Where shots aim at it on the screen.
-    Vec2 aimOf(const Actor& actor) const;
+    Vec2 aimOf(const baseShip& actor) const;
     /// Where its shots leave on the screen: the bone that fires them, or its middle. `lift` takes how far the movement
     /// has lifted that bone, which a shot's picture starts with; a beam asks for none.
     Vec2 muzzleOf(int attacker, Vec2* lift) const;
     /// Where a hit's figures show: where the shot landing at this step was aimed, or else on the ship.
-    Vec2 hitPoint(const Stack& stack, const Actor& actor);
+    Vec2 hitPoint(const Stack& stack, const baseShip& actor);
     void setAnim(Stack& stack, std::string_view suffix, bool reset = false);
-    void refreshBarHP(Stack& stack, const Actor& actor, bool show);
+    void refreshBarHP(Stack& stack, const baseShip& actor, bool show);
     /// Hides the selection marker and stops its movement.
     void hideSelect(Stack& stack);
     void startDrift(Stack& stack, Vec2 place);
@@ -131,7 +124,7 @@ private:
     void bob(Stack& stack, Seconds elapsed);
     void flash(Stack& stack);
     /// Plays an effect once on `holder` at a point of the screen; it goes back to its pool when done.
-    Armature* playOnce(Node& holder, const std::optional<Effect>& effect, Vec2 at, bool mirrored);
+    Armature* playAnimAndDir(Node& holder, const std::optional<Effect>& effect, Vec2 at, bool mirrored);
     void wreck(int actor);
     /// A beam held or faded out goes back to the pool, and its attacker lets go of it.
     void endBeam(Stack& stack, Node& beam);
@@ -147,7 +140,7 @@ private:
     /// The name of the movement being started, and of a cast's sound, kept for their room.
     std::string _movement;
     std::string _castSound;
-    const Fight* _fight = nullptr;
+    const formationMgr* _fight = nullptr;
     /// Of the shot that has just landed, for the hit that it brings.
     std::optional<std::pair<Seconds, Vec2>> _hurtPos;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/modules/battle/battle_shader.h"
 #include "platform/action/actions.h"
 #include "platform/animation/Armature.h"
 
@@ -114,9 +115,8 @@ void BattleMap::addCloud(std::string_view frame, const CloudLayer& config, size_
         _clouds.emplace_back(Cloud{.material = layer.material, .config = &config, .startCount = &startCount});
     startColorStep(cloud);
     cloud.delayWait = 0s;
-    for (const auto& [name, channel] :
-         {std::pair("u_redAdj", 0), std::pair("u_greenAdj", 1), std::pair("u_blueAdj", 2)})
-        cloud.material->set(name, cloud.nowColor[static_cast<size_t>(channel)]);
+    battle_shader::rgba2Png(*cloud.material, cloud.nowColor[0], cloud.nowColor[1], cloud.nowColor[2], 1, layer.offset.x,
+                            layer.offset.y);
 }
 
 BattleMap::Layers BattleMap::layers() const {
@@ -159,9 +159,9 @@ void BattleMap::onTick(Seconds elapsed) {
         }
         cloud.animTime += elapsed;
         const double time = std::min(cloud.animTime, cloud.config->colorchangeTime).count();
-        cloud.material->set("u_redAdj", cloud.nowColor[0] + cloud.colorChangeOffset[0] * time);
-        cloud.material->set("u_greenAdj", cloud.nowColor[1] + cloud.colorChangeOffset[1] * time);
-        cloud.material->set("u_blueAdj", cloud.nowColor[2] + cloud.colorChangeOffset[2] * time);
+        battle_shader::rgba2Change(*cloud.material, cloud.nowColor[0] + cloud.colorChangeOffset[0] * time,
+                                   cloud.nowColor[1] + cloud.colorChangeOffset[1] * time,
+                                   cloud.nowColor[2] + cloud.colorChangeOffset[2] * time, 1);
     }
     for (Scroll& layer : _scrolls) {
         if (layer.rampTime > 0s && layer.elapsed < layer.rampTime) {

@@ -33,14 +33,14 @@ void playSFX(std::string_view path) {
         audio().playSound(path);
 }
 
-void loadSounds(const Fight& fight) {
+void loadSounds(const formationMgr& fight) {
     std::string room;
     const auto skillSounds = [&](const baseShipData& ship, const baseSkillData& skill) {
         resLoadMgr().addSoundRes(castSound(ship, skill, room), kResourceTag);
         resLoadMgr().addSoundRes(skill._Skill_atk_sfx, kResourceTag);
         resLoadMgr().addSoundRes(skill._Hurt_sfx, kResourceTag);
     };
-    for (const Actor& actor : fight.actors()) {
+    for (const baseShip& actor : fight.actors()) {
         resLoadMgr().addSoundRes(actor.data._dead_sfx, kResourceTag);
         if (actor.data._commondSkillData)
             skillSounds(actor.data, *actor.data._commondSkillData);
@@ -54,9 +54,9 @@ void loadSounds(const Fight& fight) {
     resLoadMgr().loadExcute(kResourceTag);
 }
 
-void warmPools(const Fight& fight) {
+void warmPools(const formationMgr& fight) {
     std::vector<const baseSkillData*> skills;
-    for (const Actor& actor : fight.actors())
+    for (const baseShip& actor : fight.actors())
         if (actor.data._commondSkillData)
             skills.push_back(&*actor.data._commondSkillData);
     const auto boss = fight.hasBoss() ? std::optional(makeBossShipData(fight.bossId())) : std::nullopt;
@@ -104,13 +104,13 @@ void warmPools(const Fight& fight) {
     }
 }
 
-void readySounds(const Fight& fight) {
+void readySounds(const formationMgr& fight) {
     const auto ready = [](std::string_view path) {
         if (isSound(path))
             audio().preloadSound(path);
     };
     std::string room;
-    for (const Actor& actor : fight.actors()) {
+    for (const baseShip& actor : fight.actors()) {
         ready(actor.data._dead_sfx);
         std::vector<const baseSkillData*> skills;
         if (actor.data._commondSkillData)

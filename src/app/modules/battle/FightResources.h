@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/rules/battle/Fight.h"
+#include "app/rules/battle/formationMgr.h"
 
 namespace brim::battle {
 
@@ -28,12 +28,12 @@ const std::string& castSound(const baseShipData& ship, const baseSkillData& skil
 void playSFX(std::string_view path);
 
 /// The death sounds and the skills' sounds of the fight, under the resource tag.
-void loadSounds(const Fight& fight);
+void loadSounds(const formationMgr& fight);
 /// Fills the pools with what the fight's skills, wrecks and trails show at once, so that a shot, a hit or a wreck
 /// takes nodes that are ready.
-void warmPools(const Fight& fight);
+void warmPools(const formationMgr& fight);
 /// Reads the sounds of the fight's skills and deaths before it starts, so that none is read from file on its first
 /// time in the middle of the fight.
-void readySounds(const Fight& fight);
+void readySounds(const formationMgr& fight);
 
 } // namespace brim::battle

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/rules/battle/Fight.h"
+#include "app/rules/battle/formationMgr.h"
 #include "platform/action/actions.h"
 #include "platform/scene/Node.h"
 

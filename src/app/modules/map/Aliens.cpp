@@ -50,7 +50,7 @@ void MonsterEntry::release() {
     monsterBottom.release();
 }
 
-MonsterDrawer::MonsterDrawer(MapObjects& objects) : _objects(objects) {
+MonsterDrawer::MonsterDrawer(mapObjectLayer& objects) : _objects(objects) {
     objects.monsters.drawer = this;
 }
 

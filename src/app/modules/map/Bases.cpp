@@ -82,7 +82,7 @@ void BaseEntry::release() {
         part->release();
 }
 
-BaseDrawer::BaseDrawer(MapObjects& objects) : _objects(objects) {
+BaseDrawer::BaseDrawer(mapObjectLayer& objects) : _objects(objects) {
     objects.bases.drawer = this;
     objects.warpOut = [this](int key) { warpOut(key); };
 }

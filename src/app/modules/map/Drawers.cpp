@@ -98,7 +98,7 @@ Vec2 offsetOf(std::span<const int> offset) {
     return offset.size() >= 2 ? Vec2(offset[0], offset[1]) : Vec2();
 }
 
-std::optional<AllianceLook> findAlliance(const MapObjects& objects, int allianceId) {
+std::optional<AllianceLook> findAlliance(const mapObjectLayer& objects, int allianceId) {
     if (allianceId <= 0)
         return std::nullopt;
     if (objects.isOtherKing()) {

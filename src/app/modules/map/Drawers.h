@@ -4,7 +4,7 @@
 #include <span>
 
 #include "app/config/mapConfig.h"
-#include "app/modules/map/MapObjects.h"
+#include "app/modules/map/mapObjectLayer.h"
 
 namespace brim {
 
@@ -45,7 +45,7 @@ struct AllianceLook {
     std::string shortName;
     int badge = 0;
 };
-std::optional<AllianceLook> findAlliance(const MapObjects& objects, int allianceId);
+std::optional<AllianceLook> findAlliance(const mapObjectLayer& objects, int allianceId);
 
 /// A drawn base: its look, label, level, marks and states.
 struct BaseEntry final : Drawn<proto::RMap_Ship> {
@@ -72,7 +72,7 @@ struct BaseEntry final : Drawn<proto::RMap_Ship> {
 /// Player bases (see docs/world-map.md), with the warp of a base that moves away or arrives.
 class BaseDrawer final : public KindDrawer<proto::RMap_Ship> {
 public:
-    explicit BaseDrawer(MapObjects& objects);
+    explicit BaseDrawer(mapObjectLayer& objects);
 
     std::unique_ptr<Drawn<proto::RMap_Ship>> add(int key, Received<proto::RMap_Ship>& received) override;
     void update(Drawn<proto::RMap_Ship>& entry) override;
@@ -89,7 +89,7 @@ private:
     void playOnce(std::string_view movement, Node& parent, Vec2 at, int z) const;
     void sparks(std::string_view file, Node& parent, Vec2 at, int z, Seconds lasting) const;
 
-    MapObjects& _objects;
+    mapObjectLayer& _objects;
     /// The base that wears the ring, which the next own base drawn takes over.
     std::optional<int> _ringKey;
 };
@@ -110,7 +110,7 @@ struct PointEntry final : Drawn<proto::RMap_Res> {
 
 class PointDrawer final : public KindDrawer<proto::RMap_Res> {
 public:
-    explicit PointDrawer(MapObjects& objects);
+    explicit PointDrawer(mapObjectLayer& objects);
 
     bool admits(int key, const Received<proto::RMap_Res>& received) override;
     std::unique_ptr<Drawn<proto::RMap_Res>> add(int key, Received<proto::RMap_Res>& received) override;
@@ -122,7 +122,7 @@ private:
     void writeEntries(PointEntry& entry, int relation, bool isFirstDrawing) const;
     void drawOccupant(PointEntry& entry, int relation) const;
 
-    MapObjects& _objects;
+    mapObjectLayer& _objects;
     /// A record without a table row is reported once.
     std::set<int> _reported;
 };
@@ -138,7 +138,7 @@ struct MonsterEntry final : Drawn<proto::RMap_Monster> {
 
 class MonsterDrawer final : public KindDrawer<proto::RMap_Monster> {
 public:
-    explicit MonsterDrawer(MapObjects& objects);
+    explicit MonsterDrawer(mapObjectLayer& objects);
 
     bool admits(int key, const Received<proto::RMap_Monster>& received) override;
     std::unique_ptr<Drawn<proto::RMap_Monster>> add(int key, Received<proto::RMap_Monster>& received) override;
@@ -149,7 +149,7 @@ private:
     /// The guide's monster flies in from afar to its tile.
     void flyIn(MonsterEntry& entry, const table::map_monster_map_monster& row, Vec2 at, Vec2 nameAt);
 
-    MapObjects& _objects;
+    mapObjectLayer& _objects;
 };
 
 /// Statues, alliance castles and flags, the throne and its turrets.
@@ -174,7 +174,7 @@ struct LandmarkEntry final : Drawn<proto::RMap_Obj> {
 
 class LandmarkDrawer final : public KindDrawer<proto::RMap_Obj> {
 public:
-    explicit LandmarkDrawer(MapObjects& objects);
+    explicit LandmarkDrawer(mapObjectLayer& objects);
     ~LandmarkDrawer() override;
 
     std::unique_ptr<Drawn<proto::RMap_Obj>> add(int key, Received<proto::RMap_Obj>& received) override;
@@ -191,7 +191,7 @@ private:
     void setHp(LandmarkEntry& entry, int current, int maximum) const;
     void redrawTurrets();
 
-    MapObjects& _objects;
+    mapObjectLayer& _objects;
     /// The phase of the last throne received, which the turrets show too.
     int _throneTipState = 0;
     bool _hasThrone = false;
@@ -263,7 +263,7 @@ struct LineEntry final : Drawn<proto::RMap_Line> {
 /// March lines and their fleets, which fly along them every frame.
 class LineDrawer final : public KindDrawer<proto::RMap_Line> {
 public:
-    explicit LineDrawer(MapObjects& objects);
+    explicit LineDrawer(mapObjectLayer& objects);
     ~LineDrawer() override;
 
     bool admits(int key, const Received<proto::RMap_Line>& received) override;
@@ -295,7 +295,7 @@ private:
     void rowOpacities(LineEntry& entry);
     void onBattleResult(const proto::SCPushBatRelt& push);
 
-    MapObjects& _objects;
+    mapObjectLayer& _objects;
     double _flow = 0;
     std::vector<int> _ending;
 };

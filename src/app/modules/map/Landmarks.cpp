@@ -87,7 +87,7 @@ void LandmarkEntry::release() {
         countdown->removeFromParent();
 }
 
-LandmarkDrawer::LandmarkDrawer(MapObjects& objects) : _objects(objects) {
+LandmarkDrawer::LandmarkDrawer(mapObjectLayer& objects) : _objects(objects) {
     objects.others.drawer = this;
     objects.blowUp = [this](int key) { blowUp(key); };
 }
@@ -150,7 +150,7 @@ std::unique_ptr<Drawn<proto::RMap_Obj>> LandmarkDrawer::add(int key, Received<pr
         entry->isFire = state % 10 >= 1;
         drawBurning(*entry);
         // The alliance's tint: a banner over the building and a glow on its ground.
-        const Color tint = allianceTint(allianceOf(object), MapObjects::viewer().allianceId);
+        const Color tint = allianceTint(allianceOf(object), mapObjectLayer::viewer().allianceId);
         takeSprite(entry->banner, isCastle ? kCastleBanner : kFlagBanner, layers.animated, at, 2).setColor(tint);
         Sprite& footing = takeSprite(entry->footing, kFooting, layers.resources, at, -1);
         footing.setColor(tint);

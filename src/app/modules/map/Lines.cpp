@@ -95,7 +95,7 @@ void LineEntry::release() {
     }
 }
 
-LineDrawer::LineDrawer(MapObjects& objects) : _objects(objects) {
+LineDrawer::LineDrawer(mapObjectLayer& objects) : _objects(objects) {
     objects.lines.drawer = this;
     objects.updateMoveline = [this] { updateMoveline(); };
     objects.delLine = [this](int id) { delLine(id); };
@@ -169,8 +169,8 @@ std::unique_ptr<Drawn<proto::RMap_Line>> LineDrawer::add(int key, Received<proto
     }
 
     const LineRelation relation = rules::lineRelation(line,
-                                                      {.name = MapObjects::viewer().name,
-                                                       .allianceId = MapObjects::viewer().allianceId,
+                                                      {.name = mapObjectLayer::viewer().name,
+                                                       .allianceId = mapObjectLayer::viewer().allianceId,
                                                        .basePos = playerinfoMgr().basic().nBasePos},
                                                       received.attackMe);
     entry->targetrPosition = endPoint(from, fromKind);
@@ -383,7 +383,7 @@ bool LineDrawer::isHaveMoveToLine(int tileId) const {
 }
 
 bool LineDrawer::isHaveSelfLine(int tileId) const {
-    const std::string name = MapObjects::viewer().name;
+    const std::string name = mapObjectLayer::viewer().name;
     for (const auto& [id, drawn] : _objects.lines.drawn) {
         const auto& entry = static_cast<const LineEntry&>(*drawn);
         if (entry.data.nPos2 == tileId && entry.gotoFlag == 1 && entry.data.sName == name)

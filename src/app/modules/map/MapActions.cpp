@@ -71,7 +71,7 @@ bool MapActions::isThroneWar(const proto::RMap_Obj& object) {
 }
 
 bool MapActions::info(int tileId) {
-    MapObjects& objects = map.objects;
+    mapObjectLayer& objects = map.objects;
     if (const auto* point = static_cast<const PointEntry*>(objects.resources.find(tileId))) {
         if (point->isSupermine)
             open(route::AllianceSupermineView{.pos = tileId});

@@ -91,7 +91,7 @@ private:
     void playOnce(Armature& effect, std::string_view movement, std::weak_ptr<EffectSet> set) const;
 
     LineDrawer& _lines;
-    MapObjects& _objects;
+    mapObjectLayer& _objects;
 };
 
 } // namespace brim::worldMap

@@ -81,7 +81,7 @@ MapMenu::MapMenu(WorldMap& map, LineDrawer& lines)
         coordinates.setOnTap("Button_favorite1", bind([this] { bookmark(); }));
         _menu.get<Widget>(panel).setOnClick(bind([this] { bookmark(); }));
     }
-    MapObjects& objects = map.objects;
+    mapObjectLayer& objects = map.objects;
     objects.popMenu = [this](Tile tile, bool closing) {
         _heldLine.reset();
         popMenu(tile, closing);
@@ -107,7 +107,7 @@ MapMenu::MapMenu(WorldMap& map, LineDrawer& lines)
 }
 
 MapMenu::~MapMenu() {
-    MapObjects& objects = map.objects;
+    mapObjectLayer& objects = map.objects;
     objects.popMenu = nullptr;
     objects.isMenuOpen = nullptr;
     objects.closeMenu = nullptr;
@@ -149,7 +149,7 @@ void MapMenu::openFleetMenu(int lineId) {
 void MapMenu::popMenu(Tile tile, bool closing, std::optional<Vec2> ship, int moveState, int lineId) {
     if (!tile.isOnMap())
         return;
-    MapObjects& objects = map.objects;
+    mapObjectLayer& objects = map.objects;
     const HitEntry* hit = objects.grid.find(tile.id());
     const int anchor = hit ? hit->nPos : tile.id();
     const Tile anchorTile = utils::getPos(anchor);
@@ -373,7 +373,7 @@ void MapMenu::hideMarker() {
 }
 
 void MapMenu::setLabelsHidden(int anchor, bool isHidden) {
-    MapObjects& objects = map.objects;
+    mapObjectLayer& objects = map.objects;
     if (isHidden) {
         if (auto* base = static_cast<BaseEntry*>(objects.bases.find(anchor))) {
             if (base->label)

@@ -84,7 +84,7 @@ private:
 
 /// What stands on the tile, by name: a point and its level, a base's commander, an alliance's castle or flag; the
 /// empty text for anything else.
-std::string getTileName(const MapObjects& objects, int tileId);
+std::string getTileName(const mapObjectLayer& objects, int tileId);
 /// A name with its alliance's tag before it, "[TAG]Name"; the name alone when there is no tag.
 std::string tagged(std::string_view tag, std::string_view name);
 

@@ -154,7 +154,7 @@ bool MapActions::gather(int tileId) {
 bool MapActions::attack(int tileId) {
     if (slotsAreFull())
         return kDone;
-    MapObjects& objects = map.objects;
+    mapObjectLayer& objects = map.objects;
     if (objects.others.find(tileId)) {
         if (!isOutOfReach(tileId))
             dispatch(tileId, DispatchKind::battle, ProtocolConst::TroopOutType_Player);

@@ -48,7 +48,7 @@ void MapMenu::fillCoordinates(Tile tile, bool isDestination) {
     }
 }
 
-std::string getTileName(const MapObjects& objects, int tileId) {
+std::string getTileName(const mapObjectLayer& objects, int tileId) {
     if (const auto found = objects.resources.received.find(tileId); found != objects.resources.received.end()) {
         const auto* row = table::map_resource_data::find(found->second.data.nID);
         if (!row)
@@ -70,7 +70,7 @@ std::string getTileName(const MapObjects& objects, int tileId) {
 }
 
 std::string MapMenu::bookmarkTitle(int tileId) const {
-    const MapObjects& objects = map.objects;
+    const mapObjectLayer& objects = map.objects;
     if (const auto found = objects.bases.received.find(tileId); found != objects.bases.received.end())
         return getText("common_name_level", getTileName(objects, tileId), found->second.data.nLevel);
     // A statue, the throne or a turret goes without a title of its own.

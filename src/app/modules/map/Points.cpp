@@ -45,7 +45,7 @@ void PointEntry::release() {
         part->release();
 }
 
-PointDrawer::PointDrawer(MapObjects& objects) : _objects(objects) {
+PointDrawer::PointDrawer(mapObjectLayer& objects) : _objects(objects) {
     objects.resources.drawer = this;
     objects.onTroopChanged = [this](int troopId) { onTroopState(troopId); };
 }
@@ -82,7 +82,7 @@ std::unique_ptr<Drawn<proto::RMap_Res>> PointDrawer::add(int key, Received<proto
     received.posLocal = at;
 
     const PointKind kind = kindOf(row);
-    const int relation = relationOf(point, kind, MapObjects::viewer());
+    const int relation = relationOf(point, kind, mapObjectLayer::viewer());
     if (kind == PointKind::Wormhole) {
         takeLabel(entry->label, layers.labels, row.res_name(), mapConfig::nameColor::warmHoleColor,
                   corner + Vec2(mapConfig::mainCityNameOffX, mapConfig::mainCityNameOffY));
@@ -161,14 +161,14 @@ void PointDrawer::update(Drawn<proto::RMap_Res>& drawn) {
         if (isExploring(key, entry.data.nState, false))
             takeSprite(entry.shipSprite, *mapConfig::resGetIcon.find(3), _objects.layers.occupants, entry.posIcon);
         if (isStillOurs)
-            writeEntries(entry, relationOf(entry.data, PointKind::Wormhole, MapObjects::viewer(), true), false);
+            writeEntries(entry, relationOf(entry.data, PointKind::Wormhole, mapObjectLayer::viewer(), true), false);
         return;
     }
     // The occupant stands on a second line, as when the point was first drawn; a free point has one line.
     if (auto* label = entry.label.as<Label>())
         label->setString(
             trim(getText("WorldMapResLvTips", std::to_string(row.mapres_lv()), row.res_name(), entry.data.sName)));
-    const int relation = relationOf(entry.data, kindOf(row), MapObjects::viewer());
+    const int relation = relationOf(entry.data, kindOf(row), mapObjectLayer::viewer());
     drawOccupant(entry, relation);
     if (isStillOurs)
         writeEntries(entry, relation, false);

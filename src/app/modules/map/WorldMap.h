@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/modules/map/MapCamera.h"
-#include "app/modules/map/MapObjects.h"
 #include "app/modules/map/TerritoryLayer.h"
+#include "app/modules/map/mapObjectLayer.h"
+#include "app/modules/map/resouceMap.h"
 
 namespace brim {
 
@@ -25,8 +25,8 @@ public:
     TiledMap& kingdom;
     TileLayer& terrain;
     worldMap::TerritoryLayer territory;
-    worldMap::MapObjects objects;
-    worldMap::MapCamera camera;
+    worldMap::mapObjectLayer objects;
+    worldMap::resouceMap camera;
 
     /// The guide's lock: while it is set, the map hears no touch at all, and with `notScroll` only taps.
     bool notTouch = false;

@@ -24,7 +24,8 @@ protected:
         proto::Formation fleet;
         for (const int type : {kInterceptor, kFrigate})
             fleet.vTroop.push_back({.nExlID = type, .nCount = 300});
-        _fight = std::make_unique<Fight>(FightSetup{.levelId = 110101, .stFM = fleet, .unitLimit = 2000, .seed = 1});
+        _fight =
+            std::make_unique<formationMgr>(FightSetup{.levelId = 110101, .stFM = fleet, .unitLimit = 2000, .seed = 1});
         Node& battle = scene().add<Node>();
         _battle = battle;
         _field = fieldOn(battle, {640, 1136});
@@ -46,13 +47,13 @@ protected:
         return field;
     }
 
-    const Actor& stack(bool isEnemy, int slot) const {
-        for (const Actor& actor : _fight->actors())
+    const baseShip& stack(bool isEnemy, int slot) const {
+        for (const baseShip& actor : _fight->actors())
             if (actor.isEnemy() == isEnemy && actor.slot() == slot)
                 return actor;
         throw std::logic_error("no such stack");
     }
-    Fight& fight() const { return *_fight; }
+    formationMgr& fight() const { return *_fight; }
     FightView& view() const { return *_field; }
     BattleField& field() const { return *_field; }
     /// As the scene draws the fight on a short screen: smaller, about a point.
@@ -107,7 +108,7 @@ private:
     ResLoaderMgr _loader;
     ShaderMgr _shaders;
     SeededRandom _looks{7};
-    std::unique_ptr<Fight> _fight;
+    std::unique_ptr<formationMgr> _fight;
     Handle<Node> _battle;
     Handle<Node> _front;
     std::unique_ptr<BattleField> _field;
@@ -117,7 +118,7 @@ private:
 // own beams, never the one that now belongs to another.
 TEST_F(BattleFieldTest, AnAttackersDeathEndsOnlyTheBeamsItStillHolds) {
     baseSkillData laser{._attackEffect = Effect{"common_effect", "laser_bullet"}, ._param2 = 100};
-    const Actor &first = stack(false, 1), &second = stack(false, 2), &target = stack(true, 1);
+    const baseShip &first = stack(false, 1), &second = stack(false, 2), &target = stack(true, 1);
 
     view().onBeam(first, target, laser);
     ASSERT_EQ(beams().size(), 1u);
@@ -137,7 +138,7 @@ TEST_F(BattleFieldTest, AnAttackersDeathEndsOnlyTheBeamsItStillHolds) {
 // was. Both are put away half a second later.
 TEST_F(BattleFieldTest, AMissedMissileLeavesItsTrailBurning) {
     const baseSkillData missile{._attackEffect = Effect{"common_effect", "common_laserhit"}};
-    const Actor &from = stack(false, 1), &target = stack(true, 1);
+    const baseShip &from = stack(false, 1), &target = stack(true, 1);
     for (const bool missed : {false, true}) {
         const Shot shot{.id = missed ? 2 : 1,
                         .attacker = from.id,
@@ -158,18 +159,18 @@ TEST_F(BattleFieldTest, AMissedMissileLeavesItsTrailBurning) {
 TEST_F(BattleFieldTest, BonesAreFoundByNameOrAnsweredAsMinusOne) {
     const auto beam = make<Armature>("common_effect");
     beam->play("laser_bullet");
-    const auto [place, bone] = getArmAnimBoneXYAndArm(*beam, "event_Layer");
+    const auto [place, bone] = battleUtil::getArmAnimBoneXYAndArm(*beam, "event_Layer");
     ASSERT_NE(bone, nullptr);
     EXPECT_EQ(place, bone->displayBox().origin());
-    EXPECT_EQ(getArmAnimBoneXY(*beam, "no_such_bone"), Vec2(-1, -1));
-    EXPECT_EQ(getArmAnimBoneXYAndArm(*beam, "no_such_bone").second, nullptr);
+    EXPECT_EQ(battleUtil::getArmAnimBoneXY(*beam, "no_such_bone"), Vec2(-1, -1));
+    EXPECT_EQ(battleUtil::getArmAnimBoneXYAndArm(*beam, "no_such_bone").second, nullptr);
 }
 
 // The first level's boss flees at half its hull: it flares where it stands, in its own colours, with no halves of a
 // wrecked hull on it, and then flies away.
 TEST_F(BattleFieldTest, AFleeingBossFlaresButIsNotWrecked) {
     fight().playToEnd();
-    const auto boss = std::ranges::find(fight().actors(), Actor::Kind::boss, &Actor::kind);
+    const auto boss = std::ranges::find(fight().actors(), baseShip::Kind::boss, &baseShip::kind);
     ASSERT_NE(boss, fight().actors().end());
     view().onBossEnter(*boss, 1s, 3s);
     advance(3.5s);
@@ -195,7 +196,7 @@ TEST_F(BattleFieldTest, AFleeingBossFlaresButIsNotWrecked) {
 // width.
 TEST_F(BattleFieldTest, TheBossStandsOverTheFleetsOnAnyScreen) {
     fight().playToEnd();
-    const auto boss = std::ranges::find(fight().actors(), Actor::Kind::boss, &Actor::kind);
+    const auto boss = std::ranges::find(fight().actors(), baseShip::Kind::boss, &baseShip::kind);
     ASSERT_NE(boss, fight().actors().end());
     for (const Size screen : {Size{640, 1136}, Size{768, 1024}}) {
         const auto field = fieldOn(scene().add<Node>(), screen);
@@ -218,7 +219,7 @@ TEST_F(BattleFieldTest, TheBossStandsOverTheFleetsOnAnyScreen) {
 // points short of its target, and a beam reaches from its muzzle to its target.
 TEST_F(BattleFieldTest, OnASmallerFieldShotsAndBeamsReachTheirTargets) {
     scaleField(0.8, {320, 600});
-    const Actor &from = stack(false, 1), &target = stack(true, 1);
+    const baseShip &from = stack(false, 1), &target = stack(true, 1);
     const Vec2 aim = onScreen(battleConfig::enemyShipPath(target.slot(), {640, 1136}).place);
     const baseSkillData skill{._attackEffect = Effect{"common_effect", "common_laserhit"}};
     int id = 0;

@@ -1,4 +1,4 @@
-#include "app/modules/map/MapObjects.h"
+#include "app/modules/map/mapObjectLayer.h"
 
 #include <type_traits>
 
@@ -25,7 +25,7 @@ int anchorOf(const proto::RMap_Line& line) {
 
 } // namespace
 
-void MapObjects::refreshMap() {
+void mapObjectLayer::refreshMap() {
     if (updateMoveline)
         updateMoveline();
     if (_namesDirty)
@@ -42,7 +42,7 @@ void MapObjects::refreshMap() {
 }
 
 template <class Record>
-void MapObjects::compareArray(KindTable<Record>& table) {
+void mapObjectLayer::compareArray(KindTable<Record>& table) {
     if (!table.drawer)
         return;
     // Both lists and the plan keep their room from one diff to the next.
@@ -78,7 +78,7 @@ void MapObjects::compareArray(KindTable<Record>& table) {
     }
 }
 template <class Record>
-bool MapObjects::addNearest(KindTable<Record>& table) {
+bool mapObjectLayer::addNearest(KindTable<Record>& table) {
     // Each turn draws the waiting object nearest the view's centre, so the view fills from its middle outwards.
     std::optional<int> nearest;
     double nearestDistance = 0;
@@ -112,7 +112,7 @@ bool MapObjects::addNearest(KindTable<Record>& table) {
     return true;
 }
 
-void MapObjects::addNext() {
+void mapObjectLayer::addNext() {
     if (resources.drawer)
         addNearest(resources);
     if (bases.drawer)
@@ -125,7 +125,7 @@ void MapObjects::addNext() {
         addNearest(others);
 }
 
-void MapObjects::waitForClickPos() {
+void mapObjectLayer::waitForClickPos() {
     if (!_clickPos || !grid.find(_clickPos->id()))
         return;
     const Tile tile = *std::exchange(_clickPos, std::nullopt);

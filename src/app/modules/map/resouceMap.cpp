@@ -1,4 +1,4 @@
-#include "app/modules/map/MapCamera.h"
+#include "app/modules/map/resouceMap.h"
 
 #include <cmath>
 
@@ -38,7 +38,7 @@ double distance(Vec2 a, Vec2 b) {
 
 } // namespace
 
-MapCamera::MapCamera(WorldMap& map, Tile mainPos, bool clickPos) : MapComponent(map) {
+resouceMap::resouceMap(WorldMap& map, Tile mainPos, bool clickPos) : MapComponent(map) {
     shared().mapScale = 1;
     map.kingdom.setScale(1);
     place(centredOn(mainPos, screenSize()));
@@ -61,53 +61,53 @@ MapCamera::MapCamera(WorldMap& map, Tile mainPos, bool clickPos) : MapComponent(
     map.ground.everyFrame(bind([this](Seconds dt) { update(dt); }));
 }
 
-MapCamera::~MapCamera() {
+resouceMap::~resouceMap() {
     // The kingdom's map is kept for the next opening.
     map.kingdom.stopAllActions();
     map.kingdom.setScale(1);
     shared().mapScale = 1;
 }
 
-void MapCamera::enter() {
+void resouceMap::enter() {
     _touches->isEnabled = true;
 }
 
-void MapCamera::exit() {
+void resouceMap::exit() {
     _touches->isEnabled = false;
     map.kingdom.stopAllActions();
 }
 
-View MapCamera::view() const {
+View resouceMap::view() const {
     return {map.kingdom.position(), map.kingdom.scaleX(), screenSize()};
 }
 
-double MapCamera::scale() const {
+double resouceMap::scale() const {
     return map.kingdom.scaleX();
 }
 
-Tile MapCamera::ownBaseTile() const {
+Tile resouceMap::ownBaseTile() const {
     return WorldMap::isOwnKingdom() ? Tile{playerinfoMgr().maincityPosx, playerinfoMgr().maincityPosy} : kThroneTile;
 }
 
-void MapCamera::place(Vec2 position) {
+void resouceMap::place(Vec2 position) {
     map.kingdom.setPosition(position);
 }
 
-void MapCamera::gotoTile(Tile tile, bool click) {
+void resouceMap::gotoTile(Tile tile, bool click) {
     map.kingdom.stopAllActions();
     place(centredOn(tile, screenSize(), scale()));
     if (click)
         map.objects.setClickPos(tile);
 }
 
-void MapCamera::scroll2Pos(Tile tile, std::function<void()> arrived) {
+void resouceMap::scroll2Pos(Tile tile, std::function<void()> arrived) {
     map.kingdom.stopAllActions();
     if (map.actionUIAnim)
         map.actionUIAnim(false);
     glide(centredOn(tile, screenSize(), scale()) - map.kingdom.position(), std::move(arrived));
 }
 
-void MapCamera::bringIntoView(Rect box, Rect room, std::span<const Rect> corners) {
+void resouceMap::bringIntoView(Rect box, Rect room, std::span<const Rect> corners) {
     const Vec2 shift = shiftForMenu(box, room, corners);
     if (shift == Vec2())
         return;
@@ -118,7 +118,7 @@ void MapCamera::bringIntoView(Rect box, Rect room, std::span<const Rect> corners
     glide(step.applied, {});
 }
 
-Rect MapCamera::roomForMenus() const {
+Rect resouceMap::roomForMenus() const {
     constexpr double kClearance = 8;
     const Size screen = screenSize();
     const double bottom = map.hud.get("Panel_bottom").worldBox().top();
@@ -126,7 +126,7 @@ Rect MapCamera::roomForMenus() const {
     return Rect(0, bottom, screen.width, top - bottom).expanded(-kClearance, -kClearance);
 }
 
-void MapCamera::showKingdomMiddle() {
+void resouceMap::showKingdomMiddle() {
     gotoTile(kThroneTile, false);
     constexpr double kClearance = 8;
     const View now = view();
@@ -144,7 +144,7 @@ void MapCamera::showKingdomMiddle() {
         place(step.position);
 }
 
-Rect MapCamera::troopRows() const {
+Rect resouceMap::troopRows() const {
     Rect rows;
     const Node& panel = map.hud.get("Panel_progress");
     if (!panel.isShown())
@@ -155,16 +155,16 @@ Rect MapCamera::troopRows() const {
     return rows;
 }
 
-void MapCamera::centreOwnBase() {
+void resouceMap::centreOwnBase() {
     map.kingdom.stopAllActions();
     place(centredOn(ownBaseTile(), screenSize(), scale()));
 }
 
-void MapCamera::clearTile() {
+void resouceMap::clearTile() {
     _corner = _preCenter = _culled = {-1, -1};
 }
 
-void MapCamera::setMapScale(Vec2 about, double zoom) {
+void resouceMap::setMapScale(Vec2 about, double zoom) {
     const Vec2 anchor = view().toMap(about);
     map.kingdom.setScale(zoom);
     place(about - anchor * zoom);
@@ -173,14 +173,14 @@ void MapCamera::setMapScale(Vec2 about, double zoom) {
     map.objects.rescaleLabels();
 }
 
-void MapCamera::setMapPosition() {
+void resouceMap::setMapPosition() {
     const Size screen = screenSize();
     const double zoom = scale();
     _mapPosition = centredOn(ownBaseTile(), screen, zoom) * (-1 / zoom);
     _mapTilePosition = pixelToTile(_mapPosition);
 }
 
-void MapCamera::update(Seconds dt) {
+void resouceMap::update(Seconds dt) {
     _sinceMove += dt;
     if (_ghostGrip == GhostGrip::Held)
         edgeScroll(dt);
@@ -188,7 +188,7 @@ void MapCamera::update(Seconds dt) {
     updateMap();
 }
 
-void MapCamera::updateMap() {
+void resouceMap::updateMap() {
     const View now = view();
     const Tile corner = now.cornerTile();
     if (changeTips)
@@ -221,7 +221,7 @@ void MapCamera::updateMap() {
     _preCenter = centre;
 }
 
-void MapCamera::edgeScroll(Seconds dt) {
+void resouceMap::edgeScroll(Seconds dt) {
     const Size screen = screenSize();
     const auto pull = [](double at, double length) {
         return at < kEdgeZone ? 1.0 : at > length - kEdgeZone ? -1.0 : 0.0;
@@ -241,7 +241,7 @@ void MapCamera::edgeScroll(Seconds dt) {
     place(step.position);
 }
 
-void MapCamera::keepPlacementOnScreen() {
+void resouceMap::keepPlacementOnScreen() {
     if (!map.placement.bounds)
         return;
     const Rect box = map.placement.bounds();
@@ -260,7 +260,7 @@ void MapCamera::keepPlacementOnScreen() {
         place(step.position);
 }
 
-void MapCamera::touchesBegan(std::span<const Touch> touches) {
+void resouceMap::touchesBegan(std::span<const Touch> touches) {
     if (map.notTouch || touches.empty())
         return;
     if (_touchCount == 0 && touches.size() == 1 && map.placement.isShown && map.placement.isShown()) {
@@ -285,7 +285,7 @@ void MapCamera::touchesBegan(std::span<const Touch> touches) {
     _hasMoved = false;
 }
 
-void MapCamera::touchesMoved(std::span<const Touch> touches) {
+void resouceMap::touchesMoved(std::span<const Touch> touches) {
     if (map.notTouch || touches.empty())
         return;
     if (_ghostGrip != GhostGrip::None) {
@@ -349,7 +349,7 @@ void MapCamera::touchesMoved(std::span<const Touch> touches) {
     place(_pinchMiddle - _pinchAnchor * zoom);
 }
 
-void MapCamera::touchesEnded(std::span<const Touch> touches) {
+void resouceMap::touchesEnded(std::span<const Touch> touches) {
     if (map.notTouch || touches.empty())
         return;
     if (_ghostGrip != GhostGrip::None) {
@@ -388,7 +388,7 @@ void MapCamera::touchesEnded(std::span<const Touch> touches) {
     _hasMoved = true;
 }
 
-void MapCamera::fling() {
+void resouceMap::fling() {
     const Step step = clampStep(view(), _step * mapConfig::scrollSpeed);
     if (!step.isAllowed || (step.applied.x == 0 && step.applied.y == 0))
         return;
@@ -397,7 +397,7 @@ void MapCamera::fling() {
     glide(step.applied, {});
 }
 
-void MapCamera::zoomBack(Vec2 about) {
+void resouceMap::zoomBack(Vec2 about) {
     const double from = scale();
     const double to = std::clamp(from, mapConfig::scaleSmallRelease, mapConfig::scaleMaxRelease);
     if (to == from)
@@ -418,7 +418,7 @@ void MapCamera::zoomBack(Vec2 about) {
     }));
 }
 
-bool MapCamera::wheelZoom(const Wheel& wheel) {
+bool resouceMap::wheelZoom(const Wheel& wheel) {
     if (map.notTouch || map.notScroll || _touchCount > 0)
         return false;
     // Within what a pinch settles back to, and never the other way from the turn (the map opens a little larger).
@@ -432,7 +432,7 @@ bool MapCamera::wheelZoom(const Wheel& wheel) {
     return true;
 }
 
-void MapCamera::glide(Vec2 by, std::function<void()> arrived) {
+void resouceMap::glide(Vec2 by, std::function<void()> arrived) {
     map.kingdom.runAction(act::sequence(act::moveBy(mapConfig::scrollSpeedTime, by, ease::circleOut),
                                         act::call(bind([this, arrived = std::move(arrived)] {
                                             map.kingdom.stopAllActions();

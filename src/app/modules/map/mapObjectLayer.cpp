@@ -1,4 +1,4 @@
-#include "app/modules/map/MapObjects.h"
+#include "app/modules/map/mapObjectLayer.h"
 
 #include "app/config/battleConfig.h"
 #include "app/data/guide/GuideManager.h"
@@ -39,13 +39,13 @@ ObjectLayers::ObjectLayers(Node& root)
         kDriftTag);
 }
 
-MapObjects::MapObjects(WorldMap& map)
+mapObjectLayer::mapObjectLayer(WorldMap& map)
     : MapComponent(map), layers(map.kingdom.addChild(make<Node>(), kObjectLayerOrder)) {
     layers.root.every(kAddInterval, bind([this] { addNext(); }));
     layers.root.every(kClickWaitInterval, bind([this] { waitForClickPos(); }));
 }
 
-MapObjects::~MapObjects() {
+mapObjectLayer::~mapObjectLayer() {
     clearKind(resources);
     clearKind(bases);
     clearKind(monsters);
@@ -56,12 +56,12 @@ MapObjects::~MapObjects() {
     poolManager().clearWorldMap();
 }
 
-Viewer MapObjects::viewer() {
+Viewer mapObjectLayer::viewer() {
     const auto& basic = playerinfoMgr().basic();
     return {.name = basic.strName, .allianceId = basic.nGangID, .playerId = playerDataMgr().getPID()};
 }
 
-void MapObjects::enter() {
+void mapObjectLayer::enter() {
     visit.listen<proto::SCLoadRMapResp>([this](const proto::SCLoadRMapResp& answer) { onLoad(answer); });
     visit.listen<proto::SCRMapDelete>([this](const proto::SCRMapDelete& message) { onDelete(message); });
     visit.listen<proto::SCRMapResDetailResp>([this](const proto::SCRMapResDetailResp& answer) { onDetail(answer); });
@@ -70,21 +70,21 @@ void MapObjects::enter() {
     visit.listen(event::REFRESH_TROOP_STATE, [this](int troopId) { onTroopState(troopId); });
 }
 
-void MapObjects::exit() {
+void mapObjectLayer::exit() {
     visit.cancelCallbacks();
 }
 
-const proto::OtherAlianceInfo* MapObjects::otherAlliance(int id) const {
+const proto::OtherAlianceInfo* mapObjectLayer::otherAlliance(int id) const {
     const auto found = _otherServerUnionList.find(id);
     return found != _otherServerUnionList.end() ? &found->second : nullptr;
 }
 
-void MapObjects::setClickPos(std::optional<Tile> tile) {
+void mapObjectLayer::setClickPos(std::optional<Tile> tile) {
     _clickPos = tile;
 }
 
 template <class Record>
-void MapObjects::store(KindTable<Record>& table, std::vector<Record>& records, auto key, int dataType) {
+void mapObjectLayer::store(KindTable<Record>& table, std::vector<Record>& records, auto key, int dataType) {
     for (Record& record : records) {
         // A drawn march is changed only by its battle's result: a later copy of its record would undo its way home.
         Received<Record> received{.data = std::move(record),
@@ -96,7 +96,7 @@ void MapObjects::store(KindTable<Record>& table, std::vector<Record>& records, a
     }
 }
 
-void MapObjects::onLoad(const proto::SCLoadRMapResp& answer) {
+void mapObjectLayer::onLoad(const proto::SCLoadRMapResp& answer) {
     if (guideManager().GuideOver()) {
         if (answer.stSrv.nSrvID > 0 && answer.stSrv.stGang)
             for (const auto& alliance : answer.stSrv.stGang->vAliances)
@@ -123,7 +123,7 @@ void MapObjects::onLoad(const proto::SCLoadRMapResp& answer) {
     _refreshFlag = true;
 }
 
-void MapObjects::addTempLine(const proto::RMap_Line& line, bool centre) {
+void mapObjectLayer::addTempLine(const proto::RMap_Line& line, bool centre) {
     std::vector<proto::RMap_Line> records{line};
     store(
         lines, records, [](const proto::RMap_Line& each) { return each.nID; }, 1);
@@ -143,7 +143,7 @@ void MapObjects::addTempLine(const proto::RMap_Line& line, bool centre) {
     map.kingdom.setPosition(screenSize().center() - point * zoom);
 }
 
-void MapObjects::addTempMonster(const proto::RMap_Monster& monster) {
+void mapObjectLayer::addTempMonster(const proto::RMap_Monster& monster) {
     std::vector<proto::RMap_Monster> records{monster};
     store(
         monsters, records, [](const proto::RMap_Monster& each) { return each.nPos; }, 1);
@@ -152,7 +152,7 @@ void MapObjects::addTempMonster(const proto::RMap_Monster& monster) {
     _refreshFlag = true;
 }
 
-void MapObjects::onDelete(const proto::SCRMapDelete& message) {
+void mapObjectLayer::onDelete(const proto::SCRMapDelete& message) {
     for (const auto& item : message.vMon) {
         const int id = item.nDelID;
         if (monsters.find(id))
@@ -190,12 +190,12 @@ void MapObjects::onDelete(const proto::SCRMapDelete& message) {
 }
 
 template <class Record>
-void MapObjects::forget(KindTable<Record>& table, int key) {
+void mapObjectLayer::forget(KindTable<Record>& table, int key) {
     table.received.erase(key);
     table.queued.erase(key);
 }
 
-void MapObjects::onDetail(const proto::SCRMapResDetailResp& answer) {
+void mapObjectLayer::onDetail(const proto::SCRMapResDetailResp& answer) {
     HitEntry* entry = grid.find(answer.stInfo.nPos);
     if (!entry)
         return;
@@ -204,12 +204,12 @@ void MapObjects::onDetail(const proto::SCRMapResDetailResp& answer) {
         updateRes(answer.stInfo.nPos);
 }
 
-void MapObjects::onMoveCity(const proto::SCMoveCityResp&) {
+void mapObjectLayer::onMoveCity(const proto::SCMoveCityResp&) {
     // The record has the new tile already; the base itself moves through the delete and the next answers.
     map.camera.setMapPosition();
 }
 
-void MapObjects::onBattleResult(const proto::SCPushBatRelt& push) {
+void mapObjectLayer::onBattleResult(const proto::SCPushBatRelt& push) {
     Drawn<proto::RMap_Line>* line = lines.find(push.stInfo.nLnID);
     if (!line)
         return;
@@ -221,12 +221,12 @@ void MapObjects::onBattleResult(const proto::SCPushBatRelt& push) {
         lineResult(push.stInfo.nLnID);
 }
 
-void MapObjects::onTroopState(int troopId) {
+void mapObjectLayer::onTroopState(int troopId) {
     if (onTroopChanged)
         onTroopChanged(troopId);
 }
 template <class Record>
-void MapObjects::remove(KindTable<Record>& table, int key) {
+void mapObjectLayer::remove(KindTable<Record>& table, int key) {
     const auto found = table.drawn.find(key);
     if (found == table.drawn.end())
         return;
@@ -237,12 +237,12 @@ void MapObjects::remove(KindTable<Record>& table, int key) {
     _namesDirty = true;
 }
 
-template void MapObjects::remove(KindTable<proto::RMap_Res>&, int);
-template void MapObjects::remove(KindTable<proto::RMap_Ship>&, int);
-template void MapObjects::remove(KindTable<proto::RMap_Monster>&, int);
-template void MapObjects::remove(KindTable<proto::RMap_Line>&, int);
-template void MapObjects::remove(KindTable<proto::RMap_Obj>&, int);
-void MapObjects::updateObject(const Rect& kept) {
+template void mapObjectLayer::remove(KindTable<proto::RMap_Res>&, int);
+template void mapObjectLayer::remove(KindTable<proto::RMap_Ship>&, int);
+template void mapObjectLayer::remove(KindTable<proto::RMap_Monster>&, int);
+template void mapObjectLayer::remove(KindTable<proto::RMap_Line>&, int);
+template void mapObjectLayer::remove(KindTable<proto::RMap_Obj>&, int);
+void mapObjectLayer::updateObject(const Rect& kept) {
     const auto cull = [&](auto& table) {
         std::erase_if(table.received, [&](const auto& item) {
             const auto& position = item.second.posLocal;
@@ -263,21 +263,21 @@ void MapObjects::updateObject(const Rect& kept) {
         forget(lines, id);
     }
 }
-void MapObjects::requestResourceMapByPos(Tile tile) const {
+void mapObjectLayer::requestResourceMapByPos(Tile tile) const {
     if (!tile.isOnMap())
         return;
     networkManager().send2Socket(proto::CSLoadRMapReq{.nTestColumn = 0, .nPos = tile.id()});
 }
 
 template <class Record>
-void MapObjects::clearKind(KindTable<Record>& table) {
+void mapObjectLayer::clearKind(KindTable<Record>& table) {
     table.received.clear();
     table.queued.clear();
     while (!table.drawn.empty())
         remove(table, table.drawn.begin()->first);
 }
 
-void MapObjects::clearMap() {
+void mapObjectLayer::clearMap() {
     // Each entry goes as the diff would take it, so that nothing is given back twice.
     clearKind(resources);
     clearKind(bases);
@@ -287,7 +287,7 @@ void MapObjects::clearMap() {
     _refreshFlag = true;
 }
 
-void MapObjects::delMonster(int tileId) {
+void mapObjectLayer::delMonster(int tileId) {
     if (!monsters.find(tileId)) {
         if (bases.find(tileId))
             monsterBattleOver(tileId);
@@ -297,13 +297,13 @@ void MapObjects::delMonster(int tileId) {
     forget(monsters, tileId);
 }
 
-MapEntry* MapObjects::battleTarget(int tileId) const {
+MapEntry* mapObjectLayer::battleTarget(int tileId) const {
     if (MapEntry* monster = monsters.find(tileId))
         return monster;
     return bases.find(tileId);
 }
 
-void MapObjects::monsterBattleOver(int tileId) {
+void mapObjectLayer::monsterBattleOver(int tileId) {
     MapEntry* target = battleTarget(tileId);
     if (!target)
         return;
@@ -317,7 +317,7 @@ void MapObjects::monsterBattleOver(int tileId) {
         target->sprite->stopAction(kTargetFireTag);
 }
 
-void MapObjects::delOtherObject(int tileId) {
+void mapObjectLayer::delOtherObject(int tileId) {
     if (blowUp && others.find(tileId))
         return blowUp(tileId);
     remove(others, tileId);

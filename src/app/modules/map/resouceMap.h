@@ -17,10 +17,10 @@ namespace worldMap {
 
 /// The player's drag, fling and pinch over the kingdom, and the view's bookkeeping: the area asked for, the objects
 /// kept, the coordinates, the distance home and the border. It keeps `shared().mapScale`.
-class MapCamera final : public MapComponent {
+class resouceMap final : public MapComponent {
 public:
-    MapCamera(WorldMap& map, Tile mainPos, bool clickPos);
-    ~MapCamera() override;
+    resouceMap(WorldMap& map, Tile mainPos, bool clickPos);
+    ~resouceMap() override;
 
     void enter() override;
     void exit() override;

@@ -1,4 +1,4 @@
-#include "app/modules/map/MapObjects.h"
+#include "app/modules/map/mapObjectLayer.h"
 
 #include "app/modules/map/Drawers.h"
 #include "app/routes/SharedFields.h"
@@ -14,7 +14,7 @@ constexpr double kPictureRim = 0.2;
 
 } // namespace
 
-void MapObjects::rescaleLabels() {
+void mapObjectLayer::rescaleLabels() {
     const double scale = labelScale();
     for (Node* layer : {&layers.labels, &layers.kingdom})
         for (Node* child : layer->children())
@@ -23,7 +23,7 @@ void MapObjects::rescaleLabels() {
 }
 
 template <class Record>
-void MapObjects::collectNames(const KindTable<Record>& table) {
+void mapObjectLayer::collectNames(const KindTable<Record>& table) {
     for (const auto& [key, entry] : table.drawn) {
         if (Node* label = entry->label.get(); label && entry->nameRank > 0)
             _names.push_back(
@@ -39,7 +39,7 @@ void MapObjects::collectNames(const KindTable<Record>& table) {
     }
 }
 
-void MapObjects::thinNames() {
+void mapObjectLayer::thinNames() {
     _namesDirty = false;
     _names.clear();
     _pictures.clear();

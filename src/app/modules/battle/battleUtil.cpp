@@ -1,11 +1,13 @@
-#include "app/modules/battle/BattleBars.h"
+#include "app/modules/battle/battleUtil.h"
 
 #include <cmath>
 
 #include "app/config/battleConfig.h"
 #include "platform/action/actions.h"
+#include "platform/animation/Armature.h"
+#include "platform/animation/Bone.h"
 
-namespace brim::battle {
+namespace brim::battle::battleUtil {
 namespace {
 
 using namespace battleConfig;
@@ -22,6 +24,13 @@ Sprite& leftAnchored(Node& holder, std::string_view frame, int z) {
 }
 
 } // namespace
+
+std::pair<Vec2, Bone*> getArmAnimBoneXYAndArm(const Armature& armature, std::string_view bone) {
+    Bone* found = armature.findBone(bone);
+    if (!found)
+        return {{-1, -1}, nullptr};
+    return {found->displayBox().origin(), found};
+}
 
 gb_loadingBar::gb_loadingBar(std::string_view background, std::string_view fill, std::string_view band, bool isEnemy) {
     setPosition(BarXoffset, isEnemy ? -BarYoffset : BarYoffset);
@@ -187,4 +196,4 @@ void gb_BossHpBar::tick() {
     widths(_speed < 0 ? _smallBar : _centerBar, _curPercent);
 }
 
-} // namespace brim::battle
+} // namespace brim::battle::battleUtil

@@ -18,7 +18,7 @@
 namespace brim::battle {
 
 /// One stack on the field: a ship stack of either side, the boss, or one of the boss's parts.
-struct Actor {
+struct baseShip {
     enum class Kind { ship, alien, boss, part };
 
     int id = 0;
@@ -43,6 +43,27 @@ struct Actor {
     Vec2 place() const { return path.place; }
 };
 
+/// One of the player's stacks, built from the fleet as sent and the player's battle buffs.
+struct playerShip : baseShip {
+    playerShip(int id, StackDescription stack, int slot, const std::map<int, proto::BatBuffItm>& stBuff);
+};
+
+/// One of the level's alien stacks.
+struct enemyShip : baseShip {
+    enemyShip(int id, StackDescription stack, int slot);
+};
+
+/// The boss of the second wave, which stands in the aliens' slot 2 and attacks with its skills in turn.
+struct bossShip : baseShip {
+    bossShip(int id, bossShipData record);
+};
+
+/// A part of the boss on one of its bones. It takes the hits that the player's ships aim at the boss and passes them
+/// on to its boss.
+struct bossShipPart : baseShip {
+    bossShipPart(int id, baseShipData data, int boss, std::string bone, Vec2 place);
+};
+
 /// A projectile on its way.
 struct Shot {
     int id = 0;
@@ -63,28 +84,28 @@ public:
     virtual ~FightView() = default;
 
     /// It leaves its start after `wait` and reaches its slot `flight` later.
-    virtual void onFlyIn(const Actor&, Seconds /*wait*/, Seconds /*flight*/) {}
+    virtual void onFlyIn(const baseShip&, Seconds /*wait*/, Seconds /*flight*/) {}
     virtual void onIntroEnded() {}
     /// Its attack movement starts; `skill` is null when it has none.
-    virtual void onAttack(const Actor&, const baseSkillData* /*skill*/) {}
+    virtual void onAttack(const baseShip&, const baseSkillData* /*skill*/) {}
     /// It is back at rest; a second later, `onTurnEnd`.
-    virtual void onAttackEnded(const Actor&) {}
-    virtual void onTurnEnd(const Actor&) {}
+    virtual void onAttackEnded(const baseShip&) {}
+    virtual void onTurnEnd(const baseShip&) {}
     /// The skill's sound at its event.
-    virtual void onAttackSound(const Actor&, const baseSkillData&) {}
+    virtual void onAttackSound(const baseShip&, const baseSkillData&) {}
     virtual void onShot(const Shot&, const baseSkillData&) {}
     /// `missed` shots fly on.
     virtual void onShotLanded(const Shot&, bool /*missed*/) {}
-    virtual void onBeam(const Actor& /*from*/, const Actor& /*to*/, const baseSkillData&) {}
+    virtual void onBeam(const baseShip& /*from*/, const baseShip& /*to*/, const baseSkillData&) {}
     /// Hit points lost, as a figure over it, and the skill whose hit effect and sound play.
-    virtual void onHurt(const Actor&, const hurtValueData&, double /*shown*/, const baseSkillData* /*skill*/) {}
-    virtual void onDodge(const Actor&) {}
-    virtual void onDeath(const Actor&) {}
+    virtual void onHurt(const baseShip&, const hurtValueData&, double /*shown*/, const baseSkillData* /*skill*/) {}
+    virtual void onDodge(const baseShip&) {}
+    virtual void onDeath(const baseShip&) {}
     virtual void onBossWarning() {}
-    virtual void onBossEnter(const Actor&, Seconds /*flight*/, Seconds /*growth*/) {}
+    virtual void onBossEnter(const baseShip&, Seconds /*flight*/, Seconds /*growth*/) {}
     /// Its hull has changed.
-    virtual void onBossHull(const Actor&) {}
-    virtual void onBossDown(const Actor&, bool /*fled*/) {}
+    virtual void onBossHull(const baseShip&) {}
+    virtual void onBossDown(const baseShip&, bool /*fled*/) {}
     /// One side is beaten: the fleets fly out.
     virtual void onEnd() {}
     /// The outcome is known.
@@ -108,12 +129,12 @@ struct Death {
     Seconds at;
 };
 
-class Fight {
+class formationMgr {
 public:
-    explicit Fight(const FightSetup& setup, FightView* view = nullptr);
-    ~Fight();
-    Fight(const Fight&) = delete;
-    Fight& operator=(const Fight&) = delete;
+    explicit formationMgr(const FightSetup& setup, FightView* view = nullptr);
+    ~formationMgr();
+    formationMgr(const formationMgr&) = delete;
+    formationMgr& operator=(const formationMgr&) = delete;
 
     /// The fly-in begins.
     void startMove();
@@ -139,10 +160,10 @@ public:
     int leftHp() const { return _leftHp; }
     Seconds now() const { return _tick * battleConfig::kFightStep; }
 
-    const std::vector<Actor>& actors() const { return _actors; }
-    const Actor& actor(int id) const { return _actors.at(static_cast<size_t>(id)); }
+    const std::vector<baseShip>& actors() const { return _actors; }
+    const baseShip& actor(int id) const { return _actors.at(static_cast<size_t>(id)); }
     /// The stack in a slot, alive or not, or null.
-    const Actor* getActor(bool isPlayer, int slot) const;
+    const baseShip* getActor(bool isPlayer, int slot) const;
     /// In the order of their deaths.
     const std::vector<Death>& deaths() const { return _deaths; }
     /// Ships lost of those sent, in percent.
@@ -191,7 +212,7 @@ private:
     void onAttackEvent(int attacker, std::string_view eventName);
     void attackEnd(int attacker);
     /// Where the current skill stays while the shots of its attack fly.
-    const baseSkillData& currentSkill(const Actor& actor) const;
+    const baseSkillData& currentSkill(const baseShip& actor) const;
     /// The shots or beams of the volleys in `_picked`.
     void launch(int attacker);
     void beam(int attacker);
@@ -207,7 +228,7 @@ private:
     void onBossAppearEnd();
     void battleEnd();
     SideSlots side(bool isPlayer) const;
-    Actor& get(int id) { return _actors.at(static_cast<size_t>(id)); }
+    baseShip& get(int id) { return _actors.at(static_cast<size_t>(id)); }
 
     int _levelId;
     int _bossId;
@@ -217,7 +238,7 @@ private:
     Random _random;
     DamageParameters _parameters;
 
-    std::vector<Actor> _actors;
+    std::vector<baseShip> _actors;
     std::array<int, battleConfig::kSlots> _ownTeam{-1, -1, -1, -1, -1, -1};
     std::array<int, battleConfig::kSlots> _enemyTeam{-1, -1, -1, -1, -1, -1};
 

@@ -1,4 +1,4 @@
-#include "app/rules/battle/Fight.h"
+#include "app/rules/battle/formationMgr.h"
 
 #include <cmath>
 
@@ -31,6 +31,33 @@ uint64_t mix(uint64_t seed, uint64_t value) {
 
 } // namespace
 
+playerShip::playerShip(int id, StackDescription stack, int slot, const std::map<int, proto::BatBuffItm>& stBuff)
+    : baseShip{.id = id,
+               .kind = Kind::ship,
+               .data = playershipData(stack, slot, stBuff),
+               .path = ownShipPath(static_cast<size_t>(slot), kFightFrame)} {}
+
+enemyShip::enemyShip(int id, StackDescription stack, int slot)
+    : baseShip{.id = id,
+               .kind = Kind::alien,
+               .data = enemyshipData(stack, slot),
+               .path = enemyShipPath(static_cast<size_t>(slot), kFightFrame)} {}
+
+bossShip::bossShip(int id, bossShipData record)
+    : baseShip{.id = id,
+               .kind = Kind::boss,
+               .data = std::move(record.ship),
+               .path = bossPath,
+               .skills = std::move(record._spSkillData)} {}
+
+bossShipPart::bossShipPart(int id, baseShipData data, int boss, std::string bone, Vec2 place)
+    : baseShip{.id = id,
+               .kind = Kind::part,
+               .data = std::move(data),
+               .path = {place, place, place},
+               .parent = boss,
+               .bone = std::move(bone)} {}
+
 uint64_t fightSeed(int levelId, const proto::Formation& stFM, int64_t loginClock, int fightNumber) {
     uint64_t seed = mix(static_cast<uint64_t>(levelId), static_cast<uint64_t>(loginClock));
     seed = mix(seed, static_cast<uint64_t>(fightNumber));
@@ -39,7 +66,7 @@ uint64_t fightSeed(int levelId, const proto::Formation& stFM, int64_t loginClock
     return seed;
 }
 
-Fight::Fight(const FightSetup& setup, FightView* view)
+formationMgr::formationMgr(const FightSetup& setup, FightView* view)
     : _levelId(setup.levelId), _bossId(-1), _leftHp(-1), _view(view), _random(setup.seed),
       _parameters(DamageParameters::load()) {
     if (const auto* level = table::dungeon_dungeon::find(setup.levelId)) {
@@ -59,10 +86,7 @@ Fight::Fight(const FightSetup& setup, FightView* view)
     const auto stacks = generateShipData(setup.stFM, setup.unitLimit);
     for (size_t slot = 1; slot <= stacks.size(); ++slot) {
         const int id = static_cast<int>(_actors.size());
-        _actors.push_back({.id = id,
-                           .kind = Actor::Kind::ship,
-                           .data = playershipData(stacks[slot - 1], static_cast<int>(slot), setup.stBuff),
-                           .path = ownShipPath(slot, kFightFrame)});
+        _actors.push_back(playerShip(id, stacks[slot - 1], static_cast<int>(slot), setup.stBuff));
         _ownTeam[slot - 1] = id;
     }
     const auto aliens = enemyStacks(setup.levelId);
@@ -70,36 +94,33 @@ Fight::Fight(const FightSetup& setup, FightView* view)
         if (!aliens[slot - 1])
             continue;
         const int id = static_cast<int>(_actors.size());
-        _actors.push_back({.id = id,
-                           .kind = Actor::Kind::alien,
-                           .data = enemyshipData(*aliens[slot - 1], static_cast<int>(slot)),
-                           .path = enemyShipPath(slot, kFightFrame)});
+        _actors.push_back(enemyShip(id, *aliens[slot - 1], static_cast<int>(slot)));
         _enemyTeam[slot - 1] = id;
     }
     _attackSerial.assign(_actors.size(), 0);
 }
 
-Fight::~Fight() = default;
+formationMgr::~formationMgr() = default;
 
-void Fight::at(Seconds delay, Step action) {
+void formationMgr::at(Seconds delay, Step action) {
     _timers.push_back({_tick + stepsIn(delay), _order++, action});
     std::push_heap(_timers.begin(), _timers.end());
 }
 
-void Fight::startMove() {
+void formationMgr::startMove() {
     for (const bool isPlayer : {true, false}) {
         size_t present = 0;
         for (const int id : isPlayer ? _ownTeam : _enemyTeam) {
             if (id < 0)
                 continue;
-            const Actor& actor = get(id);
+            const baseShip& actor = get(id);
             const Seconds wait = startDelay.at(present++ % kSlots);
             const Seconds flight = distance(actor.path.init, actor.path.place) * actor_cfg::move_speed.count() * 1s;
             ++_flying;
             if (_view)
                 _view->onFlyIn(actor, wait, flight);
             at(wait + flight, [this, id] {
-                Actor& arrived = get(id);
+                baseShip& arrived = get(id);
                 if (arrived.isAlive())
                     arrived.data._nowCountA = arrived.data.livingCount();
                 if (++_arrivals == _flying && !_fighting) {
@@ -117,7 +138,7 @@ void Fight::startMove() {
     }
 }
 
-void Fight::advance(Seconds elapsed) {
+void formationMgr::advance(Seconds elapsed) {
     _rest += elapsed;
     while (_rest >= kFightStep) {
         _rest -= kFightStep;
@@ -125,7 +146,7 @@ void Fight::advance(Seconds elapsed) {
     }
 }
 
-void Fight::step() {
+void formationMgr::step() {
     ++_tick;
     while (!_timers.empty() && _timers.front().tick <= _tick) {
         std::pop_heap(_timers.begin(), _timers.end());
@@ -137,7 +158,7 @@ void Fight::step() {
         update();
 }
 
-void Fight::playToEnd(Seconds limit) {
+void formationMgr::playToEnd(Seconds limit) {
     if (_flying == 0 && !_fighting)
         startMove();
     const int64_t last = _tick + stepsIn(limit);
@@ -145,29 +166,29 @@ void Fight::playToEnd(Seconds limit) {
         step();
 }
 
-const Actor* Fight::getActor(bool isPlayer, int slot) const {
+const baseShip* formationMgr::getActor(bool isPlayer, int slot) const {
     if (slot < 1 || slot > static_cast<int>(kSlots))
         return nullptr;
     const int id = (isPlayer ? _ownTeam : _enemyTeam)[static_cast<size_t>(slot - 1)];
     return id < 0 ? nullptr : &actor(id);
 }
 
-SideSlots Fight::side(bool isPlayer) const {
+SideSlots formationMgr::side(bool isPlayer) const {
     SideSlots slots{};
     for (int slot = 1; slot <= static_cast<int>(kSlots); ++slot)
-        if (const Actor* found = getActor(isPlayer, slot))
+        if (const baseShip* found = getActor(isPlayer, slot))
             slots[static_cast<size_t>(slot - 1)] = &found->data;
     return slots;
 }
 
-bool Fight::isWin(bool isPlayer) const {
+bool formationMgr::isWin(bool isPlayer) const {
     for (int slot = 1; slot <= static_cast<int>(kSlots); ++slot)
-        if (const Actor* found = getActor(!isPlayer, slot); found && found->isAlive())
+        if (const baseShip* found = getActor(!isPlayer, slot); found && found->isAlive())
             return false;
     return true;
 }
 
-void Fight::update() {
+void formationMgr::update() {
     if (_isAttacking || _endAll || _isSpawningBoss)
         return;
     if (isWin(true)) {
@@ -185,19 +206,19 @@ void Fight::update() {
         doAttack(getActor(turn->isPlayer, turn->slot)->id);
 }
 
-TurnOrder::Living Fight::living(bool isPlayer) const {
+TurnOrder::Living formationMgr::living(bool isPlayer) const {
     TurnOrder::Living slots{};
     for (int slot = 1; slot <= static_cast<int>(kSlots); ++slot)
-        if (const Actor* found = getActor(isPlayer, slot))
+        if (const baseShip* found = getActor(isPlayer, slot))
             slots[static_cast<size_t>(slot - 1)] = found->isAlive();
     return slots;
 }
 
-void Fight::doAttack(int attacker) {
+void formationMgr::doAttack(int attacker) {
     _isAttacking = true;
     _attacker = attacker;
     _listening = true;
-    const Actor& actor = get(attacker);
+    const baseShip& actor = get(attacker);
     const auto& skill = actor.data._commondSkillData;
     const AttackMovement* movement = skill ? attackMovement(skill->_anim) : nullptr;
     if (_view)
@@ -223,7 +244,7 @@ void Fight::doAttack(int attacker) {
     });
 }
 
-void Fight::attackEnd(int attacker) {
+void formationMgr::attackEnd(int attacker) {
     _listening = false;
     at(kTurnPause, [this, attacker] {
         _isAttacking = false;
@@ -232,17 +253,17 @@ void Fight::attackEnd(int attacker) {
     });
 }
 
-void Fight::volley(int attacker) {
-    const Actor& from = get(attacker);
+void formationMgr::volley(int attacker) {
+    const baseShip& from = get(attacker);
     _picked.clear();
     const auto& skill = from.data._commondSkillData;
     if (!skill)
         return;
     // The player's ships strike the boss's parts, never its hull.
-    const Actor* boss = from.isEnemy() ? nullptr : getActor(false, 2);
+    const baseShip* boss = from.isEnemy() ? nullptr : getActor(false, 2);
     SideSlots targets{};
     std::array<int, kSlots> ids{-1, -1, -1, -1, -1, -1};
-    if (boss && boss->kind == Actor::Kind::boss) {
+    if (boss && boss->kind == baseShip::Kind::boss) {
         if (!reachesParts(*skill))
             return;
         ids = boss->parts;
@@ -262,7 +283,7 @@ void Fight::volley(int attacker) {
     }
 }
 
-int Fight::takeVolley(int target) {
+int formationMgr::takeVolley(int target) {
     int record = 0;
     if (_freeVolleys.empty()) {
         record = static_cast<int>(_volleys.size());
@@ -278,23 +299,23 @@ int Fight::takeVolley(int target) {
     return record;
 }
 
-void Fight::release(int record) {
+void formationMgr::release(int record) {
     if (--_volleys[static_cast<size_t>(record)].holders == 0)
         _freeVolleys.push_back(record);
 }
 
-void Fight::onAttackEvent(int attacker, std::string_view eventName) {
-    Actor& actor = get(attacker);
+void formationMgr::onAttackEvent(int attacker, std::string_view eventName) {
+    baseShip& actor = get(attacker);
     if (!actor.data._commondSkillData)
         return;
     const baseSkillData* skill = &currentSkill(actor);
-    if (eventName == "hurt" && actor.kind == Actor::Kind::boss) {
+    if (eventName == "hurt" && actor.kind == baseShip::Kind::boss) {
         // The sweep strikes each of the player's slots twice, each strike worked out as it lands.
         for (int slot = 1; slot <= static_cast<int>(kSlots); ++slot)
             for (const Seconds delay : hurtPosition[static_cast<size_t>(slot - 1)])
                 at(delay, [this, attacker, slot, skill] {
-                    const Actor* target = getActor(true, slot);
-                    const Actor& boss = get(attacker);
+                    const baseShip* target = getActor(true, slot);
+                    const baseShip& boss = get(attacker);
                     if (!target || !target->isAlive() || !boss.data._commondSkillData)
                         return;
                     _strike.target = target->id;
@@ -314,7 +335,7 @@ void Fight::onAttackEvent(int attacker, std::string_view eventName) {
         }
         if (_view)
             _view->onAttackSound(actor, *skill);
-    } else if (eventName == "effect" && (actor.isAlive() || actor.kind == Actor::Kind::boss)) {
+    } else if (eventName == "effect" && (actor.isAlive() || actor.kind == baseShip::Kind::boss)) {
         const auto path = static_cast<actor_bull_path>(skill->_bulletPath);
         if (path == actor_bull_path::lineWithRotate || path == actor_bull_path::lineWithMissile ||
             path == actor_bull_path::lineWithTorpedo) {
@@ -326,20 +347,20 @@ void Fight::onAttackEvent(int attacker, std::string_view eventName) {
         }
     }
     // The boss turns to its next skill after every event.
-    if (actor.kind == Actor::Kind::boss && !actor.skills.empty()) {
+    if (actor.kind == baseShip::Kind::boss && !actor.skills.empty()) {
         actor.skillCounter = (actor.skillCounter + 1) % actor.skills.size();
         actor.data._commondSkillData = actor.skills[actor.skillCounter];
     }
 }
 
-const baseSkillData& Fight::currentSkill(const Actor& actor) const {
+const baseSkillData& formationMgr::currentSkill(const baseShip& actor) const {
     // The boss's current one is also kept apart, where it never moves while the boss turns to the next.
-    if (actor.kind == Actor::Kind::boss && !actor.skills.empty())
+    if (actor.kind == baseShip::Kind::boss && !actor.skills.empty())
         return actor.skills[actor.skillCounter];
     return *actor.data._commondSkillData;
 }
 
-void Fight::launch(int attacker) {
+void formationMgr::launch(int attacker) {
     const baseSkillData* skill = &currentSkill(get(attacker));
     Seconds delay{};
     int number = 0;
@@ -351,10 +372,10 @@ void Fight::launch(int attacker) {
         // The volley is held by the shot's leaving, then by its landing.
         at(delay, [this, attacker, record, skill, number] {
             const int targetId = _volleys[static_cast<size_t>(record)].target;
-            const Actor& target = get(targetId);
+            const baseShip& target = get(targetId);
             if (!target.isAlive())
                 return release(record);
-            const Actor& from = get(attacker);
+            const baseShip& from = get(attacker);
             const Vec2 aim = target.place() + Vec2(target.isEnemy() ? -kAimAside : kAimAside, 0);
             const Shot shot{.id = _shots++,
                             .attacker = attacker,
@@ -382,7 +403,7 @@ void Fight::launch(int attacker) {
     }
 }
 
-void Fight::beam(int attacker) {
+void formationMgr::beam(int attacker) {
     const baseSkillData& skill = currentSkill(get(attacker));
     const int hits = std::max(skill._bulletCnt, 1);
     const Seconds first = skill._param1 / 1000.0 * 1s;
@@ -404,7 +425,7 @@ void Fight::beam(int attacker) {
     }
 }
 
-void Fight::playHurtByValue(int target, Volley& volley, const baseSkillData& skill) {
+void formationMgr::playHurtByValue(int target, Volley& volley, const baseSkillData& skill) {
     if (!volley.hasHits())
         return;
     const hurtValueData hit = volley.hits[volley.next++];
@@ -416,11 +437,11 @@ void Fight::playHurtByValue(int target, Volley& volley, const baseSkillData& ski
     }
 }
 
-void Fight::hurt(int target, const hurtValueData& hit, const baseSkillData* skill) {
-    Actor& actor = get(target);
+void formationMgr::hurt(int target, const hurtValueData& hit, const baseSkillData* skill) {
+    baseShip& actor = get(target);
     if (!actor.isAlive() || hit.hurtValue <= 0)
         return;
-    if (actor.kind == Actor::Kind::part) {
+    if (actor.kind == baseShip::Kind::part) {
         const PartHit taken = hitPart(actor.data, hit.hurtValue);
         if (_view)
             _view->onHurt(actor, hit, -taken.shown, skill);
@@ -439,8 +460,8 @@ void Fight::hurt(int target, const hurtValueData& hit, const baseSkillData* skil
         die(target);
 }
 
-void Fight::hurtBoss(int id, double value) {
-    Actor& boss = get(id);
+void formationMgr::hurtBoss(int id, double value) {
+    baseShip& boss = get(id);
     const BossHit result = hitBoss(boss.data, value, _leftHp);
     if (result == BossHit::nothing)
         return;
@@ -452,12 +473,12 @@ void Fight::hurtBoss(int id, double value) {
         _view->onBossHull(boss);
 }
 
-void Fight::die(int id) {
-    Actor& actor = get(id);
+void formationMgr::die(int id) {
+    baseShip& actor = get(id);
     ++_attackSerial[static_cast<size_t>(id)];
     _deaths.push_back({id, now()});
     if (_view) {
-        if (actor.kind == Actor::Kind::boss)
+        if (actor.kind == baseShip::Kind::boss)
             _view->onBossDown(actor, actor.fled);
         else
             _view->onDeath(actor);
@@ -466,7 +487,7 @@ void Fight::die(int id) {
         attackEnd(id);
 }
 
-void Fight::spawnBoss() {
+void formationMgr::spawnBoss() {
     _enemyTeam.fill(-1);
     _waveIndex = 2;
     _isSpawningBoss = true;
@@ -475,14 +496,9 @@ void Fight::spawnBoss() {
     at(bossWarningTime, [this] { onBossAppearEnd(); });
 }
 
-void Fight::onBossAppearEnd() {
-    auto record = makeBossShipData(_bossId);
+void formationMgr::onBossAppearEnd() {
     const int bossId = static_cast<int>(_actors.size());
-    _actors.push_back({.id = bossId,
-                       .kind = Actor::Kind::boss,
-                       .data = std::move(record.ship),
-                       .path = bossPath,
-                       .skills = std::move(record._spSkillData)});
+    _actors.push_back(bossShip(bossId, makeBossShipData(_bossId)));
     const auto& row = table::level_boss_monster::get(_bossId);
     for (int part = 1; part <= static_cast<int>(kSlots); ++part) {
         auto data = bossShipPartData(_bossId, part);
@@ -491,25 +507,20 @@ void Fight::onBossAppearEnd() {
         const int id = static_cast<int>(_actors.size());
         const std::string bone(table::getCellValue(row, fmt::format("part_pos{}", part)).text());
         const Vec2 place = bossPath.place + bossBoneAt(bone);
-        _actors.push_back({.id = id,
-                           .kind = Actor::Kind::part,
-                           .data = std::move(*data),
-                           .path = {place, place, place},
-                           .parent = bossId,
-                           .bone = bone});
+        _actors.push_back(bossShipPart(id, std::move(*data), bossId, bone, place));
         get(bossId).parts[static_cast<size_t>(part - 1)] = id;
     }
     _attackSerial.resize(_actors.size(), 0);
     _enemyTeam[1] = bossId;
 
-    const Actor& boss = get(bossId);
+    const baseShip& boss = get(bossId);
     const Seconds flight = distance(boss.path.init, boss.path.place) * actor_cfg::boss_move_speed.count() * 1s;
     if (_view)
         _view->onBossEnter(boss, flight, actor_cfg::boss_start_scale_time);
     at(actor_cfg::boss_start_scale_time, [this] { _isSpawningBoss = false; });
 }
 
-void Fight::battleEnd() {
+void formationMgr::battleEnd() {
     _endAll = true;
     if (_view)
         _view->onEnd();
@@ -520,7 +531,7 @@ void Fight::battleEnd() {
     });
 }
 
-int Fight::lossPercent() const {
+int formationMgr::lossPercent() const {
     if (_sent <= 0)
         return 0;
     int lost = 0;
@@ -532,7 +543,7 @@ int Fight::lossPercent() const {
     return lost * 100 / _sent;
 }
 
-int Fight::enemyNumber() const {
+int formationMgr::enemyNumber() const {
     int ships = 0;
     for (const auto& stack : enemyStacks(_levelId))
         if (stack)

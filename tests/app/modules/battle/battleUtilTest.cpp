@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/modules/battle/BattleBars.h"
+#include "app/modules/battle/battleUtil.h"
 
 #include "tests/support/SceneTest.h"
 
-namespace brim::battle {
+namespace brim::battle::battleUtil {
 namespace {
 
 Ref<Node> bossPanel() {
@@ -101,4 +101,4 @@ TEST_F(StackBarsTest, ACountFallsOverFortyFiveFramesRoundedUp) {
 }
 
 } // namespace
-} // namespace brim::battle
+} // namespace brim::battle::battleUtil

@@ -1,11 +1,25 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/scene/Sprite.h"
 #include "platform/text/Label.h"
 
-// The bars and counts of a fight. Each shows a loss at once in its fill, and lets a band or the figure catch up over
-// `battleConfig::frame_cnt_blood_change` frames.
-namespace brim::battle {
+namespace brim {
+class Armature;
+class Bone;
+} // namespace brim
+
+// What the drawing of a fight shares: the bars and counts, and the bones of armatures. Each bar shows a loss at once in
+// its fill, and lets a band or the figure catch up over `battleConfig::frame_cnt_blood_change` frames.
+namespace brim::battle::battleUtil {
+
+/// Where the picture on the named bone of an armature starts, and the first bone of that name; (-1, -1) and none when
+/// the armature has no such bone.
+std::pair<Vec2, Bone*> getArmAnimBoneXYAndArm(const Armature& armature, std::string_view bone);
+inline Vec2 getArmAnimBoneXY(const Armature& armature, std::string_view bone) {
+    return getArmAnimBoneXYAndArm(armature, bone).first;
+}
 
 /// A stack's hit points: over the player's stacks, under the aliens'. Its holder hides a while after each change.
 class gb_loadingBar : public Node {
@@ -87,4 +101,4 @@ private:
     double _speed = 0;
 };
 
-} // namespace brim::battle
+} // namespace brim::battle::battleUtil

@@ -79,10 +79,10 @@ struct ObjectLayers {
 
 /// The store of what the server says stands on the map, and the diff that draws it (see docs/world-map.md). Others
 /// change it only through its messages and these operations.
-class MapObjects final : public MapComponent {
+class mapObjectLayer final : public MapComponent {
 public:
-    explicit MapObjects(WorldMap& map);
-    ~MapObjects() override;
+    explicit mapObjectLayer(WorldMap& map);
+    ~mapObjectLayer() override;
 
     void enter() override;
     void exit() override;

@@ -43,6 +43,7 @@ set(LANGUAGE_TOUR_JOURNEYS city/harvest building/upgrade building/info fleet/fle
     settings/options items/bag mail/battle mail/reports battle/first_level)
 list(APPEND LANGUAGE_TOUR_JOURNEYS task/tasks)
 list(APPEND LANGUAGE_TOUR_JOURNEYS store/store)
+list(APPEND LANGUAGE_TOUR_JOURNEYS armory/forge)
 foreach(language IN LISTS LANGUAGE_TOUR)
     foreach(journey IN LISTS LANGUAGE_TOUR_JOURNEYS)
         set(name languages/${language}/${journey})

@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "app/rules/prices.h"
 #include "app/rules/rewardGroups.h"
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
@@ -25,6 +26,8 @@ using PurchaseLimit = table::purchase_advanced_purchase_advanced;
 constexpr int kMostAtOnce = 99'999;
 constexpr int kMaterialBox = 10, kEventMaterialBox = 11, kChest = 12, kWormhole = 53;
 constexpr int kMoveToLeader = 14003;
+constexpr std::array kPackedItems = {rules::kCannonItem, rules::kWarHallItem, rules::kForgeToken,
+                                     rules::kEventForgeToken};
 /// Where a wormhole may throw a base: well inside the kingdom's border.
 constexpr int kNearestEdge = 40;
 /// The stand-in has no alliances: every player's leader holds this tile.
@@ -69,7 +72,12 @@ void useFromBag(Player& player, const CSUseItemReq& request) {
 }
 
 void buy(Player& player, const CSShoppingReq& request) {
-    payFor(player, requestedItem(request.nExcelId, request.nCount), request.nCount);
+    const Item& item = requestedItem(request.nExcelId, request.nCount);
+    // Upgrade items and forging tokens are sold in packs, at the price that their dialog shows.
+    if (std::ranges::count(kPackedItems, item.id()) > 0)
+        player.payCredits(static_cast<int64_t>(std::ceil(rules::computeItemNeedDiamond1(item.id(), request.nCount))));
+    else
+        payFor(player, item, request.nCount);
     player.grant(request.nExcelId, request.nCount);
     player.send(SCShoppingResp{.nOk = 1, .nItemId = request.nExcelId, .nCnt = request.nCount});
 }

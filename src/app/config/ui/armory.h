@@ -33,5 +33,7 @@ inline constexpr Seconds matertialCircleTime = 0.01s;
 
 inline constexpr std::array<ScaleStep, 2> armory_forgeBallParams{{{0.5s, 1.2}, {0.5s, 1}}};
 inline constexpr Seconds commanderEquipImgLightFadeTime = 1s;
+/// How sharply the forge's material choice pops out and back.
+inline constexpr double itemChoiceEffectFadeInRate = 2;
 
 } // namespace brim::uiConfig

@@ -78,7 +78,7 @@ public:
         buildGrid();
         onTap("Button_quality1", [this] { switchQuality(); });
         onTap("Button_quality2", [this] { switchQuality(); });
-        onTap("Button_storage", [] { UIMgr().pushView(route::EquipStorageLayer{}); });
+        onTap("Button_storage", [this] { UIMgr().pushView(route::EquipStorageLayer{bind([this] { leave(); })}); });
         onTap("Button_monthcard", [] { UIMgr().pushView(route::ProductMonthCardView{}); });
         everyFrame([this](Seconds) { refresh(); });
         refresh();

@@ -3,6 +3,7 @@
 #include "app/data/item/ItemMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/routes/chat.h"
+#include "app/routes/equip.h"
 #include "app/routes/fleet.h"
 #include "app/routes/item.h"
 #include "app/routes/map.h"
@@ -102,7 +103,12 @@ private:
             if (!goods)
                 continue;
             Node& tile = strip.inner().addChild(loadLayout("ui/Node/eventmonster_loot"));
-            tile.get<ItemTile>("Tile_item").showGoods(id);
+            auto& item = tile.get<ItemTile>("Tile_item");
+            item.showGoods(id);
+            // A tap tells what it is; a drag still scrolls the strip.
+            item.setOnClick(bind([id, monster = std::string(row.map_monstername())] {
+                UIMgr().pushView(route::EventItemInfo{id, monster});
+            }));
             WidgetsOf(tile).setText("Text_name", goods->name);
         }
     }

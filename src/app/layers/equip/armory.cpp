@@ -1,0 +1,101 @@
+#include "app/layers/equip/armory.h"
+
+#include "app/config/buildingIds.h"
+#include "app/config/text.h"
+#include "app/config/ui/armory.h"
+#include "app/data/city/BuildingMgr.h"
+#include "app/data/equip/EquipMgr.h"
+#include "app/data/player/PlayerinfoMgr.h"
+#include "app/routes/Application.h"
+#include "app/routes/equip.h"
+#include "app/ui/components/BuffLines.h"
+#include "platform/action/actions.h"
+#include "protocol/ProtocolConst.h"
+#include "tables/Enhance_data.h"
+#include "tables/equipment_equip.h"
+
+namespace brim::armory {
+
+namespace {
+
+const Color kMet{0, 255, 0}, kShort{255, 0, 0};
+constexpr int kActionHint = 41;
+
+} // namespace
+
+int commanderLevel() {
+    return playerinfoMgr().getLevelInfo(ProtocolConst::LEVEUP_TYPE_LEVEL).nLevel;
+}
+
+int armoryLevel() {
+    const auto* armory = buildingMgr().getBuildingDataByPos(buildingSlot::kArmory);
+    return armory ? armory->level() : 0;
+}
+
+int armoryBonus() {
+    const auto* armory = buildingMgr().getBuildingDataByPos(buildingSlot::kArmory);
+    const auto* row = armory ? armory->buildingData() : nullptr;
+    return row ? row->building_para1() : 0;
+}
+
+std::string qualityFrame(int quality) {
+    return std::string(uiConfig::matertialLevelColor[std::clamp(quality, 1, rules::kQualityCount)]);
+}
+
+Color qualityColor(int quality) {
+    return uiConfig::materialLevelColor[std::clamp(quality, 1, rules::kQualityCount)];
+}
+
+std::string iconOf(std::string_view iconName) {
+    return fmt::format("{}.png", iconName);
+}
+
+void showBuffs(BuffLines& lines, int equipRowId, int quality) {
+    lines.show(utils::equipmentBuffLines(equipRowId, quality));
+    for (const auto& line : lines.childSpan()) {
+        const WidgetsOf row(*line);
+        row.text("Text_title").setTextColor(qualityColor(quality));
+        row.text("Text_num").setTextColor(qualityColor(quality));
+    }
+}
+
+void showInFrame(const WidgetsOf& tile, std::string_view icon, int quality) {
+    tile.setImage("Image_frame", qualityFrame(quality));
+    tile.setImage("Image_icon", icon);
+}
+
+void blinkHint(Node& hint, bool isShown) {
+    const bool wasShown = hint.isVisible();
+    hint.setVisible(isShown);
+    if (isShown && !wasShown) {
+        hint.stopAction(kActionHint);
+        hint.setOpacity(255);
+        const Seconds fade = uiConfig::commanderEquipImgLightFadeTime;
+        hint.runAction(act::forever(act::sequence(act::fadeOut(fade), act::fadeIn(fade))), kActionHint);
+    }
+}
+
+void showCatalogueEntry(const WidgetsOf& entry, const table::equipment_equip& row, int commanderLevel, int armoryLevel,
+                        const std::string& title) {
+    entry.setImage("Image_icon", iconOf(row.icon_name()));
+    entry.setText("Text_name", row.equip_name());
+    std::string names;
+    for (const auto& line : utils::equipmentBuffLines(row.id(), 1))
+        names += (names.empty() ? "" : "\n") + line.name;
+    entry.setText("Text_buffs", names);
+    entry.setText("Text_level", fmt::format("Lv.{}", row.equip_lv()));
+    Text& requirement = entry.text("Text_require");
+    requirement.setString(getText("armory_equiprequire", row.equip_lv()));
+    requirement.setTextColor(commanderLevel >= row.equip_lv() ? kMet : kShort);
+
+    const bool canForge = equipMgr().isSingleCanForge(row);
+    const bool isUnlocked = row.buildinglv_require() <= armoryLevel;
+    entry.setShown("Button_make", isUnlocked && canForge);
+    entry.setShown("Button_check", !(isUnlocked && canForge));
+    const route::EquipForgeLayer forge{row.id(), canForge, title};
+    const auto open = [forge] { UIMgr().pushView(forge); };
+    entry.setOnTap("Button_make", entry.root().bind(open));
+    entry.setOnTap("Button_check", entry.root().bind(open));
+}
+
+} // namespace brim::armory

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "app/ui/WidgetsOf.h"
+
+namespace brim {
+
+class BuffLines;
+
+namespace table {
+class equipment_equip;
+}
+
+// What the armory's screens share.
+namespace armory {
+
+int commanderLevel();
+/// 0 while the base has no armory.
+int armoryLevel();
+/// The armory's speed bonus, per mille.
+int armoryBonus();
+
+/// Of a quality 1 to 6.
+std::string qualityFrame(int quality);
+Color qualityColor(int quality);
+
+/// A piece's or a material's picture, from its row's icon name.
+std::string iconOf(std::string_view iconName);
+
+/// The bonuses of a piece at one quality, in that quality's colour.
+void showBuffs(BuffLines& lines, int equipRowId, int quality);
+
+/// Fills an image in the frame of a quality, named "Image_frame", beside an "Image_icon".
+void showInFrame(const WidgetsOf& tile, std::string_view icon, int quality);
+
+/// Fades a hint out and in without end, or hides it.
+void blinkHint(Node& hint, bool isShown);
+
+/// One entry of an equipment list: the piece, what it gives, what wearing it asks, and the way to its forge. Both
+/// equipment lists show it.
+void showCatalogueEntry(const WidgetsOf& entry, const table::equipment_equip& row, int commanderLevel, int armoryLevel,
+                        const std::string& title);
+
+} // namespace armory
+} // namespace brim

@@ -51,7 +51,11 @@ public:
         }
         onTap("Button_confirm",
               [this] { networkManager().send2Socket(proto::CSDismantleEquipmentReq{.nEquipID = _id}); });
-        listen<proto::SCDismantleEquipmentResp>([this] { fly(); });
+        listen<proto::SCDismantleEquipmentResp>([this](const proto::SCDismantleEquipmentResp& answer) {
+            // A refusal keeps the question open.
+            if (answer.nOK == 1)
+                fly();
+        });
     }
 
 private:

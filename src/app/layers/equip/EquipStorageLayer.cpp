@@ -54,13 +54,16 @@ public:
                                 act::scaleTo(uiConfig::nextVIPArrowTime, Vec2(1, uiConfig::nextVIPArrowScaleY)))),
                             kPulseTag);
         }
+        // Journeys find a material by its id.
+        Widget& tile = static_cast<Widget&>(*cell.root().childSpan().front());
+        tile.setName(fmt::format("Material_{}", _data));
         const int itemId = _data, quality = stack->quality();
-        cell.setOnTap("Panel_material", bind([itemId, quality] {
-                          if (quality < rules::kQualityCount)
-                              UIMgr().pushView(route::EquipMaterailFuseLayer{itemId});
-                          else
-                              UIMgr().toast(getText("armory_storage_menu10"));
-                      }));
+        tile.setOnClick(bind([itemId, quality] {
+            if (quality < rules::kQualityCount)
+                UIMgr().pushView(route::EquipMaterailFuseLayer{itemId});
+            else
+                UIMgr().toast(getText("armory_storage_menu10"));
+        }));
     }
 };
 
@@ -168,10 +171,10 @@ private:
         std::ranges::sort(event, std::greater());
         list.addData("NORMAL_BANNER", make<BannerCellData>(), 1);
         for (const int itemId : normal)
-            list.addData<MaterialCellData>("ITEM_MATERIAL", itemId);
+            list.addData("ITEM_MATERIAL", make<MaterialCellData>(itemId), kMaterialColumns);
         list.addData("EVENT_BANNER", make<BannerCellData>(), 1);
         for (const int itemId : event)
-            list.addData<MaterialCellData>("ITEM_MATERIAL", itemId);
+            list.addData("ITEM_MATERIAL", make<MaterialCellData>(itemId), kMaterialColumns);
     }
 
     /// By kind, the chips together last; within a kind the higher row and quality first.

@@ -38,6 +38,9 @@ public:
                     proto::CSShoppingReq{.nExcelId = pack.itemId, .nCount = pack.size, .nSpType = pack.nSpType});
         }));
         offer.tile().setCount(pack.size > 0 ? ItemTile::Count(pack.size) : std::nullopt);
+        constexpr int kLastAmountKind = 9;
+        if (item->item_paratype() > kLastAmountKind || item->para_changenum() <= 1)
+            offer.tile().setBadge("");
         row.setShown("Button_use", false);
         row.setShown("Button_buy", true);
         row.setText("Text_price", utils::thousands(pack.price));

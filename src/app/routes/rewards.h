@@ -54,6 +54,19 @@ struct InviteMain {};
 /// The supply dock's delivery.
 struct DailyRewardConfirmLayer {};
 
+/// A claimed reward flies from where it was shown to the middle of the screen, and on to the bag.
+struct GetRewardAnimationLayer {
+    int itemId = 0;
+    int64_t count = 0;
+    /// Where it starts, on the screen.
+    Vec2 start;
+};
+
+/// A screen's help text. Empty shows the sign-in's own.
+struct DailyRewardInfoLayer {
+    std::string text;
+};
+
 } // namespace brim::route
 
 namespace brim {

@@ -40,7 +40,7 @@ endforeach()
 # The screens with the longest texts, also in the languages whose words and scripts try a layout hardest.
 set(LANGUAGE_TOUR de ru cn ja th ar vi)
 set(LANGUAGE_TOUR_JOURNEYS city/harvest building/upgrade building/info fleet/fleet research/research workshop/workshop
-    settings/options items/bag mail/battle mail/reports battle/first_level)
+    settings/options items/bag items/merchant items/wishing items/store mail/battle mail/reports battle/first_level)
 list(APPEND LANGUAGE_TOUR_JOURNEYS task/tasks)
 list(APPEND LANGUAGE_TOUR_JOURNEYS store/store)
 list(APPEND LANGUAGE_TOUR_JOURNEYS armory/forge)

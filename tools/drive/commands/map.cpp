@@ -88,6 +88,20 @@ int basesShowing(const worldMap::mapObjectLayer& objects, worldMap::PooledPart w
     return showing;
 }
 
+/// The throne's offices whose marks stand over drawn bases, in order.
+Json officesMarked(const worldMap::mapObjectLayer& objects) {
+    std::vector<int> offices;
+    for (const auto& [key, drawn] : objects.bases.drawn)
+        if (const Node* mark = static_cast<const worldMap::BaseEntry&>(*drawn).officerIconNode.get();
+            mark && mark->isVisible())
+            offices.push_back(drawn->data.nOfficer);
+    std::ranges::sort(offices);
+    Json marked = Json::array();
+    for (const int office : offices)
+        marked.push(office);
+    return marked;
+}
+
 } // namespace
 
 COMMAND("tap-tile", "X,Y") {
@@ -160,6 +174,7 @@ STATE("map") {
     bases.set("astray", basesAstray(objects));
     bases.set("burning", basesShowing(objects, &worldMap::BaseEntry::fireSprite));
     bases.set("shielded", basesShowing(objects, &worldMap::BaseEntry::protectedSprite));
+    bases.set("offices", officesMarked(objects));
     return Json::object({{"x", centre.x},
                          {"y", centre.y},
                          {"zoom", view.scale},

@@ -28,18 +28,53 @@ protected:
                     ids.push_back(item.nChangeTo);
         return ids;
     }
+
+    /// The unread mails of each type that the last count told, by type.
+    std::map<int, int> unread() const {
+        const auto lists = received<SCEmailNotReadList>();
+        std::map<int, int> counts;
+        if (!lists.empty())
+            for (const EmailNotRead& type : lists.back().emailType)
+                counts[type.type] = type.number;
+        return counts;
+    }
 };
+
+/// The seasoned account's unread mails: two from players, three of the alliance, fifteen battle reports, two events,
+/// two from the studio, 45 system mails, six gathering and four monster reports, and 25 alien sieges.
+const std::map<int, int> kUnreadAtFirst{
+    {EMAIL_TYPE_USR, 2},       {EMAIL_TYPE_UNION, 3},         {EMAIL_TYPE_FIGHT, 15},
+    {EMAIL_TYPE_EVENT, 2},     {EMAIL_TYPE_STUDIO, 2},        {EMAIL_TYPE_SYSTEM, 45},
+    {EMAIL_TYPE_ResReport, 6}, {EMAIL_TYPE_MonsterReport, 4}, {EMAIL_TYPE_AlienInvade, 25}};
+
+std::map<int, int> unreadWith(std::map<int, int> counts, int type, int number) {
+    counts[type] = number;
+    return counts;
+}
 
 TEST_F(MailTest, AMailWithItsAttachmentWaitingStays) {
     // Mail 1 is the welcome, whose attachment waits; mail 2 a thread.
     world->handle(*account, CSDelEmailReq{.vEmails = {{._id = 1}, {._id = 2}}});
     EXPECT_THAT(deleted(), testing::ElementsAre(2u));
     ASSERT_EQ(received<SCDelEmailResp>().size(), 1u);
-    EXPECT_EQ(received<SCEmailNotReadList>().at(0).emailType.size(), 9u);
+    // The thread was unread; the welcome still is.
+    EXPECT_EQ(unread(), unreadWith(kUnreadAtFirst, EMAIL_TYPE_USR, 1));
 
     sent.clear();
     world->handle(*account, CSDelEmailReq{});
     EXPECT_EQ(received<SCDelEmailResp>().at(0).nOK, 1) << "also for no mail";
+}
+
+// Opening a mail reads it once, and reading a whole type reads all its mails.
+TEST_F(MailTest, AnOpenedMailIsNoLongerCountedUnread) {
+    world->handle(*account, CSCheckEmailReq{.nCheckAllType = -1, .vEmails = {{._id = 3}}});
+    EXPECT_EQ(unread(), unreadWith(kUnreadAtFirst, EMAIL_TYPE_USR, 1));
+    sent.clear();
+    world->handle(*account, CSCheckEmailReq{.nCheckAllType = -1, .vEmails = {{._id = 3}}});
+    EXPECT_EQ(unread(), unreadWith(kUnreadAtFirst, EMAIL_TYPE_USR, 1));
+    sent.clear();
+    world->handle(*account, CSCheckEmailReq{.nCheckAllType = EMAIL_TYPE_FIGHT});
+    EXPECT_EQ(unread(), unreadWith(unreadWith(kUnreadAtFirst, EMAIL_TYPE_USR, 1), EMAIL_TYPE_FIGHT, 0));
 }
 
 TEST_F(MailTest, OlderMailsComeTwentyAtATimeUntilNoneIsLeft) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/util/tiles.h"
+#include "devserver/DevServer.h"
 #include "protocol/alliance.h"
 #include "protocol/connection.h"
 #include "protocol/map.h"
@@ -79,15 +81,79 @@ TEST_F(SearchTest, AKindOrLevelOutsideTheSearchIsRefused) {
     }
 }
 
-TEST_F(SearchTest, TheGuideGetsTheNearestPointAndOtherKindsNone) {
-    world->handle(*account, CSNearMapItemReq{.nMapType = RMAP_ITEM_TYPE_Resource});
-    const auto nearest = take<SCNearMapItemResp>();
-    ASSERT_EQ(nearest.size(), 1u);
-    EXPECT_EQ(nearest[0].nMapType, RMAP_ITEM_TYPE_Resource);
-    EXPECT_GT(nearest[0].nPos, 0);
+TEST_F(SearchTest, TheGuideGetsNoAlien) {
     world->handle(*account, CSNearMapItemReq{.nMapType = RMAP_ITEM_TYPE_Monster});
     EXPECT_THAT(take<SCNearMapItemResp>(),
                 testing::ElementsAre(SCNearMapItemResp{.nMapType = RMAP_ITEM_TYPE_Monster, .nPos = -1}));
+}
+
+/// The search on a kingdom that holds only the points that a test puts round the player's base, at 483,520.
+class SearchOnAKnownMapTest : public testing::Test, public Owner {
+protected:
+    SearchOnAKnownMapTest() {
+        server.world().sending.connect(bind([this](const Account&, MessageView message) {
+            sent.push_back(messageFromJson(message.name(), toJson(message)));
+        }));
+        account = &server.world().createAccount("phone");
+        server.runCommand("map-clear");
+    }
+
+    void put(int x, int y, std::string_view json) {
+        server.runCommand(fmt::format("map-put point {},{} {}", x, y, json));
+    }
+
+    ManualClock clock{1'700'000'000s};
+    GlobalVar language;
+    TableStore tables;
+    DevServer server{{.dataDir = files::writableFolder() / "search-known-accounts"}};
+    Account* account = nullptr;
+    std::vector<Message> sent;
+};
+
+// Of the points that one may gather, the guide's is the nearest to the base: not one that somebody gathers or an
+// alliance holds, a super mine or the wormhole, nearer as they are.
+TEST_F(SearchOnAKnownMapTest, TheGuideGetsTheNearestPointThatOneMayGather) {
+    ASSERT_EQ(account->user.stData.stBasic.nBasePos, (Tile{483, 520}.id()));
+    put(485, 521, R"({"nID": 17, "sName": "Cass", "nState": 1})");
+    put(486, 520, R"({"nID": 51})");
+    put(484, 523, R"({"nID": 5, "nGangID": 1102})");
+    put(487, 521, R"({"nID": 41})");
+    put(479, 522, R"({"nID": 9})");
+    put(489, 520, R"({"nID": 17})");
+    sent.clear();
+    server.world().handle(*account, CSNearMapItemReq{.nMapType = RMAP_ITEM_TYPE_Resource});
+    EXPECT_THAT(messagesOf<SCNearMapItemResp>(sent),
+                testing::ElementsAre(SCNearMapItemResp{.nMapType = RMAP_ITEM_TYPE_Resource, .nPos = 4790522}));
+}
+
+// A search for gas up to level 5 finds the nearest free point of level 5, past a nearer one of level 4, one of level
+// 6, a gathered one and one of electricity.
+TEST_F(SearchOnAKnownMapTest, ASearchFindsTheNearestPointOfTheHighestLevelAllowed) {
+    put(484, 521, R"({"nID": 20})");
+    put(485, 522, R"({"nID": 22})");
+    put(486, 523, R"({"nID": 21, "sName": "Brand7", "nState": 1})");
+    put(483, 524, R"({"nID": 13})");
+    put(488, 520, R"({"nID": 21})");
+    put(476, 520, R"({"nID": 21})");
+    sent.clear();
+    server.world().handle(*account, CSSearchResReq{.nResType = GAME_SEARCH_TYPE_GAS, .nMaxLvl = 5});
+    const auto answers = messagesOf<SCSearchResResp>(sent);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].nResType, GAME_SEARCH_TYPE_GAS);
+    EXPECT_EQ(answers[0].nLevel, 5);
+    EXPECT_EQ(answers[0].stRes.nID, 21);
+    EXPECT_EQ(answers[0].stRes.nPos, 4880520);
+}
+
+// With nothing that fits, the answer finds nothing.
+TEST_F(SearchOnAKnownMapTest, NothingThatFitsFindsNothing) {
+    put(484, 521, R"({"nID": 22})");
+    put(479, 522, R"({"nID": 9})");
+    sent.clear();
+    server.world().handle(*account, CSSearchResReq{.nResType = GAME_SEARCH_TYPE_GAS, .nMaxLvl = 5});
+    const auto answers = messagesOf<SCSearchResResp>(sent);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].nResType, GAME_SEARCH_TYPE_NULL);
 }
 
 TEST_F(SearchTest, TheMembersAreThePlayerAndTheBasesOfTheAlliance) {

@@ -91,9 +91,10 @@ TEST(Marches, HeadingsGoClockwiseFromDownAndTheirRoundingEdgeIsTheEighth) {
     for (const Case c : {Case{90, 1}, Case{135, 2}, Case{180, 3}, Case{225, 4}, Case{270, 5}, Case{315, 6}, Case{0, 7},
                          Case{45, 8}, Case{67.5, 8}, Case{67.6, 1}, Case{112.5, 1}, Case{359, 7}})
         EXPECT_EQ(headingIndex(c.degrees), c.index) << c.degrees;
-    EXPECT_EQ(backIndex(1), 5);
-    EXPECT_EQ(backIndex(5), 1);
-    EXPECT_EQ(backIndex(8), 4);
+    // The way back faces the other way: four steps of 45 degrees round.
+    for (const auto& [heading, back] :
+         std::vector<std::pair<int, int>>{{1, 5}, {2, 6}, {3, 7}, {4, 8}, {5, 1}, {6, 2}, {7, 3}, {8, 4}})
+        EXPECT_EQ(backIndex(heading), back) << heading;
 }
 
 TEST(Marches, AFleetFliesInClassRowsThatComeHomeReversedBehindTheLead) {

@@ -17,12 +17,11 @@ TEST(Merchant, AnAmountEqualToThePriceAffordsIt) {
     }
 }
 
+// After a renewal the first refresh is free; then they cost 20, 50, 100 and at most 200 credits.
 TEST(Merchant, TheFirstRefreshOfAPeriodIsFreeAndTheCostStopsRising) {
-    EXPECT_EQ(merchantRefreshCost(0), 0);
-    EXPECT_GT(merchantRefreshCost(1), 0);
-    EXPECT_LE(merchantRefreshCost(1), merchantRefreshCost(2));
-    EXPECT_EQ(merchantRefreshCost(50), merchantRefreshCost(4));
-    EXPECT_EQ(merchantRefreshCost(-3), 0);
+    for (const auto& [refreshes, cost] :
+         std::vector<std::pair<int, int>>{{-3, 0}, {0, 0}, {1, 20}, {2, 50}, {3, 100}, {4, 200}, {5, 200}, {50, 200}})
+        EXPECT_EQ(merchantRefreshCost(refreshes), cost) << refreshes;
 }
 
 } // namespace

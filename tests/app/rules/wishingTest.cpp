@@ -3,20 +3,27 @@
 #include "app/config/tables/TableStore.h"
 #include "app/config/ui/shops.h"
 #include "app/rules/wishing.h"
+#include "protocol/ProtocolConst.h"
 
 namespace brim::rules {
 namespace {
 
-// The question before the first paid wish comes once a day: when the free wishes are gone and no paid one was made.
+// The question before the first paid wish comes once a day: when the free wishes are gone and the paid ones left are
+// still the day's 200 less the air supply's free ones, 5 at its first level and 9 at its tenth.
 TEST(Wishing, OnlyTheFirstPaidWishOfTheDayIsAsked) {
     TableStore tables;
-    constexpr int kLevel = 10;
-    const int paid = wishesADay() - freeWishes(kLevel);
-    ASSERT_GT(freeWishes(kLevel), 0);
-    EXPECT_TRUE(isFirstPaidWish({.nShopingWishNums = paid, .nFreeWishNums = 0}, kLevel));
-    EXPECT_FALSE(isFirstPaidWish({.nShopingWishNums = paid - 1, .nFreeWishNums = 0}, kLevel));
-    EXPECT_FALSE(isFirstPaidWish({.nShopingWishNums = paid, .nFreeWishNums = 1}, kLevel));
+    EXPECT_EQ(wishesADay(), 200);
+    EXPECT_EQ(freeWishes(1), 5);
+    EXPECT_EQ(freeWishes(10), 9);
     EXPECT_EQ(freeWishes(0), 0);
+    struct Case {
+        int paidLeft, freeLeft, level;
+        bool isFirst;
+    };
+    for (const Case c : {Case{191, 0, 10, true}, Case{190, 0, 10, false}, Case{192, 0, 10, false},
+                         Case{191, 1, 10, false}, Case{195, 0, 1, true}, Case{191, 0, 1, false}, Case{200, 0, 0, true}})
+        EXPECT_EQ(isFirstPaidWish({.nShopingWishNums = c.paidLeft, .nFreeWishNums = c.freeLeft}, c.level), c.isFirst)
+            << c.paidLeft << " paid and " << c.freeLeft << " free left at level " << c.level;
 }
 
 TEST(Wishing, ResourcesOpenWithTheCommandCenter) {
@@ -35,9 +42,19 @@ TEST(Wishing, IconsFollowTheMultiplier) {
     }
 }
 
+// A paid wish costs 20 credits for crystal or electricity, 40 for gas and 60 for antimatter, 5 more for each paid wish
+// of the day before it, and never above 500.
 TEST(Wishing, PricesGrowWithEachPaidWishUpToACeiling) {
-    EXPECT_LT(wishPrice(1, 0), wishPrice(1, 1));
-    EXPECT_EQ(wishPrice(1, 10'000), wishPrice(1, 100'000));
+    using namespace ProtocolConst;
+    struct Case {
+        int resource, paid, price;
+    };
+    for (const Case c : {Case{GAME_RESOURCE_TYPE_CRYSTAL, 0, 20}, Case{GAME_RESOURCE_TYPE_ELEC, 0, 20},
+                         Case{GAME_RESOURCE_TYPE_GAS, 0, 40}, Case{GAME_RESOURCE_TYPE_ANTIMASTER, 0, 60},
+                         Case{GAME_RESOURCE_TYPE_CRYSTAL, 3, 35}, Case{GAME_RESOURCE_TYPE_GAS, 1, 45},
+                         Case{GAME_RESOURCE_TYPE_CRYSTAL, 95, 495}, Case{GAME_RESOURCE_TYPE_CRYSTAL, 96, 500},
+                         Case{GAME_RESOURCE_TYPE_ANTIMASTER, 100, 500}, Case{GAME_RESOURCE_TYPE_ELEC, 10'000, 500}})
+        EXPECT_EQ(wishPrice(c.resource, c.paid), c.price) << c.resource << " after " << c.paid;
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "app/util/tiles.h"
 
@@ -84,16 +83,17 @@ void gatherFill(std::vector<FleetRow>& rows, int cap, int mostTypes, std::option
         clear(rows);
 }
 
-int totalCount(const std::vector<FleetRow>& rows) {
-    return std::accumulate(rows.begin(), rows.end(), 0, [](int sum, const FleetRow& row) { return sum + row.count; });
-}
-
-int typesInUse(const std::vector<FleetRow>& rows) {
-    return static_cast<int>(std::ranges::count_if(rows, [](const FleetRow& row) { return row.count > 0; }));
+ChosenShips getTotalCountAndMaxKind(const std::vector<FleetRow>& rows) {
+    ChosenShips chosen;
+    for (const FleetRow& row : rows) {
+        chosen.total += row.count;
+        chosen.kinds += row.count > 0 ? 1 : 0;
+    }
+    return chosen;
 }
 
 int freeCount(const std::vector<FleetRow>& rows, size_t index, int cap) {
-    return std::max(0, cap - (totalCount(rows) - rows[index].count));
+    return std::max(0, cap - (getTotalCountAndMaxKind(rows).total - rows[index].count));
 }
 
 int slowestSpeed(const std::vector<FleetRow>& rows) {
@@ -106,7 +106,7 @@ int slowestSpeed(const std::vector<FleetRow>& rows) {
 
 int heldCount(const std::vector<FleetRow>& rows, size_t index, int cap, int mostTypes, int64_t wanted) {
     const FleetRow& row = rows[index];
-    if (row.count == 0 && typesInUse(rows) >= mostTypes)
+    if (row.count == 0 && getTotalCountAndMaxKind(rows).kinds >= mostTypes)
         return 0;
     const int64_t most = std::min<int64_t>(freeCount(rows, index, cap), row.maxNum);
     return static_cast<int>(std::clamp<int64_t>(wanted, 0, std::max<int64_t>(0, most)));

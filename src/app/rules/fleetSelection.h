@@ -41,9 +41,12 @@ void battleFill(std::vector<FleetRow>& rows, int cap, int mostTypes, bool isAuto
 void gatherFill(std::vector<FleetRow>& rows, int cap, int mostTypes, std::optional<int64_t> resourceLeft,
                 double unitWeight, bool isAuto);
 
-int totalCount(const std::vector<FleetRow>& rows);
-/// The rows with ships chosen.
-int typesInUse(const std::vector<FleetRow>& rows);
+/// The ships chosen over all rows, and how many types they are of.
+struct ChosenShips {
+    int total = 0;
+    int kinds = 0;
+};
+ChosenShips getTotalCountAndMaxKind(const std::vector<FleetRow>& rows);
 /// What the cap leaves for one row, given the others.
 int freeCount(const std::vector<FleetRow>& rows, size_t index, int cap);
 /// The speed of the slowest type chosen; 0 for none.

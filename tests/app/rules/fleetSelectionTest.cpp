@@ -29,10 +29,11 @@ TEST(FleetSelection, TheBattleFillTakesTheHighestTiersFirstUpToTheCap) {
     EXPECT_EQ(rows[0].shipId, 2);
     battleFill(rows, 100, mostShipTypes(DispatchKind::battle), true);
     EXPECT_EQ(counts(rows), (std::vector{50, 50, 0}));
-    EXPECT_EQ(totalCount(rows), 100);
+    EXPECT_EQ(getTotalCountAndMaxKind(rows).total, 100);
+    EXPECT_EQ(getTotalCountAndMaxKind(rows).kinds, 2);
 
     battleFill(rows, 100, mostShipTypes(DispatchKind::battle), false);
-    EXPECT_EQ(totalCount(rows), 0);
+    EXPECT_EQ(getTotalCountAndMaxKind(rows).total, 0);
 }
 
 TEST(FleetSelection, AFightTakesSixTypesAndASeventhStaysEmptyUntilOneIsSetBack) {

@@ -5,7 +5,7 @@
 namespace brim {
 
 /// Mail to the whole alliance. Its first message starts a thread, which the following ones join.
-class MaillAlllLayer final : public ChatBasicLayer {
+class MaillAllLayer final : public ChatBasicLayer {
 public:
     void open(const route::MaillAlllLayer& route) {
         initChatUI("ui/Layer/alliance_mailall");
@@ -22,6 +22,6 @@ public:
         listen(event::MASS_CHAT_ID, [this](int chatId) { _chatID = chatId; });
     }
 };
-REGISTER_VIEW(MaillAlllLayer);
+REGISTER_VIEW_OF(MaillAllLayer, MaillAlllLayer);
 
 } // namespace brim

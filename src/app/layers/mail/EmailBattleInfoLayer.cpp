@@ -19,7 +19,7 @@ namespace brim {
 using namespace ProtocolConst;
 
 /// A battle: its outcome, the resources taken or lost, the burning base, both sides and their bonuses.
-class EmailBattleInfoLayer final : public BasicLayer {
+class EmaillBattleInfoLayer final : public BasicLayer {
 public:
     void open(const route::EmailBattleInfoLayer& route) {
         initFullUI("ui/Layer/mail_battle_rep");
@@ -131,6 +131,6 @@ private:
         }
     }
 };
-REGISTER_VIEW(EmailBattleInfoLayer);
+REGISTER_VIEW_OF(EmaillBattleInfoLayer, EmailBattleInfoLayer);
 
 } // namespace brim

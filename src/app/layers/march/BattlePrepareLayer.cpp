@@ -117,7 +117,7 @@ private:
         }
         rules::sortFleetRows(_rows);
         for (size_t index = 0; index < _rows.size(); ++index)
-            list().addData<ShipCellData>("Panel_ship", index, *this);
+            list().addData<BattlePrepareCellData>("Panel_ship", index, *this);
         list().refresh();
         setShown("List_ships", !_rows.empty());
         setShown("Panel_empty", _rows.empty());
@@ -150,7 +150,7 @@ private:
 
     /// The figures, after every change of a count and on the forecast's answer.
     void refreshPower() {
-        const int total = rules::totalCount(_rows);
+        const int total = rules::getTotalCountAndMaxKind(_rows).total;
         setText("Text_total", thousands(total) + "/" + thousands(_formationLimit));
         if (showsLoad())
             setText("Text_load", thousands(rules::shownLoad(_rows, _unitWeight, _kind, isBase())));
@@ -178,7 +178,7 @@ private:
 
     void march() {
         guideManager().endGuideManager(guideConfig::clickChuZhengEnd);
-        if (rules::totalCount(_rows) <= 0)
+        if (rules::getTotalCountAndMaxKind(_rows).total <= 0)
             return;
         const route::TroopSelection ships = rules::selectionOf(_rows);
         if (_route.callBack) {
@@ -217,10 +217,10 @@ private:
         endGuideThenStep(*this, ends, bind([this] { gudieStep(); }));
     }
 
-    /// One type at home: its picture, tier and class, and how many go.
-    class ShipCellData final : public CellData<size_t> {
+    /// One type at home, a row of the list: its picture, tier and class, and how many go.
+    class BattlePrepareCellData final : public CellData<size_t> {
     public:
-        ShipCellData(size_t index, BattlePrepareLayer& screen) : CellData(index), _screen(screen) {}
+        BattlePrepareCellData(size_t index, BattlePrepareLayer& screen) : CellData(index), _screen(screen) {}
         void refresh(WidgetsOf row) override { _screen.fillRow(row, _data); }
 
     private:

@@ -62,3 +62,6 @@ private:
 /// Makes a class the screen of the route of its name.
 #define REGISTER_VIEW(Name)                                                                                            \
     static const bool kRegistered##Name = ::brim::Registry<::brim::View>::add<Name, ::brim::route::Name>()
+/// Makes a class the screen of a route that is spelt otherwise, as the module that holds the class is.
+#define REGISTER_VIEW_OF(Class, Route)                                                                                 \
+    static const bool kRegistered##Class = ::brim::Registry<::brim::View>::add<Class, ::brim::route::Route>()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,35 @@ struct ViewUnionLayer {
     bool allowJoin = true;
 };
 
+/// An alliance's members. Another alliance's list shows no one online and orders them by power alone.
+struct UnionMemberLayer {
+    int gangID = 0;
+    bool isOtherAlliance = false;
+};
+
+/// Finds players without an alliance and invites them.
+struct SearchPlayerLayer {};
+
+/// An alliance's message board.
+struct UnionBBSLayer {
+    int gangID = 0;
+};
+
+/// How many of a row of the alliance store to stock with alliance points, or to buy with honor up to `stock`.
+struct BuyUnionConfirmLayer {
+    /// A row of alliance_store_Store.
+    int storeRow = 0;
+    bool isHonor = false;
+    std::optional<int> stock;
+};
+
+/// Asks once more before more than one is stocked or bought, and stays until the server has answered.
+struct BuyUnionConfirmAgainView {
+    int storeRow = 0;
+    int count = 1;
+    bool isHonor = false;
+};
+
 /// Sends ships to the ally's base on tile `nPos`, which holds `nCur` of at most `nMax`.
 struct UnionReinforceLayer {
     int nCur = 0;
@@ -53,6 +83,9 @@ struct UnionCDList {};
 } // namespace route
 
 namespace event {
+
+/// The alliance search has closed.
+BRIM_EVENT(EXIT_UNION_LAYER);
 
 BRIM_EVENT(REFRESH_UNION_BASIC_INFO);
 /// The announcement of the player's alliance has changed.

@@ -3,6 +3,12 @@
 
 namespace brim::drive {
 
+OPENABLE(BuyUnionConfirmAgainView);
+OPENABLE(BuyUnionConfirmLayer);
+OPENABLE(SearchPlayerLayer);
+OPENABLE(SearchUnionLayer);
+OPENABLE(UnionBBSLayer);
 OPENABLE(UnionReinforceLayer);
+OPENABLE(ViewUnionLayer);
 
 } // namespace brim::drive

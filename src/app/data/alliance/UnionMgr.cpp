@@ -14,7 +14,9 @@
 #include "platform/base/containers.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/battle.h"
+#include "tables/alliance_store_Store.h"
 #include "tables/alliance_technology_index.h"
+#include "tables/items_Item.h"
 
 namespace brim {
 
@@ -91,6 +93,9 @@ void openMainPageAlone() {
 UnionMgr::UnionMgr() {
     for (const auto& row : table::alliance_technology_index::rows())
         _stTechInfo[row.id()] = {.config = &row, .netdata = {.UnitID = row.id()}};
+    for (const auto& row : table::alliance_store_Store::rows())
+        _itemList.push_back({.row = &row, .item = table::items_Item::find(row.store_item_id())});
+    std::ranges::stable_sort(_itemList, {}, [](const StoreOffer& offer) { return offer.row->store_item_prio(); });
 
     listen<SCCreateGangResp>([this](const auto& answer) { onCreated(answer); });
     listen<SCGetGangInfoResp>([this](const auto& answer) { onDetails(answer); });
@@ -112,6 +117,12 @@ UnionMgr::UnionMgr() {
         if (answer.nOK == 1)
             UIMgr().toast(getText("alien_siege_open_notice"));
     });
+}
+
+const StoreOffer* UnionMgr::findOffer(int storeRow) const {
+    const auto found =
+        std::ranges::find_if(_itemList, [&](const StoreOffer& offer) { return offer.row->id() == storeRow; });
+    return found == _itemList.end() ? nullptr : &*found;
 }
 
 void UnionMgr::onCreated(const SCCreateGangResp& answer) {

@@ -14,7 +14,16 @@ namespace brim {
 
 namespace table {
 class alliance_technology_index;
-}
+class alliance_store_Store;
+class items_Item;
+} // namespace table
+
+/// A row of the alliance store and the item that it sells.
+struct StoreOffer {
+    const table::alliance_store_Store* row = nullptr;
+    /// Null if the item table lacks it.
+    const table::items_Item* item = nullptr;
+};
 
 /// One alliance technology, as the player's alliance has it.
 struct UnionTechnology {
@@ -92,6 +101,13 @@ public:
 
     /// Opens the alliance's main page, or the search without an alliance.
     void getMyUnion() const;
+    /// Asks to join, unless the alliance's conditions turn the player away, which a toast says. An alliance without a
+    /// summary is not asked for. The profile and the search's rows both join through this.
+    bool joinIfAllowed(int gangID) const;
+
+    /// Every row of the alliance store, in its order of display.
+    const std::vector<StoreOffer>& storeCatalogue() const { return _itemList; }
+    const StoreOffer* findOffer(int storeRow) const;
 
     // Requests.
     void loginSuccess() const;
@@ -136,6 +152,7 @@ private:
     std::optional<proto::GangGroupInfo> _ganginfo;
     std::map<int, UnionTechnology> _stTechInfo;
     std::map<int, proto::GangCDListItem> _gangCDLIst;
+    std::vector<StoreOffer> _itemList;
     UnionBuildings _buildings;
     TerritoryMap _territory;
     // The player's own request has been answered, and the change of alliance is yet to come.

@@ -9,6 +9,7 @@
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/routes/ViewOpener.h"
 #include "app/routes/alliance.h"
+#include "app/util/numbers.h"
 #include "platform/base/containers.h"
 #include "tables/alliance_rank_rights_rights.h"
 
@@ -114,6 +115,21 @@ void UnionMgr::checkBattleNotice() const {
 int UnionMgr::getTotalNoticeNum() const {
     const int64_t battles = playerDataMgr().isHaveUnion() ? getBattleNoticeNum() : 0;
     return static_cast<int>(battles + playerinfoMgr().basic().nNeedGangHelp + getUnionFlagBurnNum());
+}
+
+bool UnionMgr::joinIfAllowed(int gangID) const {
+    const Summary* alliance = getUnionBasicData(gangID);
+    if (!alliance)
+        return false;
+    const auto& basic = playerinfoMgr().basic();
+    if (alliance->bTurnOnJoinCond == 1 &&
+        (alliance->nJoinLevel > playerDataMgr().getBuildingLevelByType(buildingType::kCommandCenter) ||
+         alliance->nJoinFP > basic.nFP)) {
+        UIMgr().toast(getText("joinUnionConditionTips", utils::thousands(alliance->nJoinFP), alliance->nJoinLevel));
+        return false;
+    }
+    joinUnion(gangID);
+    return true;
 }
 
 void UnionMgr::getMyUnion() const {

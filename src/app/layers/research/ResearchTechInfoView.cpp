@@ -18,7 +18,7 @@ public:
         const int present = research::levelOf(technology.id());
         initUI("ui/Layer/city_build_tech_info_details");
         closeOnTap("Panel_bg");
-        setText("Text_title", getText("common_name_level", technology.Name(), present));
+        setText("Text_title", getText("research_tech_title", technology.Name(), present));
         setText("Text_description", technology.ThechInfo());
         setImage("Image_icon", fmt::format("{}.png", technology.icon()));
 

@@ -75,8 +75,8 @@ private:
 };
 
 /// Sends a fleet out of the base to the tile: what the fleet screen's callbacks and the card of an alien do with the
-/// ships chosen.
+/// ships chosen. The commander goes with every fleet sent from the map.
 void chuZhengReq(int tileId, const route::TroopSelection& ships, int outType, int difficulty = 0,
-                 bool isBoosted = false, bool withCommander = false);
+                 bool isBoosted = false);
 
 } // namespace brim::worldMap

@@ -86,13 +86,9 @@ const OwnTroop* MapActions::troopAt(int tileId) const {
     return playerinfoMgr().findTroopByPos(tileId);
 }
 
-void chuZhengReq(int tileId, const route::TroopSelection& ships, int outType, int difficulty, bool isBoosted,
-                 bool withCommander) {
-    proto::CSTroopGoOutReq request{.nTargetPos = tileId,
-                                   .nType = outType,
-                                   .nHero = withCommander ? 1 : 0,
-                                   .nYijiTimeType = difficulty,
-                                   .n5Tili = isBoosted ? 1 : 0};
+void chuZhengReq(int tileId, const route::TroopSelection& ships, int outType, int difficulty, bool isBoosted) {
+    proto::CSTroopGoOutReq request{
+        .nTargetPos = tileId, .nType = outType, .nHero = 1, .nYijiTimeType = difficulty, .n5Tili = isBoosted ? 1 : 0};
     for (const auto& [type, count] : ships)
         request.stFM.vTroop.push_back({.nExlID = type, .nCount = count});
     networkManager().send2Socket(request);
@@ -113,9 +109,8 @@ void MapActions::dispatch(int tileId, DispatchKind kind, int outType, int diffic
             tile.resCount = hit->detail->nResLeft;
     }
     UIMgr().pushView(route::BattlePrepareLayer{
-        .callBack = bind([outType, difficulty, kind](std::optional<int> pos, const route::TroopSelection& ships,
-                                                     bool withCommander) {
-            chuZhengReq(pos.value_or(0), ships, outType, difficulty, false, withCommander);
+        .callBack = bind([outType, difficulty, kind](std::optional<int> pos, const route::TroopSelection& ships, bool) {
+            chuZhengReq(pos.value_or(0), ships, outType, difficulty);
             // The guide's own attack is answered by its script.
             const bool fights = kind == DispatchKind::battle || kind == DispatchKind::other;
             if (fights && guideManager().isUndergoindGuide(guideViewConst::MapGuide))

@@ -117,7 +117,7 @@ void gb_count::fadein() {
 }
 
 void gb_count::show() {
-    _numCountSp->setString("x" + std::to_string(static_cast<int>(std::ceil(_curNum - 1e-9))));
+    _numCountSp->setString(std::to_string(static_cast<int>(std::ceil(_curNum - 1e-9))));
 }
 
 void gb_count::setNum(int number, bool drain) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/battle/battleUtil.h"
+#include "platform/text/Label.h"
 
 #include "tests/support/SceneTest.h"
 
@@ -83,20 +84,23 @@ TEST_F(StackBarsTest, ALossDrainsInFortyFiveFramesAndAHitDuringItDrainsBeside) {
     EXPECT_FALSE(holder.isVisible());
 }
 
-// A count falls over 45 frames, each figure rounded up, and a fade-in cut short by its end leaves it opaque.
+// A count falls over 45 frames, each figure rounded up and shown alone, and a fade-in cut short by its end leaves it
+// opaque.
 TEST_F(StackBarsTest, ACountFallsOverFortyFiveFramesRoundedUp) {
     auto& count = scene().add<gb_count>(55, false);
+    const auto& label = dynamic_cast<const Label&>(*count.children().front());
+    EXPECT_EQ(label.string(), "55");
     count.fadein();
     count.setNum(40, true);
-    std::vector<double> shown;
+    std::vector<std::string> shown;
     for (int frame = 0; frame < 45; ++frame) {
         advanceFrames(1);
-        shown.push_back(std::ceil(count.shownNumber() - 1e-9));
+        shown.push_back(label.string());
     }
-    EXPECT_EQ(shown.front(), 55);
-    EXPECT_EQ(shown[2], 54);
-    EXPECT_EQ(shown.back(), 40);
-    EXPECT_TRUE(std::ranges::is_sorted(shown, std::greater{}));
+    EXPECT_EQ(shown.front(), "55");
+    EXPECT_EQ(shown[2], "54");
+    EXPECT_EQ(shown.back(), "40");
+    EXPECT_TRUE(std::ranges::is_sorted(shown, std::greater{}, [](const std::string& text) { return std::stoi(text); }));
     EXPECT_EQ(count.opacity(), kOpaque);
 }
 

@@ -20,8 +20,8 @@ int savedSearchLevel(const std::map<int, int>& saved, int kind) {
     return found == saved.end() ? 1 : std::max(1, found->second);
 }
 
-int searchSliderPercent(int level, int cap) {
-    return std::clamp(level * 100 / std::max(1, cap), 0, 100);
+double searchSliderPercent(int level, int cap) {
+    return std::clamp(level * 100.0 / std::max(1, cap), 0.0, 100.0);
 }
 
 int searchLevelAt(int percent, int cap) {

@@ -24,8 +24,9 @@ int savedSearchKind(std::optional<int> saved);
 /// The level that was chosen last for a kind; 1 before any.
 int savedSearchLevel(const std::map<int, int>& saved, int kind);
 
-/// Where the slider stands for a level. A saved level above the cap puts it at the end.
-int searchSliderPercent(int level, int cap);
+/// Where the slider stands for a level, in per cent as it is (37.5 for 3 of 8). A saved level above the cap puts it at
+/// the end.
+double searchSliderPercent(int level, int cap);
 /// The level at a place of the slider: never below 1.
 int searchLevelAt(int percent, int cap);
 /// One up while below the cap, one down while above 1. A level above the cap only comes down.

@@ -36,7 +36,9 @@ TEST(Search, TheSliderNeverGivesLevelZero) {
     for (const auto& [percent, cap, level] : cases)
         EXPECT_EQ(searchLevelAt(percent, cap), level) << percent << "% of " << cap;
     EXPECT_EQ(searchSliderPercent(4, 8), 50);
-    EXPECT_EQ(searchSliderPercent(1, 3), 33);
+    // As it is, never cut to a whole per cent.
+    EXPECT_EQ(searchSliderPercent(3, 8), 37.5);
+    EXPECT_DOUBLE_EQ(searchSliderPercent(1, 3), 100.0 / 3);
     EXPECT_EQ(searchSliderPercent(12, 8), 100); // a saved level above the cap
 }
 

@@ -97,7 +97,7 @@ private:
     /// A saved level above the cap stays until the player lowers it.
     void refresh() {
         setText("Text_max", "/" + std::to_string(_cap));
-        get<Slider>("Slider_level").setValue(rules::searchSliderPercent(_level, _cap));
+        get<Slider>("Slider_level").setPercent(rules::searchSliderPercent(_level, _cap));
         get<EditBox>("TextField_level").setString(std::to_string(_level));
         LocalSaveData& settings = gLocalSaveData();
         settings.curSearch[_kind] = _level;

@@ -170,6 +170,66 @@ COMMAND("expect-apart", "PATH PATH") {
     });
 }
 
+COMMAND("expect-edges", "PATH in PATH LEFT TOP RIGHT BOTTOM") {
+    const std::string path = args.word();
+    if (!args.take("in"))
+        failWith("expect-edges PATH in PATH LEFT TOP RIGHT BOTTOM");
+    const std::string outer = args.word();
+    // Each edge measured in from the same edge of the outer node; a `*` is any figure.
+    std::array<std::optional<double>, 4> wanted;
+    for (auto& edge : wanted)
+        if (const std::string word = args.word(); word != "*")
+            edge = std::stod(word);
+    expectOfNode(journey, path, [&](const Node& node) -> std::string {
+        if (findShown(outer).empty())
+            return explainAbsence(outer);
+        const Rect box = node.worldBox(), around = journey.node(outer).worldBox();
+        const std::array edges{box.x - around.x, around.top() - box.top(), around.right() - box.right(),
+                               box.y - around.y};
+        bool isMet = true;
+        for (size_t i = 0; i < wanted.size(); ++i)
+            isMet = isMet && (!wanted[i] || std::abs(*wanted[i] - edges[i]) <= 0.5);
+        return unless(isMet, "stands {:.1f} {:.1f} {:.1f} {:.1f} in from the edges of {}", edges[0], edges[1], edges[2],
+                      edges[3], outer);
+    });
+}
+
+COMMAND("expect-between", "PATH PATH DISTANCE") {
+    const std::string upper = args.word(), lower = args.word();
+    const double distance = args.number();
+    expectOfNode(journey, upper, [&](const Node& node) -> std::string {
+        if (findShown(lower).empty())
+            return explainAbsence(lower);
+        const double room = node.worldBox().y - journey.node(lower).worldBox().top();
+        return unless(std::abs(room - distance) <= 0.5, "stands {:.1f} above {}", room, lower);
+    });
+}
+
+COMMAND("expect-abutting", "PATH") {
+    const std::string path = args.word();
+    journey.expect([&]() -> std::string {
+        std::vector<Rect> boxes;
+        for (const Node* node : findShown(path))
+            boxes.push_back(node->worldBox());
+        if (boxes.size() < 2)
+            return fmt::format("{} is shown {} times, fewer than two", path, boxes.size());
+        // In reading order: lines from the top, and along each from the left. Corners fall on whole points.
+        constexpr double kSlack = 1;
+        std::ranges::sort(boxes, [](const Rect& a, const Rect& b) {
+            return std::abs(a.top() - b.top()) > kSlack ? a.top() > b.top() : a.x < b.x;
+        });
+        for (size_t i = 1; i < boxes.size(); ++i) {
+            const Rect &before = boxes[i - 1], &box = boxes[i];
+            const bool isSameLine = std::abs(before.top() - box.top()) <= kSlack;
+            const double gap = isSameLine ? box.x - before.right() : before.y - box.top();
+            if (std::abs(gap) > kSlack)
+                return fmt::format("{} {} and {} stand {:.1f} apart {}", path, i, i + 1, gap,
+                                   isSameLine ? "across" : "down");
+        }
+        return "";
+    });
+}
+
 COMMAND("expect-count", "PATH COUNT") {
     const std::string path = args.word();
     const Json count = args.value();

@@ -34,7 +34,7 @@ def frame(name, material):
     """A ring that lies over the portrait, hiding the corners of its square in the colour of the list behind."""
     s = Scene()
     outline = ngon(0, 0, 48, 8)
-    square = [(-44, -44), (44, -44), (44, 44), (-44, 44)]
+    square = [(-49, -49), (49, -49), (49, 49), (-49, 49)]
     mat = " ".join("M" + " L".join(f"{x:.1f},{y:.1f}" for x, y in ring) + " Z" for ring in (square, outline))
     s.add(f'<path d="{mat}" fill="{LIST}" fill-rule="evenodd"/>')
     o.tube(s, outline + outline[:1], material, 6)

@@ -44,6 +44,7 @@ set(LANGUAGE_TOUR_JOURNEYS city/harvest building/upgrade building/info fleet/fle
 list(APPEND LANGUAGE_TOUR_JOURNEYS task/tasks)
 list(APPEND LANGUAGE_TOUR_JOURNEYS store/store)
 list(APPEND LANGUAGE_TOUR_JOURNEYS armory/forge)
+list(APPEND LANGUAGE_TOUR_JOURNEYS alliance/search alliance/board)
 foreach(language IN LISTS LANGUAGE_TOUR)
     foreach(journey IN LISTS LANGUAGE_TOUR_JOURNEYS)
         set(name languages/${language}/${journey})

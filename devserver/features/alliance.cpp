@@ -457,7 +457,7 @@ constexpr const char* kPosts[] = {
     "Who is online for the alien siege tonight?",
     "Please donate to the economy technology before the reset.",
     "Looking for a strong alliance, we are 12 active players from the south sector.",
-    "<img=glyph_star.png> Congratulations to our new Commodore!",
+    "<img=battle_result_star.png> Congratulations to our new Commodore!",
     "Shield up before you log off, raiders were seen near the throne.",
     "Good morning, commanders. Crystal field at X:512 Y:498 is free.",
     "<color=125,240,138,255>Welcome to all new members!</color>",

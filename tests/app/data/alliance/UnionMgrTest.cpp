@@ -9,7 +9,9 @@
 #include "app/routes/chat.h"
 #include "app/routes/city.h"
 #include "app/routes/territory.h"
+#include "app/util/numbers.h"
 #include "protocol/ProtocolConst.h"
+#include "tables/alliance_store_Store.h"
 #include "tests/app/support/PlayerRun.h"
 
 namespace brim {
@@ -302,6 +304,42 @@ TEST_F(UnionMgrTest, AnAllianceIdBelowOneIsNone) {
     unionMgr().getMyUnion();
     EXPECT_EQ(ui.all<route::SearchUnionLayer>().size(), 1u);
     EXPECT_TRUE(ui.all<route::UnionLayer>().empty());
+}
+
+TEST_F(UnionMgrTest, JoiningGoesByTheConditionsWhileTheyAreOn) {
+    playerinfoMgr().basic().nFP = 1000;
+    // The command centre is at level 1.
+    struct Case {
+        int8_t isOn;
+        int16_t level;
+        int power;
+        bool sends;
+    };
+    for (const auto& [isOn, level, power, sends] :
+         {Case{0, 30, 9'000'000, true}, Case{1, 1, 1000, true}, Case{1, 1, 1001, false}, Case{1, 2, 0, false}}) {
+        net.forgetSent();
+        const size_t toastsBefore = toasts().size();
+        net.receive(SCGAlianInfoResp{
+            {{{._id = 9, .nMemMax = 30, .nJoinLevel = level, .nJoinFP = power, .bTurnOnJoinCond = isOn}}}});
+        EXPECT_EQ(unionMgr().joinIfAllowed(9), sends);
+        EXPECT_EQ(net.sent<CSJoinGangReq>().size(), sends ? 1u : 0u) << level << " " << power;
+        if (!sends) {
+            EXPECT_EQ(toasts().at(toastsBefore), getText("joinUnionConditionTips", utils::thousands(power), level));
+        }
+    }
+    net.forgetSent();
+    EXPECT_FALSE(unionMgr().joinIfAllowed(404));
+    EXPECT_TRUE(net.sent<CSJoinGangReq>().empty()) << "an alliance without a summary";
+}
+
+TEST_F(UnionMgrTest, TheStoreListsItsRowsInTheirOrder) {
+    std::vector<int> rows;
+    for (const StoreOffer& offer : unionMgr().storeCatalogue())
+        rows.push_back(offer.row->id());
+    ASSERT_GE(rows.size(), 8u);
+    EXPECT_EQ(std::vector(rows.begin(), rows.begin() + 8), (std::vector{1, 2, 3, 4, 21, 5, 22, 6}));
+    EXPECT_TRUE(unionMgr().findOffer(21)->item);
+    EXPECT_FALSE(unionMgr().findOffer(99));
 }
 
 TEST_F(UnionMgrTest, AnOverfullBaseTakesNoReinforcements) {

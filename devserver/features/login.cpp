@@ -22,6 +22,9 @@ void takeNotice(Player& player, const CSNotifySometing& notice) {
     if (notice.nOper == NotifySometing_FlushAllItem)
         for (itemData& stack : player.user().stItem.vItems)
             stack.bNew = 0;
+    if (notice.nOper == NotifySometing_FlushBenefit)
+        for (BeneSheet& sheet : player.data().stLInfo.stBenefit.vSheet)
+            sheet.bNew = 0;
 }
 
 // Push notifications: every type is on until the player says otherwise.

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <string>
+
 #include "framework/EventMgr.h"
 
 namespace brim::route {
 
 /// The benefit centre.
 struct MainBenefit {};
+
+/// A help text under a title. An empty title leaves the layout's own.
+struct BenefitInfo {
+    std::string text;
+    std::string title;
+};
 
 /// The events that run and those to come.
 struct ActivityCenterLayer {};

@@ -4,6 +4,7 @@
 #include "app/data/item/ItemMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/routes/SharedFields.h"
+#include "app/routes/benefit.h"
 #include "app/routes/item.h"
 #include "app/routes/map.h"
 #include "app/routes/store.h"
@@ -41,8 +42,10 @@ public:
         initUI("ui/Layer/worldmap_immigrant_condition");
         _cost = route.cost;
         closeOnTap("Panel_bg");
-        onTap("Button_info",
-              [] { UIMgr().showMessageBox(MessageBoxInfo{.content = getText("worldmap_immigrant_info")}, [] {}); });
+        onTap("Button_info", [] {
+            UIMgr().pushView(route::BenefitInfo{.text = getText("worldmap_immigrant_info"),
+                                                .title = getText("worldmap_immigrant_info_title")});
+        });
         onTap("Button_immigrant", [this] { immigrate(); });
         listen(event::CHECK_BAG_INFO, [this] { refresh(); });
         refresh();

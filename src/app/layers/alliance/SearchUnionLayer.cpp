@@ -26,21 +26,25 @@ constexpr Seconds kOpening = 0.3s;
 
 } // namespace
 
-/// One alliance of the search. Its buttons find the alliance's summary by the id, and do nothing without one.
+/// One alliance of the search. Its buttons find the alliance's summary by the id, and do nothing without one. They
+/// live as long as the screen.
 class UnionCellData final : public CellData<AllianceFigures> {
 public:
-    using CellData::CellData;
+    UnionCellData(AllianceFigures alliance, const Owner& screen) : CellData(std::move(alliance)), _screen(screen) {}
 
     void refresh(WidgetsOf row) override {
         showAllianceFigures(row, _data, "img_icon", "Image_flag");
         row.setShown("Button_join", !playerDataMgr().isHaveUnion());
         const int id = _data.id;
-        row.setOnTap("Button_join", bind([id] { unionMgr().joinIfAllowed(id); }));
-        dynamic_cast<Widget&>(row.root()).setOnClick(bind([id] {
+        row.setOnTap("Button_join", _screen.bind([id] { unionMgr().joinIfAllowed(id); }));
+        dynamic_cast<Widget&>(row.root()).setOnClick(_screen.bind([id] {
             if (unionMgr().getUnionBasicData(id))
                 UIMgr().pushView(route::ViewUnionLayer{.gangID = id, .allowJoin = true});
         }));
     }
+
+private:
+    const Owner& _screen;
 };
 
 /// Finds, joins and founds alliances. A member comes here only to look at the others.
@@ -110,7 +114,7 @@ private:
         }
         for (const AllianceFigures& record : records)
             if (_unionMap.insert(record.id).second)
-                list.addData<UnionCellData>("Panel_alliance", record);
+                list.addData<UnionCellData>("Panel_alliance", record, *this);
         list.refresh();
         setShown("Text_empty", list.cells().empty());
         placeThumb();

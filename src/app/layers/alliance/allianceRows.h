@@ -22,6 +22,8 @@ struct AllianceFigures {
     int badge = 0;
     std::string language;
     std::string country;
+    /// The lines as shown, made once so that a row that comes into view only copies them.
+    std::string nameLine, leaderLine, membersLine, powerLine, languageLine;
 
     static AllianceFigures of(const UnionMgr::Summary& summary);
     /// Without a language it reads as English, and without a flag it flies the unknown one.

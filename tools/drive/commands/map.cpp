@@ -2,6 +2,7 @@
 #include "app/modules/map/Drawers.h"
 #include "app/modules/map/MapBackdrop.h"
 #include "app/modules/map/MapBattle.h"
+#include "app/modules/map/TerritoryLayer.h"
 #include "app/modules/map/TroopList.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/routes/SharedFields.h"
@@ -159,7 +160,12 @@ STATE("map") {
     // The own-troop list's rows in the order shown: the troop, how far below the first row each stands, and where its
     // left edge is on the screen.
     Json troops = Json::array();
+    // The tiles of each alliance's territory, by the alliance's id.
+    std::map<int, int> territory;
     map.forEachComponent([&](MapComponent& component) {
+        if (auto* layer = dynamic_cast<worldMap::TerritoryLayer*>(&component))
+            for (const auto& [tile, alliance] : layer->owners())
+                ++territory[alliance];
         if (auto* backdrop = dynamic_cast<worldMap::MapBackdrop*>(&component))
             border = static_cast<int>(backdrop->borderPieceCount());
         if (auto* list = dynamic_cast<worldMap::TroopList*>(&component)) {
@@ -187,7 +193,13 @@ STATE("map") {
                          {"monsters", kindState(objects.monsters)},
                          {"lines", kindState(objects.lines)},
                          {"others", kindState(objects.others)},
-                         {"battle", battleState(objects)}});
+                         {"battle", battleState(objects)},
+                         {"territory", [&] {
+                              Json tiles = Json::object();
+                              for (const auto& [alliance, count] : territory)
+                                  tiles.set(std::to_string(alliance), count);
+                              return tiles;
+                          }()}});
 }
 
 /// The map of kingdoms: the cells that exist, each kingdom's id with its row and column, and the kingdom on view.

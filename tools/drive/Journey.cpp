@@ -82,6 +82,8 @@ Journey::Journey(JourneyOptions options) : _options(std::move(options)) {
     if (!isOutside)
         _machine->server.emplace(_machine->folder.path / "server", requests);
     settings.usePortals(isOutside ? _options.portals : std::vector{server().portalEntry()});
+    // The city's pop-ups of the day come only to journeys that ask for them (`setting dailyPopUps=1`).
+    settings.dailyPopUps = false;
     if (!isOutside)
         settings.patchPublicKey = server().patches().publicKey();
     if (isLanguageFixed())

@@ -52,6 +52,8 @@ void BuildSettings::assign(std::string_view assignment) {
         debugLevel = numberUpTo(2, name, value);
     else if (name == "CheckMainlandMask")
         CheckMainlandMask = numberUpTo(1, name, value);
+    else if (name == "dailyPopUps")
+        dailyPopUps = numberUpTo(1, name, value);
     else if (const auto* field = kTextFields.find(name))
         this->** field = value;
     else

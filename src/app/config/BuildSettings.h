@@ -19,6 +19,9 @@ struct BuildSettings {
     /// 0 release, 1 less, 2 verbose. Above 0 the game starts at the developer login and shows server errors raw.
     int debugLevel = 0;
     bool CheckMainlandMask = false;
+    /// Whether entering the city offers the day's pop-ups (the VIP notice, the sign-in, a pack). Journeys that are not
+    /// about them turn them off, so that a restart finds the city bare.
+    bool dailyPopUps = true;
 
     /// The portal entries of each server type, tried in turn. An entry is "host[:port][/path]".
     std::array<std::vector<std::string>, 3> GateServerList{{{kLoopbackPortal}, {kLoopbackPortal}, {kLoopbackPortal}}};

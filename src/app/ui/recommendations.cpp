@@ -35,7 +35,7 @@ void pushRecommedView() {
     if (std::exchange(shared().isInBattle, false))
         return;
     const int level = buildingMgr().getBuildingMaxLevelPos(buildingType::kCommandCenter);
-    if (level < kLeastLevel || !guideManager().GuideOver())
+    if (level < kLeastLevel || !guideManager().GuideOver() || !globalVar().dailyPopUps)
         return;
 
     LocalSaveData& saved = gLocalSaveData();

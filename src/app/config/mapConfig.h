@@ -16,11 +16,14 @@ inline constexpr Seconds scaleMapTime = 0.2s;
 inline constexpr double scrollSpeed = 12;
 inline constexpr Seconds scrollSpeedTime = 0.6s;
 
-// The margins that keep a menu, and the arrow to the own base, clear of the bars.
+// The margins that keep a menu clear of the bars.
 inline constexpr double screen_moveCity_Bottom_diff = 220;
 inline constexpr double screen_moveCity_top_diff = 160;
-inline constexpr double screen_arrow_Bottom_diff = 130;
-inline constexpr double screen_arrow_top_diff = 60;
+// The margins of the box in which the own base counts as in view and the arrow to it hides. The box reaches into the
+// bars at 640 by 1136 and at 640 by 960 alike, which takes a top margin below nothing: the arrow home's vector is
+// raised by a quarter of the screen.
+inline constexpr double screen_arrow_Bottom_diff = 89;
+inline constexpr double screen_arrow_top_diff = -33;
 
 // The glow along the map's border.
 inline constexpr double tileBordOffsetX = 64;

@@ -32,6 +32,9 @@ constexpr double kArrowInset = 56;
 constexpr std::array kTopGroup{"Panel_top", "Panel_coordinate", "Panel_progress", "Panel_offers",
                                "Panel_checkotherstar"};
 constexpr std::array kBottomGroup{"Panel_bottom", "Panel_sides", "Panel_inviteLane"};
+/// The bars above and below the view, between which the arrow stands.
+constexpr const char* kTopBar = "Panel_coordinate";
+constexpr const char* kBottomBar = "Panel_bottom";
 /// The columns down the screen's sides, which the arrow passes rather than covers.
 constexpr std::array kSideColumns{"Panel_progress", "Panel_offers", "Panel_sides", "Panel_inviteLane"};
 
@@ -187,7 +190,8 @@ void MapHud::changeTips(Vec2 d) {
     const double reach = isOnSide ? std::abs(screen.width / 2 / n.x) : std::abs(_winHeight / 2 / n.y);
     aim(-angle);
     _arrow.setPosition(screen.center() + n * (reach - kArrowInset));
-    if (keepClearOfColumns(isOnSide)) {
+    const bool isBetweenBars = keepBetweenBars();
+    if (keepClearOfColumns(isOnSide) || isBetweenBars) {
         // Moved along its edge, it points at the base from where it stands.
         const Vec2 toBase = screen.center() + d - _arrow.position();
         aim(-degrees(std::atan2(toBase.y, toBase.x)));
@@ -198,6 +202,21 @@ void MapHud::aim(double rotation) {
     _arrow.setRotation(rotation);
     // The distance stays upright whichever way the arrow points.
     _distance.setRotation(std::abs(rotation) > 90 ? 180 : 0);
+}
+
+bool MapHud::keepBetweenBars() {
+    constexpr double kGap = 8;
+    const Rect box = _arrow.get("Button_home").worldBox().united(_distance.parent()->worldBox());
+    double shift = 0;
+    if (const Node* top = map.hud.find<Node>(kTopBar); top && top->isShown() && box.top() > top->worldBox().y - kGap)
+        shift = top->worldBox().y - kGap - box.top();
+    if (const Node* bottom = map.hud.find<Node>(kBottomBar);
+        bottom && bottom->isShown() && box.y + shift < bottom->worldBox().top() + kGap)
+        shift = bottom->worldBox().top() + kGap - box.y;
+    if (shift == 0)
+        return false;
+    _arrow.setPosition(_arrow.position() + Vec2(0, shift));
+    return true;
 }
 
 bool MapHud::keepClearOfColumns(bool isOnSide) {

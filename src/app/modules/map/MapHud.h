@@ -45,6 +45,7 @@ private:
     void changeTips(Vec2 homeVector);
     void aim(double rotation);
     /// Moves the arrow along its edge past the columns at the screen's sides; true when it moved.
+    bool keepBetweenBars();
     bool keepClearOfColumns(bool isOnSide);
     void changeText(int tiles);
 

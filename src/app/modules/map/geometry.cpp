@@ -43,6 +43,13 @@ Vec2 centredOn(Tile tile, Size screen, double scale) {
     return screen.center() - tileCentre(tile) * scale;
 }
 
+Vec2 homeVector(const View& view, Vec2 homeOrigin) {
+    const double s = view.scale;
+    const Vec2 half(view.screen.width / 2 / s, view.screen.height / 2 / s);
+    const Vec2 tile(kTileWidth * s, kTileHeight * s);
+    return (homeOrigin - view.origin() + Vec2(half.x / 2 - tile.x / 2, half.y / 2 - 3 * tile.y / 2)) * s;
+}
+
 Limits positionLimits() {
     return {.left = -(kTileWidth * 999) + uiConfig::tileMapOffsetRight,
             .right = kTileWidth + uiConfig::tileMapOffsetLeft,

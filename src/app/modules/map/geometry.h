@@ -64,6 +64,11 @@ struct View {
 /// Puts the diamond of a tile at the middle of the screen.
 Vec2 centredOn(Tile tile, Size screen, double scale = 1);
 
+/// The vector by which the arrow home is placed, in screen points from the middle: the own base's place on the screen,
+/// given the view origin that centres it, raised by a quarter screen less the tile's own height and a half, so that a
+/// base whose footing lies just under a bar still counts as in view.
+Vec2 homeVector(const View& view, Vec2 homeOrigin);
+
 /// The bounds of the map's screen position, which do not change with the zoom.
 struct Limits {
     double left = 0;

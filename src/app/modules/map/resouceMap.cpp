@@ -192,7 +192,7 @@ void resouceMap::updateMap() {
     const View now = view();
     const Tile corner = now.cornerTile();
     if (changeTips)
-        changeTips(now.toScreen(tileCentre(ownBaseTile())) - now.screen.center());
+        changeTips(homeVector(now, _mapPosition));
 
     // The coordinates follow the tile under the middle of the screen, whenever it changes.
     if (const Tile shown = shownCoordinates(now); shown != _shownCoordinates) {

@@ -103,5 +103,21 @@ TEST(WorldMapGeometry, TheBorderShowsOnTheEdgesThatTheViewComesNear) {
     EXPECT_LT(onTop, static_cast<long>(corner.size()));
 }
 
+TEST(WorldMapGeometry, TheArrowHomeIsRaisedByAQuarterScreenLessATileAndAHalf) {
+    const Tile home{480, 520};
+    for (const double scale : {1.0, 0.5}) {
+        const View centred{centredOn(home, kPhone, scale), scale, kPhone};
+        const Vec2 homeOrigin = centred.origin();
+        const Vec2 lift(kPhone.width / 4 - 128 * scale * scale, kPhone.height / 4 - 192 * scale * scale);
+        EXPECT_NEAR(homeVector(centred, homeOrigin).x, lift.x, 1e-9);
+        EXPECT_NEAR(homeVector(centred, homeOrigin).y, lift.y, 1e-9);
+        // Moved away, the vector follows the base's place on the screen.
+        const View moved{centred.position + Vec2(-300, 500), scale, kPhone};
+        const Vec2 onScreen = moved.toScreen(tileCentre(home)) - kPhone.center();
+        EXPECT_NEAR(homeVector(moved, homeOrigin).x, onScreen.x + lift.x, 1e-9);
+        EXPECT_NEAR(homeVector(moved, homeOrigin).y, onScreen.y + lift.y, 1e-9);
+    }
+}
+
 } // namespace
 } // namespace brim::worldMap

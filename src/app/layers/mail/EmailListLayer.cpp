@@ -46,7 +46,8 @@ public:
     MailCommonCellData(int mailId, int emailType, MailRowWiring& wiring)
         : CellData(mailId), emailType(emailType), _wiring(wiring) {}
 
-    const Mail* mail() const { return emailMgr().find(_data); }
+    /// The mail that the row shows, while the store holds it.
+    const Mail* getMailData() const { return emailMgr().find(_data); }
 
     void select(bool flag) { isSelected = flag; }
     void doSpreadCheckBox(bool flag) { _checkFlag = flag; }
@@ -54,13 +55,13 @@ public:
 
     /// The detail screen of the mail's kind, if it has one.
     std::optional<AnyRoute> getDetailViewData() const {
-        const Mail* held = mail();
+        const Mail* held = getMailData();
         return held ? mailRows::detailRoute(*held) : std::nullopt;
     }
 
 protected:
     void refresh(WidgetsOf row) override {
-        const Mail* held = mail();
+        const Mail* held = getMailData();
         if (!held)
             return;
         _wiring.wire(row.root());
@@ -129,7 +130,7 @@ public:
     void open() {
         if (_checkFlag)
             return;
-        const Mail* held = mail();
+        const Mail* held = getMailData();
         if (!held)
             return;
         if (!held->bRead)
@@ -231,10 +232,11 @@ private:
     /// Newest first. A row whose mail the store no longer holds goes.
     void sortRows() {
         auto& cells = list().cells();
-        std::erase_if(
-            cells, [](const Ref<BaseCellData>& cell) { return !static_cast<const MailCommonCellData&>(*cell).mail(); });
+        std::erase_if(cells, [](const Ref<BaseCellData>& cell) {
+            return !static_cast<const MailCommonCellData&>(*cell).getMailData();
+        });
         std::ranges::stable_sort(cells, std::greater(), [](const Ref<BaseCellData>& cell) {
-            const Mail* mail = static_cast<const MailCommonCellData&>(*cell).mail();
+            const Mail* mail = static_cast<const MailCommonCellData&>(*cell).getMailData();
             return std::pair(mail->nCreateTime, mail->_id);
         });
         list().refresh();
@@ -269,7 +271,7 @@ private:
         for (MailCommonCellData* row : rows()) {
             if (!row->selected())
                 continue;
-            const Mail* mail = row->mail();
+            const Mail* mail = row->getMailData();
             if (mail && mail->hasUnclaimedAttachment())
                 isRefused = true;
             else if (mail)

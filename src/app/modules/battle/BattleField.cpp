@@ -55,7 +55,7 @@ Vec2 BattleField::placeOf(const baseShip& actor) const {
     return (actor.isEnemy() ? enemyShipPath(actor.slot(), _screen) : ownShipPath(actor.slot(), _screen)).place;
 }
 
-Vec2 BattleField::aimOf(const baseShip& actor) const {
+Vec2 BattleField::getHurtPos(const baseShip& actor) const {
     if (actor.kind != baseShip::Kind::part)
         return onScreen(placeOf(actor));
     const Vec2 jitter(_looks.between(hurtRandomPartX.low, hurtRandomPartX.high),
@@ -274,10 +274,7 @@ void BattleField::onBossEnter(const baseShip& actor, Seconds flight, Seconds gro
 
 void BattleField::onAttack(const baseShip& actor, const baseSkillData* skill) {
     Stack& stack = stackOf(actor);
-    if (stack.select) {
-        stack.select->setVisible(true);
-        stack.select->play("atk_hint");
-    }
+    showSelect(stack, true);
     if (!skill)
         return;
     playAnimAndDir(_layers.effectFrontGround, skill->_skillEffect, stack.node->worldPosition(), false);
@@ -292,14 +289,17 @@ void BattleField::onAttackEnded(const baseShip& actor) {
 }
 
 void BattleField::onTurnEnd(const baseShip& actor) {
-    hideSelect(stackOf(actor));
+    showSelect(stackOf(actor), false);
 }
 
-void BattleField::hideSelect(Stack& stack) {
+void BattleField::showSelect(Stack& stack, bool shown) {
     if (!stack.select)
         return;
-    stack.select->setVisible(false);
-    stack.select->stop();
+    stack.select->setVisible(shown);
+    if (shown)
+        stack.select->play("atk_hint");
+    else
+        stack.select->stop();
 }
 
 void BattleField::onAttackSound(const baseShip&, const baseSkillData& skill) {
@@ -324,8 +324,12 @@ void BattleField::onShot(const Shot& shot, const baseSkillData& skill) {
     const baseShip& target = _fight->actor(shot.target);
     Vec2 lift;
     const Vec2 muzzle = muzzleOf(shot.attacker, &lift);
-    const Vec2 hurtPos = aimOf(target);
-    _shots.launch(shot, skill, from.isEnemy(), muzzle, lift, hurtPos, hurtPos + Vec2(target.isEnemy() ? -10 : 10, 0));
+    const Vec2 hurtPos = getHurtPos(target);
+    const Vec2 end = hurtPos + Vec2(target.isEnemy() ? -10 : 10, 0);
+    if (shot.path == actor_bull_path::lineWithRotate)
+        _shots.keyFrameAttackBullet(shot, skill, from.isEnemy(), muzzle, lift, hurtPos, end);
+    else
+        _shots.keyFrameAttackMissle(shot, skill, from.isEnemy(), muzzle, lift, hurtPos, end);
 }
 
 void BattleField::onShotLanded(const Shot& shot, bool missed) {
@@ -343,7 +347,7 @@ void BattleField::onBeam(const baseShip& from, const baseShip& to, const baseSki
     Armature& shown = _layers.effectFrontGround.addChild(beam);
     // Worked out on the layer, which the fight may draw smaller than the screen.
     const Vec2 muzzle = _layers.effectFrontGround.toLocal(muzzleOf(from.id, nullptr)),
-               target = _layers.effectFrontGround.toLocal(aimOf(to));
+               target = _layers.effectFrontGround.toLocal(getHurtPos(to));
     Size size = shown.contentSize();
     if (const auto [length, bone] = battleUtil::getArmAnimBoneXYAndArm(shown, "event_Layer"); bone)
         size = {length.x, length.y};
@@ -376,7 +380,7 @@ void BattleField::endBeams(Stack& stack) {
     }
 }
 
-void BattleField::flash(Stack& stack) {
+void BattleField::stratHurtEff(Stack& stack) {
     // A part flashes its boss.
     Stack& shown = stack.isPart ? _stacks.at(stack.parent) : stack;
     if (!shown.arm || !shown.node)
@@ -417,7 +421,7 @@ Vec2 BattleField::muzzleOf(int attacker, Vec2* lift) const {
 
 void BattleField::onHurt(const baseShip& actor, const hurtValueData& hit, double shown, const baseSkillData* skill) {
     Stack& stack = stackOf(actor);
-    flash(stack);
+    stratHurtEff(stack);
     const Vec2 at = hitPoint(stack, actor);
     addNumberEffect(_layers.numbers, shown, _layers.numbers.toLocal(at), hit.hurtType);
     if (skill && hit.hurtValue > 0 && stack.effNode) {
@@ -456,7 +460,7 @@ void BattleField::onDeath(const baseShip& actor) {
     }
     stack.drift.reset();
     refreshBarHP(stack, actor, false);
-    hideSelect(stack);
+    showSelect(stack, false);
     playAnimAndDir(*stack.effNode, Effect{std::string(kCommonEffect), "common_dead_eff"},
                    stack.effNode->worldPosition(), actor.isEnemy());
     AnalyticsManager::onEvent("guide",
@@ -511,7 +515,7 @@ void BattleField::onBossDown(const baseShip& actor, bool fled) {
     _host.shipDead();
     _host.bossHull(0, false);
     playSFX(actor.data._dead_sfx);
-    hideSelect(stack);
+    showSelect(stack, false);
     playAnimAndDir(*stack.effNode, Effect{std::string(kCommonEffect), "common_dead_eff"},
                    stack.effNode->worldPosition(), true);
     AnalyticsManager::onEvent("guide",

@@ -109,7 +109,7 @@ private:
     /// A point of the fight's frame on the screen, where the fight may be drawn smaller.
     Vec2 onScreen(Vec2 place) const { return _layers.actorLayer.toWorld(place); }
     /// Where shots aim at it on the screen.
-    Vec2 aimOf(const baseShip& actor) const;
+    Vec2 getHurtPos(const baseShip& actor) const;
     /// Where its shots leave on the screen: the bone that fires them, or its middle. `lift` takes how far the movement
     /// has lifted that bone, which a shot's picture starts with; a beam asks for none.
     Vec2 muzzleOf(int attacker, Vec2* lift) const;
@@ -117,12 +117,13 @@ private:
     Vec2 hitPoint(const Stack& stack, const baseShip& actor);
     void setAnim(Stack& stack, std::string_view suffix, bool reset = false);
     void refreshBarHP(Stack& stack, const baseShip& actor, bool show);
-    /// Hides the selection marker and stops its movement.
-    void hideSelect(Stack& stack);
+    /// Shows the selection marker with its movement, or hides it and stops the movement.
+    void showSelect(Stack& stack, bool shown);
     void startDrift(Stack& stack, Vec2 place);
     void drift(Stack& stack, Seconds elapsed);
     void bob(Stack& stack, Seconds elapsed);
-    void flash(Stack& stack);
+    /// The hurt flash: white, and a shake of the picture.
+    void stratHurtEff(Stack& stack);
     /// Plays an effect once on `holder` at a point of the screen; it goes back to its pool when done.
     Armature* playAnimAndDir(Node& holder, const std::optional<Effect>& effect, Vec2 at, bool mirrored);
     void wreck(int actor);

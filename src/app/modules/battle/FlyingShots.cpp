@@ -35,8 +35,8 @@ void FlyingShots::start() {
     _layer.everyFrame(bind([this](Seconds elapsed) { flyAll(elapsed); }));
 }
 
-void FlyingShots::launch(const Shot& shot, const baseSkillData& skill, bool fromEnemy, Vec2 muzzle, Vec2 lift,
-                         Vec2 hurtPos, Vec2 end) {
+FlyingShots::Flying& FlyingShots::launch(const Shot& shot, const baseSkillData& skill, bool fromEnemy, Vec2 muzzle,
+                                         Vec2 lift, Vec2 hurtPos, Vec2 end) {
     auto slot = std::ranges::find(_flying, -1, &Flying::shot);
     if (slot == _flying.end())
         slot = _flying.insert(_flying.end(), Flying{});
@@ -72,13 +72,21 @@ void FlyingShots::launch(const Shot& shot, const baseSkillData& skill, bool from
     flying.previous = flying.start;
     flying.flight = shot.flight;
     flying.isEnemy = fromEnemy;
-    if (shot.path == actor_bull_path::lineWithRotate) {
-        if (flying.image)
-            flying.image->setRotation(battleMath::getJiaodu(muzzle, end, fromEnemy));
-        const double frames = std::max(shot.flight.count() * 60, 1.0);
-        flying.velocity = (flying.end - flying.start) / frames;
-        return;
-    }
+    return flying;
+}
+
+void FlyingShots::keyFrameAttackBullet(const Shot& shot, const baseSkillData& skill, bool fromEnemy, Vec2 muzzle,
+                                       Vec2 lift, Vec2 hurtPos, Vec2 end) {
+    Flying& flying = launch(shot, skill, fromEnemy, muzzle, lift, hurtPos, end);
+    if (flying.image)
+        flying.image->setRotation(battleMath::getJiaodu(muzzle, end, fromEnemy));
+    const double frames = std::max(shot.flight.count() * 60, 1.0);
+    flying.velocity = (flying.end - flying.start) / frames;
+}
+
+void FlyingShots::keyFrameAttackMissle(const Shot& shot, const baseSkillData& skill, bool fromEnemy, Vec2 muzzle,
+                                       Vec2 lift, Vec2 hurtPos, Vec2 end) {
+    Flying& flying = launch(shot, skill, fromEnemy, muzzle, lift, hurtPos, end);
     flying.isCurved = true;
     flying.isMissile = shot.path == actor_bull_path::lineWithMissile;
     if (shot.number == 0)

@@ -21,10 +21,13 @@ public:
     void reserve();
     /// From now on the shots fly every frame.
     void start();
-    /// Points are on the screen: the muzzle, how far the attack movement has lifted it, where the shot is aimed and
-    /// where it ends.
-    void launch(const Shot& shot, const baseSkillData& skill, bool fromEnemy, Vec2 muzzle, Vec2 lift, Vec2 hurtPos,
-                Vec2 end);
+    /// A straight shot, turned along its line. Points are on the screen: the muzzle, how far the attack movement has
+    /// lifted it, where the shot is aimed and where it ends.
+    void keyFrameAttackBullet(const Shot& shot, const baseSkillData& skill, bool fromEnemy, Vec2 muzzle, Vec2 lift,
+                              Vec2 hurtPos, Vec2 end);
+    /// A missile or a torpedo, on a curve that swings to each side in turn, with its trail.
+    void keyFrameAttackMissle(const Shot& shot, const baseSkillData& skill, bool fromEnemy, Vec2 muzzle, Vec2 lift,
+                              Vec2 hurtPos, Vec2 end);
     /// A missed shot flies on past its target, a hit one hides. Answers where it was aimed, unless it is no longer
     /// drawn.
     std::optional<Vec2> land(const Shot& shot, bool missed);
@@ -59,6 +62,9 @@ private:
         Seconds rest{};
     };
 
+    /// A carrier at the muzzle with the shot's picture in it, in a free slot.
+    Flying& launch(const Shot& shot, const baseSkillData& skill, bool fromEnemy, Vec2 muzzle, Vec2 lift, Vec2 hurtPos,
+                   Vec2 end);
     /// Moves every shot on its way by a frame, and puts away those that have rested.
     void flyAll(Seconds elapsed);
     void fly(Flying& flying, Seconds elapsed);

@@ -172,7 +172,7 @@ void MapPlacement::reveal() {
     const Vec2 low = view.toScreen({box.x, box.y});
     const Vec2 high = view.toScreen({box.right(), box.top()});
     const std::array corners{map.camera.troopRows()};
-    map.camera.bringIntoView(Rect(low.x, low.y, high.x - low.x, high.y - low.y), map.camera.roomForMenus(), corners);
+    map.camera.scrollForMenu(Rect(low.x, low.y, high.x - low.x, high.y - low.y), map.camera.roomForMenus(), corners);
 }
 
 bool MapPlacement::grabs(Vec2 screenPoint) const {

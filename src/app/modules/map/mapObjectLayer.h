@@ -174,8 +174,12 @@ private:
     }
     template <class Record>
     void compareArray(KindTable<Record>& table);
+    /// The drawn object takes its newer record and is redrawn in place.
     template <class Record>
-    bool addNearest(KindTable<Record>& table);
+    void updateDataArray(KindTable<Record>& table, int key);
+    /// Draws the waiting object of the kind nearest the view's centre; false when none waits.
+    template <class Record>
+    bool addDataArray(KindTable<Record>& table);
     template <class Record>
     void forget(KindTable<Record>& table, int key);
     template <class Record>

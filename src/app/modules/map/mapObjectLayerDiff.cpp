@@ -68,17 +68,22 @@ void mapObjectLayer::compareArray(KindTable<Record>& table) {
     }
     for (const int key : plan.adds)
         table.queued.insert(key);
-    for (const int key : plan.updates) {
-        Received<Record>& received = table.received.at(key);
-        received.updateFlag = false;
-        Drawn<Record>& entry = *table.find(key);
-        received.posLocal = entry.posLocal;
-        entry.data = received.data;
-        table.drawer->update(entry);
-    }
+    for (const int key : plan.updates)
+        updateDataArray(table, key);
 }
+
 template <class Record>
-bool mapObjectLayer::addNearest(KindTable<Record>& table) {
+void mapObjectLayer::updateDataArray(KindTable<Record>& table, int key) {
+    Received<Record>& received = table.received.at(key);
+    received.updateFlag = false;
+    Drawn<Record>& entry = *table.find(key);
+    received.posLocal = entry.posLocal;
+    entry.data = received.data;
+    table.drawer->update(entry);
+}
+
+template <class Record>
+bool mapObjectLayer::addDataArray(KindTable<Record>& table) {
     // Each turn draws the waiting object nearest the view's centre, so the view fills from its middle outwards.
     std::optional<int> nearest;
     double nearestDistance = 0;
@@ -114,15 +119,15 @@ bool mapObjectLayer::addNearest(KindTable<Record>& table) {
 
 void mapObjectLayer::addNext() {
     if (resources.drawer)
-        addNearest(resources);
+        addDataArray(resources);
     if (bases.drawer)
-        addNearest(bases);
+        addDataArray(bases);
     if (monsters.drawer)
-        addNearest(monsters);
+        addDataArray(monsters);
     if (lines.drawer)
-        addNearest(lines);
+        addDataArray(lines);
     if (others.drawer)
-        addNearest(others);
+        addDataArray(others);
 }
 
 void mapObjectLayer::waitForClickPos() {

@@ -107,7 +107,7 @@ void resouceMap::scroll2Pos(Tile tile, std::function<void()> arrived) {
     glide(centredOn(tile, screenSize(), scale()) - map.kingdom.position(), std::move(arrived));
 }
 
-void resouceMap::bringIntoView(Rect box, Rect room, std::span<const Rect> corners) {
+void resouceMap::scrollForMenu(Rect box, Rect room, std::span<const Rect> corners) {
     const Vec2 shift = shiftForMenu(box, room, corners);
     if (shift == Vec2())
         return;

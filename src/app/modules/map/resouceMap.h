@@ -33,7 +33,7 @@ public:
     /// Glides to the tile, then calls `arrived`.
     void scroll2Pos(Tile tile, std::function<void()> arrived = {});
     /// Glides as little as brings a box of the screen into the room, passing beside or below the corners.
-    void bringIntoView(Rect box, Rect room, std::span<const Rect> corners = {});
+    void scrollForMenu(Rect box, Rect room, std::span<const Rect> corners = {});
     /// The screen between the bars, less a small margin, where a menu or a ghost's buttons may stand.
     Rect roomForMenus() const;
     /// Centres the kingdom's middle at once, as a visit opens, and moves as little as keeps the throne's dome and its

@@ -67,7 +67,7 @@ bool isFootprintFree(const Placement& placement, const Ground& ground, bool atEn
     return true;
 }
 
-PaymentState paymentState(const Placement& placement, const Wallet& wallet) {
+PaymentState canMoveCity(const Placement& placement, const Wallet& wallet) {
     if (isImmigration(placement))
         return kPaysWithItem;
     if (placement.isTerritoryMove && !placement.isAbroad) {

@@ -79,7 +79,7 @@ struct Wallet {
 
 enum PaymentState { kCannotPay = 0, kPaysWithItem = 1, kPaysWithCredits = 2 };
 /// Immigration counts as paid here: its cost is settled on its own screen. The leader's offer is free.
-PaymentState paymentState(const Placement& placement, const Wallet& wallet);
+PaymentState canMoveCity(const Placement& placement, const Wallet& wallet);
 
 /// The move's kind for the server (`MOVECITYTYPE_*`).
 int moveType(const Placement& placement);

@@ -96,7 +96,7 @@ public:
         _hasOpened = true;
         _battleLayer->runAction(act::scaleTo(seneceStartScaleTime, seneceStartEndScaleSize * _fieldScale));
         _battleLayer->after(seneceStartMoveTime, bind([this](Seconds) {
-                                _fight->startMove();
+                                _formationMgr->startMove();
                                 _isRunning = true;
                             }));
         playBGM();
@@ -112,8 +112,8 @@ public:
     void onCleanup() override {
         // The fight's armatures and sheets leave the card once its nodes are gone.
         std::set<std::string> armatures{"battle_bg_obj", "common_effect", "self_missile1"};
-        if (_fight)
-            for (const auto& actor : _fight->actors()) {
+        if (_formationMgr)
+            for (const auto& actor : _formationMgr->actors()) {
                 armatures.insert(actor.data._resName);
                 // And what its skills show: muzzles, shots, beams and hits.
                 for (const auto* skill : {actor.data._commondSkillData ? &*actor.data._commondSkillData : nullptr})
@@ -177,15 +177,15 @@ private:
                                 .numbers = layer(5, "battleNumEffect"),
                                 .actorUI = layer(6, "actorUI")},
             *this, screen, *_looks);
-        _fight = std::make_unique<battle::formationMgr>(
+        _formationMgr = std::make_unique<battle::formationMgr>(
             battle::FightSetup{.levelId = _levelID,
                                .stFM = _route.stFM,
                                .stBuff = _route.stBuff,
                                .unitLimit = playerinfoMgr().playerData.stBasic.nFMUnitLimit,
                                .seed = _route.seed},
             _field.get());
-        _log = std::make_unique<battle::FightLog>(*_fight);
-        _field->build(*_fight);
+        _log = std::make_unique<battle::FightLog>(*_formationMgr);
+        _field->drawActor2Screen(*_formationMgr);
 
         auto top = loadLayout("ui/Layer/battle_top_bar");
         top->setZ(10);
@@ -207,7 +207,7 @@ private:
         bar.setShown("Button_skip", guideManager().guideIsEnd());
         bar.setOnTap("Button_skip", bind([this] { skipBattle(); }));
 
-        if (_fight->hasBoss()) {
+        if (_formationMgr->hasBoss()) {
             auto warning = loadLayout("ui/Layer/battle_boss_warning");
             warning->setZ(11);
             warning->setVisible(false);
@@ -225,7 +225,7 @@ private:
     void update(Seconds elapsed) {
         if (!_isRunning)
             return;
-        _fight->advance(elapsed);
+        _formationMgr->advance(elapsed);
         if (_bossBar)
             _bossBar->tick();
         if (!_introEnded || _hasReported)
@@ -265,12 +265,12 @@ private:
     }
 
     void skipBattle() {
-        if (_skipend || _fight->hasEnded())
+        if (_skipend || _formationMgr->hasEnded())
             return;
         levelMgr().endBattleTData(_levelID);
         _skipend = true;
         _waitFlag = true;
-        _fight->skip();
+        _formationMgr->skip();
         WidgetsOf(*_topBar).setShown("Button_skip", false);
         awaitResult();
     }
@@ -284,7 +284,7 @@ private:
         _battleLayer->runAction(act::shake(deadShakeTime, {deadShakeX, deadShakeY}), kDeathShakeTag);
     }
 
-    void bossWarning() override {
+    void onBossSpawned() override {
         _endMoveWait = 1s;
         if (!_warning)
             return;
@@ -318,8 +318,8 @@ private:
             return;
         WidgetsOf(*_topBar).setShown("Button_skip", false);
         _background->battleEnd();
-        const Seconds escape = _fight->leftHp() > 0 ? delayEscapeTime : 0s;
-        _field->flyOut(*_fight, _endMoveWait + escape);
+        const Seconds escape = _formationMgr->leftHp() > 0 ? delayEscapeTime : 0s;
+        _field->flyOut(*_formationMgr, _endMoveWait + escape);
     }
 
     void settled(bool win) override {
@@ -338,7 +338,7 @@ private:
     std::unique_ptr<Random> _looks;
     /// The sheets on the card when the fight was opened.
     std::set<std::string> _sheetsBefore;
-    std::unique_ptr<battle::formationMgr> _fight;
+    std::unique_ptr<battle::formationMgr> _formationMgr;
     std::unique_ptr<battle::FightLog> _log;
     std::unique_ptr<battle::BattleField> _field;
     std::optional<battle::battleUtil::gb_BossHpBar> _bossBar;

@@ -87,7 +87,7 @@ TEST(Placement, PaymentByItemByCreditsOrNot) {
         {toolMove, items, kPaysWithItem},
     };
     for (const auto& each : cases)
-        EXPECT_EQ(paymentState(each.placement, each.wallet), each.expected) << &each - cases;
+        EXPECT_EQ(canMoveCity(each.placement, each.wallet), each.expected) << &each - cases;
 }
 
 TEST(Placement, TheMoveKindAndItsItemComeFromThePlacementItself) {

@@ -118,15 +118,19 @@ BattleField::Stack& BattleField::makeStack(const baseShip& actor, Vec2 at) {
             drift(followed, elapsed);
         if (followed.bob && followed.arm)
             bob(followed, elapsed);
-        if (followed.uiNode)
-            followed.uiNode->setPosition(followed.node->position());
-        if (followed.select)
-            followed.select->setPosition(followed.node->position());
+        updateUIPos(followed);
     }));
     return stack;
 }
 
-void BattleField::build(const formationMgr& fight) {
+void BattleField::updateUIPos(Stack& stack) {
+    if (stack.uiNode)
+        stack.uiNode->setPosition(stack.node->position());
+    if (stack.select)
+        stack.select->setPosition(stack.node->position());
+}
+
+void BattleField::drawActor2Screen(const formationMgr& fight) {
     _fight = &fight;
     loadSounds(fight);
     warmPools(fight);
@@ -424,12 +428,15 @@ void BattleField::onHurt(const baseShip& actor, const hurtValueData& hit, double
     stratHurtEff(stack);
     const Vec2 at = hitPoint(stack, actor);
     addNumberEffect(_layers.numbers, shown, _layers.numbers.toLocal(at), hit.hurtType);
-    if (skill && hit.hurtValue > 0 && stack.effNode) {
-        playAnimAndDir(*stack.effNode, skill->_targetHit, stack.effNode->worldPosition(), false);
-        playSFX(skill->_Hurt_sfx);
-    }
+    if (skill && hit.hurtValue > 0 && stack.effNode)
+        playHurtEff(stack, skill->_targetHit, skill->_Hurt_sfx);
     if (!stack.isPart && !stack.isBoss && actor.isAlive())
         refreshBarHP(stack, actor, true);
+}
+
+void BattleField::playHurtEff(Stack& stack, const std::optional<Effect>& effect, std::string_view sound) {
+    playAnimAndDir(*stack.effNode, effect, stack.effNode->worldPosition(), false);
+    playSFX(sound);
 }
 
 void BattleField::onDodge(const baseShip& actor) {

@@ -24,7 +24,7 @@ struct FieldLayers {
 class FieldHost {
 public:
     virtual void shipDead() = 0;
-    virtual void bossWarning() = 0;
+    virtual void onBossSpawned() = 0;
     /// Its bar fades in and fills.
     virtual void displayBossHPBar(Seconds fill) = 0;
     virtual void bossHull(double percent, bool isShown) = 0;
@@ -44,7 +44,7 @@ public:
     ~BattleField() override;
 
     /// Makes a node for each stack, at its start.
-    void build(const formationMgr& fight);
+    void drawActor2Screen(const formationMgr& fight);
     /// The stacks fly out: the player's after `ownWait` more.
     void flyOut(const formationMgr& fight, Seconds ownWait);
 
@@ -95,7 +95,7 @@ private:
     void onHurt(const baseShip&, const hurtValueData& hit, double shown, const baseSkillData* skill) override;
     void onDodge(const baseShip&) override;
     void onDeath(const baseShip&) override;
-    void onBossWarning() override { _host.bossWarning(); }
+    void onBossWarning() override { _host.onBossSpawned(); }
     void onBossEnter(const baseShip&, Seconds flight, Seconds growth) override;
     void onBossHull(const baseShip&) override;
     void onBossDown(const baseShip&, bool fled) override;
@@ -119,6 +119,10 @@ private:
     void refreshBarHP(Stack& stack, const baseShip& actor, bool show);
     /// Shows the selection marker with its movement, or hides it and stops the movement.
     void showSelect(Stack& stack, bool shown);
+    /// Its label, bar and marker follow it.
+    void updateUIPos(Stack& stack);
+    /// A hit's effect on the ship, which goes back to its pool when done, and its sound.
+    void playHurtEff(Stack& stack, const std::optional<Effect>& effect, std::string_view sound);
     void startDrift(Stack& stack, Vec2 place);
     void drift(Stack& stack, Seconds elapsed);
     void bob(Stack& stack, Seconds elapsed);

@@ -74,7 +74,7 @@ void MapPlacement::displayMoveMC(int tileId, bool isTerritoryMove) {
     if (isTerritoryMove)
         _territory = unionMgr().territory().getTerrioyInfo().tiles;
     _record = placement;
-    _payment = rules::paymentState(placement, wallet());
+    _payment = rules::canMoveCity(placement, wallet());
 
     const auto [armature, movement] = ghostLook();
     _ghost = make<Armature>(armature);
@@ -152,7 +152,7 @@ void MapPlacement::confirm() {
         UIMgr().toast(getText("starzone_transfer_allianceleader"));
         return;
     }
-    if (rules::paymentState(placement, wallet()) == rules::kCannotPay) {
+    if (rules::canMoveCity(placement, wallet()) == rules::kCannotPay) {
         UIMgr().showMessageBox(
             getText("notEnoughGold"), [] { UIMgr().pushView(route::EarnCreditLayer{}); }, [] {});
         return;

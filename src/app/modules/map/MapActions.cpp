@@ -55,10 +55,7 @@ MapActions::MapActions(WorldMap& map, LineDrawer& lines)
 
 void MapActions::enter() {
     // A fleet chosen on a screen that has no callback of its own: the event monster's attacks.
-    visit.listen(event::TROOP_GO_OUT_REQ, [](const event::TroopGoOut& out) {
-        if (out.nPos)
-            chuZhengReq(*out.nPos, out.troopData, out.nType, 0, out.isUse5TiLi != 0);
-    });
+    visit.listen(event::TROOP_GO_OUT_REQ, [](const event::TroopGoOut& out) { sendTroopOutReq(out); });
 }
 
 bool MapActions::run(mapConfig::TileButton button, int tileId) {

@@ -78,5 +78,9 @@ private:
 /// ships chosen. The commander goes with every fleet sent from the map.
 void chuZhengReq(int tileId, const route::TroopSelection& ships, int outType, int difficulty = 0,
                  bool isBoosted = false);
+/// Sends the fleet that a screen without a callback of its own has chosen: the event monster's attacks.
+void sendTroopOutReq(const event::TroopGoOut& out);
+/// Calls home a fleet that stands at its target, by its troop id.
+void troopReturncallback(int troopId);
 
 } // namespace brim::worldMap

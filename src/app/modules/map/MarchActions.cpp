@@ -86,6 +86,15 @@ const OwnTroop* MapActions::troopAt(int tileId) const {
     return playerinfoMgr().findTroopByPos(tileId);
 }
 
+void sendTroopOutReq(const event::TroopGoOut& out) {
+    if (out.nPos)
+        chuZhengReq(*out.nPos, out.troopData, out.nType, 0, out.isUse5TiLi != 0);
+}
+
+void troopReturncallback(int troopId) {
+    networkManager().send2Socket(proto::CSTroopCallBackReq{.nType = 0, .nID = troopId});
+}
+
 void chuZhengReq(int tileId, const route::TroopSelection& ships, int outType, int difficulty, bool isBoosted) {
     proto::CSTroopGoOutReq request{
         .nTargetPos = tileId, .nType = outType, .nHero = 1, .nYijiTimeType = difficulty, .n5Tili = isBoosted ? 1 : 0};
@@ -260,8 +269,7 @@ bool MapActions::fleetReturn(int tileId) {
     // One that stands at the tile is asked for, and found again once the player agrees.
     UIMgr().showMessageBox(getText("ResReturnStr"), bind([tileId] {
                                if (const OwnTroop* troop = playerinfoMgr().findTroopByPos(tileId))
-                                   networkManager().send2Socket(
-                                       proto::CSTroopCallBackReq{.nType = 0, .nID = troop->nID});
+                                   troopReturncallback(troop->nID);
                            }),
                            bind([] {}));
     return kDone;

@@ -253,7 +253,7 @@ void formationMgr::attackEnd(int attacker) {
     });
 }
 
-void formationMgr::volley(int attacker) {
+void formationMgr::attack(int attacker) {
     const baseShip& from = get(attacker);
     _picked.clear();
     const auto& skill = from.data._commondSkillData;
@@ -326,7 +326,7 @@ void formationMgr::onAttackEvent(int attacker, std::string_view eventName) {
         if (_view)
             _view->onAttackSound(actor, *skill);
     } else if (eventName == "hurt") {
-        volley(attacker);
+        attack(attacker);
         for (const int record : _picked) {
             Volley& struck = _volleys[static_cast<size_t>(record)];
             if (get(struck.target).isAlive() && struck.hasHits())
@@ -339,10 +339,10 @@ void formationMgr::onAttackEvent(int attacker, std::string_view eventName) {
         const auto path = static_cast<actor_bull_path>(skill->_bulletPath);
         if (path == actor_bull_path::lineWithRotate || path == actor_bull_path::lineWithMissile ||
             path == actor_bull_path::lineWithTorpedo) {
-            volley(attacker);
+            attack(attacker);
             launch(attacker);
         } else if (path == actor_bull_path::lineWithLaser) {
-            volley(attacker);
+            attack(attacker);
             beam(attacker);
         }
     }

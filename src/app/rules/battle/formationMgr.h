@@ -217,7 +217,7 @@ private:
     void launch(int attacker);
     void beam(int attacker);
     /// Works out the attacker's volleys into `_picked`, each held once.
-    void volley(int attacker);
+    void attack(int attacker);
     int takeVolley(int target);
     void release(int volley);
     void playHurtByValue(int target, Volley& volley, const baseSkillData& skill);

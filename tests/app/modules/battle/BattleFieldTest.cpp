@@ -43,7 +43,7 @@ protected:
                                                                .numbers = layer(),
                                                                .actorUI = layer()},
                                                    *this, screen, _looks);
-        field->build(*_fight);
+        field->drawActor2Screen(*_fight);
         return field;
     }
 
@@ -94,7 +94,7 @@ protected:
     }
 
     void shipDead() override {}
-    void bossWarning() override {}
+    void onBossSpawned() override {}
     void displayBossHPBar(Seconds) override {}
     void bossHull(double, bool) override {}
     void battleEnd() override {}

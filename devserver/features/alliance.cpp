@@ -44,6 +44,9 @@ constexpr int kCommandCenter = 6;
 constexpr int kBusyBoard = 1101;
 constexpr int kBusyBoardPosts = 100;
 constexpr int kMaxAlliancePoints = 400'000;
+constexpr int kFirstAllianceCredits = 200;
+/// Moves the base next to the alliance's leader.
+constexpr int kRelocationItem = 14003;
 
 const std::string kOwnTag = "ORB";
 const std::string kAlliancesNote = "alliances";
@@ -421,6 +424,11 @@ void join(Player& player, const CSJoinGangReq& request) {
     require(alliance->nMemNum < alliance->nMemMax, ErrorCode::NotPossibleNow);
 
     const AlianceMainInfo joined = withPlayer(player, *alliance, 1);
+    if (basic.nJoinedGang == 0) {
+        // The gift for a first alliance, which the search shows.
+        player.grant(rewardId::kCredits, kFirstAllianceCredits);
+        player.grant(kRelocationItem, 1);
+    }
     settle(player, joined, 1);
     basic.nJustInGang = 1;
     player.send(SCJoinGangResp{.stLeaderIcon = {.nType = ICON_TYPE_System, .nIconID = 3, .pid = joined.nLeardPid}});

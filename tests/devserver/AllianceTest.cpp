@@ -139,7 +139,9 @@ TEST_F(AllianceTest, JoiningChecksConditionsAndRoomAndAnswersBeforeTheChange) {
     EXPECT_EQ(basic().nGangID, 0);
 
     const AlianceMainInfo& chosen = withConditions(true);
+    const int credits = basic().nRMB;
     ask(CSJoinGangReq{chosen._id});
+    EXPECT_EQ(basic().nRMB, credits + 200) << "the gift for a first alliance";
     const auto order = names();
     const auto at = [&](std::string_view name) { return std::ranges::find(order, name) - order.begin(); };
     EXPECT_LT(at("SCJoinGangResp"), at("SCGAlianInfoResp"));
@@ -157,6 +159,8 @@ TEST_F(AllianceTest, JoiningChecksConditionsAndRoomAndAnswersBeforeTheChange) {
     ask(CSQuitGangReq{1});
     EXPECT_EQ(changeTo(GANGID_CHANGE), 0);
     EXPECT_EQ(basic().nJoinedGang, 1) << "one who left has belonged to one";
+    ask(CSJoinGangReq{chosen._id});
+    EXPECT_EQ(basic().nRMB, credits + 200) << "and gets no second gift";
 }
 
 TEST_F(AllianceTest, FoundingRefusesATakenNameAndChargesBelowTheFreeLevel) {

@@ -366,7 +366,27 @@ private:
 
     // Per frame: the closing times, the camp's chest and the wheel.
 
+    /// The texts change with the clock's second, and the wheel's buttons with its spin; the light steps every frame.
     void tick(Seconds elapsed) {
+        if (const int second = now(); second != _shownSecond) {
+            _shownSecond = second;
+            refreshTimes();
+        }
+        stepSpin(elapsed);
+    }
+
+    /// A countdown's text, built only when its duration text changes: a long one reads the same for many seconds.
+    void showTime(const WidgetsOf& widgets, std::string_view name, int key, int seconds,
+                  std::string (*compose)(const std::string&)) {
+        std::string time = utils::durationText(seconds);
+        std::string& shown = _shownTimes[key];
+        if (time == shown)
+            return;
+        shown = std::move(time);
+        widgets.setText(name, compose(shown));
+    }
+
+    void refreshTimes() {
         for (const auto& [sheet, handle] : _panels) {
             Node* panel = handle.get();
             if (!panel || !panel->isVisible())
@@ -377,20 +397,20 @@ private:
             if (Node* time = panel->find<Node>("Panel_time")) {
                 time->setVisible(left > 0);
                 if (left > 0)
-                    widgets.setText("Text_time", getText("EndInTips") + utils::durationText(left));
+                    showTime(widgets, "Text_time", sheet, left,
+                             [](const std::string& time) { return getText("EndInTips") + time; });
             }
             if (sheet == kSeries) {
                 const int chestLeft = left - kDay;
                 widgets.setShown("Panel_boxtime", chestLeft > 0);
                 if (chestLeft > 0)
-                    widgets.setText("Text_boxtime",
-                                    getText("benefit_newbiecamp_title1", utils::durationText(chestLeft)));
+                    showTime(widgets, "Text_boxtime", kSeries * 10, chestLeft,
+                             [](const std::string& time) { return getText("benefit_newbiecamp_title1", time); });
                 widgets.setShown("Button_box", chestLeft < 0);
             }
             if (sheet == kWheel)
                 tickWheel(*panel);
         }
-        stepSpin(elapsed);
     }
 
     // The lucky wheel.
@@ -398,6 +418,9 @@ private:
     static constexpr int kSlots = rules::WheelSpin::kSlots;
 
     void buildWheel(Node& panel) {
+        // Loaded now, so that a spin's steps load nothing.
+        audio().preloadSound("sound/benefit_wheel_scrolling.wav");
+        audio().preloadSound("sound/benefit_wheel_end.wav");
         WidgetsOf widgets(panel);
         widgets.setText("Text_one", utils::thousands(utils::getParaValue(kOneSpinParameter)));
         widgets.setText("Text_ten", utils::thousands(utils::getParaValue(kTenSpinsParameter)));
@@ -435,6 +458,9 @@ private:
             _slots.push_back(*taken);
             prizes.erase(taken);
         }
+        _slotNodes.clear();
+        for (int slot = 1; slot <= kSlots; ++slot)
+            _slotNodes.emplace_back(panel.get(fmt::format("Tile_slot{}", slot)));
         for (size_t slot = 0; slot < _slots.size(); ++slot) {
             auto& tile = panel.get<ItemTile>(fmt::format("Tile_slot{}", slot + 1));
             const auto [item, count] = _slots[slot];
@@ -446,10 +472,10 @@ private:
         }
     }
 
-    void tickWheel(Node& panel) {
+    /// The buttons follow the spin and the counters; they change no text.
+    void enableWheel(Node& panel) {
         const LuckyWheel& wheel = benefitMgr().wheel();
         const int freeLeft = wheel.nWheelFreeTS - now();
-        const int flushLeft = wheel.nWheelFlushTS - now();
         WidgetsOf widgets(panel);
         const auto enable = [&](std::string_view name, bool isShown, bool isEnabled) {
             Button& button = widgets.button(name);
@@ -460,11 +486,20 @@ private:
         enable("Button_free", freeLeft < 0, freeLeft < 0 && !_spin && wheel.wheelNum >= 1);
         enable("Button_one", freeLeft >= 0, freeLeft >= 0 && !_spin && wheel.wheelNum >= 1);
         enable("Button_ten", true, !_spin && wheel.wheelNum >= 10);
-        widgets.setText("Text_refresh",
-                        getText("benefit_luckywheel_title3", utils::durationText(std::max(flushLeft, 0))));
         widgets.setShown("Text_free", freeLeft > 0 && !_spin);
+    }
+
+    void tickWheel(Node& panel) {
+        enableWheel(panel);
+        const LuckyWheel& wheel = benefitMgr().wheel();
+        const int freeLeft = wheel.nWheelFreeTS - now();
+        const int flushLeft = wheel.nWheelFlushTS - now();
+        WidgetsOf widgets(panel);
+        showTime(widgets, "Text_refresh", kWheel * 10, std::max(flushLeft, 0),
+                 [](const std::string& time) { return getText("benefit_luckywheel_title3", time); });
         if (freeLeft > 0)
-            widgets.setText("Text_free", getText("benefit_luckywheel_title1", utils::durationText(freeLeft)));
+            showTime(widgets, "Text_free", kWheel * 10 + 1, freeLeft,
+                     [](const std::string& time) { return getText("benefit_luckywheel_title1", time); });
     }
 
     void startSpin(const proto::SCBenefitWheelResp& answer) {
@@ -480,27 +515,31 @@ private:
                     break;
                 }
         Node& light = panel->get("Image_light");
+        _light = light;
         light.stopAllActions();
         light.setVisible(true);
         _spin = rules::WheelSpin{};
         _spinClock = 0s;
+        enableWheel(*panel);
     }
 
     void stepSpin(Seconds elapsed) {
-        Node* panel = panelOf(kWheel);
-        if (!_spin || !panel)
+        if (!_spin || !_light.get() || _slotNodes.size() != kSlots)
             return;
         _spinClock += elapsed;
         if (_spinClock.count() * 1000 < _spin->intervalMs)
             return;
         _spinClock = 0s;
         _lightSlot = _lightSlot == 1 ? kSlots : _lightSlot - 1;
-        Node& light = panel->get("Image_light");
-        light.setPosition(panel->get(fmt::format("Tile_slot{}", _lightSlot)).position());
+        Node& light = *_light;
+        if (Node* slot = _slotNodes.at(static_cast<size_t>(_lightSlot - 1)).get())
+            light.setPosition(slot->position());
         audio().playSound("sound/benefit_wheel_scrolling.wav");
         if (!rules::stepWheel(*_spin, _lightSlot == _prizeSlot))
             return;
         _spin.reset();
+        if (Node* panel = panelOf(kWheel))
+            enableWheel(*panel);
         _isBlinking = true;
         audio().playSound("sound/benefit_wheel_end.wav");
         light.runAction(act::sequence(act::blink(2s, 10), act::show(), act::call(bind([this] {
@@ -579,6 +618,10 @@ private:
     Seconds _spinClock{};
     bool _isBlinking = false;
     std::vector<proto::itemData> _granted;
+    std::vector<Handle<Node>> _slotNodes;
+    Handle<Node> _light;
+    int _shownSecond = -1;
+    std::map<int, std::string> _shownTimes;
     Random _random{0x77686565};
 };
 REGISTER_VIEW(MainBenefit);

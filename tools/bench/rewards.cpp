@@ -1,0 +1,130 @@
+#include "app/routes/rewards.h"
+#include "app/data/task/TaskMgr.h"
+#include "app/net/NetworkManager.h"
+#include "app/routes/benefit.h"
+#include "app/routes/task.h"
+#include "app/ui/list/BaseScrollView.h"
+#include "app/ui/stack/UIManager.h"
+#include "platform/widget/Widget.h"
+#include "protocol/benefit.h"
+#include "tables/task_task.h"
+#include "tools/bench/Figures.h"
+#include "tools/bench/Players.h"
+
+namespace brim::bench {
+namespace {
+
+constexpr int kFramesAtRest = 120;
+constexpr int kSideTasks = 40;
+
+/// The largest account in its city, with every side task that its chains open, every mission and every sheet.
+class LargestRewards : public StandInPlayer {
+public:
+    LargestRewards() : StandInPlayer("rewards-server") {
+        for (int frame = 0; frame < 600; ++frame)
+            step();
+        // Side tasks up to forty, as many chains as are under way.
+        int open = static_cast<int>(taskMgr().getNormalTaskList().size());
+        for (const auto& row : table::task_task::rows()) {
+            if (open >= kSideTasks)
+                break;
+            if (row.TypeMain() == 2 && !taskMgr().find(row.id())) {
+                command(fmt::format("task {} 0", row.id()));
+                ++open;
+            }
+        }
+        for (int frame = 0; frame < 60; ++frame)
+            step();
+    }
+};
+
+/// Opening a screen, then its frames at rest.
+template <class Route>
+void measureScreen(LargestRewards& city, std::string_view name, const Route& route, const Work& after = {}) {
+    atMost(fmt::format("opening {} on the largest account", name),
+           medianOpeningMs([&] { UIMgr().pushView(route); }, [&] { city.play(); }), 16, "ms");
+    UIMgr().pushView(route);
+    if (after)
+        after();
+    for (int frame = 0; frame < 60; ++frame)
+        city.step();
+    FrameMeter rest(11);
+    for (int frame = 0; frame < kFramesAtRest; ++frame) {
+        city.serve();
+        rest.frame([&] { city.play(); }, [&] { return city.tookMessage(); });
+    }
+    atMost(fmt::format("{} at rest: draw calls", name), rest.figures().drawCalls, 40);
+    atMost(fmt::format("{} at rest: allocations in a frame without new text", name), rest.figures().quietAllocations,
+           0);
+    UIMgr().popView();
+    city.step();
+}
+
+} // namespace
+
+FIGURES(rewards) {
+    LargestRewards city;
+    fmt::print("the largest account has {} side tasks and {} missions\n", taskMgr().getNormalTaskList().size(),
+               taskMgr().dailyMissions().size());
+    measureScreen(city, "the task screen", route::TaskLayer{});
+    measureScreen(city, "the daily missions", route::DailyTaskLayer{});
+    measureScreen(city, "the benefit centre", route::MainBenefit{});
+    measureScreen(city, "the sign-in", route::DailyRewardLayer{});
+
+    // The mission grid while it scrolls down and back.
+    {
+        const Handle<Node> view = UIMgr().pushView(route::DailyTaskLayer{});
+        for (int frame = 0; frame < 240; ++frame)
+            city.step();
+        auto& list = *view->find<BaseScrollView>("ScrollView_task");
+        const double rowsInView = std::ceil(list.height() / 262) + 1;
+        FrameMeter moving(11);
+        for (int frame = 0; frame < 120; ++frame) {
+            const double offset = std::fmod(frame * 23.0, std::max(1.0, list.maxOffset().y));
+            city.serve();
+            moving.frame([&] {
+                list.scrollTo({0, offset});
+                city.play();
+            });
+        }
+        atMost("widgets of the mission grid beyond the rows in view and one more, in tiles",
+               static_cast<double>(list.rowNodeCount()) - (rowsInView + 1) * 3, 0, "tiles");
+        atMost("the mission grid while it scrolls: draw calls", moving.figures().drawCalls, 40);
+        UIMgr().popView();
+        city.step();
+    }
+
+    // The wheel's light as it steps round, from the answer of a spin to its stop.
+    {
+        const Handle<Node> view = UIMgr().pushView(route::MainBenefit{});
+        city.step();
+        view->get<Widget>("Tab_9").click();
+        for (int frame = 0; frame < 60; ++frame)
+            city.step();
+        const auto spin = [] {
+            networkManager().dispatchEvent(
+                proto::Message(proto::SCBenefitWheelResp{.vItems = {{.nItemID = 12101, .nCnt = 10}}}));
+        };
+        // A first spin warms up: its sounds are loaded and named on their first play.
+        spin();
+        for (int frame = 0; frame < 900; ++frame)
+            city.step();
+        UIMgr().popView();
+        city.step();
+        if (!view.get())
+            throw std::runtime_error("the first spin showed no rewards");
+        spin();
+        FrameMeter spinning(11);
+        for (int frame = 0; frame < 300; ++frame) {
+            city.serve();
+            spinning.frame([&] { city.play(); }, [&] { return city.tookMessage(); });
+        }
+        atMost("the wheel while it steps: allocations in a frame without new text", spinning.figures().quietAllocations,
+               0);
+        atMost("the wheel while it steps: draw calls", spinning.figures().drawCalls, 40);
+        UIMgr().popView();
+        city.step();
+    }
+}
+
+} // namespace brim::bench

@@ -11,9 +11,9 @@ LEVELS = (1, 5, 10, 15, 20, 25, 30, 35, 40, 45)
 SIZE = 96
 
 # By series: the body's paint, the light it gives off, and its trim.
-PAINTS = (HULL, HULL, STEEL, BLUE, BLUE, TEAL, VIOLET, VIOLET, ORANGE, GOLD)
-LIGHTS = (CYAN, CYAN, CYAN, GLASS[3], GLASS[3], GREEN[3], VIOLET[3], VIOLET[3], AMBER, AMBER)
-TRIMS = (IRON, IRON, HULL, HULL, GOLD, GOLD, GOLD, GOLD, GOLD, GOLD)
+PAINTS = (HULL, STEEL, BLUE, BLUE, TEAL, TEAL, VIOLET, VIOLET, ORANGE, GOLD)
+LIGHTS = (CYAN, GREEN[3], GLASS[3], GLASS[3], GREEN[3], GREEN[3], VIOLET[3], VIOLET[3], AMBER, AMBER)
+TRIMS = (IRON, HULL, HULL, GOLD, GOLD, GOLD, GOLD, GOLD, GOLD, GOLD)
 
 # Event sets, by the number in their pictures' names: paint, light, and the monster's mark.
 SETS = {1: (RED, ORANGE[3], "fang"), 2: (GREEN, GREEN[3], "eye"), 3: (TEAL, CYAN, "horn")}
@@ -27,7 +27,7 @@ def weapon(paint, light, trim, tier):
     s = Scene()
     if tier >= 3:
         s.place(tilted(o.sword(trim), 30), -8, 2, 0.8)
-    blade = o.sword(paint if tier >= 5 else RED)
+    blade = o.sword(paint if tier >= 5 else (RED, BLUE, BLUE, GREEN, GREEN)[tier])
     s.place(tilted(blade, -30 if tier >= 3 else -38))
     if tier >= 5:
         s.glow((0, -18), 26, light, 0.6)
@@ -72,7 +72,7 @@ def reactor(paint, light, trim, tier):
 
 
 def chip(paint, light, trim, tier):
-    core = (GLASS, GLASS, GLASS, BLUE, BLUE, TEAL, VIOLET, VIOLET, ORANGE, GOLD)[min(tier, 9)]
+    core = (GLASS, GREEN, BLUE, BLUE, TEAL, TEAL, VIOLET, VIOLET, ORANGE, GOLD)[min(tier, 9)]
     return o.chip(core)
 
 
@@ -83,8 +83,8 @@ def adorned(body, light, tier):
     """From the third series on a halo, then sparks, then wings and a crown of stars."""
     s = Scene()
     glow = light if isinstance(light, str) else light[3]
-    if tier >= 2:
-        s.glow((0, 0), 44 + tier, glow, 0.35 + tier * 0.03)
+    if tier >= 1:
+        s.glow((0, 0), 40 + tier * 2, glow, 0.2 + tier * 0.05)
     if tier >= 6:
         s.place(fitted(o.wings(GOLD if tier >= 8 else HULL), 96, 60), 0, -2)
     s.place(fitted(body, 82))

@@ -36,9 +36,9 @@ void settle(int frames = 30) {
 void measureChanges(std::string_view name) {
     proto::SCPlayerInfoChange change;
     for (int item = 0; item < kChangeItems; ++item)
-        change.vItems.push_back({.nID = 500011 + (item % 15) * 10 + item / 15 % 6,
-                                 .nType = ProtocolConst::ITEM_CHANGE_COUNT,
-                                 .nChangeTo = 40 + item});
+        change.vItems.push_back({.nType = ProtocolConst::ITEM_CHANGE_COUNT,
+                                 .nID = static_cast<uint32_t>(500011 + item % 15 * 10 + item / 15 % 6),
+                                 .nChangeTo = static_cast<uint32_t>(40 + item)});
     settle();
     const auto start = std::chrono::steady_clock::now();
     networkManager().dispatchEvent(proto::Message(change));
@@ -86,8 +86,10 @@ FIGURES(armory) {
     measureList("the chips' list", route::EquipListLayer{6, "Chip"}, "List_equipment", 168, 1);
     measureList("the chips that a slot takes", route::EquipSelectLayer{6, 6}, "List_candidates", 176, 1);
 
-    UIMgr().pushView(route::EquipForgeLayer{60011});
+    const Handle<Node> forge = UIMgr().pushView(route::EquipForgeLayer{60011});
     settle(60);
+    if (!forge->get("Panel_forging").isVisible())
+        throw std::runtime_error("the forge shows no work");
     reportFrames("the forge at rest while it forges", measureFrames(kFramesAtRest, [] { director().update(kFrame); }));
     measureChanges("the forge open");
     UIMgr().popView();

@@ -149,10 +149,17 @@ def base_ring():
 
 
 def level_plate():
-    """A level's hexagon, gold rimmed; its digits are drawn over it."""
+    """A level's hexagon, gold rimmed; its digits are drawn over it, two of them fitting inside the rim."""
     s = Scene()
-    s.relief(ngon(0, 0, 27, 6, 0), GOLD, 3)
-    s.polygon(ngon(0, 0, 20, 6, 0), s.gradient(["#1d3466", "#0a1230"]), f'stroke="{INK}" stroke-width="1.5"')
+    s.relief(ngon(0, 0, 33, 6, 0), GOLD, 3)
+    s.polygon(ngon(0, 0, 27, 6, 0), s.gradient(["#1d3466", "#0a1230"]), f'stroke="{INK}" stroke-width="1.5"')
+    return s
+
+
+def name_plate():
+    """The dark plate under a name on the map, stretched to the name: readable over the brightest ground."""
+    s = Scene()
+    s.polygon(rect(0, 0, 30, 22, 5), s.gradient(["#1a2450", "#070b1e"]), f'stroke="{STEEL[3]}" stroke-width="1.2" fill-opacity=".86"')
     return s
 
 
@@ -234,7 +241,8 @@ def pictures():
     yield Picture("wm_bjtx_05a.png", border_piece().svg(-room, -room, 128 + 2 * room, 64 + 2 * room))
     yield Picture("wm_bjtx_05b.png", border_glow().svg(-room, -room, 128 + 2 * room, 64 + 2 * room), density=1)
     yield centred("wm_bjtx_04.png", base_ring(), 320, 170, density=1)
-    yield centred("worldmap_baselvbg.png", level_plate(), 60)
+    yield centred("worldmap_baselvbg.png", level_plate(), 72)
+    yield centred("map_name_plate.png", name_plate(), 32, 24, insets=(8, 8, 8, 8))
     yield ground_glow(PINK, "ddt_bjk03.png")
     for name, cloth, mark in (("enemy", RED, o.swords()), ("ally", BLUE, o.shield()), ("own", GREEN, o.check())):
         yield centred(f"worldmap_occupant_{name}.png", pennant(cloth, mark), 48, 56)

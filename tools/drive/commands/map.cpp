@@ -89,6 +89,31 @@ int basesShowing(const worldMap::mapObjectLayer& objects, worldMap::PooledPart w
     return showing;
 }
 
+/// The height on the screen, in points, of the smallest level that a drawn base shows: the digits' cap height, which
+/// is 0.65 of the font's size, on a line 1.2 of it high.
+double smallestLevel(const worldMap::mapObjectLayer& objects) {
+    constexpr double kCapOfLine = 0.65 / 1.2;
+    double smallest = 0;
+    for (const auto& [key, drawn] : objects.bases.drawn)
+        if (const Node* digits = static_cast<const worldMap::BaseEntry&>(*drawn).lvBGFNT.get();
+            digits && digits->isShown()) {
+            const double height = digits->worldBox().height * kCapOfLine;
+            smallest = smallest == 0 ? height : std::min(smallest, height);
+        }
+    return std::round(smallest * 10) / 10;
+}
+
+/// The names shown on the map without the plate under them.
+template <class Table>
+int namesUnplated(const Table& table) {
+    int bare = 0;
+    for (const auto& [key, drawn] : table.drawn)
+        if (const Node* label = drawn->label.get(); label && label->isShown())
+            if (const Node* plate = label->find("NamePlate"); !plate || !plate->isVisible())
+                ++bare;
+    return bare;
+}
+
 /// The throne's offices whose marks stand over drawn bases, in order.
 Json officesMarked(const worldMap::mapObjectLayer& objects) {
     std::vector<int> offices;
@@ -181,12 +206,16 @@ STATE("map") {
     bases.set("burning", basesShowing(objects, &worldMap::BaseEntry::fireSprite));
     bases.set("shielded", basesShowing(objects, &worldMap::BaseEntry::protectedSprite));
     bases.set("offices", officesMarked(objects));
+    bases.set("levelPoints", smallestLevel(objects));
+    const int unplated = namesUnplated(objects.bases) + namesUnplated(objects.resources) +
+                         namesUnplated(objects.monsters) + namesUnplated(objects.others);
     return Json::object({{"x", centre.x},
                          {"y", centre.y},
                          {"zoom", view.scale},
                          {"otherKingdom", objects.isOtherKing()},
                          {"grid", static_cast<int>(objects.grid.size())},
                          {"border", border},
+                         {"namesUnplated", unplated},
                          {"troops", troops},
                          {"bases", bases},
                          {"resources", kindState(objects.resources)},

@@ -188,7 +188,7 @@ void BaseDrawer::drawName(BaseEntry& entry, bool isFirstDrawing) {
     const std::string text = base.nGangID == 0 ? name : formatText("[%s]%s", base.sGangName, name);
     if (entry.label) {
         auto* label = entry.label.as<Label>();
-        label->setString(text);
+        renameLabel(*label, text);
         label->setColor(color);
         return;
     }

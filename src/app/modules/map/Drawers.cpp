@@ -4,6 +4,7 @@
 #include "app/routes/SharedFields.h"
 #include "platform/animation/Armature.h"
 #include "platform/particle/ParticleSystem.h"
+#include "platform/scene/Sprite.h"
 #include "platform/text/Label.h"
 
 namespace brim::worldMap {
@@ -32,7 +33,30 @@ Armature& place(const Ref<Armature>& armature, PooledPart& part, std::string_vie
     return taken;
 }
 
+constexpr std::string_view kNamePlate = "NamePlate";
+/// The plate reaches this far beyond the text on each side.
+constexpr Vec2 kNamePlatePadding{9, 3};
+
 } // namespace
+
+void fitNamePlate(Label& label) {
+    auto* plate = label.find<Sprite>(kNamePlate);
+    if (!plate) {
+        plate = &label.addChild(make<Sprite>("map_name_plate.png"), -1);
+        plate->setName(std::string(kNamePlate));
+        // Only the label's fading reaches its plate, which keeps its own colour under any name's.
+        label.setCascadeOpacity(true);
+    }
+    const Size text = label.size();
+    plate->setVisible(text.width > 0);
+    plate->setSize({text.width + 2 * kNamePlatePadding.x, text.height + 2 * kNamePlatePadding.y});
+    plate->setPosition(text.width / 2, text.height / 2);
+}
+
+void renameLabel(Label& label, std::string_view text) {
+    label.setString(text);
+    fitNamePlate(label);
+}
 
 double labelScale() {
     return 1 / std::clamp(shared().mapScale, 0.4, 1.0);
@@ -51,6 +75,7 @@ Label& takeLabel(PooledPart& part, Node& parent, std::string_view text, Color co
     label.setScale(labelScale());
     label.setColor(color);
     label.setAnchor({0.5, 0.5});
+    fitNamePlate(label);
     return label;
 }
 

@@ -23,7 +23,10 @@ double labelScale();
 
 // What every drawer takes from the pool. Each part is fresh: a reused node keeps nothing of its last use.
 Sprite& takeSprite(PooledPart& part, std::string_view frame, Node& parent, Vec2 position, int z = 0);
+/// A name on the map, on a dark plate that keeps it readable over any ground.
 Label& takeLabel(PooledPart& part, Node& parent, std::string_view text, Color color, Vec2 position);
+/// Changes a name, and its plate with it.
+void renameLabel(Label& label, std::string_view text);
 Armature& takeArmature(PooledPart& part, std::string_view name, std::string_view movement, Node& parent, Vec2 position,
                        int z = 0);
 /// An effect that starts with `movement`, from the pool kept apart for it (`PoolManager::effect`).

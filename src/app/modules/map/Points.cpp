@@ -166,8 +166,8 @@ void PointDrawer::update(Drawn<proto::RMap_Res>& drawn) {
     }
     // The occupant stands on a second line, as when the point was first drawn; a free point has one line.
     if (auto* label = entry.label.as<Label>())
-        label->setString(
-            trim(getText("WorldMapResLvTips", std::to_string(row.mapres_lv()), row.res_name(), entry.data.sName)));
+        renameLabel(*label, trim(getText("WorldMapResLvTips", std::to_string(row.mapres_lv()), row.res_name(),
+                                         entry.data.sName)));
     const int relation = relationOf(entry.data, kindOf(row), mapObjectLayer::viewer());
     drawOccupant(entry, relation);
     if (isStillOurs)

@@ -196,8 +196,11 @@ void acknowledge(Player& player, const CSPlayDailyMoveReq& request) {
     player.send(SCPlayDailyMoveResp{.nExcelId = mission.nExlID, .nOk = 1});
 }
 
+/// The day's reset shows at the next login: the client keeps what it has shown until then.
 void trackDaily(Changes& changes) {
     const auto [old, now] = changes.of([](const PlayerData& data) { return data.stDaily; });
+    if (now.nScore < old.nScore)
+        return;
     pairUp(old.taskInfo.vTask, now.taskInfo.vTask, &DailyTaskItem::nExlID,
            [&](const DailyTaskItem& before, const DailyTaskItem& after) {
                changes.item(DAILY_TASK_TASK_NUMS_CHANGE, after.nExlID, {before.nCur, after.nCur});

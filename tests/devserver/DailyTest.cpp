@@ -68,5 +68,17 @@ TEST_F(DailyTest, AReadyBoxPaysOnceAndAShownCompletionIsAcknowledged) {
     EXPECT_EQ(take<SCErrorMsg>().size(), 1u);
 }
 
+TEST_F(DailyTest, MidnightRenewsTheDayWhichTheClientSeesAtItsNextLogin) {
+    complete(4);
+    sent.clear();
+    clock.advance(24h);
+    world->tick();
+    EXPECT_EQ(daily().nScore, 0);
+    EXPECT_EQ(daily().taskInfo.vTask[3].nCur, 0);
+    for (const auto& change : take<SCPlayerInfoChange>())
+        for (const auto& item : change.vItems)
+            EXPECT_NE(item.nType, DAILY_TASK_TASK_NUMS_CHANGE);
+}
+
 } // namespace
 } // namespace brim::server

@@ -103,7 +103,9 @@ private:
         if (day <= static_cast<int>(kSegments.size())) {
             const auto [first, last] = kSegments[static_cast<size_t>(day - 1)];
             for (int segment = first; segment <= last; ++segment)
-                setShown(fmt::format("Image_line{}", segment), state == kClaimed);
+                // Unlit segments keep their room on the track.
+                setImage(fmt::format("Image_line{}", segment),
+                         state == kClaimed ? "bar_fill_gold.png" : "bar_track.png");
         }
     }
 

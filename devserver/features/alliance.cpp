@@ -3,6 +3,7 @@
 // account's notes, so that each account sees its own kingdom.
 
 #include "devserver/features/alliance.h"
+#include "devserver/features/allianceLife.h"
 
 #include <random>
 
@@ -451,9 +452,10 @@ void clearJustJoined(Player& player, const CSSetJustInGangReq& request) {
 
 void details(Player& player, const CSGetGangInfoReq& request) {
     require(request.nGangID > 0 && request.nGangID == player.basic().nGangID, ErrorCode::NotPossibleNow);
-    player.send(
-        SCGetGangInfoResp{.info = {._id = request.nGangID,
-                                   .nGangPoint = note(player, kPointsNote)[std::to_string(request.nGangID)].asInt()}});
+    GangGroupInfo info{._id = request.nGangID,
+                       .nGangPoint = note(player, kPointsNote)[std::to_string(request.nGangID)].asInt()};
+    fillAllianceDetails(player, info);
+    player.send(SCGetGangInfoResp{.info = std::move(info)});
 }
 
 // The boards.
@@ -688,6 +690,10 @@ std::optional<AlianceMainInfo> allianceSummary(Player& player, int gangID) {
     if (const AlianceMainInfo* drawn = drawnAlliance(gangID))
         return *drawn;
     return std::nullopt;
+}
+
+void keepAlliance(Player& player, const AlianceMainInfo& alliance) {
+    keep(player, alliance);
 }
 
 std::string ownAllianceTag(Player& player) {

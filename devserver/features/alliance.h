@@ -18,6 +18,8 @@ inline constexpr int kMaxAlliance = 1107;
 std::optional<proto::AlianceMainInfo> allianceSummary(Player& player, int gangID);
 /// The tag of the player's alliance, empty without one.
 std::string ownAllianceTag(Player& player);
+/// Keeps what the player's account has done to an alliance's summary.
+void keepAlliance(Player& player, const proto::AlianceMainInfo& alliance);
 /// Every alliance of the kingdom, in several messages: a frame holds at most 65,535 bytes.
 void sendAllianceSummaries(Player& player);
 

@@ -1,5 +1,6 @@
 // Shortening any countdown with items, and finishing it for credits. Its own job does the rest.
 
+#include "app/rules/allianceLife.h"
 #include "app/rules/prices.h"
 #include "devserver/core/Feature.h"
 #include "protocol/change.h"
@@ -47,8 +48,12 @@ void finishNow(Player& player, const CSUseGoldspeedToolReq& request) {
     const int64_t left = countdown.end() - player.now();
     const int64_t priced = std::clamp<int64_t>(request.nLeftTime, left - kClockSlack, left);
     const bool isFree = countdown.kind == CDFUN_TYPE_BLDLVUP && priced <= player.basic().nFreeBuildTime;
+    // An alliance donation's cooldown has a price of its own.
+    const bool isDonationWait = countdown.job == "allianceDonation";
     player.speedUp(request.nCDID, left);
-    if (!isFree && priced > 0)
+    if (isDonationWait)
+        player.payCredits(rules::donationCooldownPrice(static_cast<double>(priced)));
+    else if (!isFree && priced > 0)
         player.payCredits(static_cast<int64_t>(std::ceil(rules::computeDiamondNeed(static_cast<double>(priced)))));
     player.send(SCUseGoldspeedToolResp{.nOk = 1});
 }

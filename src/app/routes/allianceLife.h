@@ -1,0 +1,27 @@
+#pragma once
+
+// The screens of a member's own alliance, beside its main page.
+
+namespace brim::route {
+
+/// The alliance's technologies, by group.
+struct UnionTech {};
+
+/// Donating to one alliance technology.
+struct UnionTechDonate {
+    int technology = 0;
+};
+
+/// The alliance's store, its stocked goods and its catalogue.
+struct UnionStoreLayer {};
+
+/// The alliance's battles.
+struct UnionBattle {};
+
+/// The alliance's territory.
+struct UnionTerritoryLayer {};
+
+/// The management menu of the player's own alliance.
+struct UnionManagerLayer {};
+
+} // namespace brim::route

@@ -1,0 +1,12 @@
+#include "app/routes/alliance.h"
+#include "app/routes/allianceLife.h"
+#include "tools/drive/Openable.h"
+
+namespace brim::drive {
+
+OPENABLE(UnionLayer);
+OPENABLE(UnionCDList);
+OPENABLE(UnionTech);
+OPENABLE(UnionTechDonate);
+
+} // namespace brim::drive

@@ -592,20 +592,7 @@ void greet(Player& player) {
     if (player.basic().nGangID <= 0)
         return;
     // The members' open requests for help.
-    player.send(SCPushGangCDList{.list = {.vCD = {{.cdid = 900'001,
-                                                   .nCDType = CDFUN_TYPE_BLDLVUP,
-                                                   .nPos = 601,
-                                                   .stIcon = {.nType = ICON_TYPE_System, .nIconID = 4},
-                                                   .nHelpNum = 3,
-                                                   .nHelpMax = 10,
-                                                   .strName = "Mira Sollen"},
-                                                  {.cdid = 900'002,
-                                                   .nCDType = CDFUN_TYPE_TECH,
-                                                   .nPos = 101,
-                                                   .stIcon = {.nType = ICON_TYPE_System, .nIconID = 6},
-                                                   .nHelpNum = 0,
-                                                   .nHelpMax = 10,
-                                                   .strName = "Dax Hollin"}}}});
+    sendHelpList(player);
 }
 
 void trackAlliance(Changes& changes) {

@@ -3,8 +3,8 @@
 
 #include "app/rules/allianceLife.h"
 #include "devserver/core/Feature.h"
-#include "devserver/features/allianceLife.h"
 #include "devserver/features/alliance.h"
+#include "devserver/features/allianceLife.h"
 #include "devserver/features/base.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/alliance.h"
@@ -39,8 +39,8 @@ constexpr int kTechnologiesPerGroup = 100;
 const std::string kHelpedNote = "allianceHelped";
 
 size_t characters(std::string_view text) {
-    return static_cast<size_t>(std::ranges::count_if(
-        text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
+    return static_cast<size_t>(
+        std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
 }
 
 Json& notes(Player& player, const std::string& key) {
@@ -54,14 +54,26 @@ Json& notes(Player& player, const std::string& key) {
 /// ships.
 std::vector<GangCDListItem> drawnRequests(int gangID) {
     return {
-        {.cdid = kFirstDrawnRequest, .nCDType = CDFUN_TYPE_BLDLVUP, .nPos = 6013,
-         .stIcon = {.nType = ICON_TYPE_System, .nIconID = 3}, .nHelpNum = 4, .nHelpMax = kHelpsPerRequest,
+        {.cdid = kFirstDrawnRequest,
+         .nCDType = CDFUN_TYPE_BLDLVUP,
+         .nPos = 6013,
+         .stIcon = {.nType = ICON_TYPE_System, .nIconID = 3},
+         .nHelpNum = 4,
+         .nHelpMax = kHelpsPerRequest,
          .strName = "Juno Ashby"},
-        {.cdid = kFirstDrawnRequest + 1, .nCDType = CDFUN_TYPE_TRAIN, .nPos = 101,
-         .stIcon = {.nType = ICON_TYPE_System, .nIconID = 5}, .nHelpNum = 0, .nHelpMax = kHelpsPerRequest,
+        {.cdid = kFirstDrawnRequest + 1,
+         .nCDType = CDFUN_TYPE_TRAIN,
+         .nPos = 90000021,
+         .stIcon = {.nType = ICON_TYPE_System, .nIconID = 5},
+         .nHelpNum = 0,
+         .nHelpMax = kHelpsPerRequest,
          .strName = "Rhee Calder"},
-        {.cdid = kFirstDrawnRequest + 2 + gangID % 2, .nCDType = CDFUN_TYPE_REPAIR, .nPos = 0,
-         .stIcon = {.nType = ICON_TYPE_System, .nIconID = 6}, .nHelpNum = 9, .nHelpMax = kHelpsPerRequest,
+        {.cdid = kFirstDrawnRequest + 2 + gangID % 2,
+         .nCDType = CDFUN_TYPE_REPAIR,
+         .nPos = 0,
+         .stIcon = {.nType = ICON_TYPE_System, .nIconID = 6},
+         .nHelpNum = 9,
+         .nHelpMax = kHelpsPerRequest,
          .strName = "Noor Vance"},
     };
 }
@@ -120,11 +132,22 @@ void announce(Player& player, const CSGangMgrModifyNoticeReq& request) {
         .vStrs = {{.nId = alliance->_id, .nType = GALIANCE_DECLARE_CHANGE, .sChangeTo = request.sNotice}}});
 }
 
+/// The client says that it has closed an alliance screen; nothing follows.
+void leftScreen(Player&, const CSLevelUI&) {}
+
 void helpList(Player& player, const CSPushGangCDListReq&) {
     require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
-    SCPushGangCDList answer;
-    answer.list.vCD = requestsOf(player);
-    player.send(std::move(answer));
+    sendHelpList(player);
+}
+
+/// A member comes with the count of the requests that may be helped.
+void countHelpsAtLogin(Player& player) {
+    if (player.basic().nGangID <= 0)
+        return;
+    int count = 0;
+    for (const GangCDListItem& request : requestsOf(player))
+        count += !isOwn(player, request) && !hasHelped(player, request.cdid);
+    player.basic().nNeedGangHelp = count;
 }
 
 void askHelp(Player& player, const CSGangCDAddHelpReq& request) {
@@ -136,8 +159,12 @@ void askHelp(Player& player, const CSGangCDAddHelpReq& request) {
     if (countdown.kind == CDFUN_TYPE_BLDLVUP)
         if (const auto* next = levelRow(player, countdown.position, 1))
             pos = next->id();
-    const GangCDListItem added{.cdid = countdown.id, .nCDType = countdown.kind, .nPos = pos,
-                               .stIcon = player.basic().stIcon, .nHelpNum = 0, .nHelpMax = kHelpsPerRequest,
+    const GangCDListItem added{.cdid = countdown.id,
+                               .nCDType = countdown.kind,
+                               .nPos = pos,
+                               .stIcon = player.basic().stIcon,
+                               .nHelpNum = 0,
+                               .nHelpMax = kHelpsPerRequest,
                                .strName = player.basic().strName};
     auto requests = requestsOf(player);
     std::erase_if(requests, [&](const GangCDListItem& old) { return old.cdid == added.cdid; });
@@ -164,13 +191,14 @@ void doHelp(Player& player, const CSGangCDDoHelpReq& request) {
             change.vChange.push_back({.cdid = open.cdid, .nHelpNum = open.nHelpNum});
     }
     require(request.nCDID == 0 || !change.vDels.empty() || !change.vChange.empty(), ErrorCode::NotPossibleNow);
-    std::erase_if(requests, [&](const GangCDListItem& open) { return std::ranges::find(change.vDels, open.cdid) != change.vDels.end(); });
+    std::erase_if(requests, [&](const GangCDListItem& open) {
+        return std::ranges::find(change.vDels, open.cdid) != change.vDels.end();
+    });
     keepRequests(player, requests);
     player.send(SCGangCDDoHelpResp{.nOK = 1});
     player.send(std::move(change));
     sendNeedHelp(player);
 }
-
 
 // Technology. Each alliance's technologies are kept under its id: their levels, points and stars, and what is under
 // research. A member's donation cooldown is a countdown of the player's own.
@@ -228,17 +256,24 @@ bool isBlocking(Player& player) {
 GangTechDetailItem optionsOf(const table::alliance_technology_index& row) {
     const auto& group = table::alliance_technology_group::get(row.id() / kTechnologiesPerGroup);
     return {.xlsid = row.id(),
-            .vGongxianRes = {{.nResType = row.Res1(), .nValue = row.Cost1(), .nPlayerGet = group.PointsGet1(),
+            .vGongxianRes = {{.nResType = row.Res1(),
+                              .nValue = row.Cost1(),
+                              .nPlayerGet = group.PointsGet1(),
                               .nGangGet = group.HonorGet1()},
-                             {.nResType = row.Res2(), .nValue = row.Cost2() * 5, .nPlayerGet = group.PointsGet2(),
+                             {.nResType = row.Res2(),
+                              .nValue = row.Cost2() * 5,
+                              .nPlayerGet = group.PointsGet2(),
                               .nGangGet = group.HonorGet2()},
-                             {.nResType = kCreditsType, .nValue = row.Gems3(), .nPlayerGet = group.PointsGet3(),
+                             {.nResType = kCreditsType,
+                              .nValue = row.Gems3(),
+                              .nPlayerGet = group.PointsGet3(),
                               .nGangGet = group.HonorGet3()}}};
 }
 
 void techDetail(Player& player, const CSGangTechDetailReq& request) {
     require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
-    player.send(SCGangTechDetailResp{.stInfo = optionsOf(required(table::alliance_technology_index::find(request.UnitID)))});
+    player.send(
+        SCGangTechDetailResp{.stInfo = optionsOf(required(table::alliance_technology_index::find(request.UnitID)))});
 }
 
 void donate(Player& player, const CSTechGongxianReq& request) {
@@ -258,10 +293,18 @@ void donate(Player& player, const CSTechGongxianReq& request) {
         Resources cost;
         const int64_t amount = chosen.nValue;
         switch (chosen.nResType) {
-        case GAME_RESOURCE_TYPE_CRYSTAL: cost.crystal = amount; break;
-        case GAME_RESOURCE_TYPE_ELEC: cost.electricity = amount; break;
-        case GAME_RESOURCE_TYPE_GAS: cost.gas = amount; break;
-        default: cost.antimatter = amount; break;
+        case GAME_RESOURCE_TYPE_CRYSTAL:
+            cost.crystal = amount;
+            break;
+        case GAME_RESOURCE_TYPE_ELEC:
+            cost.electricity = amount;
+            break;
+        case GAME_RESOURCE_TYPE_GAS:
+            cost.gas = amount;
+            break;
+        default:
+            cost.antimatter = amount;
+            break;
         }
         player.pay(cost);
     }
@@ -330,6 +373,12 @@ void endDonationWait(Player& player, const Countdown& countdown) {
 
 } // namespace
 
+void sendHelpList(Player& player) {
+    SCPushGangCDList list;
+    list.list.vCD = requestsOf(player);
+    player.send(std::move(list));
+}
+
 void fillAllianceDetails(Player& player, GangGroupInfo& details) {
     const Json tech = techOf(player);
     for (const auto& row : table::alliance_technology_index::rows())
@@ -348,9 +397,11 @@ namespace {
 
 void allianceLife(Features& features) {
     features.onRequest(announce);
+    features.onRequest(leftScreen);
     features.onRequest(helpList);
     features.onRequest(askHelp);
     features.onRequest(doHelp);
+    features.onLogin(countHelpsAtLogin);
     features.onRequest(techDetail);
     features.onRequest(donate);
     features.onRequest(research);
@@ -359,7 +410,9 @@ void allianceLife(Features& features) {
 
     features.command("alliance-tech ID LEVEL POINTS STARS", [](Player& player, Arguments& args) {
         require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
-        const GangTechItem state{.UnitID = args.integer(), .nLevel = args.integer(), .nCurGongxian = args.integer(),
+        const GangTechItem state{.UnitID = args.integer(),
+                                 .nLevel = args.integer(),
+                                 .nCurGongxian = args.integer(),
                                  .nStar = args.integer()};
         required(table::alliance_technology_index::find(state.UnitID));
         keepTech(player, withState(techOf(player), state));
@@ -370,9 +423,13 @@ void allianceLife(Features& features) {
         require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
         auto requests = requestsOf(player);
         const int id = kFirstDrawnRequest + 100 + static_cast<int>(requests.size());
-        const GangCDListItem added{.cdid = id, .nCDType = 0, .nPos = 0,
-                                   .stIcon = {.nType = ICON_TYPE_System, .nIconID = 2}, .nHelpNum = 0,
-                                   .nHelpMax = kHelpsPerRequest, .strName = args.word()};
+        const GangCDListItem added{.cdid = id,
+                                   .nCDType = 0,
+                                   .nPos = 0,
+                                   .stIcon = {.nType = ICON_TYPE_System, .nIconID = 2},
+                                   .nHelpNum = 0,
+                                   .nHelpMax = kHelpsPerRequest,
+                                   .strName = args.word()};
         GangCDListItem asked = added;
         asked.nCDType = args.integer();
         asked.nPos = args.integer();

@@ -1,5 +1,5 @@
-#include "app/routes/alliance.h"
 #include "app/routes/allianceLife.h"
+#include "app/routes/alliance.h"
 #include "tools/drive/Openable.h"
 
 namespace brim::drive {

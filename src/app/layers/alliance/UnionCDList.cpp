@@ -71,14 +71,15 @@ public:
         if (isOwn(*request))
             return;
         row.setOnTap("Button_help", bind([id = _data] {
-            const auto& list = unionMgr().getHelpList();
-            const auto found = list.find(id);
-            if (found == list.end())
-                return;
-            networkManager().send2Socket(proto::CSGangCDDoHelpReq{.nCDID = id});
-            audio().playSound("sound/city_collectship.mp3");
-            UIMgr().pushView(route::NoticeLayer{.str = helpedText(found->second), .type1 = NoticeKind::helpedTips});
-        }));
+                         const auto& list = unionMgr().getHelpList();
+                         const auto found = list.find(id);
+                         if (found == list.end())
+                             return;
+                         networkManager().send2Socket(proto::CSGangCDDoHelpReq{.nCDID = id});
+                         audio().playSound("sound/city_collectship.mp3");
+                         UIMgr().pushView(
+                             route::NoticeLayer{.str = helpedText(found->second), .type1 = NoticeKind::helpedTips});
+                     }));
     }
 
 private:
@@ -99,8 +100,7 @@ public:
         initFullUI("ui/Layer/alliance_help");
         onTap("Button_creatalliance", [] {
             networkManager().send2Socket(proto::CSGangCDDoHelpReq{.nCDID = 0});
-            UIMgr().pushView(
-                route::NoticeLayer{.str = getText("unionCDHelpALLText"), .type1 = NoticeKind::helpedTips});
+            UIMgr().pushView(route::NoticeLayer{.str = getText("unionCDHelpALLText"), .type1 = NoticeKind::helpedTips});
         });
         listen(event::GET_UNION_CD, [this] { rebuild(); });
         listen(event::ADD_UNION_CD, [this] { rebuild(); });

@@ -79,8 +79,8 @@ private:
     static int burning() { return unionMgr().getUnionFlagBurnNum(); }
 
     static constexpr std::array kEntries = {
-        Entry{"Panel_alliancemessage", &none},   Entry{"Panel_alliancehelp", &helps},
-        Entry{"Panel_alliancetech", &none},      Entry{"Panel_alliancebattle", &battles},
+        Entry{"Panel_alliancemessage", &none},     Entry{"Panel_alliancehelp", &helps},
+        Entry{"Panel_alliancetech", &none},        Entry{"Panel_alliancebattle", &battles},
         Entry{"Panel_allianceteritory", &burning},
     };
 
@@ -113,8 +113,7 @@ private:
             };
         };
         const int id = _gangID;
-        onTap("Panel_alliancemessage",
-              ifDetails([id] { UIMgr().pushView(route::UnionBBSLayer{.gangID = id}); }));
+        onTap("Panel_alliancemessage", ifDetails([id] { UIMgr().pushView(route::UnionBBSLayer{.gangID = id}); }));
         onTap("Panel_alliancehelp", ifDetails([] { UIMgr().pushView(route::UnionCDList{}); }));
         onTap("Panel_alliancetech", ifDetails([] { UIMgr().pushView(route::UnionTech{}); }));
         onTap("Panel_alliancebattle", ifDetails([] { UIMgr().pushView(route::UnionBattle{}); }));
@@ -131,8 +130,8 @@ private:
             if (unionMgr().isCanInvite())
                 UIMgr().pushView(route::SearchPlayerLayer{});
             else
-                UIMgr().pushView(route::NoticeLayer{.spriteName = "hint_upgrade_disabl.png",
-                                                    .str = getText("unionResultText2")});
+                UIMgr().pushView(
+                    route::NoticeLayer{.spriteName = "hint_upgrade_disabl.png", .str = getText("unionResultText2")});
         });
         onTap("Panel_store", [] { UIMgr().pushView(route::UnionStoreLayer{}); });
         const int id = _gangID;

@@ -116,9 +116,8 @@ private:
             widgets.setImage("Image_icon", std::string(technology.config->icon()) + ".png");
             Node& model = node.get("Panel_singlestar");
             tile.stars.build(model, technology.config->Star(), model.position().x, kStarGap);
-            widgets.setOnTap("Button_research", bind([id] {
-                networkManager().send2Socket(proto::CSGangTechLevelUpReq{.UnitID = id});
-            }));
+            widgets.setOnTap("Button_research",
+                             bind([id] { networkManager().send2Socket(proto::CSGangTechLevelUpReq{.UnitID = id}); }));
             if (auto* widget = dynamic_cast<Widget*>(&node))
                 widget->setOnClick(bind([this, id] { tapTile(id); }));
         }

@@ -175,9 +175,9 @@ private:
     void showResult() {
         if (!_pressed)
             return;
-        UIMgr().pushView(route::NoticeLayer{
-            .str = getText("Alliancedonate_result", _pressed->nPlayerGet, _pressed->nGangGet),
-            .type1 = NoticeKind::helpedTips});
+        UIMgr().pushView(
+            route::NoticeLayer{.str = getText("Alliancedonate_result", _pressed->nPlayerGet, _pressed->nGangGet),
+                               .type1 = NoticeKind::helpedTips});
     }
 
     int _id = 0;

@@ -60,9 +60,9 @@ void Accordion::layoutLater() {
     if (std::exchange(_isWaiting, true))
         return;
     after(0s, bind([this] {
-        if (_isWaiting)
-            layoutNow();
-    }));
+              if (_isWaiting)
+                  layoutNow();
+          }));
 }
 
 void Accordion::layoutNow() {

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "app/config/GlobalVar.h"
+#include "app/config/tables/TableStore.h"
+#include "app/rules/allianceLife.h"
+#include "devserver/DevServer.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Files.h"
+#include "protocol/alliance.h"
+#include "protocol/change.h"
+#include "protocol/connection.h"
+#include "protocol/json.h"
+#include "tables/alliance_technology_index.h"
+#include "tests/devserver/WorldFixture.h"
+
+namespace brim::server {
+namespace {
+
+using namespace proto;
+using namespace ProtocolConst;
+
+/// A member's day in the stand-in's alliance: the announcement, help, and technology.
+class AllianceLifeTest : public testing::Test, public Owner {
+protected:
+    AllianceLifeTest() : server({.dataDir = files::writableFolder() / "alliance-life", .preset = "veteran"}) {
+        server.world().sending.connect(bind([this](const Account&, MessageView message) {
+            sent.push_back(messageFromJson(message.name(), toJson(message)));
+        }));
+        account = &server.world().createAccount("phone");
+        server.world().logIn(*account);
+        server.runCommand("alliance-join 1101 4");
+    }
+
+    PlayerBasicInfo& basic() { return account->user.stData.stBasic; }
+
+    template <class Request>
+    void ask(const Request& request) {
+        sent.clear();
+        server.world().handle(*account, request);
+    }
+
+    template <class Wanted>
+    std::vector<Wanted> received() const {
+        return messagesOf<Wanted>(sent);
+    }
+
+    int changeTo(int code, int id) const {
+        int value = -1;
+        for (const auto& change : received<SCPlayerInfoChange>())
+            for (const auto& item : change.vItems)
+                if (item.nType == code && static_cast<int>(item.nID) == id)
+                    value = static_cast<int>(item.nChangeTo);
+        return value;
+    }
+
+    ManualClock clock{1'700'000'000s};
+    GlobalVar language;
+    TableStore tables;
+    DevServer server;
+    Account* account = nullptr;
+    std::vector<Message> sent;
+};
+
+TEST_F(AllianceLifeTest, AnnouncementNeedsTheRankAndKeepsTheLimit) {
+    ask(CSGangMgrModifyNoticeReq{.sNotice = std::string(200, 'a'), .nType = GangMgrModifyNotice_TYPE_Announcement});
+    ASSERT_EQ(received<SCGangMgrModifyNoticeResp>().size(), 1u);
+    ASSERT_EQ(received<SCPlayerInfoChange>().at(0).vStrs.at(0).nType, GALIANCE_DECLARE_CHANGE);
+    ask(CSGangMgrModifyNoticeReq{.sNotice = std::string(201, 'a'), .nType = GangMgrModifyNotice_TYPE_Announcement});
+    EXPECT_EQ(received<SCErrorMsg>().size(), 1u);
+    server.runCommand("alliance-join 1101 3");
+    ask(CSGangMgrModifyNoticeReq{.sNotice = "", .nType = GangMgrModifyNotice_TYPE_Announcement});
+    EXPECT_EQ(received<SCErrorMsg>().size(), 1u) << "R3 may not";
+}
+
+// A help moves the count once per member; a request that reaches its cap leaves the list; the count of requests
+// still open to help follows.
+TEST_F(AllianceLifeTest, HelpMovesCountsAndRemovesFullRequests) {
+    ask(CSPushGangCDListReq{.nOK = 1});
+    const auto requests = received<SCPushGangCDList>().at(0).list.vCD;
+    ASSERT_EQ(requests.size(), 3u);
+    ask(CSGangCDDoHelpReq{.nCDID = requests[1].cdid});
+    const auto change = received<SCGangCDListChange>().at(0);
+    ASSERT_EQ(change.vChange.size(), 1u);
+    EXPECT_EQ(change.vChange[0].nHelpNum, requests[1].nHelpNum + 1);
+    EXPECT_EQ(basic().nNeedGangHelp, 2);
+    ask(CSGangCDDoHelpReq{.nCDID = requests[1].cdid});
+    EXPECT_EQ(received<SCErrorMsg>().size(), 1u) << "helped already";
+
+    ask(CSGangCDDoHelpReq{.nCDID = 0});
+    const auto all = received<SCGangCDListChange>().at(0);
+    EXPECT_THAT(all.vDels, testing::ElementsAre(requests[2].cdid)) << "9 of 10 becomes full";
+    EXPECT_EQ(all.vChange.size(), 1u);
+    EXPECT_EQ(basic().nNeedGangHelp, 0);
+}
+
+// Points stop at the level's, stars light in equal steps of them, the cooldown turns red past its threshold and
+// then refuses, research raises the level and starts it again from nothing.
+TEST_F(AllianceLifeTest, DonationsFillTheTechnologyAndResearchEndsIt) {
+    server.runCommand("have credits 100000");
+    server.runCommand("alliance-tech 107 0 19000 0");
+    ask(CSTechGongxianReq{.UnitID = 107, .nPos = 3});
+    EXPECT_EQ(changeTo(GANGTECH_CURPOINT, 107), 20000);
+    EXPECT_EQ(changeTo(GANGTECH_STAR, 107), 1);
+    EXPECT_EQ(changeTo(GANGTECHGONGXIAN_RED, basic().nGangID), 0);
+    ask(CSTechGongxianReq{.UnitID = 107, .nPos = 3});
+    EXPECT_EQ(received<SCErrorMsg>().size(), 1u) << "full";
+
+    server.runCommand("alliance-tech 103 0 0 0");
+    ask(CSTechGongxianReq{.UnitID = 103, .nPos = 3});
+    ask(CSTechGongxianReq{.UnitID = 103, .nPos = 3});
+    EXPECT_EQ(changeTo(GANGTECHGONGXIAN_RED, basic().nGangID), 1);
+    ask(CSTechGongxianReq{.UnitID = 103, .nPos = 3});
+    EXPECT_EQ(received<SCErrorMsg>().size(), 1u) << "red";
+
+    ask(CSGangTechLevelUpReq{.UnitID = 107});
+    const int countdown = changeTo(GANGTECHLEVUP_CDID, basic().nGangID);
+    ASSERT_GT(countdown, 0);
+    ask(CSGangTechLevelUpReq{.UnitID = 103});
+    EXPECT_EQ(received<SCErrorMsg>().size(), 1u) << "one research at a time";
+    clock.advance(48h);
+    sent.clear();
+    server.world().tick();
+    EXPECT_EQ(changeTo(GANGTEDCH_LEVELUP, 107), 1);
+    EXPECT_EQ(changeTo(GANGTECH_CURPOINT, 107), 0);
+    EXPECT_EQ(changeTo(GANGTECHLEVUP_DATAID, basic().nGangID), 0);
+}
+
+} // namespace
+} // namespace brim::server

@@ -165,18 +165,22 @@ def strip(name, width, height, near):
     rng = random.Random(hash(name) % 1000 + (7 if near else 3))
     edge = width * (0.55 if near else 0.35)
     for k in range(6 if near else 10):
-        y = k * height / (6 if near else 10)
+        # Half a place down, so that no piece starts at the picture's top and ends there as if cut.
+        y = (k + 0.5) * height / (6 if near else 10)
         h = rng.uniform(70, 150)
         reach = rng.uniform(edge * 0.6, edge)
-        if name == "asteroid__border":
-            rock = [(width - reach * rng.uniform(0.7, 1), y + h * t) for t in (0, 0.3, 0.6, 1)]
-            s.relief([(width + 4, y)] + rock + [(width + 4, y + h)], material, 3)
-        else:
-            plate = [(width + 4, y), (width - reach, y + 12), (width - reach, y + h - 12), (width + 4, y + h)]
-            s.relief(plate, material, 3)
-            s.line([(width - reach + 6, y + 18), (width - reach + 6, y + h - 18)], light, 2, 0.7)
-            for bolt in range(3):
-                s.glow((width - reach * 0.5, y + 20 + bolt * (h - 40) / 2), 5, light, 0.7)
+        shape = [rng.uniform(0.7, 1) for _ in range(4)]
+        # What runs past the foot comes in again at the top, so that the strip meets itself.
+        for top in (y, y - height):
+            if name == "asteroid__border":
+                rock = [(width - reach * shape[i], top + h * t) for i, t in enumerate((0, 0.3, 0.6, 1))]
+                s.relief([(width + 4, top)] + rock + [(width + 4, top + h)], material, 3)
+            else:
+                plate = [(width + 4, top), (width - reach, top + 12), (width - reach, top + h - 12), (width + 4, top + h)]
+                s.relief(plate, material, 3)
+                s.line([(width - reach + 6, top + 18), (width - reach + 6, top + h - 18)], light, 2, 0.7)
+                for bolt in range(3):
+                    s.glow((width - reach * 0.5, top + 20 + bolt * (h - 40) / 2), 5, light, 0.7)
     for k in range(9 if near else 14):
         x = rng.uniform(0, width - edge * 0.5)
         y, length = rng.uniform(0, height), rng.uniform(120, 360)

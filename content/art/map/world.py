@@ -6,10 +6,10 @@ import random
 import struct
 import zlib
 
+from drawing import noise
 from drawing import objects as o
 from drawing.iso import (AMBER, BLUE, CYAN, GLASS, GOLD, GREEN, HULL, INK, LIME, PINK, RED, STEEL, VIOLET, Scene,
                          ngon, rect, star)
-from drawing.landscape import stain
 from drawing.picture import Document, Picture, centred
 
 SIDE = 1001
@@ -93,24 +93,35 @@ def stars(size=512, seed=7):
     return Picture("starmap_stars.png", s.svg(0, 0, size, size), density=1, jpeg=True)
 
 
-def nebula(size=512):
-    """Violet and blue clouds that drift over the stars, open enough to let them through. A quarter of clouds is
-    mirrored into the other three, so that the picture meets itself on every side."""
-    half = size / 2
-    quarter = Scene()
-    area = [(0, 0), (half, 0), (half, half), (0, half)]
-    for frequency, seed, colour, gain, cut in ((0.012, 31, "#7a5288", 1.9, 0.8), (0.016, 17, "#b04ad0", 1.5, 0.9),
-                                               (0.011, 44, "#2f74d8", 1.7, 0.85), (0.024, 5, "#ee6bff", 1.2, 0.95)):
-        steps = (f'<feTurbulence type="fractalNoise" baseFrequency="{frequency}" numOctaves="4" seed="{seed}"/>'
-                 f'{stain(colour, gain, cut)}')
-        texture = quarter.define("filter", f'filterUnits="userSpaceOnUse" x="0" y="0" width="{half}" height="{half}" '
-                                 'color-interpolation-filters="sRGB"',
-                                 steps + '<feComposite in2="SourceGraphic" operator="in"/>')
-        quarter.polygon(area, "#fff", f'filter="{texture}"')
+def nebula(size=512, detail=128):
+    """Violet and blue clouds that drift over the stars, open enough to let them through. Each colour is noise that
+    wraps at the edges, worked out at a quarter of the size and enlarged round the edges too, so that the picture
+    meets itself on every side without a seam or a mirror."""
+    layers = [(6, 31, "#7a5288", 1.9, 0.8), (8, 17, "#b04ad0", 1.5, 0.9), (6, 44, "#2f74d8", 1.7, 0.85),
+              (12, 5, "#ee6bff", 1.2, 0.95)]
+    # Painted one over the next, in light premultiplied by its cover.
+    light = [[[0.0, 0.0, 0.0, 0.0] for _ in range(detail)] for _ in range(detail)]
+    for cells, seed, colour, gain, cut in layers:
+        red, green, blue = (v / 255 for v in bytes.fromhex(colour[1:]))
+        field = noise.wrapping_noise(seed, detail, cells)
+        for y in range(detail):
+            for x in range(detail):
+                cover = max(0.0, min(1.0, gain * (0.5 + field[y][x] / 2) - cut))
+                below = light[y][x]
+                keep = 1 - cover
+                light[y][x] = [red * cover + below[0] * keep, green * cover + below[1] * keep,
+                               blue * cover + below[2] * keep, cover + below[3] * keep]
+    channels = [noise.enlarged([[pixel[c] for pixel in row] for row in light], size // detail) for c in range(4)]
+    rows = []
+    for y in range(size):
+        row = bytearray()
+        for x in range(size):
+            alpha = channels[3][y][x]
+            shown = [channels[c][y][x] / alpha if alpha > 0 else 0.0 for c in range(3)]
+            row += bytes(round(max(0.0, min(1.0, v)) * 255) for v in (*shown, alpha))
+        rows.append(row)
     s = Scene()
-    for transform in ("", f"translate({size} 0) scale(-1 1)", f"translate(0 {size}) scale(1 -1)",
-                      f"translate({size} {size}) scale(-1 -1)"):
-        s.place(quarter, transform=transform)
+    s.add(noise.image(size, size, noise.png(size, size, rows)))
     return Picture("starmap_bg.png", s.svg(0, 0, size, size), density=1, alone=True)
 
 

@@ -248,7 +248,7 @@ private:
     void refreshCurPkgGiftInfo(const std::string& key) {
         node("Panel_grades").removeAllChildren();
         const bool isNone = key.empty() || _pages.empty();
-        setShown("Panel_title", !isNone);
+        setShown("Panel_packtitle", !isNone);
         setShown("Panel_itemlist", !isNone);
         if (isNone) {
             node("Panel_itemlist").removeAllChildren();

@@ -1,6 +1,7 @@
 #include "app/config/text.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/layers/store/storeViews.h"
+#include "app/net/NetworkManager.h"
 #include "app/routes/store.h"
 #include "app/rules/productGrade.h"
 #include "app/services/purchase/IapManager.h"
@@ -25,8 +26,10 @@ public:
         _key = _isRecommended ? playerinfoMgr().sTuijian() : route.packKey;
         _isSold = _isRecommended || route.flag;
         const Product* product = Product::find(_key);
-        // Without a pack on sale there is nothing to offer.
-        if (!product || (_isRecommended && !playerinfoMgr().pkgRmbList.contains(_key)))
+        // Without a pack on sale there is nothing to offer, and offline nothing can be bought: the day's offer does not
+        // stand in front of the lost line's panel.
+        if (!product ||
+            (_isRecommended && (!playerinfoMgr().pkgRmbList.contains(_key) || !networkManager().isConnected())))
             return close();
         show(*product);
         onTap("Button_close", [this] { closeAndGoOn(); });
@@ -39,7 +42,7 @@ public:
 
 private:
     void show(const Product& product) {
-        setText("Text_title", store::gradeTitle(product));
+        setText("Text_name", store::gradeTitle(product));
         setText("Text_des", product.Product_des());
         const std::optional<int> rank = rules::getProductGrade(product.id());
         setShown("Text_lock", rank && *rank > 1);

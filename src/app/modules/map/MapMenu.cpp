@@ -319,7 +319,8 @@ void MapMenu::revealMenu() {
     const double scale = _menu.scale().x;
     const Vec2 low = layer.toWorld(origin + kMenuReach.origin() * scale);
     const Vec2 high = layer.toWorld(origin + (kMenuReach.origin() + Vec2(kMenuReach.width, kMenuReach.height)) * scale);
-    map.camera.scrollForMenu(Rect(low.x, low.y, high.x - low.x, high.y - low.y), map.camera.roomForMenus());
+    map.camera.scrollForMenu(Rect(low.x, low.y, high.x - low.x, high.y - low.y), map.camera.roomForMenus(),
+                             map.camera.coveredByHud());
 }
 
 void MapMenu::show() {

@@ -126,18 +126,22 @@ Rect resouceMap::roomForMenus() const {
     return Rect(0, bottom, screen.width, top - bottom).expanded(-kClearance, -kClearance);
 }
 
-void resouceMap::showKingdomMiddle() {
-    gotoTile(kThroneTile, false);
+std::vector<Rect> resouceMap::coveredByHud() const {
     constexpr double kClearance = 8;
-    const View now = view();
-    const Rect crest = throneCrest();
-    const Vec2 low = now.toScreen(crest.origin()), high = now.toScreen({crest.right(), crest.top()});
     std::vector<Rect> covered;
     for (const char* name : {"Panel_checkotherstar", "Panel_progress", "Panel_offers"})
         if (const Node* node = map.hud.find<Node>(name);
             node && node->isShown() && node->size().width > 0 && node->size().height > 0)
             covered.push_back(node->worldBox().expanded(kClearance, kClearance));
-    const Vec2 shift = shiftForMenu(Rect(low, Size(high.x - low.x, high.y - low.y)), roomForMenus(), covered);
+    return covered;
+}
+
+void resouceMap::showKingdomMiddle() {
+    gotoTile(kThroneTile, false);
+    const View now = view();
+    const Rect crest = throneCrest();
+    const Vec2 low = now.toScreen(crest.origin()), high = now.toScreen({crest.right(), crest.top()});
+    const Vec2 shift = shiftForMenu(Rect(low, Size(high.x - low.x, high.y - low.y)), roomForMenus(), coveredByHud());
     if (shift == Vec2())
         return;
     if (const Step step = clampStep(now, shift); step.isAllowed)

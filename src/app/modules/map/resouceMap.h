@@ -34,6 +34,8 @@ public:
     void scroll2Pos(Tile tile, std::function<void()> arrived = {});
     /// Glides as little as brings a box of the screen into the room, passing beside or below the corners.
     void scrollForMenu(Rect box, Rect room, std::span<const Rect> corners = {});
+    /// The parts of the HUD beside the map that a menu must not open under: the side columns and the offers.
+    std::vector<Rect> coveredByHud() const;
     /// The screen between the bars, less a small margin, where a menu or a ghost's buttons may stand.
     Rect roomForMenus() const;
     /// Centres the kingdom's middle at once, as a visit opens, and moves as little as keeps the throne's dome and its

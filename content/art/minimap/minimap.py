@@ -4,7 +4,7 @@ import math
 import random
 
 from drawing import objects as o
-from drawing.iso import BLUE, GLASS, GOLD, GREEN, INK, Scene
+from drawing.iso import GLASS, GOLD, GREEN, INK, Scene
 from drawing.landscape import noise, stain
 from drawing.picture import Picture, centred
 
@@ -23,35 +23,46 @@ def tile_point(x, y):
 
 
 def ground():
+    """A painted chart of the kingdom: deep blue ground that warms towards the throne in rings, clouds of dust, craters
+    and the grid of every hundred tiles, the throne's seat in the middle."""
     s = Scene()
     outline = diamond()
-    s.polygon(outline, s.gradient(["#7a5288", "#5a3d72", "#342852"], 'x1="0.2" y1="0" x2="0.8" y2="1"'))
-    noise(s, outline, "0.004 0.008", 11, stain("#241a44", 2.2, 0.9), 'fill-opacity=".7"')
-    noise(s, outline, "0.03 0.06", 4, stain("#c9a0e0", 3, 1.6), 'fill-opacity=".35"')
+    s.polygon(outline, s.gradient(["#3a3a82", "#2a2866", "#1b1846"], 'x1="0.2" y1="0" x2="0.8" y2="1"'))
+    noise(s, outline, "0.004 0.008", 11, stain("#0e0c2c", 2.2, 0.9), 'fill-opacity=".7"')
+    noise(s, outline, "0.006 0.012", 23, stain("#b04ad0", 2.0, 1.05), 'fill-opacity=".45"')
+    noise(s, outline, "0.03 0.06", 4, stain("#c9b0f0", 3, 1.6), 'fill-opacity=".3"')
+    # The rings in which points run richer, faint on the ground itself: the nearer the throne, the warmer.
+    for scale, colour, opacity in ((0.78, "#4fa8ff", 0.07), (0.52, "#9a7bff", 0.08), (0.28, "#ff9ad0", 0.1),
+                                   (0.12, "#ffcb52", 0.14)):
+        s.polygon(diamond(scale), colour, f'fill-opacity="{opacity}" stroke="{colour}" stroke-width="2" '
+                                          f'stroke-opacity=".3"')
     rng = random.Random(1001)
     # Craters and dust, quieter than what stands on the ground.
     for _ in range(150):
         x, y = rng.uniform(40, 960), rng.uniform(40, 960)
         cx, cy = tile_point(x, y)
         r = rng.choice((6, 8, 10, 14, 20, 28))
-        s.add(f'<ellipse cx="{cx:.1f}" cy="{cy:.1f}" rx="{r}" ry="{r / 2}" fill="#241a44" fill-opacity=".45"/>')
+        s.add(f'<ellipse cx="{cx:.1f}" cy="{cy:.1f}" rx="{r}" ry="{r / 2}" fill="#0e0c2c" fill-opacity=".45"/>')
         s.add(f'<path d="M{cx - r:.1f} {cy:.1f}A{r} {r / 2} 0 0 1 {cx + r:.1f} {cy:.1f}" fill="none" '
-              f'stroke="#d9b8ee" stroke-width="1.4" stroke-opacity=".35"/>')
+              f'stroke="#b8c8ff" stroke-width="1.4" stroke-opacity=".3"/>')
     # Every hundred tiles, a faint line of the grid.
     for step in range(100, 1001, 100):
-        s.line([tile_point(step, 0), tile_point(step, 1001)], "#e6ccff", 1.2, 0.12)
-        s.line([tile_point(0, step), tile_point(1001, step)], "#e6ccff", 1.2, 0.12)
-    # The throne's ground in the middle.
+        s.line([tile_point(step, 0), tile_point(step, 1001)], "#cfe0ff", 1.2, 0.14)
+        s.line([tile_point(0, step), tile_point(1001, step)], "#cfe0ff", 1.2, 0.14)
+    # The throne's seat in the middle: a lit plinth under a crown.
     cx, cy = tile_point(500, 500)
-    s.glow((cx, cy), 90, GOLD[3], 0.5, 0.5)
+    s.glow((cx, cy), 150, GOLD[3], 0.55, 0.5)
     s.polygon([tile_point(470, 470), tile_point(530, 470), tile_point(530, 530), tile_point(470, 530)], "#ffcb52",
-              'fill-opacity=".14" stroke="#ffcb52" stroke-width="2" stroke-opacity=".5"')
+              'fill-opacity=".22" stroke="#ffe08a" stroke-width="3" stroke-opacity=".8"')
+    s.polygon([tile_point(485, 485), tile_point(515, 485), tile_point(515, 515), tile_point(485, 515)], "#ffcb52",
+              'fill-opacity=".3"')
+    s.place(o.crown(), cx, cy - 26, 1.1)
     # Lit along the two edges that face the sun, dark along the others, and outlined.
     top, right, bottom, left = outline
-    s.line([left, top], "#f0d8ff", 5, 0.55)
-    s.line([top, right], "#f0d8ff", 3, 0.3)
-    s.line([right, bottom], "#140c2c", 6, 0.6)
-    s.line([bottom, left], "#140c2c", 4, 0.5)
+    s.line([left, top], "#d8e4ff", 5, 0.55)
+    s.line([top, right], "#d8e4ff", 3, 0.3)
+    s.line([right, bottom], "#080622", 6, 0.6)
+    s.line([bottom, left], "#080622", 4, 0.5)
     s.polygon(outline, "none", f'stroke="{INK}" stroke-width="4" stroke-linejoin="round"')
     return s
 
@@ -91,6 +102,15 @@ def pin(material, scale):
     return s.place(o.pin(material), 0, 0, scale)
 
 
+def ally_mark():
+    """An ally's base: a small round badge with the alliance's shield, centred on its tile, unlike the own base's pin."""
+    s = Scene()
+    s.add(f'<circle r="15" fill="{INK}"/>')
+    s.add(f'<circle r="12.5" fill="{s.gradient(["#8fd8ff", "#2f74d8", "#163a86"])}" stroke="#dff4ff" stroke-width="1.5"/>')
+    s.place(o.shield(), 0, 1, 0.2)
+    return s
+
+
 def arrow():
     """A neighbour's way: a chevron of light pointing up, over a dark keel."""
     s = Scene()
@@ -115,6 +135,6 @@ def pictures():
     yield Picture("minimap_zones.png", zones().svg(0, 0, WIDTH, HEIGHT), density=0.5)
     yield centred("minimap_mark_view.png", view_mark(), 64)
     yield centred("minimap_mark_home.png", pin(GREEN, 0.62), 64, 72)
-    yield centred("minimap_mark_ally.png", pin(BLUE, 0.42), 44, 48)
+    yield centred("minimap_mark_ally.png", ally_mark(), 32)
     yield centred("minimap_arrow.png", arrow(), 72)
     yield centred("minimap_glyph_filter.png", filter_glyph(), 44)

@@ -39,6 +39,8 @@ ENTRIES = {
     "alliance_entry_store": lambda: o.chest(GOLD, IRON, CYAN),
     "alliance_entry_members": lambda: o.crest(GREEN),
     "alliance_entry_manage": lambda: o.gear(STEEL),
+    "alliance_entry_banner": lambda: o.shield(VIOLET, GOLD, o.bright_star()),
+    "alliance_entry_leave": lambda: o.badged(o.portal(), o.arrow(RED)),
 }
 
 # The card behind each rank's emblem, R1 to R5, and the chevrons that it carries.

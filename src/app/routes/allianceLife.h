@@ -24,4 +24,16 @@ struct UnionTerritoryLayer {};
 /// The management menu of the player's own alliance.
 struct UnionManagerLayer {};
 
+/// The alliance's settings: its name, tag, language, join conditions and rank titles.
+struct UnionManageChangeInfoLayer {};
+
+/// Choosing the alliance's badge.
+struct UnionViewBannerLayer {};
+
+/// What has happened in the alliance, page by page.
+struct UnionEventLog {};
+
+/// The members by what they have donated.
+struct UnionDonateRankLayer {};
+
 } // namespace brim::route

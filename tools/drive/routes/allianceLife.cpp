@@ -5,6 +5,7 @@
 namespace brim::drive {
 
 OPENABLE(UnionLayer);
+OPENABLE(UnionManagerLayer);
 OPENABLE(UnionCDList);
 OPENABLE(UnionTech);
 OPENABLE(UnionTechDonate);

@@ -58,7 +58,13 @@ def bar(colours, width, height, track=False):
     r = height / 2
     path = (f'M{r},0 H{width - r} A{r},{r} 0 0 1 {width - r},{height} H{r} A{r},{r} 0 0 1 {r},0 Z')
     if track:
-        s.add(f'<path d="{path}" fill="{INK}" fill-opacity=".85" stroke="#3a5b9e" stroke-width="1.5"/>')
+        s.add(f'<path d="{path}" fill="{INK}" fill-opacity=".9" stroke="#3a5b9e" stroke-width="1.5"/>')
+        # A darker groove where the fill lies, so that the lost share reads as an empty channel.
+        inset = height * 0.2
+        g = r - inset
+        groove = (f'M{r},{inset} H{width - r} A{g},{g} 0 0 1 {width - r},{height - inset} H{r} '
+                  f'A{g},{g} 0 0 1 {r},{inset} Z')
+        s.add(f'<path d="{groove}" fill="#02040c" fill-opacity=".9"/>')
     else:
         s.add(f'<path d="{path}" fill="{s.gradient(colours)}" stroke="{INK}" stroke-width="1"/>')
         s.add(f'<rect x="{r}" y="1.5" width="{width - 2 * r}" height="{height * 0.28}" fill="#ffffff" fill-opacity=".35"/>')
@@ -204,12 +210,13 @@ def ship_pictures():
 
 
 def bars():
-    yield named("battle_hpbarbg_self.png", bar((), 104, 14, True))
-    yield named("battle_hpbarbg_enemy.png", bar((), 104, 14, True))
+    # Each track is wider and taller than its fill, so that a dark rim shows round a full bar.
+    yield named("battle_hpbarbg_self.png", bar((), 112, 20, True))
+    yield named("battle_hpbarbg_enemy.png", bar((), 112, 20, True))
     yield named("battle_hpbar_self.png", bar(("#b8ffb0", "#7df08a", "#1aa35b"), 104, 14))
     yield named("battle_hpbar_enemy.png", bar(("#ffb0a0", "#f45d4c", "#a41c28"), 104, 14))
     yield named("battle_hpbar_change.png", bar(("#fff8d6", "#ffd666", "#e08e1f"), 104, 14))
-    yield named("battle_bossbar_bg.png", bar((), 460, 26, True))
+    yield named("battle_bossbar_bg.png", bar((), 472, 36, True))
     yield named("battle_bossbar_fill.png", bar(("#ffb0a0", "#f45d4c", "#a41c28"), 460, 26))
     yield named("battle_bossbar_change.png", bar(("#fff8d6", "#ffd666", "#e08e1f"), 460, 26))
 

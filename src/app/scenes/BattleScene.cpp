@@ -199,6 +199,8 @@ private:
         utils::loadPlayerIcon(bar.image("Image_self_head"), basic.stIcon);
         if (level) {
             bar.setText("Text_enemy_id", level->Moster_name());
+            // The boss is the level's enemy, named as the top bar names it.
+            bar.setText("Text_boss_name", level->Moster_name());
             bar.setText("Text_enemy_lv", getText("common_level", level->Moster_lv()));
             const std::string_view icon = level->Monster_icon();
             bar.setImage("Image_enemy_head", std::string(icon.substr(0, icon.find('#'))) + ".png");

@@ -194,6 +194,25 @@ COMMAND("expect-edges", "PATH in PATH LEFT TOP RIGHT BOTTOM") {
     });
 }
 
+COMMAND("expect-inside", "PATH in PATH MARGIN") {
+    const std::string path = args.word();
+    if (!args.take("in"))
+        failWith("expect-inside PATH in PATH MARGIN");
+    const std::string outer = args.word();
+    const double margin = args.number();
+    // At least the margin in from every edge of the outer node, whatever the screen's scale.
+    expectOfNode(journey, path, [&](const Node& node) -> std::string {
+        if (findShown(outer).empty())
+            return explainAbsence(outer);
+        const Rect box = node.worldBox(), around = journey.node(outer).worldBox();
+        const std::array edges{box.x - around.x, around.top() - box.top(), around.right() - box.right(),
+                               box.y - around.y};
+        const bool isMet = std::ranges::all_of(edges, [&](double edge) { return edge >= margin - 0.01; });
+        return unless(isMet, "stands {:.1f} {:.1f} {:.1f} {:.1f} in from the edges of {}", edges[0], edges[1], edges[2],
+                      edges[3], outer);
+    });
+}
+
 COMMAND("expect-between", "PATH PATH DISTANCE") {
     const std::string upper = args.word(), lower = args.word();
     const double distance = args.number();

@@ -16,10 +16,13 @@ constexpr Vec2 kLeftMiddle{0, 0.5};
 constexpr int kHideTag = 14001;
 constexpr int kFadeTag = 14002;
 
-Sprite& leftAnchored(Node& holder, std::string_view frame, int z) {
+// Anchored at its left end and centred on the bar's place, so that a track wider than the fill rims it evenly.
+Sprite& leftAnchored(Node& holder, std::string_view frame, std::string_view name, int z) {
     auto& sprite = holder.add<Sprite>(frame);
+    sprite.setName(name);
     sprite.setAnchor(kLeftMiddle);
     sprite.setZ(z);
+    sprite.setX(-sprite.width() / 2);
     return sprite;
 }
 
@@ -35,16 +38,13 @@ std::pair<Vec2, Bone*> getArmAnimBoneXYAndArm(const Armature& armature, std::str
 gb_loadingBar::gb_loadingBar(std::string_view background, std::string_view fill, std::string_view band, bool isEnemy) {
     setPosition(BarXoffset, isEnemy ? -BarYoffset : BarYoffset);
     setOpacity(0);
-    _bigBar = &leftAnchored(*this, background, 0);
+    setName("Panel_hpbar");
+    _bigBar = &leftAnchored(*this, background, "Image_bg", 0);
     if (!band.empty()) {
-        _centerBar = &leftAnchored(*this, band, 1);
+        _centerBar = &leftAnchored(*this, band, "Image_bar_center", 1);
         _centerBar->setVisible(false);
     }
-    _smallBar = &leftAnchored(*this, fill, 2);
-    // The three pictures are as wide as the background, and the whole bar is centred on its place.
-    for (Sprite* image : {_bigBar, _centerBar, _smallBar})
-        if (image)
-            image->setX(-_bigBar->width() / 2);
+    _smallBar = &leftAnchored(*this, fill, "Image_bar", 2);
     _smallBar->setScaleX(0);
 }
 

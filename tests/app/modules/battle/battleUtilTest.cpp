@@ -84,6 +84,28 @@ TEST_F(StackBarsTest, ALossDrainsInFortyFiveFramesAndAHitDuringItDrainsBeside) {
     EXPECT_FALSE(holder.isVisible());
 }
 
+// At full strength the track still shows: it rims the fill evenly on every side, and the three pictures are centred
+// on the bar's place, the fill and band growing from their left ends.
+TEST_F(StackBarsTest, TheTrackRimsAFullFillEvenly) {
+    for (const bool enemy : {false, true}) {
+        auto& bar = scene().add<gb_loadingBar>(enemy ? "battle_hpbarbg_enemy.png" : "battle_hpbarbg_self.png",
+                                               enemy ? "battle_hpbar_enemy.png" : "battle_hpbar_self.png",
+                                               "battle_hpbar_change.png", enemy);
+        bar.setPercent(100, false);
+        const Rect track = bar.get("Image_bg").worldBox(), fill = bar.get("Image_bar").worldBox(),
+                   band = bar.get("Image_bar_center").worldBox();
+        const Vec2 at = bar.worldPosition();
+        EXPECT_GE(fill.x - track.x, 3) << enemy;
+        EXPECT_NEAR(fill.x - track.x, track.right() - fill.right(), 0.01) << enemy;
+        EXPECT_GE(fill.y - track.y, 2) << enemy;
+        EXPECT_NEAR(fill.y - track.y, track.top() - fill.top(), 0.01) << enemy;
+        for (const Rect& box : {track, fill, band})
+            EXPECT_NEAR(box.x + box.width / 2, at.x, 0.01) << enemy;
+        bar.setPercent(50, false);
+        EXPECT_NEAR(bar.get("Image_bar").worldBox().x, fill.x, 0.01) << enemy;
+    }
+}
+
 // A count falls over 45 frames, each figure rounded up and shown alone, and a fade-in cut short by its end leaves it
 // opaque.
 TEST_F(StackBarsTest, ACountFallsOverFortyFiveFramesRoundedUp) {

@@ -10,6 +10,7 @@
 #include "protocol/alliance.h"
 #include "protocol/change.h"
 #include "protocol/json.h"
+#include "protocol/march.h"
 #include "tables/alliance_technology_data.h"
 #include "tables/alliance_technology_group.h"
 #include "tables/alliance_technology_index.h"
@@ -395,6 +396,31 @@ void fillAllianceDetails(Player& player, GangGroupInfo& details) {
 
 namespace {
 
+// Resource aid.
+
+constexpr int kMemberCommandLevel = 15;
+
+void memberInfo(Player& player, const CSGangMemSInfoReq&) {
+    require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
+    player.send(SCGangMemSInfoResp{.nMainCityLv = kMemberCommandLevel});
+}
+
+/// Whole amounts from 0, within the stock and the cargo; what the tax leaves is the ally's.
+void giveResources(Player& player, const CSTroopOutGiveResReq& request) {
+    const auto& basic = player.basic();
+    require(basic.nGangID > 0, ErrorCode::NotPossibleNow);
+    for (const int amount : {request.nANTIMASTER, request.nCRYSTAL, request.nELEC, request.nGAS})
+        require(amount >= 0, ErrorCode::InvalidRequest);
+    const Resources sent{.antimatter = request.nANTIMASTER,
+                         .crystal = request.nCRYSTAL,
+                         .electricity = request.nELEC,
+                         .gas = request.nGAS};
+    const int64_t load = sent.crystal + sent.electricity + sent.gas * 5 + sent.antimatter * 20;
+    require(load > 0 && load <= basic.nResGiveMax, ErrorCode::InvalidRequest);
+    player.pay(sent);
+    player.send(SCTroopOutGiveResResp{.nOk = 1});
+}
+
 void allianceLife(Features& features) {
     features.onRequest(announce);
     features.onRequest(leftScreen);
@@ -402,6 +428,8 @@ void allianceLife(Features& features) {
     features.onRequest(askHelp);
     features.onRequest(doHelp);
     features.onLogin(countHelpsAtLogin);
+    features.onRequest(memberInfo);
+    features.onRequest(giveResources);
     features.onRequest(techDetail);
     features.onRequest(donate);
     features.onRequest(research);

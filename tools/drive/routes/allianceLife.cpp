@@ -6,6 +6,7 @@ namespace brim::drive {
 
 OPENABLE(UnionLayer);
 OPENABLE(UnionManagerLayer);
+OPENABLE(UnionResHelpLayer);
 OPENABLE(UnionCDList);
 OPENABLE(UnionTech);
 OPENABLE(UnionTechDonate);

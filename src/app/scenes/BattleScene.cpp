@@ -321,7 +321,7 @@ private:
         WidgetsOf(*_topBar).setShown("Button_skip", false);
         _background->battleEnd();
         const Seconds escape = _formationMgr->leftHp() > 0 ? delayEscapeTime : 0s;
-        _field->flyOut(*_formationMgr, _endMoveWait + escape);
+        _field->EndMove(*_formationMgr, _endMoveWait + escape);
     }
 
     void settled(bool win) override {

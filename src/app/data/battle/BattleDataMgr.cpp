@@ -45,7 +45,7 @@ void changeSide(BattleRallySide& side, const PushRallyCellChange& push) {
 } // namespace
 
 BattleDataMgr::BattleDataMgr() {
-    listen<PushRallyCellChange>([this](const auto& push) { onMemberChange(push); });
+    listen<PushRallyCellChange>([this](const auto& push) { onStatus(push); });
 }
 
 void BattleDataMgr::initData(const SCBatIngListResp& list) {
@@ -61,7 +61,7 @@ void BattleDataMgr::initData(const SCBatIngListResp& list) {
     eventMgr().sendMessage(event::REFRESH_RALLY);
 }
 
-void BattleDataMgr::onMemberChange(const PushRallyCellChange& push) {
+void BattleDataMgr::onStatus(const PushRallyCellChange& push) {
     Battle* battle = findValue(_containers, push.nRallyID);
     if (!battle)
         return logInfo("not found rallyID = {}", push.nRallyID);
@@ -77,8 +77,7 @@ void BattleDataMgr::addReinforcements(const ReinforcementInfo& stationed) {
 void BattleDataMgr::actionChange(const ChangeItem& change) {
     switch (change.nType) {
     case BattleIngInfo_DEL:
-        remove(change.nID);
-        return eventMgr().sendMessage(event::DELETE_ATTACKLIST);
+        return deleteBattle(change);
     case BattleRallyInfo_DEL:
         remove(change.nID);
         return eventMgr().sendMessage(event::REFRESH_RALLY);
@@ -88,6 +87,11 @@ void BattleDataMgr::actionChange(const ChangeItem& change) {
     default:
         return changePhase(change);
     }
+}
+
+void BattleDataMgr::deleteBattle(const ChangeItem& change) {
+    remove(change.nID);
+    eventMgr().sendMessage(event::DELETE_ATTACKLIST);
 }
 
 void BattleDataMgr::changePhase(const ChangeItem& change) {

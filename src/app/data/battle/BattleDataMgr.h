@@ -65,8 +65,10 @@ public:
     void getBattleHistory(int skip, int count) const;
 
 private:
-    void onMemberChange(const proto::PushRallyCellChange& push);
+    void onStatus(const proto::PushRallyCellChange& push);
     void changePhase(const ChangeItem& change);
+    /// An attack has ended: it goes, and the lists hear of it.
+    void deleteBattle(const ChangeItem& change);
     void remove(int id);
 
     std::map<int, Battle> _containers;

@@ -49,18 +49,18 @@ ChatMgr::ChatMgr() {
         gLocalSaveData().chatType = CHAT_TYPE_WORLD;
         gLocalSaveData().save();
     }
-    listen<proto::SCGetChatLogsResp>([this](const auto& push) { file(push); });
-    listen<proto::SCChatTranslateResp>([this](const auto& answer) { fileTranslation(answer); });
+    listen<proto::SCGetChatLogsResp>([this](const auto& push) { onStatus(push); });
+    listen<proto::SCChatTranslateResp>([this](const auto& answer) { onStatus(answer); });
 }
 
-void ChatMgr::file(const proto::SCGetChatLogsResp& push) {
+void ChatMgr::onStatus(const proto::SCGetChatLogsResp& push) {
     for (const ChatLog& message : push.vChatLogs)
         if (_messages.try_emplace(message._id, message).second)
             eventMgr().sendMessage(event::NEW_CHAT, {.id = message._id, .chatType = message.nType});
     eventMgr().sendMessage(event::REFRESH_CHAT_INFO);
 }
 
-void ChatMgr::fileTranslation(const proto::SCChatTranslateResp& answer) {
+void ChatMgr::onStatus(const proto::SCChatTranslateResp& answer) {
     if (ChatLog* message = findValue(_messages, answer.nId); message && message->textTranslated != answer.text) {
         message->textTranslated = answer.text;
         eventMgr().sendMessage(event::REFRESH_CHAT_TRANLATE, answer.nId);

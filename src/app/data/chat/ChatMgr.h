@@ -44,8 +44,9 @@ public:
     void clearUnionChat();
 
 private:
-    void file(const proto::SCGetChatLogsResp& push);
-    void fileTranslation(const proto::SCChatTranslateResp& answer);
+    /// Files the messages that arrive, and the translations.
+    void onStatus(const proto::SCGetChatLogsResp& push);
+    void onStatus(const proto::SCChatTranslateResp& answer);
     Messages channelMessages(int channel) const;
 
     /// By id, newest first.

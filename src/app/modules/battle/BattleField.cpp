@@ -282,8 +282,12 @@ void BattleField::onAttack(const baseShip& actor, const baseSkillData* skill) {
     if (!skill)
         return;
     playAnimAndDir(_layers.effectFrontGround, skill->_skillEffect, stack.node->worldPosition(), false);
-    setAnim(stack, skill->_anim, true);
-    playSFX(castSound(actor.data, *skill, _castSound));
+    playAttAnim(stack, actor, *skill);
+}
+
+void BattleField::playAttAnim(Stack& stack, const baseShip& actor, const baseSkillData& skill) {
+    setAnim(stack, skill._anim, true);
+    playSFX(castSound(actor.data, skill, _castSound));
 }
 
 void BattleField::onAttackEnded(const baseShip& actor) {
@@ -311,14 +315,13 @@ void BattleField::onAttackSound(const baseShip&, const baseSkillData& skill) {
 }
 
 Armature* BattleField::playAnimAndDir(Node& holder, const std::optional<Effect>& effect, Vec2 at, bool mirrored) {
-    if (!effect)
+    auto armature = battleUtil::getArmByEffArray(effect);
+    if (!armature)
         return nullptr;
-    auto armature = poolManager().armature(effect->armature, effect->movement);
     armature->setPosition(holder.toLocal(at));
     armature->setScale({mirrored ? -1.0 : 1.0, 1.0});
     armature->setZ(2);
     Armature& shown = holder.addChild(armature);
-    shown.play(effect->movement);
     shown.onComplete(bind([&shown] { poolManager().intoPool(shown); }));
     return &shown;
 }
@@ -346,8 +349,7 @@ void BattleField::onBeam(const baseShip& from, const baseShip& to, const baseSki
     if (!skill._attackEffect)
         return;
     Stack& stack = stackOf(from);
-    auto beam = poolManager().armature(skill._attackEffect->armature, skill._attackEffect->movement);
-    beam->play(skill._attackEffect->movement);
+    auto beam = battleUtil::getArmByEffArray(skill._attackEffect);
     Armature& shown = _layers.effectFrontGround.addChild(beam);
     // Worked out on the layer, which the fight may draw smaller than the screen.
     const Vec2 muzzle = _layers.effectFrontGround.toLocal(muzzleOf(from.id, nullptr)),
@@ -567,7 +569,7 @@ void BattleField::onBossDown(const baseShip& actor, bool fled) {
     }));
 }
 
-void BattleField::flyOut(const formationMgr& fight, Seconds ownWait) {
+void BattleField::EndMove(const formationMgr& fight, Seconds ownWait) {
     for (const bool isPlayer : {true, false}) {
         size_t present = 0;
         for (int slot = 1; slot <= static_cast<int>(kSlots); ++slot) {

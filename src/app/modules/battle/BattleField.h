@@ -46,7 +46,7 @@ public:
     /// Makes a node for each stack, at its start.
     void drawActor2Screen(const formationMgr& fight);
     /// The stacks fly out: the player's after `ownWait` more.
-    void flyOut(const formationMgr& fight, Seconds ownWait);
+    void EndMove(const formationMgr& fight, Seconds ownWait);
 
     /// The death counter of the analytics entries.
     int diecounter = 1;
@@ -116,6 +116,8 @@ private:
     /// Where a hit's figures show: where the shot landing at this step was aimed, or else on the ship.
     Vec2 hitPoint(const Stack& stack, const baseShip& actor);
     void setAnim(Stack& stack, std::string_view suffix, bool reset = false);
+    /// The attack movement of the skill from its start, and its cast's sound.
+    void playAttAnim(Stack& stack, const baseShip& actor, const baseSkillData& skill);
     void refreshBarHP(Stack& stack, const baseShip& actor, bool show);
     /// Shows the selection marker with its movement, or hides it and stops the movement.
     void showSelect(Stack& stack, bool shown);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/modules/battle/battleUtil.h"
 #include "app/ui/PoolManager.h"
 #include "app/util/battleMath.h"
 #include "platform/animation/Armature.h"
@@ -55,9 +56,7 @@ FlyingShots::Flying& FlyingShots::launch(const Shot& shot, const baseSkillData& 
     carrier.setPosition(_layer.toLocal(muzzle));
     carrier.setScaleX(fromEnemy ? -1 : 1);
     flying.carrier = carrier;
-    if (skill._attackEffect) {
-        auto armature = poolManager().armature(skill._attackEffect->armature, skill._attackEffect->movement);
-        armature->play(skill._attackEffect->movement);
+    if (auto armature = battleUtil::getArmByEffArray(skill._attackEffect)) {
         armature->setScale(1);
         armature->setPosition({});
         flying.image = carrier.addChild(armature);

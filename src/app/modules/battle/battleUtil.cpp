@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/config/battleConfig.h"
+#include "app/ui/PoolManager.h"
 #include "platform/action/actions.h"
 #include "platform/animation/Armature.h"
 #include "platform/animation/Bone.h"
@@ -33,6 +34,14 @@ std::pair<Vec2, Bone*> getArmAnimBoneXYAndArm(const Armature& armature, std::str
     if (!found)
         return {{-1, -1}, nullptr};
     return {found->displayBox().origin(), found};
+}
+
+Ref<Armature> getArmByEffArray(const std::optional<Effect>& effect) {
+    if (!effect)
+        return nullptr;
+    auto armature = poolManager().armature(effect->armature, effect->movement);
+    armature->play(effect->movement);
+    return armature;
 }
 
 gb_loadingBar::gb_loadingBar(std::string_view background, std::string_view fill, std::string_view band, bool isEnemy) {

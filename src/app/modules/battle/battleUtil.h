@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 
+#include "app/rules/battle/stacks.h"
 #include "platform/scene/Sprite.h"
 #include "platform/text/Label.h"
 
@@ -20,6 +22,9 @@ std::pair<Vec2, Bone*> getArmAnimBoneXYAndArm(const Armature& armature, std::str
 inline Vec2 getArmAnimBoneXY(const Armature& armature, std::string_view bone) {
     return getArmAnimBoneXYAndArm(armature, bone).first;
 }
+
+/// A pooled armature of the effect's file, playing its movement; none for no effect.
+Ref<Armature> getArmByEffArray(const std::optional<Effect>& effect);
 
 /// A stack's hit points: over the player's stacks, under the aliens'. Its holder hides a while after each change.
 class gb_loadingBar : public Node {

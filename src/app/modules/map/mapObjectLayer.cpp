@@ -62,12 +62,12 @@ Viewer mapObjectLayer::viewer() {
 }
 
 void mapObjectLayer::enter() {
-    visit.listen<proto::SCLoadRMapResp>([this](const proto::SCLoadRMapResp& answer) { onLoad(answer); });
-    visit.listen<proto::SCRMapDelete>([this](const proto::SCRMapDelete& message) { onDelete(message); });
-    visit.listen<proto::SCRMapResDetailResp>([this](const proto::SCRMapResDetailResp& answer) { onDetail(answer); });
-    visit.listen<proto::SCMoveCityResp>([this](const proto::SCMoveCityResp& answer) { onMoveCity(answer); });
-    visit.listen<proto::SCPushBatRelt>([this](const proto::SCPushBatRelt& push) { onBattleResult(push); });
-    visit.listen(event::REFRESH_TROOP_STATE, [this](int troopId) { onTroopState(troopId); });
+    visit.listen<proto::SCLoadRMapResp>([this](const proto::SCLoadRMapResp& answer) { onStatus(answer); });
+    visit.listen<proto::SCRMapDelete>([this](const proto::SCRMapDelete& message) { onStatus(message); });
+    visit.listen<proto::SCRMapResDetailResp>([this](const proto::SCRMapResDetailResp& answer) { onStatus(answer); });
+    visit.listen<proto::SCMoveCityResp>([this](const proto::SCMoveCityResp& answer) { onStatus(answer); });
+    visit.listen<proto::SCPushBatRelt>([this](const proto::SCPushBatRelt& push) { onStatus(push); });
+    visit.listen(event::REFRESH_TROOP_STATE, [this](int troopId) { onStatus(troopId); });
 }
 
 void mapObjectLayer::exit() {
@@ -96,7 +96,7 @@ void mapObjectLayer::store(KindTable<Record>& table, std::vector<Record>& record
     }
 }
 
-void mapObjectLayer::onLoad(const proto::SCLoadRMapResp& answer) {
+void mapObjectLayer::onStatus(const proto::SCLoadRMapResp& answer) {
     if (guideManager().GuideOver()) {
         if (answer.stSrv.nSrvID > 0 && answer.stSrv.stGang)
             for (const auto& alliance : answer.stSrv.stGang->vAliances)
@@ -152,7 +152,7 @@ void mapObjectLayer::addTempMonster(const proto::RMap_Monster& monster) {
     _refreshFlag = true;
 }
 
-void mapObjectLayer::onDelete(const proto::SCRMapDelete& message) {
+void mapObjectLayer::onStatus(const proto::SCRMapDelete& message) {
     for (const auto& item : message.vMon) {
         const int id = item.nDelID;
         if (monsters.find(id))
@@ -195,7 +195,7 @@ void mapObjectLayer::forget(KindTable<Record>& table, int key) {
     table.queued.erase(key);
 }
 
-void mapObjectLayer::onDetail(const proto::SCRMapResDetailResp& answer) {
+void mapObjectLayer::onStatus(const proto::SCRMapResDetailResp& answer) {
     HitEntry* entry = grid.find(answer.stInfo.nPos);
     if (!entry)
         return;
@@ -204,12 +204,12 @@ void mapObjectLayer::onDetail(const proto::SCRMapResDetailResp& answer) {
         updateRes(answer.stInfo.nPos);
 }
 
-void mapObjectLayer::onMoveCity(const proto::SCMoveCityResp&) {
+void mapObjectLayer::onStatus(const proto::SCMoveCityResp&) {
     // The record has the new tile already; the base itself moves through the delete and the next answers.
     map.camera.setMapPosition();
 }
 
-void mapObjectLayer::onBattleResult(const proto::SCPushBatRelt& push) {
+void mapObjectLayer::onStatus(const proto::SCPushBatRelt& push) {
     Drawn<proto::RMap_Line>* line = lines.find(push.stInfo.nLnID);
     if (!line)
         return;
@@ -221,7 +221,7 @@ void mapObjectLayer::onBattleResult(const proto::SCPushBatRelt& push) {
         lineResult(push.stInfo.nLnID);
 }
 
-void mapObjectLayer::onTroopState(int troopId) {
+void mapObjectLayer::onStatus(int troopId) {
     if (onTroopChanged)
         onTroopChanged(troopId);
 }

@@ -158,12 +158,13 @@ public:
     static Viewer viewer();
 
 private:
-    void onLoad(const proto::SCLoadRMapResp& answer);
-    void onDelete(const proto::SCRMapDelete& message);
-    void onDetail(const proto::SCRMapResDetailResp& answer);
-    void onMoveCity(const proto::SCMoveCityResp& answer);
-    void onBattleResult(const proto::SCPushBatRelt& push);
-    void onTroopState(int troopId);
+    /// What the listeners hear: the server's answers and pushes, and a troop's new state.
+    void onStatus(const proto::SCLoadRMapResp& answer);
+    void onStatus(const proto::SCRMapDelete& message);
+    void onStatus(const proto::SCRMapResDetailResp& answer);
+    void onStatus(const proto::SCMoveCityResp& answer);
+    void onStatus(const proto::SCPushBatRelt& push);
+    void onStatus(int troopId);
 
     template <class Record>
     void store(KindTable<Record>& table, std::vector<Record>& records, auto key, int dataType);

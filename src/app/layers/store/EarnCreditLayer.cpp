@@ -1,3 +1,5 @@
+#include <array>
+
 #include "app/config/text.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/data/store/MonthCardMgr.h"
@@ -234,11 +236,13 @@ private:
 
     void refreshPanelTitle(const std::string& key) {
         const Product* product = Product::find(key);
-        setShown("Text_title", product != nullptr);
-        setShown("Text_des", product != nullptr);
+        // The page's title and the event's panel have labels of these names too.
+        const WidgetsOf title(node("Panel_packtitle"));
+        title.setShown("Text_title", product != nullptr);
+        title.setShown("Text_des", product != nullptr);
         if (product) {
-            setText("Text_title", store::packTitle(*product));
-            setText("Text_des", product->Product_des());
+            title.setText("Text_title", store::packTitle(*product));
+            title.setText("Text_des", product->Product_des());
         }
         const auto place = std::ranges::find(_pages, key) - _pages.begin();
         node("Image_arrowl").setVisible(place > 0);
@@ -299,28 +303,33 @@ private:
         }
     }
 
-    std::vector<Node*> buyMorePanels() const {
+    std::array<Node*, 2> buyMorePanels() const {
         return {&node("ListView_pack").get("Panel_buymore"), &node("ListView_credits").get("Panel_buymore")};
     }
 
+    /// Every frame: the panels follow the event's end at once, and their texts are made again only when what they
+    /// say has changed.
     void refreshBuyDiamondReward() {
         const auto& basic = playerinfoMgr().basic();
         const bool isRunning = basic.nLJCZ_EndTime > 0;
-        const rules::TierProgress progress = rules::tierProgress(basic.nBuyDiamondSum);
+        const std::array shown{isRunning ? 1 : 0, basic.nBuyDiamondSum, basic.nMulativePurchaseBoxOpened};
+        const bool isNew = std::exchange(_eventShown, shown) != shown;
+        if (!isNew && !isRunning)
+            return;
         for (Node* panel : buyMorePanels()) {
             panel->setVisible(isRunning);
-            if (!isRunning)
+            if (isRunning)
+                panel->get<TimeLeft>("Panel_time").show(basic.nLJCZ_EndTime - gameTime());
+            if (!isRunning || !isNew)
                 continue;
+            const rules::TierProgress progress = rules::tierProgress(basic.nBuyDiamondSum);
             WidgetsOf widgets(*panel);
             const bool canOpen = basic.nMulativePurchaseBoxOpened < progress.reached;
             widgets.setShown("Button_getreward", canOpen);
             widgets.setShown("Button_viewreward", !canOpen);
-            panel->get<TimeLeft>("Panel_time").show(basic.nLJCZ_EndTime - gameTime());
-            const std::string text =
-                progress.needed == 0 ? getText("getAllPurchaseaward")
-                                     : getText("CMulativePurchaseLayerNextReward", utils::thousands(progress.needed));
-            if (text != widgets.text("Text_des").string())
-                widgets.setText("Text_des", text);
+            widgets.setText("Text_des", progress.needed == 0 ? getText("getAllPurchaseaward")
+                                                             : getText("CMulativePurchaseLayerNextReward",
+                                                                       utils::thousands(progress.needed)));
         }
     }
 
@@ -509,6 +518,8 @@ private:
 
     std::vector<std::string> _pages;
     size_t _lastPage = 0;
+    /// Whether the event runs, the credits bought and the boxes opened, as the panels show them.
+    std::array<int, 3> _eventShown{-1, -1, -1};
     Handle<Node> _emptyPage;
     bool _isMonthCardWired = false;
     std::set<std::string, std::less<>> _wiredCards;

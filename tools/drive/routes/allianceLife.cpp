@@ -7,6 +7,7 @@ namespace brim::drive {
 OPENABLE(UnionLayer);
 OPENABLE(UnionManagerLayer);
 OPENABLE(UnionResHelpLayer);
+OPENABLE(UnionStoreLayer);
 OPENABLE(UnionCDList);
 OPENABLE(UnionTech);
 OPENABLE(UnionTechDonate);

@@ -45,14 +45,23 @@ public:
             widget.setOnClick(bind([this, type] { wish(type); }));
         }
 
-        Node& gain = node("num_get");
+        // The icons fly over the screen; the gain and the multiplier stand over them, where they were laid out.
+        _flights = addChild(make<Node>(), 20);
+        Node& figures = addChild(make<Node>(), 21);
+        const auto lift = [&figures](Node& label) -> Node& {
+            const Vec2 at = label.parent()->toWorld(label.position());
+            Node& lifted = figures.addChild(label.detach());
+            lifted.setPosition(figures.toLocal(at));
+            return lifted;
+        };
+        Node& gain = lift(node("num_get"));
         _gainScale = gain.scaleX();
         _gainPlace = gain.position();
         gain.setVisible(false);
-        Node& multiple = node("num_cri");
+        Node& multiple = lift(node("num_cri"));
         _multipleScale = multiple.scaleX();
         _multiplePlace = multiple.position();
-        _multipleParent = *multiple.parent();
+        _multipleParent = figures;
         _iconStart = multiple.toWorld({multiple.width() / 2, 0});
         _multipleTemplate = multiple.detach();
         for (const char* particles : {"Particle_eff1", "Particle_eff2_cri"})
@@ -62,7 +71,6 @@ public:
             light.setVisible(false);
             light.setScale(kLightAtRest);
         }
-        _flights = addChild(make<Node>(), 20);
         _idleIcons.reserve(kMostIcons);
 
         everyFrame([this](Seconds elapsed) { bumpCounters(elapsed); });

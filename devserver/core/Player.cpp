@@ -94,6 +94,17 @@ void Player::payWithCredits(const Resources& cost, double price) {
         pay(type, std::min<int64_t>(cost[type], countOf(type)));
 }
 
+/// A level's skill points and rewards.
+void Player::reachCommanderLevel(const table::commander_lv_Sheet1& row) {
+    basic().nSkillPoints += row.sp_get();
+    const std::pair<int, int> rewards[] = {{row.lvup_bonus1(), row.lvup_num1()}, {row.lvup_bonus2(), row.lvup_num2()},
+                                           {row.lvup_bonus3(), row.lvup_num3()}, {row.lvup_bonus4(), row.lvup_num4()},
+                                           {row.lvup_bonus5(), row.lvup_num5()}, {row.lvup_bonus6(), row.lvup_num6()}};
+    for (const auto& [item, count] : rewards)
+        if (item > 0 && count > 0)
+            grant(item, count);
+}
+
 void Player::addLevelPoints(int track, int64_t points) {
     proto::LevelupItem& level = data().stLevelup.vItem.at(track);
     level.nSumValue = saturated(level.nSumValue + points);
@@ -102,7 +113,7 @@ void Player::addLevelPoints(int track, int64_t points) {
         points -= *needed;
         level.nMax = pointsToNextLevel(track, ++level.nLevel).value_or(*needed);
         if (track == LEVEUP_TYPE_LEVEL)
-            basic().nSkillPoints += table::commander_lv_Sheet1::get(level.nLevel).sp_get();
+            reachCommanderLevel(table::commander_lv_Sheet1::get(level.nLevel));
     }
     level.nValue = saturated(std::min<int64_t>(points, level.nMax));
 }

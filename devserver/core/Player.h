@@ -7,6 +7,10 @@
 #include "protocol/Message.h"
 #include "protocol/ProtocolConst.h"
 
+namespace brim::table {
+class commander_lv_Sheet1;
+}
+
 namespace brim::server {
 
 class World;
@@ -71,6 +75,7 @@ private:
 
     int& amountOf(int id) const;
     void addLevelPoints(int track, int64_t points);
+    void reachCommanderLevel(const table::commander_lv_Sheet1& row);
 
     World& _world;
     Account& _account;

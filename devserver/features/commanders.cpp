@@ -1,13 +1,17 @@
 // Other commanders of the kingdom as the map shows them: a profile behind a base or a gatherer, and the salute to a
 // statue, once a day.
 
+#include "app/util/names.h"
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
 #include "devserver/features/chat.h"
 #include "devserver/features/kingdom.h"
+#include "devserver/features/research.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/commander.h"
 #include "protocol/rank.h"
+#include "tables/characterInfo_characterInfo.h"
+#include "tables/items_Item.h"
 
 namespace brim::server {
 namespace {
@@ -16,6 +20,17 @@ using namespace proto;
 using namespace ProtocolConst;
 
 constexpr std::string_view kSaluteDayNote = "saluteDay";
+constexpr std::string_view kPowerRankNote = "powerRank";
+constexpr int kRenameItem = 14004;
+constexpr size_t kSignatureLength = 15;
+/// The attributes of the power and the record of battles; those below come from the effects of the same kind.
+constexpr int kPower = 6001;
+constexpr int kAliensKilled = 6008;
+constexpr int kEnemiesKilled = 7008;
+constexpr int kAttacksWon = 7001;
+constexpr int kAttacksLost = 7002;
+constexpr int kDefensesWon = 7003;
+constexpr int kFleetLosses = 7004;
 constexpr int kSecondsPerDay = 86400;
 /// The statues' ranks.
 constexpr int kStatues = 3;
@@ -23,6 +38,36 @@ constexpr int kStatues = 3;
 constexpr int kGathererIds = 910'000'000;
 /// The base level of the chat's speakers, whose bases may be out of sight.
 constexpr int kSpeakersBaseLevel = 18;
+
+/// The player's place among the kingdom's commanders by power, unless a journey has set one.
+int powerRank(const Player& player) {
+    const int set = player.account().notes[kPowerRankNote].asInt();
+    return set > 0 ? set : 1 + std::max(0, 2'000'000 - player.basic().nFP) / 20'000;
+}
+
+CommanderAttrs ownAttributes(const Player& player) {
+    const rules::Effects effects = effectsOf(player);
+    const PlayerBasicInfo& basic = player.basic();
+    const std::map<int, int> figures{{kPower, basic.nFP},
+                                     {kAliensKilled, basic.nKillEnemy / 3},
+                                     {kEnemiesKilled, basic.nKillEnemy},
+                                     {kAttacksWon, basic.nStatAttackVictory},
+                                     {kAttacksLost, basic.nStatAttackFailed},
+                                     {kDefensesWon, basic.nStatDefenseVictory},
+                                     {kFleetLosses, basic.nStatFleetLosses}};
+    CommanderAttrs attrs;
+    for (const auto& row : table::characterInfo_characterInfo::rows()) {
+        const int id = row.id();
+        const auto figure = figures.find(id);
+        if (id < 5000)
+            attrs.vAttr.push_back({.nExclID = id, .nValue = effects[id]});
+        else if (figure != figures.end())
+            attrs.vAttr.push_back({.nExclID = id, .nValue = figure->second});
+        else
+            attrs.vAttr.push_back({.nExclID = id, .nValue = 0});
+    }
+    return attrs;
+}
 
 SCOtherCommanderInfoResp ownProfile(Player& player) {
     const PlayerBasicInfo& basic = player.basic();
@@ -35,6 +80,8 @@ SCOtherCommanderInfoResp ownProfile(Player& player) {
             .nBaseLevel = player.buildingLevel(6),
             .nExp = level.nValue,
             .nExpMax = level.nMax,
+            .attrs = ownAttributes(player),
+            .nOfficer = player.data().stLInfo.nOfficer,
             .strSignature = basic.strSignature,
             .bBlockMsg = 2};
 }
@@ -55,9 +102,18 @@ SCOtherCommanderInfoResp profileOf(std::string name, int pid, int alliance, int 
 }
 
 /// By the player's id; with none, whoever gathers at the tile.
+void tellCommander(Player& player, const CSCheckCommanderInfoReq& request);
+
+void tellRank(Player& player) {
+    const int pid = player.basic().pid;
+    player.send(SCPowerRankResp{.self_pid = pid, .dest_pid = pid, .rank = powerRank(player)});
+}
+
 void tellCommander(Player& player, const CSCheckCommanderInfoReq& request) {
-    if (request.pid == player.basic().pid)
-        return player.send(ownProfile(player));
+    if (request.pid == player.basic().pid) {
+        player.send(ownProfile(player));
+        return tellRank(player);
+    }
     if (request.pid > 0) {
         if (const RMap_Ship* base = baseOwnedBy(player, request.pid))
             return player.send(profileOf(base->sName, base->nID, base->nGangID, base->nLevel, base->strSignature));
@@ -95,8 +151,42 @@ void salute(Player& player, const CSMobaiReq& request) {
     player.send(SCMobaiResp{.nOK = 1});
 }
 
+/// The first characters of a UTF-8 text, counted by their lead bytes.
+std::string firstCharacters(const std::string& text, size_t characters) {
+    size_t end = 0;
+    for (size_t seen = 0; end < text.size(); ++end)
+        if ((static_cast<unsigned char>(text[end]) & 0xc0) != 0x80 && seen++ == characters)
+            break;
+    return text.substr(0, end);
+}
+
+void setSignature(Player& player, const CSSetSignatureReq& request) {
+    require(request.strSignature.find('\n') == std::string::npos, ErrorCode::NotPossibleNow);
+    player.basic().strSignature = firstCharacters(request.strSignature, kSignatureLength);
+    player.send(SCSetSignatureResp{.strSignature = player.basic().strSignature});
+}
+
+/// For a rename item while one is held, else for its price in credits.
+void rename(Player& player, const CSChangeNameReq& request) {
+    require(utils::checkName(request.strName) == utils::NameCheck::Valid, ErrorCode::NotPossibleNow);
+    if (player.countOf(kRenameItem) > 0)
+        player.pay(kRenameItem, 1);
+    else
+        player.payCredits(table::items_Item::get(kRenameItem).item_baseprice());
+    player.basic().strName = request.strName;
+    player.send(SCChangeNameResp{.nOK = 1, .strName = request.strName});
+}
+
 void commanders(Features& features) {
     features.onRequest(tellCommander);
+    features.onRequest(setSignature);
+    features.onRequest(rename);
+    features.onLogin(tellRank);
+    // The player's place by power, which the client hears at once, at each login and with each own profile.
+    features.command("power-rank N", [](Player& player, Arguments& args) {
+        player.account().notes.set(kPowerRankNote, args.integer());
+        tellRank(player);
+    });
     features.onRequest(salute);
     features.onLogin(newDay);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/EventMgr.h"
 #include "protocol/commander.h"
 
@@ -44,6 +46,14 @@ struct CommanderVipMainLayer {};
 
 /// What the harvest skill has brought in.
 struct CommanderSkillHarvest {};
+
+/// The bonuses of the sets among these worn equipment item ids; 0 is an empty slot.
+struct CommanderBuff {
+    std::vector<int> items;
+};
+
+/// The two skill trees.
+struct CommanderSkillMainLayer {};
 
 } // namespace brim::route
 

@@ -61,6 +61,9 @@ struct AllianceSupermineView {
 /// The alliances whose statues have had the most salutes.
 struct MoBaiRankLayer {};
 
+/// The kingdom's leaderboards.
+struct RankMainLayer {};
+
 /// The garrison of the own alliance's castle or flag on this tile.
 struct UnionCheckDefenseLayer {
     int pos = 0;

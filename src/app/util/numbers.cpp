@@ -1,5 +1,6 @@
 #include "app/util/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/config/formatText.h"
@@ -46,6 +47,10 @@ std::string perMille(double value) {
 
 std::string perMilleWithDecimal(double value) {
     return withDecimalMark(formatText("%.1f%%", value / 10));
+}
+
+double share(double part, double whole) {
+    return whole > 0 ? std::clamp(part / whole, 0.0, 1.0) : 0;
 }
 
 } // namespace brim::utils

@@ -15,4 +15,7 @@ std::string perMille(double value);
 /// "12.0%"
 std::string perMilleWithDecimal(double value);
 
+/// How full a bar is, from 0 to 1. A whole of 0 or less, as at the top level, reads empty.
+double share(double part, double whole);
+
 } // namespace brim::utils

@@ -36,10 +36,6 @@ const proto::LevelupItem& commanderLevel() {
     return playerinfoMgr().getLevelInfo(ProtocolConst::LEVEUP_TYPE_LEVEL);
 }
 
-double share(double part, double whole) {
-    return whole > 0 ? std::clamp(part / whole, 0.0, 1.0) : 0;
-}
-
 void pulse(Node& node, std::span<const uiConfig::ScaleStep> steps) {
     act::ActionList scales;
     for (const auto& step : steps)
@@ -135,7 +131,7 @@ void PlayerBar::refreshAmounts() {
     }
     const auto& basic = playerinfoMgr().basic();
     setText("num_gold", utils::thousands(basic.nRMB));
-    bar("Image_stabar").setFraction(share(basic.nTili, basic.nTiliMax));
+    bar("Image_stabar").setFraction(utils::share(basic.nTili, basic.nTiliMax));
 }
 
 void PlayerBar::floatChange(const Node& counter, int64_t change) {
@@ -158,7 +154,7 @@ void PlayerBar::freshPower() {
     const auto& level = commanderLevel();
     _experience = level.nValue;
     bar("Image_expbar").stopAllActions();
-    bar("Image_expbar").setFraction(share(level.nValue, level.nMax));
+    bar("Image_expbar").setFraction(utils::share(level.nValue, level.nMax));
     showLevel(level.nLevel);
     _power = playerinfoMgr().basic().nFP;
     text("power_num").stopEveryFrame();
@@ -227,7 +223,7 @@ void PlayerBar::onExperienceLanded(int level, int experience, int needed) {
     // The catch-up takes the same time however many levels it crosses. Only the last of them are played.
     constexpr int kMostRounds = 10;
     const int rounds = std::min(levels, kMostRounds);
-    const double rest = share(experience, needed);
+    const double rest = utils::share(experience, needed);
     const Seconds perRound = rounds + rest > 0 ? uiConfig::exp_bar_anim_time / (rounds + rest) : 0s;
     Bar& gauge = bar("Image_expbar");
     double from = gauge.fraction();

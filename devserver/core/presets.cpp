@@ -55,12 +55,15 @@ void fillProfile(Player& player, const Preset& preset) {
         player.data().stResouce.vRes.push_back({.nValue = preset.resources / share});
 }
 
+/// A preset's levels come without the rewards of reaching them: its bag is its own.
 void raiseTrack(Player& player, int track, int pointsId, int level) {
+    const proto::ItemInfo bag = player.user().stItem;
     auto& item = player.data().stLevelup.vItem.emplace_back();
     item = {.nMax = pointsToNextLevel(track, 1).value(), .nLevel = 1};
     while (item.nLevel < level && pointsToNextLevel(track, item.nLevel))
         player.grant(pointsId, item.nMax);
     player.grant(pointsId, item.nMax / 3);
+    player.user().stItem = bag;
 }
 
 /// Below the top, the base is uneven, so that there is always something to build and something to upgrade.

@@ -20,7 +20,6 @@ namespace {
 using namespace proto;
 using namespace ProtocolConst;
 
-const std::string kVipJob = "vip";
 constexpr int kRoamingAlien = 1;
 
 double distance(int fromId, int toId) {
@@ -125,24 +124,12 @@ void members(Player& player, const CSGetGangMemReq& request) {
 }
 
 /// How long the VIP status of a `max` account lasts, which lets it search the map.
-constexpr int kMaxVipSeconds = 30 * 24 * 3600;
 /// A `max` account's VIP status starts at its first login, after the countdowns that the preset runs.
-const std::string kVipDueNote = "vipDue";
 
 /// New players may search as far as the guide's record allows; others further for aliens.
 void fillCaps(Player& player, const Preset& preset) {
     const int alienCap = preset.name == "new" ? 10 : preset.name == "veteran" ? 20 : 30;
     player.basic().stSearchInfo.vLevelMax = {8, 8, 8, 8, 8, alienCap};
-    if (preset.name == "max")
-        player.account().notes.set(kVipDueNote, kMaxVipSeconds);
-}
-
-void startDueVip(Player& player) {
-    Json& notes = player.account().notes;
-    if (!notes.contains(kVipDueNote))
-        return;
-    player.data().stVipInfo.nCDID = player.startCountdown(kVipJob, notes[kVipDueNote].asInt());
-    notes.erase(kVipDueNote);
 }
 
 void search(Features& features) {
@@ -150,23 +137,6 @@ void search(Features& features) {
     features.onRequest(nearest);
     features.onRequest(members);
     features.onNewAccount(fillCaps);
-    features.onLogin(startDueVip);
-    features.onCountdownEnd(
-        kVipJob, [](Player& player, const Countdown&) { player.removeCountdown(player.data().stVipInfo.nCDID); });
-    features.track([](Changes& changes) {
-        changes.item(VIP_CDID_STATUS_CHANGED, 0,
-                     changes.of([](const PlayerData& data) { return data.stVipInfo.nCDID; }));
-    });
-
-    // The VIP status, for that long from now; 0 ends it.
-    features.command("vip-time SECONDS", [](Player& player, Arguments& args) {
-        const int seconds = args.integer();
-        require(seconds >= 0);
-        int& countdown = player.data().stVipInfo.nCDID;
-        player.removeCountdown(countdown);
-        if (seconds > 0)
-            countdown = player.startCountdown(kVipJob, seconds);
-    });
     // The caps of the search by kind, in the order of the kinds.
     features.command("search-caps CAP...", [](Player& player, Arguments& args) {
         std::vector<int> caps;

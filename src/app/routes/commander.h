@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/EventMgr.h"
+#include "platform/base/Owner.h"
 #include "protocol/commander.h"
 
 namespace brim::route {
@@ -44,6 +45,19 @@ struct skillUsedInfoView {};
 /// The VIP level and its privileges.
 struct CommanderVipMainLayer {};
 
+/// What the VIP is.
+struct CommanderVipInfoLayer {};
+
+/// The items that give VIP time. The callback runs as it closes.
+struct CommanderVipActiveLayer {
+    Callback<void()> callback;
+};
+
+/// The items that give VIP points. The callback runs as it closes.
+struct CommanderVipRaisePointsLayer {
+    Callback<void()> callback;
+};
+
 /// What the harvest skill has brought in.
 struct CommanderSkillHarvest {};
 
@@ -52,8 +66,16 @@ struct CommanderBuff {
     std::vector<int> items;
 };
 
-/// The two skill trees.
-struct CommanderSkillMainLayer {};
+/// The two skill trees, on the tree of the skill given, else on the war tree.
+struct CommanderSkillMainLayer {
+    int skillId = 0;
+};
+
+/// A skill's level, effect and prerequisites, and its upgrades.
+struct CommanderSkillUpdateView {
+    int skillId = 0;
+    int tree = 1;
+};
 
 } // namespace brim::route
 

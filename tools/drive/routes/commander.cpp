@@ -8,5 +8,13 @@ OPENABLE(CommanderBuff);
 OPENABLE(CommanderInfoLayer);
 OPENABLE(CommanderLevelUpView);
 OPENABLE(CommanderRenameView);
+OPENABLE(CommanderSkillMainLayer);
+OPENABLE(CommanderSkillUpdateView);
+OPENABLE(skillUsedInfoView);
+OPENABLE(CommanderVipMainLayer);
+OPENABLE(CommanderVipInfoLayer);
+OPENABLE(CommanderVipActiveLayer);
+OPENABLE(CommanderVipRaisePointsLayer);
+OPENABLE(CommanderVIPLvUpLayer);
 
 } // namespace brim::drive

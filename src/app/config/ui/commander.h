@@ -24,6 +24,7 @@ inline constexpr double commanderSkillOffsetPosY = -20;
 inline constexpr double commanderSkillScrollViewOffsetContainerHeight = 40;
 inline constexpr double commanderSkillOffsetY = 220;
 inline constexpr Color SkillLevelMaxColor{255, 190, 0};
+inline constexpr std::string_view SkillLevelMaxTips = "Lv. %d [MAX]";
 /// The opacity or the grey of a locked skill, from 0 to 1.
 inline constexpr double LockEdColor = 0.35;
 inline constexpr Seconds SkillPointArrowTipsMoveTime = 0.3s;

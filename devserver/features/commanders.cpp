@@ -12,6 +12,7 @@
 #include "protocol/rank.h"
 #include "tables/characterInfo_characterInfo.h"
 #include "tables/items_Item.h"
+#include "tables/player_protrait_potrait.h"
 
 namespace brim::server {
 namespace {
@@ -86,19 +87,57 @@ SCOtherCommanderInfoResp ownProfile(Player& player) {
             .bBlockMsg = 2};
 }
 
+constexpr std::string_view kBlocksNote = "blocks";
+
+bool isBlocked(const Player& player, int pid) {
+    for (const Json& blocked : player.account().notes[kBlocksNote].items())
+        if (blocked.asInt() == pid)
+            return true;
+    return false;
+}
+
+/// What a neighbour wears: equipment item ids of the armory's first rows, better with the base.
+EquippedInfo equipmentOf(int pid, int baseLevel) {
+    EquippedInfo worn;
+    const int quality = std::clamp(baseLevel / 5 + 1, 1, 6);
+    for (int slot = 0; slot < 8; ++slot) {
+        // Key 60000 + series × 10 + kind; these are of the first series.
+        const int row = 60010 + (slot < 6 ? slot + 1 : 6);
+        const bool wears = (pid + slot) % 3 != 0 && slot < 6;
+        worn.vSlot.push_back({.nEqpID = wears ? row * 10 + quality : 0});
+    }
+    return worn;
+}
+
 /// A neighbour's profile, in figures that follow the level of the base.
 SCOtherCommanderInfoResp profileOf(std::string name, int pid, int alliance, int baseLevel, std::string signature) {
     const int level = std::clamp(baseLevel * 2, 1, 60);
+    CommanderAttrs attrs;
+    for (const auto& row : table::characterInfo_characterInfo::rows())
+        if (row.id() / 1000 == 7 || row.id() / 1000 == 6)
+            attrs.vAttr.push_back({.nExclID = row.id(), .nValue = (row.id() % 100 + 1) * baseLevel * 37 % 5000});
     return {.strName = std::move(name),
             .pid = pid,
             .nGangId = alliance,
             .stIcon = {.nType = ICON_TYPE_System, .nIconID = 1 + pid % 10, .pid = pid},
+            .stEquip = equipmentOf(pid, baseLevel),
             .nLevel = level,
             .nBaseLevel = baseLevel,
             .nExp = level * 150,
             .nExpMax = level * 400,
+            .attrs = std::move(attrs),
+            .nOfficer = pid % 7 == 0 ? 2 : 0,
             .strSignature = std::move(signature),
             .bBlockMsg = 2};
+}
+
+/// Another's profile, as the asker's blocks see it, followed by his rank.
+void tellOther(Player& player, SCOtherCommanderInfoResp profile) {
+    profile.bBlockMsg = isBlocked(player, profile.pid) ? 1 : 2;
+    const int rank = 1 + profile.pid % 500;
+    const int about = profile.pid;
+    player.send(std::move(profile));
+    player.send(SCPowerRankResp{.self_pid = player.basic().pid, .dest_pid = about, .rank = rank});
 }
 
 /// By the player's id; with none, whoever gathers at the tile.
@@ -116,21 +155,22 @@ void tellCommander(Player& player, const CSCheckCommanderInfoReq& request) {
     }
     if (request.pid > 0) {
         if (const RMap_Ship* base = baseOwnedBy(player, request.pid))
-            return player.send(profileOf(base->sName, base->nID, base->nGangID, base->nLevel, base->strSignature));
+            return tellOther(player,
+                             profileOf(base->sName, base->nID, base->nGangID, base->nLevel, base->strSignature));
         // Those who talk in the chat answer from afar too, with the face they talk with.
         const Speaker* talker = speaker(request.pid);
         require(talker != nullptr, ErrorCode::NotPossibleNow);
         SCOtherCommanderInfoResp profile = profileOf(std::string(talker->name), talker->pid, 0, kSpeakersBaseLevel, {});
         profile.stIcon.nIconID = talker->portrait;
-        return player.send(profile);
+        return tellOther(player, std::move(profile));
     }
     if (const RMap_Ship* base = baseAt(player, request.nResPos))
-        return player.send(profileOf(base->sName, base->nID, base->nGangID, base->nLevel, base->strSignature));
+        return tellOther(player, profileOf(base->sName, base->nID, base->nGangID, base->nLevel, base->strSignature));
     const RMap_Res* point = pointAt(player, request.nResPos);
     require(point != nullptr && !point->sName.empty(), ErrorCode::NotPossibleNow);
     if (point->sName == player.basic().strName)
         return player.send(ownProfile(player));
-    player.send(profileOf(point->sName, kGathererIds + request.nResPos % 1'000'000, point->nGangID, 10, {}));
+    tellOther(player, profileOf(point->sName, kGathererIds + request.nResPos % 1'000'000, point->nGangID, 10, {}));
 }
 
 int today(const Player& player) {
@@ -177,7 +217,64 @@ void rename(Player& player, const CSChangeNameReq& request) {
     player.send(SCChangeNameResp{.nOK = 1, .strName = request.strName});
 }
 
+constexpr int kPortraitItem = 14007;
+
+/// For a portrait item while one is held, else for the portrait's price.
+void choosePortrait(Player& player, const CSRepairIconReq& request) {
+    const auto* row = table::player_protrait_potrait::find(request.nIcon);
+    require(row != nullptr && request.nIcon < 1000, ErrorCode::InvalidRequest);
+    SIcon& icon = player.basic().stIcon;
+    require(icon.nIconID != request.nIcon || icon.nType != ICON_TYPE_System, ErrorCode::NotPossibleNow);
+    if (request.nFirst != 1) {
+        if (player.countOf(kPortraitItem) > 0)
+            player.pay(kPortraitItem, 1);
+        else
+            player.payCredits(row->protrait_price());
+    }
+    icon.nIconID = request.nIcon;
+    icon.nType = ICON_TYPE_System;
+    player.send(SCRepairIconResp{.nOk = 1, .strName = player.basic().strName});
+}
+
+/// The social network's picture, while the player has one, or the built-in portrait again.
+void setIconType(Player& player, const CSSetIconTypeReq& request) {
+    require(request.nIconType == ICON_TYPE_System || request.nIconType == ICON_TYPE_FaceBook);
+    require(request.nIconType == ICON_TYPE_System || player.basic().nOwnIconFlag != 0, ErrorCode::NotPossibleNow);
+    player.basic().stIcon.nType = request.nIconType;
+    player.send(SCSetIconTypeResp{.nOk = 1});
+}
+
+void trackPortrait(Changes& changes) {
+    changes.online(PLAYER_ICON_CHANGED, changes.of([](const PlayerData& data) { return data.stBasic.stIcon.nIconID; }));
+    changes.online(PlayInfoChange_nIconType,
+                   changes.of([](const PlayerData& data) { return data.stBasic.stIcon.nType; }));
+}
+
+void block(Player& player, const CSBlockMsgReq& request) {
+    require(request.nOperType == 1 || request.nOperType == 2);
+    require(request.nPid != player.basic().pid, ErrorCode::NotPossibleNow);
+    Json& notes = player.account().notes;
+    Json kept = Json::array();
+    for (const Json& blocked : notes[kBlocksNote].items())
+        if (blocked.asInt() != request.nPid)
+            kept.push(blocked);
+    if (request.nOperType == 1)
+        kept.push(request.nPid);
+    notes.set(kBlocksNote, std::move(kept));
+    player.send(SCBlockMsgResp{.nOperType = static_cast<int8_t>(request.nOperType), .strName = {}});
+}
+
+void complain(Player& player, const CSComplaintReq& request) {
+    require(request.nFlag > 0 && request.nPid != player.basic().pid, ErrorCode::NotPossibleNow);
+    player.send(SCComplaintResp{.nOk = 1});
+}
+
 void commanders(Features& features) {
+    features.onRequest(block);
+    features.onRequest(complain);
+    features.track(trackPortrait);
+    features.onRequest(choosePortrait);
+    features.onRequest(setIconType);
     features.onRequest(tellCommander);
     features.onRequest(setSignature);
     features.onRequest(rename);

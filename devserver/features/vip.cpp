@@ -28,10 +28,8 @@ int today(const Player& player) {
     return player.now() / kSecondsPerDay;
 }
 
-/// A veteran's VIP runs three days more, the strongest player's thirty.
+/// The strongest player's VIP runs thirty days more; the others start without, as `vip-time` can change.
 void fillVip(Player& player, const Preset& preset) {
-    if (preset.name == "veteran")
-        player.account().notes.set(kVipDueNote, 3 * kSecondsPerDay);
     if (preset.name == "max")
         player.account().notes.set(kVipDueNote, 30 * kSecondsPerDay);
 }

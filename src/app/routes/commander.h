@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "framework/EventMgr.h"
@@ -16,6 +17,17 @@ struct CommanderInfoLayer {
 /// Another player's profile.
 struct CommanderOtherLayer {
     proto::SCOtherCommanderInfoResp profile;
+};
+
+/// Another player's combat record.
+struct CommanderOtherInfoLayer {
+    proto::SCOtherCommanderInfoResp profile;
+};
+
+/// Reports a player to the game's operators.
+struct CommanderReport {
+    std::string name;
+    int pid = 0;
 };
 
 struct CommanderLevelUpView {

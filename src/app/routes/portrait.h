@@ -14,6 +14,9 @@ struct PortraitUpload {
 
 namespace route {
 
+/// Picks a photo from the phone's album to upload as the portrait.
+struct CustomHeadIconUpload {};
+
 struct CustomHeadIconEdit {
     std::string picturePath;
     /// A plain name, without any folder.

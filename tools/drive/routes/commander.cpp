@@ -16,5 +16,10 @@ OPENABLE(CommanderVipInfoLayer);
 OPENABLE(CommanderVipActiveLayer);
 OPENABLE(CommanderVipRaisePointsLayer);
 OPENABLE(CommanderVIPLvUpLayer);
+OPENABLE(ChangeCommanderIconLayer);
+OPENABLE(CommanderOtherLayer);
+OPENABLE(CommanderOtherInfoLayer);
+OPENABLE(CommanderReport);
+OPENABLE(CommanderSkillHarvest);
 
 } // namespace brim::drive

@@ -89,7 +89,7 @@ private:
         const bool isTop = level >= top;
         const double step = skill->config.skill_eff_num() / 10.0;
 
-        Text& levelText = text("Text_level");
+        Text& levelText = text("Text_skilllevel");
         levelText.setString(getText("common_level", level) + fmt::format("/{}", top));
         levelText.setTextColor(isTop ? uiConfig::SkillLevelMaxColor : isOpen ? kOpenLevel : kLockedLevel);
         setShown("Panel_require", _hasNeeds && !isOpen);

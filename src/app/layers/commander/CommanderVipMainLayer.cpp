@@ -14,6 +14,7 @@
 #include "app/services/purchase/IapManager.h"
 #include "app/ui/BasicLayer.h"
 #include "app/ui/components/Portrait.h"
+#include "app/ui/components/TimeLeft.h"
 #include "app/util/numbers.h"
 #include "app/util/times.h"
 #include "platform/action/actions.h"
@@ -124,13 +125,9 @@ private:
         const auto& level = playerDataMgr().getVipLevelData();
         const int vipCountdown = playerDataMgr().getVipData().nCDID;
         const bool isActive = cdMgr().find(vipCountdown) != nullptr;
-        setShown("Panel_activetime", isActive);
         setShown("Button_activate", !isActive);
-        if (isActive) {
-            const double whole = std::floor(std::max(0.0, cdMgr().leftTime(vipCountdown)));
-            if (std::exchange(_shownSeconds, whole) != whole)
-                setText("Text_time", utils::durationText(whole));
-        }
+        get<TimeLeft>("Panel_activetime")
+            .show(isActive ? std::optional<double>(cdMgr().leftTime(vipCountdown)) : std::nullopt);
         if (std::exchange(_shownLevel, level.nLevel) != level.nLevel || _shownPoints != level.nValue) {
             _shownPoints = level.nValue;
             vip::showBadge(node("Panel_level"), level.nLevel);
@@ -193,7 +190,6 @@ private:
     }
 
     int _curLevel = 1;
-    double _shownSeconds = -1;
     int _shownLevel = -1;
     int _shownPoints = -1;
 };

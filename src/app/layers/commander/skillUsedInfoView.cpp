@@ -133,8 +133,9 @@ private:
 
     void drawDetails(const Skill& skill) {
         const auto state = stateOf(skill);
-        setImage("Image_icon", skill.config.skill_icon());
-        node("Panel_details").get("Image_icon").setColor(state.isLocked ? lockedTint() : kWhite);
+        auto& icon = node("Panel_details").get<Image>("Image_icon");
+        icon.setFrame(skill.config.skill_icon());
+        icon.setColor(state.isLocked ? lockedTint() : kWhite);
         node("Panel_details").get("Image_lock").setVisible(state.isLocked);
         setText("Text_title", skill.config.skill_name());
         setText("Text_desc", skill.config.skill_des());

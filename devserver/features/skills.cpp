@@ -63,7 +63,7 @@ SkillItem& skillOf(Player& player, int id) {
 
 void upgrade(Player& player, const CSUpgradeSkillReq& request) {
     SkillItem& skill = skillOf(player, request.nSkillID);
-    const auto& row = table::commander_skill_index::get(skill.nSkillID);
+    const auto& row = required(table::commander_skill_index::find(skill.nSkillID));
     require(skill.nUnlocked == 1, ErrorCode::RequirementsNotMet);
     int& points = player.basic().nSkillPoints;
     const int gained = rules::skillLevelsGained(skill.nLevel, row.skill_maxlv(), points, request.nMax == 1);
@@ -104,7 +104,7 @@ void restart(Player& player, int& countdown, const char* job, int seconds) {
 }
 
 void use(Player& player, const CSUseSkillReq& request) {
-    const auto& active = table::commander_skill_active_skill::get(request.nActiveSkillID);
+    const auto& active = required(table::commander_skill_active_skill::find(request.nActiveSkillID));
     auto& skills = player.data().stSkill;
     SkillItem& skill = required(findBy(skills.vSkill, &SkillItem::nActiveSkillID, request.nActiveSkillID));
     require(skill.nLevel > 0, ErrorCode::RequirementsNotMet);

@@ -88,7 +88,7 @@ void dailyReward(Player& player, const CSGetVipReword& request) {
     require(reward.bGet2 == 0, ErrorCode::NotPossibleNow);
     reward.bGet2 = 1;
     Goods granted;
-    grantRewardGroup(granted, player, table::vip_vip_gift::get(level).daily_reward());
+    grantRewardGroup(granted, player, required(table::vip_vip_gift::find(level)).daily_reward());
     tellRewards(player);
 }
 

@@ -14,9 +14,19 @@ struct CommanderInfoLayer {
     proto::SCOtherCommanderInfoResp profile;
 };
 
-/// Another player's profile.
+/// Another player's profile. Each player's opens above the others, but an open one is returned to.
 struct CommanderOtherLayer {
     proto::SCOtherCommanderInfoResp profile;
+
+    class Screen {
+    public:
+        virtual int shownPid() const = 0;
+        /// The next push of the route returns to this one, as it stands.
+        virtual void allowReturn() = 0;
+
+    protected:
+        ~Screen() = default;
+    };
 };
 
 /// Another player's combat record.

@@ -207,6 +207,8 @@ void syncStatistics(SyncTable& sync) {
             playerinfoMgr().fightSate = FightState{.attrs = profile.attrs};
             UIMgr().pushView(route::CommanderInfoLayer{profile});
         } else {
+            if (auto* open = UIMgr().find<route::CommanderOtherLayer>(); open && open->shownPid() == profile.pid)
+                open->allowReturn();
             UIMgr().pushView(route::CommanderOtherLayer{profile});
         }
     });

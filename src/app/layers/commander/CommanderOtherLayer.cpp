@@ -35,8 +35,12 @@ constexpr int kNotBlocked = 2;
 
 /// Another player's commander: his equipment, figures and post, and chatting with him, inviting, blocking or reporting
 /// him. Each answer opens a profile of its own, above any other.
-class CommanderOtherLayer final : public BasicLayer {
+class CommanderOtherLayer final : public BasicLayer, public route::CommanderOtherLayer::Screen {
 public:
+    int shownPid() const override { return _data.pid; }
+    void allowReturn() override { needMultiplex = false; }
+    void show() override { needMultiplex = true; }
+
     void open(const route::CommanderOtherLayer& route) {
         _isFull = true;
         needMultiplex = true;

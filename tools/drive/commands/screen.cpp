@@ -1,6 +1,8 @@
 #include "platform/base/strings.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/RadialProgress.h"
+#include "platform/text/TextBlock.h"
+#include "platform/text/TextLayout.h"
 #include "platform/widget/Bar.h"
 #include "platform/widget/Button.h"
 #include "platform/widget/CheckBox.h"
@@ -262,6 +264,20 @@ COMMAND("expect-text", "PATH TEXT") {
     const std::string path = args.word(), pattern = args.text();
     expectOfNode(journey, path, [&](const Node& node) {
         return unless(matchesExpectedText(pattern, textOf(node)), "reads \"{}\"", textOf(node));
+    });
+}
+
+COMMAND("expect-type-size", "PATH SIZE") {
+    const std::string path = args.word();
+    const double size = args.number();
+    // The size the text is set in after any shrinking to its box, before the scale of the nodes above it.
+    expectOfNode(journey, path, [&](const Node& node) -> std::string {
+        const auto* text = dynamic_cast<const TextBlock*>(&node);
+        if (!text)
+            return "is no text";
+        const double shown = text->textLayout().fontSize();
+        return unless(shown >= size - 0.05, "is set in {:.1f} px on {} lines", shown,
+                      text->textLayout().lines().size());
     });
 }
 

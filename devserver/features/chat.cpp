@@ -143,10 +143,8 @@ void fetch(Player& player, const CSGetChatReq& request) {
 /// Each line comes back on its own, marked with the language that was asked for. A link to a tile stays a link.
 void translate(Player& player, const CSChatTranslateReq& request) {
     for (const ChatTranslateInfo& info : request.vInfo) {
-        const auto json = Json::parse(info.text);
-        const bool isLink = json && json->isObject() && json->contains("nPos");
-        player.send(SCChatTranslateResp{
-            .nId = info.nId, .text = isLink ? info.text : fmt::format("[{}] {}", request.language, info.text)});
+        // It knows no language: every line comes back as it came, and the client shows it as translated.
+        player.send(SCChatTranslateResp{.nId = info.nId, .text = info.text});
     }
 }
 

@@ -1,3 +1,4 @@
+#include "app/ui/richText/RichText.h"
 #include "platform/base/strings.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/RadialProgress.h"
@@ -278,6 +279,17 @@ COMMAND("expect-type-size", "PATH SIZE") {
         const double shown = text->textLayout().fontSize();
         return unless(shown >= size - 0.05, "is set in {:.1f} px on {} lines", shown,
                       text->textLayout().lines().size());
+    });
+}
+
+COMMAND("expect-markup", "PATH TEXT") {
+    const std::string path = args.word(), pattern = args.text();
+    // A rich text's mark-up as it was given, its colours and sizes included.
+    expectOfNode(journey, path, [&](const Node& node) -> std::string {
+        const auto* rich = dynamic_cast<const RichText*>(&node);
+        if (!rich)
+            return "is no rich text";
+        return unless(matchesExpectedText(pattern, rich->string()), "reads \"{}\"", rich->string());
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/DataBindingManager.h"
 #include "framework/EventMgr.h"
 #include "protocol/throne.h"
@@ -13,6 +15,22 @@ struct ThroneWarKingGift {};
 struct ThroneKingHistoryList {};
 /// The posts of the court and who holds them.
 struct ThroneWarOfficer {};
+/// One seat of the court, by its post: 1 the king, 11 to 18 the officers, 21 to 28 the warriors.
+struct ThroneWarOfficerManage {
+    int post = 0;
+    bool isWarrior = false;
+};
+/// The leader of the alliance that won the throne names the king.
+struct ThroneSetKing {};
+/// The king finds a player for a post of the court.
+struct ThroneSearchPlayer {
+    std::string kind;
+    int post = 0;
+};
+/// The king renames the kingdom.
+struct ThroneKingSetServerName {};
+/// The king chooses the kingdom's flag.
+struct ThroneWarSetFlag {};
 /// The king gives a post of the court to this player.
 struct ThroneSetOfficer {
     int pid = 0;

@@ -31,13 +31,19 @@ SIcon portraitOf(int pid) {
 }
 
 OfficerItem seatOf(int post, const RMap_Ship& base) {
-    return {.nExlID = post, .nPid = base.nID, .stIcon = portraitOf(base.nID), .strName = base.sName,
+    return {.nExlID = post,
+            .nPid = base.nID,
+            .stIcon = portraitOf(base.nID),
+            .strName = base.sName,
             .sShortName = base.sGangName};
 }
 
 OfficerItem seatOf(int post, Player& player) {
-    return {.nExlID = post, .nPid = player.basic().pid, .stIcon = player.data().stLInfo.stLeaderIcon,
-            .strName = player.basic().strName, .sShortName = ownAllianceTag(player)};
+    return {.nExlID = post,
+            .nPid = player.basic().pid,
+            .stIcon = player.data().stLInfo.stLeaderIcon,
+            .strName = player.basic().strName,
+            .sShortName = ownAllianceTag(player)};
 }
 
 std::vector<OfficerItem*> allSeats(SOfficerInfo& court) {
@@ -62,11 +68,11 @@ SOfficerInfo seededCourt(Player& player) {
     SOfficerInfo court = emptyCourt(player.now() - 86'400);
     std::vector<RMap_Ship> others;
     visitKingdom(player, {.base = [&](const RMap_Ship& base) {
-                              if (OfficerItem* seat = const_cast<OfficerItem*>(rules::courtSeat(court, base.nOfficer)))
-                                  *seat = seatOf(base.nOfficer, base);
-                              else if (base.nID != player.basic().pid)
-                                  others.push_back(base);
-                          }});
+                     if (OfficerItem* seat = const_cast<OfficerItem*>(rules::courtSeat(court, base.nOfficer)))
+                         *seat = seatOf(base.nOfficer, base);
+                     else if (base.nID != player.basic().pid)
+                         others.push_back(base);
+                 }});
     std::ranges::sort(others, [](const RMap_Ship& a, const RMap_Ship& b) {
         return a.nLevel != b.nLevel ? a.nLevel > b.nLevel : a.nID < b.nID;
     });

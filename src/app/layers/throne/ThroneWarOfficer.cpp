@@ -1,3 +1,4 @@
+#include "app/config/formatText.h"
 #include "app/config/text.h"
 #include "app/data/player/PlayerDataMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
@@ -7,7 +8,6 @@
 #include "app/ui/components/Portrait.h"
 #include "app/ui/portraits.h"
 #include "app/util/times.h"
-#include "app/config/formatText.h"
 #include "protocol/throne.h"
 #include "tables/throne_position_position.h"
 

@@ -32,9 +32,8 @@ public:
         get<BuffLines>("BuffLines_post").show(utils::officerBuffLines(_post));
 
         onTap("Button_info", [this] { utils::openProfile(_holder.nPid); });
-        onTap("Button_mail", [this] {
-            UIMgr().pushView(route::ChatUserLayer{.chatId = _holder.nPid, .title = _holder.strName});
-        });
+        onTap("Button_mail",
+              [this] { UIMgr().pushView(route::ChatUserLayer{.chatId = _holder.nPid, .title = _holder.strName}); });
         onTap("Button_discharge", [this] {
             const int post = _post;
             UIMgr().showMessageBox(getText("throne_confirm_text3"), bind([this, post] {
@@ -42,9 +41,8 @@ public:
                                        close();
                                    }));
         });
-        onTap("Button_appoint", [this] {
-            UIMgr().pushView(route::ThroneSearchPlayer{.kind = "Officer", .post = _post});
-        });
+        onTap("Button_appoint",
+              [this] { UIMgr().pushView(route::ThroneSearchPlayer{.kind = "Officer", .post = _post}); });
 
         // Drawn first from the court the map or the court view left, then from each one that comes.
         observe(store::ThroneWarOfficerDATA, [this](const proto::SCOfficerInfoResp& court) {

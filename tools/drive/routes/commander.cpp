@@ -21,5 +21,6 @@ OPENABLE(CommanderOtherLayer);
 OPENABLE(CommanderOtherInfoLayer);
 OPENABLE(CommanderReport);
 OPENABLE(CommanderSkillHarvest);
+OPENABLE(DailyShowVIPInfo);
 
 } // namespace brim::drive

@@ -76,22 +76,9 @@ void MapPlacement::displayMoveMC(int tileId, bool isTerritoryMove) {
     _record = placement;
     _payment = rules::canMoveCity(placement, wallet());
 
-    const auto [armature, movement] = ghostLook();
-    _ghost = make<Armature>(armature);
-    _ghost->play(movement);
-    _ghost->setDisplayBlend(Blend::Additive);
-    _ghost->setDisplayMaterial(shaderMgr().getShaderGL(ShaderMgr::move_city));
-    _layer.addChild(_ghost);
-    _ghostPos = ghostAt(placement.kind, placement.anchor);
-    _ghost->setPosition(_ghostPos);
-
-    _controls = layouts().load("ui/Node/node_teleport_base_ui");
-    _ghost->addChild(_controls, 1);
-    _controls->setPosition(kControlsOffset);
+    initMoveMC();
+    setBuildingMCP(ghostAt(placement.kind, placement.anchor), placement.anchor);
     WidgetsOf controls(*_controls);
-    controls.setOnTap("Button_cancle", _ghost->bind([this] { hideMC(); }));
-    controls.setOnTap("Button_teleport", _ghost->bind([this] { confirm(); }));
-    controls.setOnTap("Button_immigrate", _ghost->bind([this] { confirm(); }));
     const bool isImmigration = rules::isImmigration(placement);
     controls.setShown("Button_immigrate", isImmigration);
     controls.setShown("Button_teleport", !isImmigration);
@@ -100,7 +87,7 @@ void MapPlacement::displayMoveMC(int tileId, bool isTerritoryMove) {
 
     audio().playSound(kOpenSound);
     reveal();
-    const bool isFree = setMoveMCTile(true);
+    const bool isFree = setMoveCityTile();
     actionMCUI(isFree);
     // With nothing to pay with, the buttons look greyed, and a tap offers credits.
     if (_payment == rules::kCannotPay)
@@ -109,6 +96,21 @@ void MapPlacement::displayMoveMC(int tileId, bool isTerritoryMove) {
             button.setGrey(true);
             button.setEnabled(true);
         }
+}
+
+void MapPlacement::initMoveMC() {
+    const auto [armature, movement] = ghostLook();
+    _ghost = make<Armature>(armature);
+    _ghost->play(movement);
+    canMove_actor(*_ghost);
+    _layer.addChild(_ghost);
+    _controls = layouts().load("ui/Node/node_teleport_base_ui");
+    _ghost->addChild(_controls, 1);
+    _controls->setPosition(kControlsOffset);
+    WidgetsOf controls(*_controls);
+    controls.setOnTap("Button_cancle", _ghost->bind([this] { hideMC(); }));
+    controls.setOnTap("Button_teleport", _ghost->bind([this] { confirm(); }));
+    controls.setOnTap("Button_immigrate", _ghost->bind([this] { confirm(); }));
 }
 
 void MapPlacement::showPrice() {

@@ -332,12 +332,7 @@ void BaseDrawer::warpIn(BaseEntry& entry) {
         // Each comes down onto its own place, also a picture that an update has put in place of the first.
         const std::pair<PooledPart*, Vec2> parts[] = {{&drawn->sprite, at}, {&drawn->label, nameAt(drawn->coord)}};
         for (const auto& [part, place] : parts)
-            if (Node* node = part->get()) {
-                node->setOpacity(0);
-                node->runAction(act::spawn(act::moveTo(mapConfig::city_move_time, place),
-                                           act::fadeIn(mapConfig::city_dispear_time)),
-                                kWarpTag);
-            }
+            mapObjectLayer::cityAppear(part->get(), place, kWarpTag);
         _objects.layers.root.after(std::max(mapConfig::city_move_time, mapConfig::city_dispear_time),
                                    _objects.bind([mine] {
                                        if (BaseEntry* landed = mine())

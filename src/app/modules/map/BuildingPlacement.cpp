@@ -51,25 +51,9 @@ void MapPlacement::displayAlicanceBuilding(int tileId, int buildType) {
     rules::Placement placement{.kind = isCastle ? rules::PlacementKind::Castle : rules::PlacementKind::Flag,
                                .anchor = utils::getPos(tileId)};
     if (isCastle)
-        placement.anchor = {std::clamp(placement.anchor.x, kCastleEdge, Tile::kPerSide - 1 - kCastleEdge),
-                            std::clamp(placement.anchor.y, kCastleEdge, Tile::kPerSide - 1 - kCastleEdge)};
-    if (!_building) {
-        _building = make<Armature>("alliance_buildings");
-        _building->setDisplayBlend(Blend::Additive);
-        _building->setDisplayMaterial(shaderMgr().getShaderGL(ShaderMgr::move_city));
-        _layer.addChild(_building);
-        _buildingControls = layouts().load("ui/Node/node_plant_building_ui");
-        _building->addChild(_buildingControls, kControlsZ);
-        WidgetsOf controls(*_buildingControls);
-        controls.setOnTap("Button_confirm", _building->bind([this] { confirmBuilding(); }));
-        controls.setOnTap("Button_cancle", _building->bind([this] { hideMC(); }));
-        controls.setOnTap("Button_info", _building->bind([] {
-            UIMgr().pushView(
-                route::SimpleLayer{.layerResFile = "ui/Layer/info_box_buildingoutpost", .closeBtnName = "Panel_info"});
-        }));
-        _ring = make<Sprite>(kRingFrame);
-        map.objects.layers.tips.addChild(_ring);
-    }
+        placement.anchor = initBuildingBaoLei(placement.anchor);
+    if (!_building)
+        initAllianceBuilding();
     _buildType = buildType;
     _record = placement;
     _payment = rules::kPaysWithItem;
@@ -87,8 +71,7 @@ void MapPlacement::displayAlicanceBuilding(int tileId, int buildType) {
         map.actionUIAnim(false);
     audio().playSound(kOpenSound);
 
-    _ghostPos = ghostAt(placement.kind, placement.anchor);
-    _building->setPosition(_ghostPos);
+    setBuildingMCP(ghostAt(placement.kind, placement.anchor), placement.anchor);
     _building->setVisible(true);
     if (const auto* row = table::alliance_building_index::find(buildType))
         _building->play(row->mapres_appearance());
@@ -99,7 +82,7 @@ void MapPlacement::displayAlicanceBuilding(int tileId, int buildType) {
     _buildingControls->runAction(act::fadeIn(kControlsFold));
     tick();
 
-    const bool isFree = setMoveMCTile(true);
+    const bool isFree = setMoveCityTile();
     actionMCBuilding(isFree);
     // The buttons that the tile's state shows, arranged at once, decide how wide a room the view must give them.
     doLayout(*_buildingControls);
@@ -108,7 +91,6 @@ void MapPlacement::displayAlicanceBuilding(int tileId, int buildType) {
     // The ring widens from the ghost and fades, over and over.
     const double ringScale = isCastle ? kCastleRingScale : kFlagRingScale;
     _ring->setVisible(true);
-    _ring->setPosition(_ghostPos);
     _ring->stopAllActions();
     _ring->setScale(0);
     _ring->setOpacity(kRingOpacity);
@@ -117,6 +99,28 @@ void MapPlacement::displayAlicanceBuilding(int tileId, int buildType) {
             _ring->setScale(0);
             _ring->setOpacity(kRingOpacity);
         })))));
+}
+
+Tile MapPlacement::initBuildingBaoLei(Tile anchor) {
+    return {std::clamp(anchor.x, kCastleEdge, Tile::kPerSide - 1 - kCastleEdge),
+            std::clamp(anchor.y, kCastleEdge, Tile::kPerSide - 1 - kCastleEdge)};
+}
+
+void MapPlacement::initAllianceBuilding() {
+    _building = make<Armature>("alliance_buildings");
+    canMove_actor(*_building);
+    _layer.addChild(_building);
+    _buildingControls = layouts().load("ui/Node/node_plant_building_ui");
+    _building->addChild(_buildingControls, kControlsZ);
+    WidgetsOf controls(*_buildingControls);
+    controls.setOnTap("Button_confirm", _building->bind([this] { confirmBuilding(); }));
+    controls.setOnTap("Button_cancle", _building->bind([this] { hideMC(); }));
+    controls.setOnTap("Button_info", _building->bind([] {
+        UIMgr().pushView(
+            route::SimpleLayer{.layerResFile = "ui/Layer/info_box_buildingoutpost", .closeBtnName = "Panel_info"});
+    }));
+    _ring = make<Sprite>(kRingFrame);
+    map.objects.layers.tips.addChild(_ring);
 }
 
 void MapPlacement::showBadge() {
@@ -152,21 +156,28 @@ void MapPlacement::actionMCBuilding(bool isFree) {
     const bool isCastle = _record->kind == rules::PlacementKind::Castle;
     map.territory.try2Building(rules::serverPos(_record->kind, anchor), isCastle ? 1 : 2,
                                playerinfoMgr().basic().nGangID);
-    const bool isAllowed = isFree && map.territory.CanBuild();
+    const bool isAllowed = isFree && canBuildAliiainceBuilding() == 0;
     WidgetsOf controls(*_buildingControls);
     Button& confirm = controls.button("Button_confirm");
     confirm.setGrey(!isAllowed);
     confirm.setEnabled(isAllowed);
     controls.setShown("Button_info", !isAllowed);
     map.territory.setTileCanBuild(isAllowed);
-    // The area that the building would claim breathes under it.
+    doAnimBuildArea();
+    _lastTested = anchor;
+}
+
+int MapPlacement::canBuildAliiainceBuilding() const {
+    return map.territory.CanBuild() ? 0 : 1;
+}
+
+void MapPlacement::doAnimBuildArea() {
     if (Node* area = map.territory.getBuildSprite()) {
         area->stopAllActions();
         area->setOpacity(kAreaOpaque);
         area->runAction(
             act::forever(act::sequence(act::fadeTo(kAreaPulse, kAreaFaint), act::fadeTo(kAreaPulse, kAreaOpaque))));
     }
-    _lastTested = anchor;
 }
 
 void MapPlacement::confirmBuilding() {

@@ -5,6 +5,7 @@
 #include "app/config/mapConfig.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/modules/map/geometry.h"
+#include "app/ui/ShaderMgr.h"
 #include "app/util/parameters.h"
 #include "platform/action/actions.h"
 #include "platform/animation/Armature.h"
@@ -114,19 +115,29 @@ rules::Ground MapPlacement::ground() const {
             .leaderReach = static_cast<double>(utils::getParaValue(rules::kLeaderReachParameter))};
 }
 
-bool MapPlacement::setMoveMCTile(bool atEntry) {
+Sprite& MapPlacement::getAliicanceBuildingTile(size_t index) {
+    while (_markers.size() <= index)
+        _markers.push_back(make<Sprite>(kFreeLook));
+    if (_markers[index]->parent() != &_layer)
+        _layer.addChild(_markers[index], kMarkerZ);
+    return *_markers[index];
+}
+
+bool MapPlacement::setMoveCityTile() {
+    return testFootprint(true);
+}
+
+bool MapPlacement::setMoveMCTile() {
+    return testFootprint(false);
+}
+
+bool MapPlacement::testFootprint(bool atEntry) {
     const rules::Placement& placement = *_record;
     const std::vector<Tile> tiles = rules::footprintTiles(placement.kind, placement.anchor);
     const rules::Ground rules = ground();
-    while (_markers.size() < tiles.size()) {
-        Ref<Sprite> marker = make<Sprite>(kFreeLook);
-        _markers.push_back(marker);
-    }
     bool isFree = true;
     for (size_t i = 0; i < tiles.size(); ++i) {
-        Sprite& marker = *_markers[i];
-        if (marker.parent() != &_layer)
-            _layer.addChild(_markers[i], kMarkerZ);
+        Sprite& marker = getAliicanceBuildingTile(i);
         marker.setVisible(true);
         marker.setPosition(tileCentre(tiles[i]));
         const rules::TileVerdict verdict = rules::judgeTile(placement, tiles[i], rules);
@@ -201,13 +212,7 @@ bool MapPlacement::MoveMC(Vec2 offset) {
     const Tile anchor = anchorUnder(_record->kind, moved);
     if (!rules::isOnMap(_record->kind, anchor))
         return false;
-    _ghostPos = moved;
-    if (_record->kind == rules::PlacementKind::Base) {
-        _ghost->setPosition(_ghostPos);
-    } else {
-        _building->setPosition(_ghostPos);
-        _ring->setPosition(ghostAt(_record->kind, anchor));
-    }
+    setBuildingMCP(moved, anchor);
     tick();
     // The site is judged again only on a new tile.
     if (anchor == _record->anchor) {
@@ -217,12 +222,27 @@ bool MapPlacement::MoveMC(Vec2 offset) {
         return true;
     }
     _record->anchor = anchor;
-    const bool isFree = setMoveMCTile(false);
+    const bool isFree = setMoveMCTile();
     if (_record->kind == rules::PlacementKind::Base)
         actionMCUI(isFree);
     else
         actionMCBuilding(isFree);
     return true;
+}
+
+void MapPlacement::setBuildingMCP(Vec2 ghostPos, Tile anchor) {
+    _ghostPos = ghostPos;
+    if (_record->kind == rules::PlacementKind::Base) {
+        _ghost->setPosition(_ghostPos);
+    } else {
+        _building->setPosition(_ghostPos);
+        _ring->setPosition(ghostAt(_record->kind, anchor));
+    }
+}
+
+void MapPlacement::canMove_actor(Armature& ghost) {
+    ghost.setDisplayBlend(Blend::Additive);
+    ghost.setDisplayMaterial(shaderMgr().getShaderGL(ShaderMgr::move_city));
 }
 
 void MapPlacement::hideMC() {

@@ -66,8 +66,28 @@ private:
 
     rules::Wallet wallet() const;
     rules::Ground ground() const;
-    /// Lays the markers under the footprint and answers whether all its tiles are free.
-    bool setMoveMCTile(bool atEntry);
+    /// Lays the markers under the footprint as the placement opens and answers whether all its tiles are free; the
+    /// throne's square counts as taken.
+    bool setMoveCityTile();
+    /// Lays them again after a step to another tile.
+    bool setMoveMCTile();
+    bool testFootprint(bool atEntry);
+    /// The footprint's marker of this index, taken from the pool and put on the layer.
+    Sprite& getAliicanceBuildingTile(size_t index);
+    /// Stores where the ghost stands and puts the ghost there, and an alliance building's ring on its anchor.
+    void setBuildingMCP(Vec2 ghostPos, Tile anchor);
+    /// Makes the own base's ghost in its look, and its buttons.
+    void initMoveMC();
+    /// Makes the alliance building's ghost, its buttons and its ring, once.
+    void initAllianceBuilding();
+    /// A castle's anchor, kept clear of the map's edge.
+    static Tile initBuildingBaoLei(Tile anchor);
+    /// A ghost is drawn brightening what lies under it.
+    static void canMove_actor(Armature& ghost);
+    /// 1 when the territory that the building would claim may not be built on, else 0.
+    int canBuildAliiainceBuilding() const;
+    /// The area that the building would claim breathes under it.
+    void doAnimBuildArea();
     void actionMCUI(bool isFree);
     /// Slides the ghost's buttons from their place beside it just as far as keeps them wholly on the screen.
     static void keepOnScreen(Node& controls);

@@ -46,7 +46,7 @@ TerritoryLayer::TerritoryLayer(WorldMap& map, TileLayer& tiles) : MapComponent(m
 }
 
 void TerritoryLayer::enter() {
-    feed();
+    feedTerritoryLayer();
 }
 
 void TerritoryLayer::exit() {
@@ -55,10 +55,10 @@ void TerritoryLayer::exit() {
 
 void TerritoryLayer::show() {
     // The kingdom may have changed while the map was covered.
-    feed();
+    feedTerritoryLayer();
 }
 
-void TerritoryLayer::feed() {
+void TerritoryLayer::feedTerritoryLayer() {
     if (WorldMap::isOwnKingdom()) {
         unionMgr().territory().getGangDataBoby(Handle<TerritoryObserver>(*this, *this));
         setGangID(playerinfoMgr().basic().nGangID);

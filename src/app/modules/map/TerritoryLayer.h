@@ -45,7 +45,7 @@ public:
 
 private:
     /// Feeds it in the player's own kingdom; elsewhere it shows nothing.
-    void feed();
+    void feedTerritoryLayer();
     void redraw();
 
     TileLayer& _tiles;

@@ -1,6 +1,7 @@
 #include "app/modules/map/mapObjectLayer.h"
 
 #include "app/config/battleConfig.h"
+#include "app/config/mapConfig.h"
 #include "app/data/guide/GuideManager.h"
 #include "app/data/player/PlayerDataMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
@@ -322,6 +323,14 @@ void mapObjectLayer::delOtherObject(int tileId) {
         return blowUp(tileId);
     remove(others, tileId);
     forget(others, tileId);
+}
+
+void mapObjectLayer::cityAppear(Node* node, Vec2 place, int tag) {
+    if (!node)
+        return;
+    node->setOpacity(0);
+    node->runAction(
+        act::spawn(act::moveTo(mapConfig::city_move_time, place), act::fadeIn(mapConfig::city_dispear_time)), tag);
 }
 
 } // namespace brim::worldMap

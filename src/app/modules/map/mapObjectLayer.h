@@ -156,6 +156,8 @@ public:
     WorldMap& world() const { return map; }
     /// The viewer, for relations and names.
     static Viewer viewer();
+    /// A warped-in base's picture or name comes down onto its place and fades in; nothing without a node.
+    static void cityAppear(Node* node, Vec2 place, int tag);
 
 private:
     /// What the listeners hear: the server's answers and pushes, and a troop's new state.

@@ -85,7 +85,7 @@ double resouceMap::scale() const {
     return map.kingdom.scaleX();
 }
 
-Tile resouceMap::ownBaseTile() const {
+Tile resouceMap::getMapDefaultPos() const {
     return WorldMap::isOwnKingdom() ? Tile{playerinfoMgr().maincityPosx, playerinfoMgr().maincityPosy} : kThroneTile;
 }
 
@@ -161,7 +161,7 @@ Rect resouceMap::troopRows() const {
 
 void resouceMap::centreOwnBase() {
     map.kingdom.stopAllActions();
-    place(centredOn(ownBaseTile(), screenSize(), scale()));
+    place(centredOn(getMapDefaultPos(), screenSize(), scale()));
 }
 
 void resouceMap::clearTile() {
@@ -172,6 +172,10 @@ void resouceMap::setMapScale(Vec2 about, double zoom) {
     const Vec2 anchor = view().toMap(about);
     map.kingdom.setScale(zoom);
     place(about - anchor * zoom);
+    setMapScaleByTouch(zoom);
+}
+
+void resouceMap::setMapScaleByTouch(double zoom) {
     shared().mapScale = zoom;
     setMapPosition();
     map.objects.rescaleLabels();
@@ -180,7 +184,7 @@ void resouceMap::setMapScale(Vec2 about, double zoom) {
 void resouceMap::setMapPosition() {
     const Size screen = screenSize();
     const double zoom = scale();
-    _mapPosition = centredOn(ownBaseTile(), screen, zoom) * (-1 / zoom);
+    _mapPosition = centredOn(getMapDefaultPos(), screen, zoom) * (-1 / zoom);
     _mapTilePosition = pixelToTile(_mapPosition);
 }
 
@@ -347,9 +351,7 @@ void resouceMap::touchesMoved(std::span<const Touch> touches) {
         zoom = 0.99;
     _pinchDistance = fingers;
     map.kingdom.setScale(zoom);
-    shared().mapScale = zoom;
-    setMapPosition();
-    map.objects.rescaleLabels();
+    setMapScaleByTouch(zoom);
     place(_pinchMiddle - _pinchAnchor * zoom);
 }
 

@@ -51,7 +51,10 @@ public:
     void setMapScale(Vec2 about, double scale);
     /// The own base has moved, or the kingdom changed.
     void setMapPosition();
-    Tile ownBaseTile() const;
+    /// Adopts a zoom already set on the map node: the shared zoom, the own base's place and the names' size.
+    void setMapScaleByTouch(double scale);
+    /// The tile that the camera comes home to: the own base, or the throne in another kingdom.
+    Tile getMapDefaultPos() const;
 
     /// What the camera tells as it moves: the tile under the middle, and the own base's direction and distance.
     std::function<void(Tile shown)> onCoordinates;

@@ -163,4 +163,8 @@ std::vector<ForgeSocket> filledSockets(const equipment_equip& recipe, std::span<
     return sockets;
 }
 
+double workProgress(double leftSeconds, double allSeconds) {
+    return allSeconds > 0 ? std::clamp(1 - leftSeconds / allSeconds, 0.0, 1.0) : 1.0;
+}
+
 } // namespace brim::rules

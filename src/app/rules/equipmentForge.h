@@ -55,6 +55,9 @@ int forgeTokens(const table::equipment_equip& recipe, std::span<const ForgeSocke
 /// To forge at once: the time in whole credits, and the tokens that are not held, rounded up.
 double instantForgePrice(int seconds, int tokenItem, int tokensNeeded, int tokensHeld);
 
+/// How far a forge or production countdown has run, in 0..1: 1 − left ÷ total. With no total it is full.
+double workProgress(double leftSeconds, double allSeconds);
+
 /// The chances of each result quality for the materials that the sockets hold; each socket counts once.
 std::array<double, kQualityCount> socketChances(std::span<const ForgeSocket> sockets);
 /// The likeliest quality, the lower on a tie; 1 when nothing is likely.

@@ -1,5 +1,7 @@
 #include "app/rules/equipmentForge.h"
 
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "app/config/tables/TableStore.h"
@@ -85,6 +87,17 @@ TEST(ForgeCost, ABonusIsAddedToTheNormalSpeed) {
     // 500 s at 1150 per mille, and the exact case of 506 s, which a bonus read as the speed itself would double.
     EXPECT_EQ(forgeSeconds(cannon, sockets, 150), 435);
     EXPECT_DOUBLE_EQ(std::ceil(secondsAtSpeed(506, 1150)), 440);
+}
+
+TEST(ForgeCost, ABarFillsWithTheTimeRunAndIsFullWithoutATotal) {
+    for (const auto& [left, all, filled] : {std::tuple{300.0, 1200.0, 0.75},
+                                            {1200.0, 1200.0, 0.0},
+                                            {0.0, 1200.0, 1.0},
+                                            {-4.0, 1200.0, 1.0},
+                                            {1500.0, 1200.0, 0.0},
+                                            {0.0, 0.0, 1.0},
+                                            {30.0, 0.0, 1.0}})
+        EXPECT_DOUBLE_EQ(workProgress(left, all), filled) << left << " of " << all;
 }
 
 TEST(ForgeOdds, TheLikeliestQualityIsShownAndDrawn) {

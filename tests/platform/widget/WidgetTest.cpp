@@ -158,6 +158,25 @@ TEST_F(WidgetTest, ASliderReadsAPlaceBetweenTwoNumbersByItsRounding) {
         }
 }
 
+TEST_F(WidgetTest, ASliderWithNothingToPickStaysAtItsStart) {
+    Slider& slider = place<Slider>({100, 100, 200, 40});
+    slider.setOnChange(bind([this](int64_t value) { heard += std::to_string(value); }));
+    slider.setRounding(Slider::Rounding::Up);
+    slider.setRange(0, 0);
+    slider.setValue(7);
+    EXPECT_EQ(slider.fraction(), 0);
+    drag({105, 120}, {290, 120}, 10);
+    EXPECT_EQ(slider.fraction(), 0);
+    EXPECT_EQ(slider.value(), 0);
+    EXPECT_EQ(heard, "");
+    // With something to pick, its far end is the most and no more.
+    for (const int64_t most : {29, 31, 58, 116}) {
+        slider.setRange(0, most);
+        slider.setFraction(1);
+        EXPECT_EQ(slider.value(), most);
+    }
+}
+
 TEST_F(WidgetTest, APressDarkensAButtonWithItsChildren) {
     Button& button = place({100, 100, 100, 80});
     place<Panel>({0, 0, 100, 80}, &button).setBackgroundColor(kWhite);

@@ -357,9 +357,7 @@ private:
                 if (left != _shownLeft) {
                     _shownLeft = left;
                     setText("Text_countdown", utils::durationText(left));
-                    bar("Bar_forging")
-                        .setFraction(work->nAllTime > 0 ? std::clamp(1 - work->nLeftTime / work->nAllTime, 0.0, 1.0)
-                                                        : 1.0);
+                    bar("Bar_forging").setFraction(rules::workProgress(work->nLeftTime, work->nAllTime));
                 }
                 _isCollectable = work->nLeftTime <= 0;
                 if (_isCollectable && !_hasToldFinish) {

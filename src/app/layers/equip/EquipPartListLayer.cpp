@@ -7,6 +7,7 @@
 #include "app/layers/equip/armory.h"
 #include "app/routes/common.h"
 #include "app/routes/equip.h"
+#include "app/rules/equipmentForge.h"
 #include "app/ui/BasicLayer.h"
 #include "app/ui/list/BaseScrollView.h"
 #include "app/util/numbers.h"
@@ -83,8 +84,7 @@ private:
                 _shownLeft = left;
                 setText("Text_countdown", utils::durationText(left));
                 setText("Text_price", utils::thousands(std::ceil(utils::computeDiamondNeed(work->nLeftTime))));
-                bar("Bar_forging")
-                    .setFraction(work->nAllTime > 0 ? std::clamp(1 - work->nLeftTime / work->nAllTime, 0.0, 1.0) : 1.0);
+                bar("Bar_forging").setFraction(rules::workProgress(work->nLeftTime, work->nAllTime));
                 const auto* row = table::equipment_equip::find(rules::rowIdOf(line.nPdExlID));
                 setText("Text_product", row ? row->equip_name() : "");
             }

@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include "app/config/GlobalVar.h"
+#include "app/config/tables/TableStore.h"
+#include "devserver/DevServer.h"
+#include "devserver/features/activities.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Files.h"
+#include "protocol/activity.h"
+#include "protocol/change.h"
+#include "protocol/connection.h"
+#include "protocol/json.h"
+#include "tests/devserver/WorldFixture.h"
+
+namespace brim::server {
+namespace {
+
+using namespace proto;
+using namespace ProtocolConst;
+
+/// The stand-in's calendar of activities, its points and ranks.
+class ActivitiesTest : public testing::Test, public Owner {
+protected:
+    ActivitiesTest() : server({.dataDir = files::writableFolder() / "activities", .preset = "veteran"}) {
+        server.world().sending.connect(bind([this](const Account&, MessageView message) {
+            sent.push_back(messageFromJson(message.name(), toJson(message)));
+        }));
+        account = &server.world().createAccount("phone");
+        server.world().logIn(*account);
+    }
+
+    template <class Request>
+    void ask(const Request& request) {
+        sent.clear();
+        server.world().handle(*account, request);
+    }
+
+    template <class Wanted>
+    std::vector<Wanted> received() const {
+        return messagesOf<Wanted>(sent);
+    }
+
+    std::vector<GActivtyItem> list() {
+        ask(CSGetGActivtyInfoReq{.nOk = 1});
+        const auto answers = received<SCGetGActivtyInfoResp>();
+        EXPECT_EQ(answers.size(), 1u);
+        return answers.empty() ? std::vector<GActivtyItem>{} : answers[0].gactivtyInfo.vGActivty;
+    }
+
+    GActivtyItem row(int id) {
+        const auto rows = list();
+        const auto found = std::ranges::find(rows, id, &GActivtyItem::nExcelId);
+        EXPECT_NE(found, rows.end()) << id;
+        return found == rows.end() ? GActivtyItem{} : *found;
+    }
+
+    GActivtyDetailInfo detail(int id) {
+        ask(CSGetGActivtyDetailInfoReq{.nExcelID = id, .nPid = account->user.stData.stBasic.pid});
+        const auto answers = received<SCGetGActivtyDetailInfoResp>();
+        EXPECT_EQ(answers.size(), 1u);
+        return answers.empty() ? GActivtyDetailInfo{} : answers[0].gactivtyDetailInfo;
+    }
+
+    int now() const { return static_cast<int>(clock.wall().count()); }
+
+    ManualClock clock{1'700'000'000s};
+    GlobalVar language;
+    TableStore tables;
+    DevServer server;
+    Account* account = nullptr;
+    std::vector<Message> sent;
+};
+
+TEST_F(ActivitiesTest, TheCalendarListsRunningAndComingRowsWithTheirTimesAhead) {
+    const auto rows = list();
+    ASSERT_EQ(rows.size(), 15u);
+    EXPECT_EQ(rows.front().nExcelId, 900);
+    for (const GActivtyItem& item : rows) {
+        EXPECT_GT(item.nState == 1 ? item.nEndTime : item.nNextTime, now()) << item.nExcelId;
+        const bool isPoints = (item.nExcelId >= 200 && item.nExcelId <= 207) || item.nExcelId == 300;
+        EXPECT_EQ(item.nType, isPoints ? 1 : 0) << item.nExcelId;
+    }
+    EXPECT_EQ(row(203).nState, 1);
+    EXPECT_EQ(row(202).nState, 0);
+    EXPECT_EQ(row(100).nState, 1);
+    EXPECT_EQ(row(802).nState, 1);
+}
+
+TEST_F(ActivitiesTest, ARunThatEndsWaitsForItsNextCycleAndTheCityIsTold) {
+    const GActivtyItem phase = row(203);
+    sent.clear();
+    clock.advance(Seconds(phase.nEndTime - now()));
+    server.world().tick();
+    const auto notices = received<SCOpenedActivityInfo>();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].nID, 203);
+    const GActivtyItem after = row(203);
+    EXPECT_EQ(after.nState, 0);
+    EXPECT_EQ(after.nNextTime, phase.nEndTime - 24 * 3600 + 2 * 7 * 24 * 3600);
+    EXPECT_EQ(row(204).nState, 1);
+}
+
+TEST_F(ActivitiesTest, ACommandPutsARowInThePastWhereItStays) {
+    server.runCommand("activity 202 running -10");
+    clock.advance(60s);
+    server.world().tick();
+    const GActivtyItem held = row(202);
+    EXPECT_EQ(held.nState, 1);
+    EXPECT_EQ(held.nEndTime, now() - 70);
+    server.runCommand("activity 202 upcoming 2h");
+    EXPECT_EQ(row(202).nNextTime, now() + 7200);
+    EXPECT_FALSE(isActivityRunning(server.world(), 202));
+}
+
+TEST_F(ActivitiesTest, PointsEarnedInAPhaseCountForItsMainAndRankAmongTheAccounts) {
+    const GActivtyDetailInfo none = detail(203);
+    EXPECT_EQ(none.nPoint, 0);
+    EXPECT_EQ(none.nCurrentRank, -1);
+    EXPECT_EQ(none.nOverallRank, -1);
+    EXPECT_EQ(none.nBaseLevel, 15);
+
+    sent.clear();
+    server.world().act(*account, [](Player& player) { earnActivityPoints(player, 20305, 40); });
+    const auto changes = received<SCPlayerInfoChange>();
+    ASSERT_EQ(changes.size(), 1u);
+    std::map<int, int> gained;
+    for (const ItemChangeItem& item : changes[0].vItems)
+        if (item.nType == ActivityScoreChange)
+            gained[static_cast<int>(item.nID)] = static_cast<int>(item.nChangeTo);
+    EXPECT_EQ(gained, (std::map<int, int>{{203, 8000}}));
+
+    const GActivtyDetailInfo some = detail(203);
+    EXPECT_EQ(some.nPoint, 8000);
+    EXPECT_EQ(some.nCurrentRank, 1);
+    EXPECT_EQ(some.nOverallRank, 1);
+    EXPECT_EQ(detail(200).nPoint, 8000);
+
+    // A rule of a phase that does not run counts nothing.
+    server.world().act(*account, [](Player& player) { earnActivityPoints(player, 20201, 3); });
+    EXPECT_EQ(detail(202).nPoint, 0);
+}
+
+TEST_F(ActivitiesTest, TheDetailIsOnlyForTheAskingPlayerAndAPointsActivity) {
+    ask(CSGetGActivtyDetailInfoReq{.nExcelID = 203, .nPid = account->user.stData.stBasic.pid + 1});
+    EXPECT_EQ(received<SCErrorMsg>().size(), 1u);
+    ask(CSGetGActivtyDetailInfoReq{.nExcelID = 100, .nPid = account->user.stData.stBasic.pid});
+    EXPECT_EQ(received<SCErrorMsg>().size(), 1u);
+}
+
+} // namespace
+} // namespace brim::server

@@ -96,9 +96,8 @@ std::optional<std::pair<int, int>> runOf(const Activity& row) {
 
 /// Runs or waits for its next start, from the calendar's start.
 Entry entryAt(const Activity& row, int start, int cycle, int length, int now) {
-    Entry entry{.item = {.nExcelId = row.id(), .nType = isPoints(row) ? kPointsType : 0},
-                .length = length,
-                .cycle = cycle};
+    Entry entry{
+        .item = {.nExcelId = row.id(), .nType = isPoints(row) ? kPointsType : 0}, .length = length, .cycle = cycle};
     int begins = start;
     while (begins + length <= now)
         begins += cycle;
@@ -226,7 +225,8 @@ void tick(World& world) {
         world.act(account, [&](Player& player) { player.send(opened); });
 }
 
-/// Each gain of points is a change item that the client toasts, once: a main activity's share of its phase's is not told.
+/// Each gain of points is a change item that the client toasts, once: a main activity's share of its phase's is not
+/// told.
 void trackPoints(Changes& changes) {
     const Json& before = changes.before.notes[kPointsNote];
     for (const Activity& row : Activity::rows()) {
@@ -246,8 +246,7 @@ int secondsOf(Arguments& args) {
     if (isPast)
         word.erase(0, 1);
     const bool isBare = !word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
-    const int seconds =
-        isBare ? std::stoi(word) : static_cast<int>(Arguments(word).duration().count());
+    const int seconds = isBare ? std::stoi(word) : static_cast<int>(Arguments(word).duration().count());
     return isPast ? -seconds : seconds;
 }
 
@@ -293,8 +292,8 @@ REGISTER_FEATURE(activities);
 
 std::optional<GActivtyItem> activityOf(World& world, int activity) {
     const Calendar& calendar = calendarAt(world, static_cast<int>(serverTime()));
-    const auto found =
-        std::ranges::find_if(calendar.entries, [activity](const Entry& each) { return each.item.nExcelId == activity; });
+    const auto found = std::ranges::find_if(calendar.entries,
+                                            [activity](const Entry& each) { return each.item.nExcelId == activity; });
     return found == calendar.entries.end() ? std::nullopt : std::optional(found->item);
 }
 

@@ -31,6 +31,8 @@ using kingdomMap::kAlliances;
 
 constexpr int kFirstDrawn = 2001;
 constexpr int kDrawnCount = 400;
+/// Drawn alliances whose statues have had salutes.
+constexpr int kSaluted = 300;
 constexpr int kFirstFounded = 5001;
 constexpr int kFirstLoner = 3'000'001;
 constexpr int kLonerCount = 300;
@@ -122,6 +124,8 @@ const std::vector<AlianceMainInfo>& drawnAlliances() {
                                  .strDeclare = kSlogans[i % std::size(kSlogans)],
                                  .strLeader = seed.leader,
                                  .nLeardPid = kFirstLeader + static_cast<int>(i),
+                                 .nMobaiToday = static_cast<int16_t>(48 - i * 6),
+                                 .nMobaiSum = 6400 - static_cast<int>(i) * 700,
                                  .careerInfos = officers(),
                                  .nTileNum = static_cast<int16_t>(144 + i * 25)});
         }
@@ -162,6 +166,9 @@ const std::vector<AlianceMainInfo>& drawnAlliances() {
                                      .strDeclare = kSlogans[i % std::size(kSlogans)],
                                      .strLeader = kingdomMap::neighbourName(rng),
                                      .nLeardPid = kFirstLeader + 10 + i,
+                                     // The statues' salutes of the first three hundred.
+                                     .nMobaiToday = static_cast<int16_t>(i < kSaluted ? (kSaluted - i) % 17 : 0),
+                                     .nMobaiSum = i < kSaluted ? 2000 - i * 6 - i * 7 % 5 : 0,
                                      .careerInfos = officers(),
                                      .nTileNum = static_cast<int16_t>(i * 13 % 300)};
             for (char& letter : alliance.sShortName)
@@ -681,6 +688,10 @@ std::optional<AlianceMainInfo> allianceSummary(Player& player, int gangID) {
 
 void keepAlliance(Player& player, const AlianceMainInfo& alliance) {
     keep(player, alliance);
+}
+
+std::vector<AlianceMainInfo> allAlliances(Player& player) {
+    return everyAlliance(player);
 }
 
 std::string ownAllianceTag(Player& player) {

@@ -6,6 +6,7 @@
 #include "devserver/core/Feature.h"
 #include "devserver/features/chat.h"
 #include "devserver/features/kingdom.h"
+#include "devserver/features/rankings.h"
 #include "devserver/features/research.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/commander.h"
@@ -33,8 +34,6 @@ constexpr int kAttacksLost = 7002;
 constexpr int kDefensesWon = 7003;
 constexpr int kFleetLosses = 7004;
 constexpr int kSecondsPerDay = 86400;
-/// The statues' ranks.
-constexpr int kStatues = 3;
 /// Profiles of gatherers who have no base in sight get ids of their own, far above anything real.
 constexpr int kGathererIds = 910'000'000;
 /// The base level of the chat's speakers, whose bases may be out of sight.
@@ -184,8 +183,8 @@ void newDay(Player& player) {
 
 void salute(Player& player, const CSMobaiReq& request) {
     newDay(player);
-    require(request.nExcelID >= 1 && request.nExcelID <= kStatues, ErrorCode::NotPossibleNow);
     require(player.basic().nTodayMobai == 0, ErrorCode::NotPossibleNow);
+    creditSalute(player, request.nExcelID);
     player.basic().nTodayMobai = 1;
     player.account().notes.set(kSaluteDayNote, today(player));
     player.send(SCMobaiResp{.nOK = 1});

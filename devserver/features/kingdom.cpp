@@ -614,6 +614,8 @@ void visitKingdom(Player& player, const KingdomVisit& visit) {
             visit.point(site.point);
         else if (site.kind == Kind::Alien && visit.alien)
             visit.alien(site.alien);
+        else if (site.kind == Kind::Landmark && visit.landmark)
+            visit.landmark(site.landmark);
     }
 }
 

@@ -16,6 +16,8 @@ struct KingdomVisit {
     std::function<void(const proto::RMap_Ship&)> base;
     std::function<void(const proto::RMap_Res&)> point;
     std::function<void(const proto::RMap_Monster&)> alien;
+    /// Statues, alliance buildings, the throne and its turrets.
+    std::function<void(const proto::RMap_Obj&)> landmark;
 };
 void visitKingdom(Player& player, const KingdomVisit& visit);
 

@@ -4,6 +4,7 @@
 
 #include "app/util/tiles.h"
 #include "framework/EventMgr.h"
+#include "protocol/records/RMap_Mobai.h"
 
 namespace brim {
 
@@ -43,9 +44,10 @@ struct GarrisonChange {
 
 namespace route {
 
-/// A statue's alliance and the salutes it has had.
+/// A statue's alliance and the salutes it has had: the statue's record as the map last had it, beside its tile.
 struct MoBaiLayer {
     int pos = 0;
+    proto::RMap_Mobai statue;
 };
 
 /// An alliance's castle or flag: its state and garrison.

@@ -80,7 +80,7 @@ bool MapActions::info(int tileId) {
         const proto::RMap_Obj& data = object->data;
         if (data.mobai) {
             if (data.mobai->nGangID != 0)
-                open(route::MoBaiLayer{.pos = tileId});
+                open(route::MoBaiLayer{.pos = tileId, .statue = *data.mobai});
             else
                 UIMgr().toast(getText("MonBaiNotFoundUnionTips"));
         } else if (object->isAllicanceBuilding) {

@@ -3,6 +3,7 @@
 // account's notes, so that each account sees its own kingdom.
 
 #include "devserver/features/alliance.h"
+#include "devserver/features/throne.h"
 #include "devserver/features/allianceLife.h"
 
 #include <random>
@@ -343,7 +344,11 @@ void recommendPlayers(Player& player, const CSRecommendPlayerToGangReq& request)
     player.send(std::move(answer));
 }
 
+/// By name, up to the count; the default list (type 1) is the throne's candidates.
 void searchPlayers(Player& player, const CSSearchPlayerReq& request) {
+    constexpr int kDefaultList = 1;
+    if (request.nSearchType == kDefaultList)
+        return player.send(SCSearchPlayerResp{.list = {.vResult = throneCandidates(player)}});
     SCSearchPlayerResp answer;
     const auto lower = [](std::string text) {
         for (char& letter : text)
@@ -676,6 +681,12 @@ void alliances(Features& features) {
 REGISTER_FEATURE(alliances);
 
 } // namespace
+
+std::optional<PlayerSearchInfo> lonerById(int pid) {
+    if (pid < kFirstLoner || pid >= kFirstLoner + kLonerCount)
+        return std::nullopt;
+    return loner(pid - kFirstLoner);
+}
 
 std::optional<AlianceMainInfo> allianceSummary(Player& player, int gangID) {
     const Json& kept = note(player, kAlliancesNote)[std::to_string(gangID)];

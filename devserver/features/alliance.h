@@ -8,6 +8,7 @@
 
 #include "devserver/core/Player.h"
 #include "protocol/records/AlianceMainInfo.h"
+#include "protocol/records/PlayerSearchInfo.h"
 
 namespace brim::server {
 
@@ -24,6 +25,9 @@ std::string ownAllianceTag(Player& player);
 void keepAlliance(Player& player, const proto::AlianceMainInfo& alliance);
 /// Every alliance of the kingdom, in several messages: a frame holds at most 65,535 bytes.
 void sendAllianceSummaries(Player& player);
+
+/// One of the kingdom's commanders without an alliance, whom the name search finds; none for another id.
+std::optional<proto::PlayerSearchInfo> lonerById(int pid);
 
 /// Puts the player into that alliance at that rank, as a test command or an accepted invitation does: no conditions,
 /// no room, no join answer and no just-joined bubble. An unknown id gets an alliance of its own, tagged "ORB"; at rank

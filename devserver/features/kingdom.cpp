@@ -14,6 +14,7 @@
 #include "devserver/features/kingdomSeed.h"
 #include "devserver/features/kingdoms.h"
 #include "devserver/features/marches.h"
+#include "devserver/features/throne.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/alliance.h"
 #include "protocol/json.h"
@@ -72,6 +73,18 @@ bool isOnView(const Player& player) {
     return kingdomOf(player) == viewedKingdom(player);
 }
 
+/// Answers whether the kingdom has a throne, which then shows the war's phase.
+bool markThrone(std::map<int, Site>& sites, const ThroneWarPhase& phase) {
+    const auto found = sites.find(kThrone.id());
+    if (found == sites.end() || !found->second.landmark.throne)
+        return false;
+    RMap_Throne& throne = *found->second.landmark.throne;
+    throne.nTipState = phase.state;
+    throne.nToTime = static_cast<int>(phase.endsAt);
+    found->second.next = 0;
+    return true;
+}
+
 std::map<int, Site>& sitesOf(Player& player) {
     Kingdoms& all = kingdoms(player.world());
     const int id = kingdomOf(player);
@@ -79,6 +92,7 @@ std::map<int, Site>& sitesOf(Player& player) {
     if (found == all.sites.end()) {
         found = all.sites.emplace(id, seedKingdom(id, utils::getPos(player.basic().nBasePos), player.now())).first;
         all.clock[id] = player.now();
+        markThrone(found->second, throneWarPhase(player.world()));
     }
     return found->second;
 }
@@ -221,7 +235,7 @@ void greet(Player& player) {
 /// One step of an object's life. Answers what the clients are to be told of it.
 enum class Told { Nothing, Update, Delete };
 
-Told live(Site& site, std::mt19937& rng, int64_t now) {
+Told live(Site& site, std::mt19937& rng) {
     switch (site.kind) {
     case Kind::Base: {
         RMap_Ship& base = site.base;
@@ -263,13 +277,7 @@ Told live(Site& site, std::mt19937& rng, int64_t now) {
             object.castle->nState = object.castle->nCurDur < 6000 ? 1 : 0;
             return Told::Update;
         }
-        if (object.throne) {
-            RMap_Throne& throne = *object.throne;
-            throne.nTipState = throne.nTipState == WangzuoTipState_B1 ? WangzuoTipState_P1 : WangzuoTipState_B1;
-            throne.nToTime = static_cast<int>(now + (throne.nTipState == WangzuoTipState_B1 ? 5400 : 1800));
-            site.next = throne.nToTime;
-            return Told::Update;
-        }
+        // The throne follows the war's phases, which move on by themselves.
         return Told::Nothing;
     }
     }
@@ -375,7 +383,7 @@ void tick(World& world) {
                 continue;
             }
             site.next = std::max(site.next, now) + between(rng, 300, 1800);
-            const Told told = live(site, rng, now);
+            const Told told = live(site, rng);
             if (told == Told::Update)
                 changed.push_back(it->first);
             if (told != Told::Delete) {
@@ -617,6 +625,17 @@ void visitKingdom(Player& player, const KingdomVisit& visit) {
         else if (site.kind == Kind::Landmark && visit.landmark)
             visit.landmark(site.landmark);
     }
+}
+
+bool isKingdomStill(World& world) {
+    return kingdoms(world).isStill;
+}
+
+void showThronePhase(World& world) {
+    const ThroneWarPhase& phase = throneWarPhase(world);
+    for (auto& [id, sites] : kingdoms(world).sites)
+        if (markThrone(sites, phase))
+            tell(world, id, {kThrone.id()}, {}, {});
 }
 
 void putBase(Player& player, const proto::RMap_Ship& base) {

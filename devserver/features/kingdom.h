@@ -48,6 +48,11 @@ const proto::RMap_Ship* baseOwnedBy(Player& player, int pid);
 /// The kind of the object that stands there (`RMAP_ITEM_TYPE_*`), or 0 for open ground.
 int objectKindAt(Player& player, int tileId);
 
+/// Whether the kingdom's life is held still (`map-still`).
+bool isKingdomStill(World& world);
+/// Shows the throne war's phase on the throne of every kingdom, and tells the maps open on it.
+void showThronePhase(World& world);
+
 /// A point that a fleet holds keeps still, whatever the kingdom's life does, until it is let go.
 enum class PointLife { Unchanged, Held, LetGo };
 /// Changes a point and shows the change on the player's map.

@@ -3,13 +3,17 @@
 // other commanders of the kingdom.
 
 #include <algorithm>
+#include <array>
 
 #include "app/rules/throne.h"
 #include "devserver/core/Feature.h"
 #include "devserver/core/World.h"
 #include "devserver/features/alliance.h"
 #include "devserver/features/kingdom.h"
+#include "devserver/features/kingdomSeed.h"
+#include "devserver/features/throne.h"
 #include "protocol/throne.h"
+#include "tables/throne_position_kingpack.h"
 
 namespace brim::server {
 namespace {
@@ -20,6 +24,77 @@ using namespace ProtocolConst;
 /// How long the leader of the throne's alliance has to name a king, once the seat is empty.
 constexpr int kNamingTime = 2 * 3600;
 constexpr size_t kNameBytesMost = 20;
+
+/// The phases of the throne war in their order, each with how long it lasts.
+struct PhaseStep {
+    int state;
+    std::string_view name;
+    int seconds;
+};
+/// The seeded kingdom is between two wars: its king reigns, and the next war is announced in three days.
+constexpr std::array kPhases{
+    PhaseStep{WangzuoTipState_NotShow, "NotShow", 3 * 86'400}, PhaseStep{WangzuoTipState_B1, "B1", 5400},
+    PhaseStep{WangzuoTipState_B2, "B2", 1800}, PhaseStep{WangzuoTipState_P1, "P1", 3600},
+    PhaseStep{WangzuoTipState_P2, "P2", 1800}};
+
+struct ThroneWar {
+    bool isSeeded = false;
+    ThroneWarPhase phase;
+};
+
+ThroneWarPhase& phaseOf(World& world) {
+    ThroneWar& war = world.shared<ThroneWar>();
+    if (!war.isSeeded) {
+        // The alliance that holds the throne on the seeded map.
+        war.phase = {.state = kPhases.front().state,
+                     .endsAt = serverTime() + kPhases.front().seconds,
+                     .allianceTag = kingdomMap::kAlliances[0].tag};
+        war.isSeeded = true;
+    }
+    return war.phase;
+}
+
+WangzuoTip tipOf(const ThroneWarPhase& phase) {
+    return {.nState = phase.state, .nToTime = static_cast<int>(phase.endsAt), .sGangShortName = phase.allianceTag};
+}
+
+/// Every player hears of the new phase, and the throne on the map shows it.
+void announcePhase(World& world) {
+    const WangzuoTip tip = tipOf(phaseOf(world));
+    for (auto& [pid, account] : world.accounts())
+        world.act(account, [&](Player& player) {
+            player.data().stLInfo.stWangzuoTip = tip;
+            player.send(SCUpdateThroneWarTipInfoResp{
+                .nState = tip.nState, .nToTime = tip.nToTime, .sGangShortName = tip.sGangShortName});
+        });
+    showThronePhase(world);
+}
+
+void setPhase(World& world, int state, int64_t endsAt) {
+    ThroneWarPhase& phase = phaseOf(world);
+    phase.state = state;
+    phase.endsAt = endsAt;
+    announcePhase(world);
+}
+
+/// A phase that has ended gives way to the next, which begins where it ended.
+void moveWarOn(World& world) {
+    const int64_t now = serverTime();
+    if (isKingdomStill(world) || phaseOf(world).endsAt > now)
+        return;
+    ThroneWarPhase& phase = phaseOf(world);
+    while (phase.endsAt <= now) {
+        const auto at = std::ranges::find(kPhases, phase.state, &PhaseStep::state);
+        const PhaseStep& next = at == kPhases.end() || at + 1 == kPhases.end() ? kPhases.front() : *(at + 1);
+        phase.state = next.state;
+        phase.endsAt += next.seconds;
+    }
+    announcePhase(world);
+}
+
+void tellPhaseAtLogin(Player& player) {
+    player.data().stLInfo.stWangzuoTip = tipOf(phaseOf(player.world()));
+}
 
 struct Court {
     bool isSeeded = false;
@@ -44,6 +119,32 @@ OfficerItem seatOf(int post, Player& player) {
             .stIcon = player.data().stLInfo.stLeaderIcon,
             .strName = player.basic().strName,
             .sShortName = ownAllianceTag(player)};
+}
+
+/// The power that the map's bases stand for, which the map does not tell.
+constexpr int kPowerPerLevel = 40'000;
+
+PlayerSearchInfo searchInfoOf(const RMap_Ship& base) {
+    return {.pid = base.nID,
+            .nFP = base.nLevel * kPowerPerLevel + base.nID % 9'973,
+            .stIcon = portraitOf(base.nID),
+            .strName = base.sName,
+            .sShortName = base.sGangName,
+            .nR = base.nGangID > 0 ? 1 + base.nID % 4 : 0};
+}
+
+/// Anyone whom a search can find: a base's owner on the map, or a commander without an alliance.
+std::optional<PlayerSearchInfo> personOf(Player& player, int pid) {
+    if (pid == player.basic().pid)
+        return PlayerSearchInfo{.pid = pid,
+                                .nFP = player.basic().nFP,
+                                .stIcon = player.data().stLInfo.stLeaderIcon,
+                                .strName = player.basic().strName,
+                                .sShortName = ownAllianceTag(player),
+                                .nR = player.basic().nGangRLevel};
+    if (const RMap_Ship* base = baseOwnedBy(player, pid))
+        return searchInfoOf(*base);
+    return lonerById(pid);
 }
 
 std::vector<OfficerItem*> allSeats(SOfficerInfo& court) {
@@ -143,8 +244,12 @@ void setOfficer(Player& player, const CSSetOfficerReq& request) {
     OfficerItem chosen;
     if (request.nPid == player.basic().pid)
         chosen = seatOf(request.nPos, player);
-    else if (const RMap_Ship* base = baseOwnedBy(player, request.nPid))
-        chosen = seatOf(request.nPos, *base);
+    else if (auto someone = personOf(player, request.nPid))
+        chosen = {.nExlID = request.nPos,
+                  .nPid = someone->pid,
+                  .stIcon = someone->stIcon,
+                  .strName = someone->strName,
+                  .sShortName = someone->sShortName};
     else
         throw Refusal(ErrorCode::InvalidRequest);
     for (OfficerItem* held : allSeats(court))
@@ -168,6 +273,73 @@ void setNameAndFlag(Player& player, const CSSetServerNameFlagReq& request) {
     tellCourt(player);
 }
 
+// The king's gift packs: how many of each level are left, who has had one, and the log of those given, newest first.
+// A new king starts with full packs and an empty log.
+
+struct Packs {
+    int king = -1;
+    std::vector<int> left;
+    std::vector<int> given;
+    std::vector<LBHisItem> log;
+};
+
+LBHisItem logLine(const OfficerItem& king, int level, const PlayerSearchInfo& receiver) {
+    const auto* row = table::throne_position_kingpack::find(level);
+    std::vector<StringColumn> paras{{.s = rules::courtName(king.sShortName, king.strName)},
+                                    {.s = "$" + std::string(row ? row->NameKey() : "")},
+                                    {.s = rules::courtName(receiver.sShortName, receiver.strName)}};
+    return {.paras = std::move(paras)};
+}
+
+void give(Player& player, Packs& packs, int level, const PlayerSearchInfo& receiver) {
+    --packs.left[level - 1];
+    packs.given.push_back(receiver.pid);
+    packs.log.insert(packs.log.begin(), logLine(courtOf(player).stKing, level, receiver));
+}
+
+Packs& packsOf(Player& player) {
+    Packs& packs = player.world().shared<Packs>();
+    const OfficerItem& king = courtOf(player).stKing;
+    if (packs.king == king.nPid)
+        return packs;
+    packs = {.king = king.nPid};
+    for (const auto& row : table::throne_position_kingpack::rows())
+        packs.left.push_back(row.kingpack_num());
+    // The seeded king has given two packs already, to his first officer and to his first warrior.
+    if (king.nPid != 0 && king.nPid != player.basic().pid) {
+        const SOfficerInfo& court = courtOf(player);
+        for (const auto& [level, seat] : {std::pair{3, &court.vBrave[0]}, std::pair{1, &court.vOfficer[0]}})
+            if (seat->nPid != 0)
+                if (auto receiver = personOf(player, seat->nPid))
+                    give(player, packs, level, *receiver);
+    }
+    return packs;
+}
+
+void tellPacks(Player& player, const Packs& packs) {
+    player.send(SCGovenorPackInfoResp{.stInfo = {.vLeftCnt = packs.left, .vGivenPids = packs.given}});
+}
+
+/// (0, 0) only asks. A gift needs the king, a pack left at its level, and a receiver who has had none yet.
+void packInfo(Player& player, const CSGovenorPackInfoReq& request) {
+    Packs& packs = packsOf(player);
+    if (request.nLevel == 0 && request.nToPid == 0)
+        return tellPacks(player, packs);
+    require(courtOf(player).stKing.nPid == player.basic().pid, ErrorCode::NotPossibleNow);
+    require(request.nLevel >= 1 && request.nLevel <= std::ssize(packs.left), ErrorCode::InvalidRequest);
+    require(packs.left[request.nLevel - 1] > 0, ErrorCode::NotPossibleNow);
+    require(std::ranges::find(packs.given, request.nToPid) == packs.given.end(), ErrorCode::NotPossibleNow);
+    const auto receiver = personOf(player, request.nToPid);
+    require(receiver.has_value(), ErrorCode::InvalidRequest);
+    give(player, packs, request.nLevel, *receiver);
+    tellPacks(player, packs);
+}
+
+void packLog(Player& player, const CSKingLibaoHisReq&) {
+    const Packs& packs = packsOf(player);
+    player.send(SCKingLibaoHisResp{.stInfo = {.vHisInfo = packs.log}});
+}
+
 void trackPost(Changes& changes) {
     const auto& before = changes.before.user.stData.stLInfo;
     const auto& after = changes.after.user.stData.stLInfo;
@@ -179,7 +351,20 @@ void throne(Features& features) {
     features.onRequest(sendCourt);
     features.onRequest(setOfficer);
     features.onRequest(setNameAndFlag);
+    features.onRequest(packInfo);
+    features.onRequest(packLog);
     features.track(trackPost);
+    features.onLogin(tellPhaseAtLogin);
+    features.onTick(moveWarOn);
+
+    // The war in that phase, which ends after its own length or after the seconds given.
+    features.command("throne-phase B1|B2|P1|P2|NotShow [SECONDS]", [](Player& player, Arguments& args) {
+        const std::string name = args.word();
+        const auto step = std::ranges::find(kPhases, std::string_view(name), &PhaseStep::name);
+        require(step != kPhases.end(), ErrorCode::InvalidRequest);
+        const int seconds = args.isEmpty() ? step->seconds : static_cast<int>(args.number());
+        setPhase(player.world(), step->state, player.now() + seconds);
+    });
 
     // Every seat empty, the king's to be named within two hours.
     features.command("throne-court-empty", [](Player& player, Arguments&) {
@@ -219,9 +404,31 @@ void throne(Features& features) {
         else if (player.basic().nGangRLevel != 5)
             enterAlliance(player, player.basic().nGangID, 5);
         player.data().stLInfo.nThroneWarWinGangID = player.basic().nGangID;
+        phaseOf(player.world()).allianceTag = ownAllianceTag(player);
     });
 }
 REGISTER_FEATURE(throne);
 
 } // namespace
+
+std::vector<PlayerSearchInfo> throneCandidates(Player& player) {
+    constexpr size_t kListed = 30;
+    const int winner = player.data().stLInfo.nThroneWarWinGangID;
+    std::vector<PlayerSearchInfo> ours, others;
+    if (winner > 0 && player.basic().nGangID == winner)
+        ours.push_back(*personOf(player, player.basic().pid));
+    visitKingdom(player, {.base = [&](const RMap_Ship& base) {
+                     if (base.nID != player.basic().pid)
+                         (winner > 0 && base.nGangID == winner ? ours : others).push_back(searchInfoOf(base));
+                 }});
+    for (auto* list : {&ours, &others})
+        std::ranges::sort(*list, std::greater(), &PlayerSearchInfo::nFP);
+    ours.insert(ours.end(), others.begin(), others.end());
+    ours.resize(std::min(ours.size(), kListed));
+    return ours;
+}
+
+const ThroneWarPhase& throneWarPhase(World& world) {
+    return phaseOf(world);
+}
 } // namespace brim::server

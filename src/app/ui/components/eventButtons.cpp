@@ -1,5 +1,9 @@
 // The round buttons at the edge of the city and the world map. Each shows and hides itself, and never during the guide.
 
+#include <cmath>
+#include <limits>
+
+#include "app/config/formatText.h"
 #include "app/config/text.h"
 #include "app/config/ui/alliance.h"
 #include "app/data/benefit/BenefitMgr.h"
@@ -34,6 +38,7 @@ class ThroneWarButton final : public ComponentOf<ThroneWarButton> {
     void refresh(const proto::WangzuoTip& tip) {
         enum { Waiting = 1, Fighting, Guarding };
         _tip = tip;
+        _shownSecond = std::numeric_limits<int64_t>::min();
         setVisible(tip.nState != WangzuoTipState_NotShow && guideManager().GuideOver());
         const auto look = uiConfig::throneWarTipState[tip.nState == WangzuoTipState_P1   ? Fighting
                                                       : tip.nState == WangzuoTipState_P2 ? Guarding
@@ -43,9 +48,20 @@ class ThroneWarButton final : public ComponentOf<ThroneWarButton> {
                                       tip.sGangShortName));
     }
 
-    void onTick(Seconds) override { setText("Text_CD", utils::durationText(_tip.nToTime - gameTime())); }
+    /// Rewritten only when its second changes, into kept text.
+    void onTick(Seconds) override {
+        const double left = _tip.nToTime - gameTime();
+        const auto second = static_cast<int64_t>(std::floor(left));
+        if (second == _shownSecond)
+            return;
+        _shownSecond = second;
+        formatTextInto(_countdown, "%s", utils::durationText(left));
+        setText("Text_CD", _countdown);
+    }
 
     proto::WangzuoTip _tip;
+    int64_t _shownSecond = std::numeric_limits<int64_t>::min();
+    std::string _countdown;
 };
 REGISTER_COMPONENT(ThroneWarButton);
 

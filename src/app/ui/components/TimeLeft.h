@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "app/ui/Component.h"
 
@@ -11,9 +12,12 @@ class TimeLeft final : public ComponentOf<TimeLeft> {
 public:
     /// Hidden for none. The text changes only with the whole seconds, so a screen may call it every frame.
     void show(std::optional<double> seconds);
+    /// A text before the time, such as "Ends in ".
+    void setPrefix(std::string prefix);
 
 private:
     std::optional<double> _wholeSeconds;
+    std::string _prefix;
 };
 
 } // namespace brim

@@ -3,8 +3,9 @@
 // account's notes, so that each account sees its own kingdom.
 
 #include "devserver/features/alliance.h"
-#include "devserver/features/throne.h"
 #include "devserver/features/allianceLife.h"
+#include "devserver/features/allianceSettings.h"
+#include "devserver/features/throne.h"
 
 #include <random>
 
@@ -467,6 +468,7 @@ void details(Player& player, const CSGetGangInfoReq& request) {
     GangGroupInfo info{._id = request.nGangID,
                        .nGangPoint = note(player, kPointsNote)[std::to_string(request.nGangID)].asInt()};
     fillAllianceDetails(player, info);
+    info.nModifyShotNameNum = tagChangesOf(player, request.nGangID);
     player.send(SCGetGangInfoResp{.info = std::move(info)});
 }
 
@@ -695,6 +697,14 @@ std::optional<AlianceMainInfo> allianceSummary(Player& player, int gangID) {
     if (const AlianceMainInfo* drawn = drawnAlliance(gangID))
         return *drawn;
     return std::nullopt;
+}
+
+std::vector<AlianceMainInfo> everyAllianceSummary(Player& player) {
+    return everyAlliance(player);
+}
+
+bool isAllianceNameTaken(Player& player, std::string_view name) {
+    return isNameTaken(player, name);
 }
 
 void keepAlliance(Player& player, const AlianceMainInfo& alliance) {

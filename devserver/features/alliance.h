@@ -21,6 +21,10 @@ std::optional<proto::AlianceMainInfo> allianceSummary(Player& player, int gangID
 std::vector<proto::AlianceMainInfo> allAlliances(Player& player);
 /// The tag of the player's alliance, empty without one.
 std::string ownAllianceTag(Player& player);
+/// Every alliance of the kingdom, as the player sees it.
+std::vector<proto::AlianceMainInfo> everyAllianceSummary(Player& player);
+/// Whether an alliance of the kingdom has the name, whatever the case of its letters.
+bool isAllianceNameTaken(Player& player, std::string_view name);
 /// Keeps what the player's account has done to an alliance's summary.
 void keepAlliance(Player& player, const proto::AlianceMainInfo& alliance);
 /// Every alliance of the kingdom, in several messages: a frame holds at most 65,535 bytes.

@@ -1,5 +1,5 @@
-// A member's life in an alliance: the announcement and the help requests. The requests of the other members are
-// drawn for each alliance and kept, with those of the player, in the account's notes.
+// A member's life in an alliance: help requests and technology. The requests of the other members are drawn for each
+// alliance and kept, with those of the player, in the account's notes.
 
 #include "app/rules/allianceLife.h"
 #include "devserver/core/Feature.h"
@@ -21,8 +21,6 @@ namespace {
 using namespace proto;
 using namespace ProtocolConst;
 
-constexpr int kAnnouncingRank = 4;
-constexpr size_t kLongestAnnouncement = 200;
 constexpr int kHelpsPerRequest = 10;
 /// What one help takes off the timer that it was asked for.
 constexpr int64_t kSecondsPerHelp = 60;
@@ -38,11 +36,6 @@ constexpr int64_t kBlockingWait = 7200;
 constexpr int kCreditsType = 4;
 constexpr int kTechnologiesPerGroup = 100;
 const std::string kHelpedNote = "allianceHelped";
-
-size_t characters(std::string_view text) {
-    return static_cast<size_t>(
-        std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
-}
 
 Json& notes(Player& player, const std::string& key) {
     Json& all = player.account().notes;
@@ -117,20 +110,6 @@ void sendNeedHelp(Player& player) {
         count += !isOwn(player, request) && !hasHelped(player, request.cdid);
     player.basic().nNeedGangHelp = count;
     player.send(SCPlayerInfoChange{.vOnlines = {{CHANGE_nNeedGangHelp, count}}});
-}
-
-void announce(Player& player, const CSGangMgrModifyNoticeReq& request) {
-    require(request.nType == GangMgrModifyNotice_TYPE_Announcement, ErrorCode::InvalidRequest);
-    const auto& basic = player.basic();
-    require(basic.nGangID > 0 && basic.nGangRLevel >= kAnnouncingRank, ErrorCode::NotPossibleNow);
-    require(characters(request.sNotice) <= kLongestAnnouncement, ErrorCode::InvalidRequest);
-    auto alliance = allianceSummary(player, basic.nGangID);
-    require(alliance.has_value(), ErrorCode::NotPossibleNow);
-    alliance->strDeclare = request.sNotice;
-    keepAlliance(player, *alliance);
-    player.send(SCGangMgrModifyNoticeResp{.sNotice = request.sNotice, .nValue = 0, .nType = request.nType});
-    player.send(SCPlayerInfoChange{
-        .vStrs = {{.nId = alliance->_id, .nType = GALIANCE_DECLARE_CHANGE, .sChangeTo = request.sNotice}}});
 }
 
 /// The client says that it has closed an alliance screen; nothing follows.
@@ -422,7 +401,6 @@ void giveResources(Player& player, const CSTroopOutGiveResReq& request) {
 }
 
 void allianceLife(Features& features) {
-    features.onRequest(announce);
     features.onRequest(leftScreen);
     features.onRequest(helpList);
     features.onRequest(askHelp);

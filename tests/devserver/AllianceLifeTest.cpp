@@ -19,7 +19,7 @@ namespace {
 using namespace proto;
 using namespace ProtocolConst;
 
-/// A member's day in the stand-in's alliance: the announcement, help, and technology.
+/// A member's day in the stand-in's alliance: help and technology.
 class AllianceLifeTest : public testing::Test, public Owner {
 protected:
     AllianceLifeTest() : server({.dataDir = files::writableFolder() / "alliance-life", .preset = "veteran"}) {
@@ -60,17 +60,6 @@ protected:
     Account* account = nullptr;
     std::vector<Message> sent;
 };
-
-TEST_F(AllianceLifeTest, AnnouncementNeedsTheRankAndKeepsTheLimit) {
-    ask(CSGangMgrModifyNoticeReq{.sNotice = std::string(200, 'a'), .nType = GangMgrModifyNotice_TYPE_Announcement});
-    ASSERT_EQ(received<SCGangMgrModifyNoticeResp>().size(), 1u);
-    ASSERT_EQ(received<SCPlayerInfoChange>().at(0).vStrs.at(0).nType, GALIANCE_DECLARE_CHANGE);
-    ask(CSGangMgrModifyNoticeReq{.sNotice = std::string(201, 'a'), .nType = GangMgrModifyNotice_TYPE_Announcement});
-    EXPECT_EQ(received<SCErrorMsg>().size(), 1u);
-    server.runCommand("alliance-join 1101 3");
-    ask(CSGangMgrModifyNoticeReq{.sNotice = "", .nType = GangMgrModifyNotice_TYPE_Announcement});
-    EXPECT_EQ(received<SCErrorMsg>().size(), 1u) << "R3 may not";
-}
 
 // A help moves the count once per member; a request that reaches its cap leaves the list; the count of requests
 // still open to help follows.

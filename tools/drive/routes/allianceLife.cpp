@@ -11,5 +11,7 @@ OPENABLE(UnionStoreLayer);
 OPENABLE(UnionCDList);
 OPENABLE(UnionTech);
 OPENABLE(UnionTechDonate);
+OPENABLE(UnionManageChangeInfoLayer);
+OPENABLE(UnionViewBannerLayer);
 
 } // namespace brim::drive

@@ -7,6 +7,7 @@
 #include "app/routes/core.h"
 #include "app/ui/BasicLayer.h"
 #include "app/ui/portraits.h"
+#include "platform/layout/Placement.h"
 
 namespace brim {
 namespace {
@@ -19,7 +20,7 @@ struct Entry {
     const char* right;
 };
 
-// In the order of the grid, which the layout fills row by row with the entries shown.
+// In the order of the grid, which takes the entries shown row by row into the layout's cells.
 constexpr std::array kEntries = {
     Entry{"Button_alliance setting", "editannouncement"},
     Entry{"Button_viewbanner", "changebanner"},
@@ -44,8 +45,12 @@ public:
             return close();
         _gangID = alliance->_id;
         initFullUI("ui/Layer/alliance_manage");
-        for (const Entry& entry : kEntries)
-            setShown(entry.button, unionMgr().hasRights(entry.right));
+        for (size_t index = 0; index < kEntries.size(); ++index) {
+            Node& entry = node(kEntries[index].button);
+            entry.setVisible(unionMgr().hasRights(kEntries[index].right));
+            entry.setZ(static_cast<int>(index));
+        }
+        doLayout(node("Panel_menu"));
 
         onTap("Button_alliance setting", [] { UIMgr().pushView(route::UnionManageChangeInfoLayer{}); });
         onTap("Button_viewbanner", [] { UIMgr().pushView(route::UnionViewBannerLayer{}); });

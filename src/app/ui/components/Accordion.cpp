@@ -6,8 +6,6 @@ namespace brim {
 namespace {
 
 constexpr Seconds kTurn = 0.1s;
-constexpr double kOpenArrow = 0;
-constexpr double kClosedArrow = 90;
 constexpr int kTurnTag = 7301;
 
 } // namespace
@@ -26,10 +24,11 @@ Node& Accordion::copyOf(std::string_view name) {
     return inner.addChild(std::move(copy));
 }
 
-Node& Accordion::addSection(std::string_view headerTemplate) {
+Node& Accordion::addSection(std::string_view headerTemplate, bool startsOpen) {
     Node& header = copyOf(headerTemplate);
     const size_t section = _slots.sections.size();
-    _slots.sections.push_back({.header = &header});
+    _slots.sections.push_back({.header = &header, .isOpen = startsOpen});
+    turnArrow(_slots.sections.back(), false);
     if (auto* widget = dynamic_cast<Widget*>(&header))
         widget->setOnClick(bind([this, section] {
             setOpen(section, !isOpen(section));
@@ -49,11 +48,27 @@ Node& Accordion::addItem(size_t section, std::string_view itemTemplate) {
 void Accordion::setOpen(size_t section, bool isOpen) {
     Section& changed = _slots.sections.at(section);
     changed.isOpen = isOpen;
-    if (Node* arrow = changed.header->find("Image_arrow")) {
-        arrow->stopAction(kTurnTag);
-        arrow->runAction(act::rotateTo(kTurn, isOpen ? kOpenArrow : kClosedArrow), kTurnTag);
-    }
+    turnArrow(changed, true);
     layoutLater();
+}
+
+void Accordion::setArrowTurns(double open, double closed) {
+    _openArrow = open;
+    _closedArrow = closed;
+    for (const Section& section : _slots.sections)
+        turnArrow(section, false);
+}
+
+void Accordion::turnArrow(const Section& section, bool isAnimated) {
+    Node* arrow = section.header->find("Image_arrow");
+    if (!arrow)
+        return;
+    const double turn = (section.isOpen ? _openArrow : _closedArrow) * (arrow->isFlippedX() ? -1 : 1);
+    arrow->stopAction(kTurnTag);
+    if (isAnimated)
+        arrow->runAction(act::rotateTo(kTurn, turn), kTurnTag);
+    else
+        arrow->setRotation(turn);
 }
 
 void Accordion::layoutLater() {

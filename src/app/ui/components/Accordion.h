@@ -17,8 +17,8 @@ public:
     static constexpr double kHeaderGap = 5;
     static constexpr double kItemGap = 10;
 
-    /// A clone of a template, as a new section's header, after the others. Sections start open.
-    Node& addSection(std::string_view headerTemplate);
+    /// A clone of a template, as a new section's header, after the others.
+    Node& addSection(std::string_view headerTemplate, bool startsOpen = true);
     /// A clone of a template, at the end of a section.
     Node& addItem(size_t section, std::string_view itemTemplate);
 
@@ -28,6 +28,9 @@ public:
     bool isOpen(size_t section) const { return _slots.sections.at(section).isOpen; }
     /// As a tap on its header does, without the callback.
     void setOpen(size_t section, bool isOpen);
+    /// The turn of a header's "Image_arrow" in degrees, open and closed; 0 and 90 unless set. An arrow that is mirrored
+    /// for the reading turns the other way.
+    void setArrowTurns(double open, double closed);
     /// After a tap has opened or closed a section.
     void setOnToggle(Callback<void(size_t section)> callback) { _slots.onToggle = std::move(callback); }
 
@@ -52,8 +55,11 @@ private:
 
     void wire() override;
     Node& copyOf(std::string_view name);
+    void turnArrow(const Section& section, bool isAnimated);
 
     NotCloned<Slots> _slots;
+    double _openArrow = 0;
+    double _closedArrow = 90;
     bool _isWaiting = false;
     int _layouts = 0;
 };

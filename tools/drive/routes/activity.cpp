@@ -1,8 +1,11 @@
+#include "app/routes/activity.h"
 #include "app/routes/benefit.h"
 #include "tools/drive/Openable.h"
 
 namespace brim::drive {
 
 OPENABLE(ActivityCenterLayer);
+OPENABLE(ActivityRankRewardView);
+OPENABLE(ActivityUnionRewardLayer);
 
 } // namespace brim::drive

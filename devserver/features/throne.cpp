@@ -32,10 +32,9 @@ struct PhaseStep {
     int seconds;
 };
 /// The seeded kingdom is between two wars: its king reigns, and the next war is announced in three days.
-constexpr std::array kPhases{
-    PhaseStep{WangzuoTipState_NotShow, "NotShow", 3 * 86'400}, PhaseStep{WangzuoTipState_B1, "B1", 5400},
-    PhaseStep{WangzuoTipState_B2, "B2", 1800}, PhaseStep{WangzuoTipState_P1, "P1", 3600},
-    PhaseStep{WangzuoTipState_P2, "P2", 1800}};
+constexpr std::array kPhases{PhaseStep{WangzuoTipState_NotShow, "NotShow", 3 * 86'400},
+                             PhaseStep{WangzuoTipState_B1, "B1", 5400}, PhaseStep{WangzuoTipState_B2, "B2", 1800},
+                             PhaseStep{WangzuoTipState_P1, "P1", 3600}, PhaseStep{WangzuoTipState_P2, "P2", 1800}};
 
 struct ThroneWar {
     bool isSeeded = false;

@@ -22,15 +22,19 @@ struct ThroneWarOfficerManage {
 };
 /// The leader of the alliance that won the throne names the king.
 struct ThroneSetKing {};
-/// The king finds a player for a post of the court.
+/// The king finds a player: for a post of the court (kind "Officer", the post), or for a gift pack of a level (kind
+/// "ThronePack", the pack's level).
 struct ThroneSearchPlayer {
     std::string kind;
     int post = 0;
+    int packLevel = 0;
 };
 /// The king renames the kingdom.
 struct ThroneKingSetServerName {};
 /// The king chooses the kingdom's flag.
 struct ThroneWarSetFlag {};
+/// The packs given, newest first.
+struct ThronePackGivenLog {};
 /// The king gives a post of the court to this player.
 struct ThroneSetOfficer {
     int pid = 0;
@@ -55,5 +59,7 @@ namespace brim::store {
 /// The throne war's banner.
 BRIM_STORE_KEY(UpdateThroneWarTipInfo, proto::WangzuoTip);
 BRIM_STORE_KEY(ThroneWarOfficerDATA, proto::SCOfficerInfoResp);
+/// The king's packs, as they stood when the gift screen last heard of them.
+BRIM_STORE_KEY(TroneWarPackInfo, proto::SCGovenorPackInfoResp);
 
 } // namespace brim::store

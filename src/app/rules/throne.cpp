@@ -1,5 +1,7 @@
 #include "app/rules/throne.h"
 
+#include <algorithm>
+
 namespace brim::rules {
 
 bool isOfficerPost(int post) {
@@ -21,6 +23,17 @@ const proto::OfficerItem* courtSeat(const proto::SOfficerInfo& court, int post) 
     if (isWarriorPost(post))
         return at(court.vBrave, post - kFirstWarriorPost);
     return nullptr;
+}
+
+void sortCandidates(std::vector<proto::PlayerSearchInfo>& candidates) {
+    std::ranges::stable_sort(candidates, [](const proto::PlayerSearchInfo& a, const proto::PlayerSearchInfo& b) {
+        return a.nR != b.nR ? a.nR > b.nR : a.nFP > b.nFP;
+    });
+}
+
+bool holdsCourtPost(const proto::SOfficerInfo& court, int pid) {
+    return pid != 0 && (court.stKing.nPid == pid ||
+                        std::ranges::any_of(court.vOfficer, [pid](const auto& seat) { return seat.nPid == pid; }));
 }
 
 std::string courtName(std::string_view tag, std::string_view name) {

@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "protocol/records/PlayerSearchInfo.h"
 #include "protocol/records/SOfficerInfo.h"
 
 // The kingdom's court: its posts and seats, as the court screens and the stand-in server both read them.
@@ -22,5 +25,12 @@ const proto::OfficerItem* courtSeat(const proto::SOfficerInfo& court, int post);
 
 /// "[TAG]Name" on the court's screens; the bare name when the alliance has no tag.
 std::string courtName(std::string_view tag, std::string_view name);
+
+/// The candidates for the throne, by alliance rank from the leader down, and within a rank by power.
+void sortCandidates(std::vector<proto::PlayerSearchInfo>& candidates);
+
+/// Whether the player holds the throne or an officer's seat, which a player may hold one at a time; a warrior's seat
+/// does not count.
+bool holdsCourtPost(const proto::SOfficerInfo& court, int pid);
 
 } // namespace brim::rules

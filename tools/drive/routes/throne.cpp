@@ -5,5 +5,12 @@ namespace brim::drive {
 
 OPENABLE(ThroneWarOfficer);
 OPENABLE(ThroneWarOfficerManage);
+OPENABLE(ThroneSetKing);
+OPENABLE(ThroneSetOfficer);
+OPENABLE(ThroneSearchPlayer);
+OPENABLE(ThroneKingSetServerName);
+OPENABLE(ThroneWarSetFlag);
+OPENABLE(ThroneWarKingGift);
+OPENABLE(ThronePackGivenLog);
 
 } // namespace brim::drive

@@ -2,6 +2,7 @@
 #include "app/config/text.h"
 #include "app/data/player/PlayerDataMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
+#include "app/layers/throne/kingSeat.h"
 #include "app/routes/throne.h"
 #include "app/rules/throne.h"
 #include "app/ui/BasicLayer.h"
@@ -90,18 +91,11 @@ private:
         setShown("Image_changename", _hasKing && _isKing);
 
         const WidgetsOf king(node("Panel_top").get("Panel_1"));
-        king.setShown("Image_icon", !_hasKing);
-        king.setShown("Panel_head", _hasKing);
-        if (_hasKing) {
-            king.root().get<Portrait>("Panel_head").showWithoutTap(court.stKing.stIcon);
-            king.setText("Text_id_0", rules::courtName(court.stKing.sShortName, court.stKing.strName));
-        } else if (const auto* row = table::throne_position_position::find(rules::kKingPost)) {
-            king.setText("Text_id_0", row->Name());
-        }
+        throne::showKingSeat(king, court.stKing);
 
         // One update on the label, in place of the last one.
         _deadline = court.nGiveKingTime;
-        _shownSecond = -1;
+        _countdown.reset();
         king.text("Text_counter").everyFrame(bind([this](Seconds) { countDown(); }));
         countDown();
     }
@@ -113,22 +107,15 @@ private:
 
     void countDown() {
         const WidgetsOf king(node("Panel_top").get("Panel_1"));
-        const double left = _deadline - gameTime();
+        const double left = _countdown.show(king, _deadline);
         king.setShown("Image_counterbg", left > 0 && !_hasKing);
         king.setShown("Image_name", left < 0);
-        const auto second = static_cast<int64_t>(std::floor(left));
-        if (second == _shownSecond)
-            return;
-        _shownSecond = second;
-        formatTextInto(_counter, "%s", utils::durationText(left));
-        king.setText("Text_counter", _counter);
     }
 
     bool _isKing = false;
     bool _hasKing = false;
     double _deadline = 0;
-    int64_t _shownSecond = -1;
-    std::string _counter;
+    throne::NamingCountdown _countdown;
 };
 REGISTER_VIEW(ThroneWarOfficer);
 

@@ -20,6 +20,7 @@ constexpr int kSecondsPerDay = 86400;
 const std::string kVipJob = "vip";
 const std::string kVipDueNote = "vipDue";
 const std::string kRewardDayNote = "vipRewardDay";
+const std::string kLoginDayNote = "loginRunDay";
 /// What a login gives, and what tomorrow's will give, by the days in a row.
 constexpr int kLoginPoints = 100;
 constexpr int kLoginPointsStep = 20;
@@ -28,10 +29,24 @@ int today(const Player& player) {
     return player.now() / kSecondsPerDay;
 }
 
-/// The strongest player's VIP runs thirty days more; the others start without, as `vip-time` can change.
+/// The strongest player's VIP runs thirty days more and a veteran's three; a new account starts without, as
+/// `vip-time` can change.
 void fillVip(Player& player, const Preset& preset) {
     if (preset.name == "max")
         player.account().notes.set(kVipDueNote, 30 * kSecondsPerDay);
+    else if (preset.name == "veteran")
+        player.account().notes.set(kVipDueNote, 3 * kSecondsPerDay);
+}
+
+/// A login on the day after the last one lengthens the run of days; a day missed starts it again.
+void countLoginDays(Player& player) {
+    Json& notes = player.account().notes;
+    int& days = player.data().stLInfo.nConLoginDay;
+    const int last = notes[kLoginDayNote].asInt(-1), day = today(player);
+    if (last == day)
+        return;
+    days = last == day - 1 ? days + 1 : 1;
+    notes.set(kLoginDayNote, day);
 }
 
 bool isActive(const Player& player) {
@@ -58,6 +73,7 @@ void greet(Player& player) {
             reward.bGet2 = 0;
         notes.set(kRewardDayNote, today(player));
     }
+    countLoginDays(player);
     const int days = std::max(1, player.data().stLInfo.nConLoginDay);
     player.data().stVipInfo.nCurGetScore = kLoginPoints + kLoginPointsStep * (days - 1);
     player.data().stVipInfo.nNextDayScore = kLoginPoints + kLoginPointsStep * days;

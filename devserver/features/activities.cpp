@@ -29,6 +29,7 @@ constexpr int kThroneWar = 900, kThroneWarLength = 24 * kHour;
 constexpr int kPointsType = 1;
 constexpr int kPointsActivityMain = 200, kSingleActivity = 300;
 constexpr std::string_view kPointsNote = "activityPoints";
+constexpr int kFirstMonsterPhase = 801, kLastMonsterPhase = 803;
 
 /// One row of the calendar. Rows repeat every cycle: a run of `length` that starts `start` seconds into the cycle.
 struct Entry {
@@ -210,6 +211,16 @@ void tellDetail(Player& player, const CSGetGActivtyDetailInfoReq& request) {
                                .nOverallRank = rankOf(player.world(), player.account(), main)}});
 }
 
+/// The running phase of the event monsters, 0 for none.
+void tellMonsterPhase(Player& player, const CSGetEventMonsterActivityReq&) {
+    int running = 0;
+    for (const Entry& entry : calendarOf(player).entries)
+        if (entry.item.nState == 1 && entry.item.nExcelId >= kFirstMonsterPhase &&
+            entry.item.nExcelId <= kLastMonsterPhase)
+            running = entry.item.nExcelId;
+    player.send(SCGetEventMonsterActivityReq{.nChildActivityID = running});
+}
+
 void greet(Player& player) {
     player.send(openedActivity(calendarOf(player)));
 }
@@ -279,6 +290,7 @@ void activities(Features& features) {
     features.track(trackPoints);
     features.onRequest(listActivities);
     features.onRequest(tellDetail);
+    features.onRequest(tellMonsterPhase);
     features.command("activity ID (running|upcoming) [IN]", setActivity);
     features.command("points ID N", [](Player& player, Arguments& args) {
         const int id = args.integer();

@@ -5,6 +5,7 @@
 namespace brim::drive {
 
 OPENABLE(ActivityCenterLayer);
+OPENABLE(ActivityEventMonster);
 OPENABLE(ActivityRankRewardView);
 OPENABLE(ActivityUnionRewardLayer);
 

@@ -2,6 +2,7 @@
 #include "app/data/chat/ChatMgr.h"
 #include "app/data/item/ItemMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
+#include "app/layers/map/eventMonsterLoot.h"
 #include "app/routes/chat.h"
 #include "app/routes/equip.h"
 #include "app/routes/fleet.h"
@@ -94,23 +95,7 @@ private:
     }
 
     void showLoot(const table::map_monster_map_monster& row) {
-        auto& strip = get<ScrollView>("ScrollView_loot");
-        for (const int id :
-             {row.map_monster_drop1(), row.map_monster_drop2(), row.map_monster_drop3(), row.map_monster_drop4(),
-              row.map_monster_drop5(), row.map_monster_drop6(), row.map_monster_drop7(), row.map_monster_drop8(),
-              row.map_monster_drop9(), row.map_monster_drop10()}) {
-            const auto goods = id != -1 ? utils::findGoods(id) : std::nullopt;
-            if (!goods)
-                continue;
-            Node& tile = strip.inner().addChild(loadLayout("ui/Node/eventmonster_loot"));
-            auto& item = tile.get<ItemTile>("Tile_item");
-            item.showGoods(id);
-            // A tap tells what it is; a drag still scrolls the strip.
-            item.setOnClick(bind([id, monster = std::string(row.map_monstername())] {
-                UIMgr().pushView(route::EventItemInfo{id, monster});
-            }));
-            WidgetsOf(tile).setText("Text_name", goods->name);
-        }
+        addEventMonsterLoot(get<ScrollView>("ScrollView_loot"), row);
     }
 
     void showEnergy() {

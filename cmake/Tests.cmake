@@ -51,6 +51,7 @@ list(APPEND LANGUAGE_TOUR_JOURNEYS alliance/alliance_settings alliance/alliance_
 list(APPEND LANGUAGE_TOUR_JOURNEYS commander/commander)
 list(APPEND LANGUAGE_TOUR_JOURNEYS throne/court)
 list(APPEND LANGUAGE_TOUR_JOURNEYS commander/daily_vip)
+list(APPEND LANGUAGE_TOUR_JOURNEYS siege/siege invite/invite)
 foreach(language IN LISTS LANGUAGE_TOUR)
     foreach(journey IN LISTS LANGUAGE_TOUR_JOURNEYS)
         set(name languages/${language}/${journey})

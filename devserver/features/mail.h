@@ -43,4 +43,15 @@ struct AlienFight {
 /// Files the report of a fight with an alien, and brings it.
 void deliverMonsterReport(Player& player, const AlienFight& fight);
 
+/// A wave of the alien siege that struck the player's base.
+struct SiegeWave {
+    /// From 1; its alien is row 20000 + wave of the aliens' table.
+    int wave = 0;
+    bool isWon = false;
+    int points = 0;
+};
+
+/// Files the alien-invasion report of a siege's wave, and brings it.
+void deliverSiegeReport(Player& player, const SiegeWave& wave);
+
 } // namespace brim::server

@@ -207,7 +207,7 @@ Json monsterReport(int level, bool won, int drops) {
                          {"isFirstKill", won && level == 2 ? 1 : 0}});
 }
 
-Json siegeReport(int wave, bool won, int when) {
+Json siegeReport(int wave, bool won, int when, std::optional<int> points = {}) {
     return Json::object({{"nWin", won ? 1 : 0},
                          {"nTimeStamp", when},
                          {"MonsterID", 20000 + wave},
@@ -217,7 +217,7 @@ Json siegeReport(int wave, bool won, int when) {
                          {"nKills", 30 + wave * 3},
                          {"nKillRate", 75 + wave % 20},
                          {"nHurt", wave * 12},
-                         {"nPoints", wave * 1500},
+                         {"nPoints", points.value_or(wave * 1500)},
                          {"nPower", -wave * 300},
                          {"nDamage", wave * 45}});
 }
@@ -347,6 +347,16 @@ void deliverOne(Player& player, Arguments& args) {
         failWith("no such kind of mail: {}", kind);
     post.deliver(id);
 }
+
+} // namespace
+
+void deliverSiegeReport(Player& player, const SiegeWave& wave) {
+    Postman post(player);
+    const Json body = siegeReport(wave.wave, wave.isWon, player.now(), wave.points);
+    post.deliver(post.listed(EMAIL_TYPE_AlienInvade, body, 0, {}, {}, head(3, kVexPid)));
+}
+
+namespace {
 
 void mailSamples(Features& features) {
     features.onNewAccount(fillMailbox);

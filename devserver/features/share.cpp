@@ -66,7 +66,6 @@ void claimReferral(Player& player, GameShareInfo& share, int level) {
     grantRewardGroup(granted, player, tiers[index].rewardGroup);
     share.nDownloadRwdGot.resize(std::max(share.nDownloadRwdGot.size(), tiers.size()));
     share.nDownloadRwdGot[index] = 1;
-    share.nDownloadRwdGotCnt = static_cast<int>(share.nDownloadRwdGot.size());
 }
 
 void claim(Player& player, const CSGetGameShareRewardReq& request) {

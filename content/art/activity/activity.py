@@ -20,16 +20,20 @@ PODIUM = {"gold": ("#6b4a12", "#2a1c08", GOLD[3]), "silver": ("#4d5b78", "#1f274
 def _invitation():
     s = Scene()
     s.place(sky(BANNER_W, BANNER_H, planet_radius=70))
-    beacon = (BANNER_W * 0.3, BANNER_H - 70)
+    beacon = (BANNER_W * 0.64, BANNER_H - 56)
     for ring in range(4):
         s.polygon([(beacon[0] + (60 + ring * 46) * math.cos(a / 48 * math.tau),
                     beacon[1] + (60 + ring * 46) * 0.5 * math.sin(a / 48 * math.tau)) for a in range(48)],
                   "none", f'stroke="{CYAN}" stroke-width="{3 - ring * 0.5}" stroke-opacity="{0.7 - ring * 0.15}"')
     s.glow(beacon, 110, CYAN, 0.6)
-    s.place(fitted(o.radar_screen(), 150), beacon[0], beacon[1] - 20)
-    for kind, tier, x, y, size, turn in (("frigate", 4, 0.62, 0.3, 84, -120),
-                                        ("interceptor", 3, 0.8, 0.5, 64, -112),
-                                        ("cruiser", 5, 0.9, 0.2, 56, -128)):
+    s.place(fitted(o.radar_screen(), 120), beacon[0], beacon[1] - 16)
+    # The words of the page stand on the left, where the sky darkens.
+    for step in range(8):
+        s.polygon([(0, 0), (BANNER_W * (0.3 + step * 0.04), 0), (BANNER_W * (0.22 + step * 0.04), BANNER_H),
+                   (0, BANNER_H)], "#050820", 'fill-opacity=".07"')
+    for kind, tier, x, y, size, turn in (("frigate", 4, 0.9, 0.3, 76, -130),
+                                        ("interceptor", 3, 0.97, 0.62, 56, -112),
+                                        ("cruiser", 5, 0.74, 0.16, 52, -140)):
         s.glow((BANNER_W * x, BANNER_H * y), size * 0.7, GOLD[3], 0.25)
         s.place(fitted(ship(kind, tier), size), BANNER_W * x, BANNER_H * y, 1, f"rotate({turn})")
     s.line([(0, BANNER_H - 1), (BANNER_W, BANNER_H - 1)], CYAN, 2, 0.8)

@@ -12,7 +12,7 @@
     X(OpenPlayStore) /* package: empty for our own */                                                                  \
     X(OpenAmazonStore)                                                                                                 \
     X(CopyToClipboard) /* text */                                                                                      \
-    X(ShareText)       /* siteUrl, title, text */                                                                        \
+    X(ShareText)       /* siteUrl, title, text */                                                                      \
     X(ShareOnFacebook) /* url */                                                                                       \
     X(SelectPicture)                                                                                                   \
     X(UploadPortrait) /* picturePath, token, key */                                                                    \

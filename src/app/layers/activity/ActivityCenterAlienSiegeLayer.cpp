@@ -39,8 +39,7 @@ private:
     void onInfo(const proto::SCAliensInvadeInfoResp& answer) {
         _damage = answer;
         button("Button_viewrewards").setEnabled(true);
-        setShown("Button_begin",
-                 rules::maySiegeBeOpened(answer.nOpened != 0, _activity.nState, unionMgr().getMyNR()));
+        setShown("Button_begin", rules::maySiegeBeOpened(answer.nOpened != 0, _activity.nState, unionMgr().getMyNR()));
     }
 
     proto::GActivtyItem _activity;

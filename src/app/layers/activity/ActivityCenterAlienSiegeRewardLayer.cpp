@@ -115,7 +115,7 @@ private:
             button.setFrame(isChosen ? kChosenTab : kOtherTab);
             button.setSelected(isChosen);
         }
-        setText("Text_title", getText(kTabTitles[static_cast<size_t>(tab - 1)]) + ":");
+        setText("Text_tabtitle", getText(kTabTitles[static_cast<size_t>(tab - 1)]) + ":");
         auto& list = get<BaseScrollView>("ScrollView_list");
         list.clear();
         if (tab == Tiers)
@@ -137,10 +137,12 @@ private:
     void addRanks(BaseScrollView& list, bool isOfAlliances) {
         list.addData<HeaderCell>("Panel_header", _damage);
         for (int rank = 1; rank <= rules::kSiegeRankedRewards; ++rank) {
-            list.addData<RankTitleCell>("Panel_ranktitle", std::pair(isOfAlliances ? std::string_view("ActMyAllianceDamageRank")
-                                                                                    : std::string_view("ActMyDamageRank"),
-                                                                     rank));
-            addRewards(list, isOfAlliances ? rules::siegeAllianceRankReward(rank) : rules::siegeCommanderRankReward(rank));
+            list.addData<RankTitleCell>("Panel_ranktitle",
+                                        std::pair(isOfAlliances ? std::string_view("ActMyAllianceDamageRank")
+                                                                : std::string_view("ActMyDamageRank"),
+                                                  rank));
+            addRewards(list,
+                       isOfAlliances ? rules::siegeAllianceRankReward(rank) : rules::siegeCommanderRankReward(rank));
         }
         list.addRow("Panel_buttons", [this](Node& row) {
             WidgetsOf buttons(row);

@@ -45,9 +45,8 @@ public:
         setText("Text_link", _link);
         onTap("Button_info", [this] { setShown("Panel_help", true); });
         onTap("Panel_hint", [this] { setShown("Panel_help", false); });
-        onTap("Button_claim", [] {
-            networkManager().send2Socket(proto::CSGetGameShareRewardReq{.nType = kShareReward, .nLevel = 0});
-        });
+        onTap("Button_shareclaim",
+              [] { networkManager().send2Socket(proto::CSGetGameShareRewardReq{.nType = kShareReward, .nLevel = 0}); });
         onTap("Button_invite", [this] { setShown("Panel_link", true); });
         onTap("Panel_linkbg", [this] { setShown("Panel_link", false); });
         onTap("Button_linkclose", [this] { setShown("Panel_link", false); });
@@ -108,7 +107,7 @@ private:
         setText("Text_downloads", utils::thousands(share.nDownloadCnt));
         showCooldown(share);
         const bool isWaiting = rules::isShareRewardWaiting(share);
-        setShown("Button_claim", isWaiting);
+        setShown("Button_shareclaim", isWaiting);
         setShown("Button_invite", !isWaiting);
     }
 

@@ -1,13 +1,18 @@
 #include "app/data/alliance/UnionMgr.h"
-#include "app/layers/activity/siegeClock.h"
 #include "app/net/NetworkManager.h"
 #include "app/routes/core.h"
 #include "app/routes/siege.h"
 #include "app/rules/siege.h"
 #include "app/ui/BasicLayer.h"
+#include "app/ui/components/ActivityCountdown.h"
 #include "protocol/activity.h"
 
 namespace brim {
+
+namespace {
+/// The siege's pages say when it begins in words of their own.
+constexpr std::string_view kBeginText = "BeginInTips";
+} // namespace
 
 /// The alliance's alien siege: how long until it starts or ends, its rewards, and its start for an officer of rank 4
 /// or higher while it runs and has not been started. It asks for the siege's state each time it opens.
@@ -32,7 +37,7 @@ public:
         button("Button_viewrewards").setEnabled(false);
         listen<proto::SCAliensInvadeInfoResp>([this](const proto::SCAliensInvadeInfoResp& answer) { onInfo(answer); });
         networkManager().send2Socket(proto::CSAliensInvadeInfoReq{.nOk = 1});
-        everyFrame([this](Seconds) { _clock.tick(text("Text_time"), _activity); });
+        everyFrame([this](Seconds) { get<ActivityCountdown>("Panel_time").show(_activity, kBeginText); });
     }
 
 private:
@@ -44,7 +49,6 @@ private:
 
     proto::GActivtyItem _activity;
     std::optional<proto::SCAliensInvadeInfoResp> _damage;
-    siege::Clock _clock;
 };
 REGISTER_VIEW(ActivityCenterAlienSiegeLayer);
 

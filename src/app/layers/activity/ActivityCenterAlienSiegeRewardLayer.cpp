@@ -1,8 +1,8 @@
-#include "app/layers/activity/siegeClock.h"
 #include "app/routes/siege.h"
 #include "app/rules/rewardGroups.h"
 #include "app/rules/siege.h"
 #include "app/ui/BasicLayer.h"
+#include "app/ui/components/ActivityCountdown.h"
 #include "app/ui/components/ItemTile.h"
 #include "app/ui/list/BaseScrollView.h"
 #include "app/util/itemTexts.h"
@@ -23,6 +23,7 @@ constexpr std::array<std::string_view, 3> kTabTitles{"activitycenter_alien_siege
                                                      "activitycenter_alien_siege_defense_viewrewards_4"};
 constexpr std::string_view kChosenTab = "Allianceactivites_an01b.png", kOtherTab = "Allianceactivites_an01a.png";
 constexpr int kMedals = 3;
+constexpr std::string_view kBeginText = "BeginInTips";
 
 /// The damage that the page was told, above every tab.
 class HeaderCell final : public CellData<Damage> {
@@ -103,7 +104,7 @@ public:
         for (size_t tab = 0; tab < kTabButtons.size(); ++tab)
             onTap(kTabButtons[tab], [this, tab] { select(static_cast<int>(tab) + 1); });
         onTap("Button_info", [] { UIMgr().pushView(route::ActivityRewardHelpInfoLayer{}); });
-        everyFrame([this](Seconds) { _clock.tick(text("Text_time"), _activity); });
+        everyFrame([this](Seconds) { get<ActivityCountdown>("Panel_time").show(_activity, kBeginText); });
         select(Tiers);
     }
 
@@ -162,7 +163,6 @@ private:
 
     proto::GActivtyItem _activity;
     Damage _damage;
-    siege::Clock _clock;
 };
 REGISTER_VIEW(ActivityCenterAlienSiegeRewardLayer);
 

@@ -5,6 +5,7 @@
 #include "app/routes/activity.h"
 #include "app/routes/benefit.h"
 #include "app/routes/city.h"
+#include "app/routes/siege.h"
 #include "app/routes/throne.h"
 #include "app/rules/activities.h"
 #include "app/ui/BasicLayer.h"
@@ -37,7 +38,7 @@ std::string titleOf(const proto::GActivtyItem& item, const Activity& row) {
 void openActivity(const proto::GActivtyItem& item) {
     const int id = item.nExcelId;
     if (id == kSiege)
-        return; // The siege's page opens from its own feature.
+        return void(UIMgr().pushView(route::ActivityCenterAlienSiegeLayer{.activity = item}));
     if (id == kSingleActivity)
         return void(UIMgr().pushView(route::ActivityUnionRewardLayer{.activity = id}));
     if (id == kThroneWar) {

@@ -122,7 +122,7 @@ private:
     }
 
     void wireBottom() {
-        onTap("Button_rank", [] {
+        onTap("Button_leaderboard", [] {
             const int needed = utils::getParaValue(kRankingsLevelPara);
             if (playerDataMgr().getBuildingLevelByType(kCommandCenter) >= needed)
                 UIMgr().pushView(route::RankMainLayer{});

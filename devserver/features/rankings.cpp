@@ -10,6 +10,7 @@
 #include "devserver/features/kingdom.h"
 #include "devserver/features/kingdomSeed.h"
 #include "devserver/features/rankings.h"
+#include "devserver/features/throne.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/change.h"
 #include "protocol/rank.h"
@@ -31,14 +32,9 @@ constexpr int kReign = 7 * 86'400;
 constexpr int kLeadingPoints = 184'000;
 constexpr int kPointsApart = 23'500;
 
-/// When the throne war's phase ends: the throne on the map counts down to the same second.
+/// When the throne war's phase ends, as the banners count down to it.
 int warPhaseEnd(Player& player) {
-    int end = 0;
-    visitKingdom(player, {.landmark = [&](const RMap_Obj& object) {
-                     if (object.throne)
-                         end = object.throne->nToTime;
-                 }});
-    return end;
+    return static_cast<int>(throneWarPhase(player.world()).endsAt);
 }
 
 std::string taggedName(std::string_view tag, std::string_view name) {

@@ -105,6 +105,8 @@ private:
                     claim({Tile{tile.x + dx, tile.y + dy}.id()});
             RMap_Obj statue{.nPos = tile.id(), .nID = rank, .nType = RMAP_ITEM_TYPE_Mobai};
             statue.mobai = RMap_Mobai{.nGangID = rank == 3 ? 0 : kAlliances[rank - 1].id, .nRank = rank};
+            if (statue.mobai->nGangID != 0)
+                statue.mobai->leaderIcon = {.nType = ICON_TYPE_System, .nIconID = 2 + rank};
             add(tile, 1, {.kind = Kind::Landmark, .landmark = statue});
         }
         // Each alliance holds a castle out from the throne, with flags on its territory's edge.

@@ -34,13 +34,14 @@ public:
         info.setText("Text_info", alliance->strDeclare);
 
         const int leader = alliance->nLeardPid;
+        onTap("Button_contactleader", [leader, name = alliance->strLeader] {
+            UIMgr().pushView(route::ChatUserLayer{.chatId = leader, .title = name});
+        });
+        // The leader does not write to himself.
         Button& contact = info.button("Button_contactleader");
         const bool isLeader = leader == playerinfoMgr().basic().pid;
         contact.setGrey(isLeader);
         contact.setTouchEnabled(!isLeader);
-        onTap("Button_contactleader", [leader, name = alliance->strLeader] {
-            UIMgr().pushView(route::ChatUserLayer{.chatId = leader, .title = name});
-        });
         onTap("Button_alliancemembers", [id = alliance->_id] {
             UIMgr().pushView(route::UnionMemberLayer{.gangID = id, .isOtherAlliance = true});
         });

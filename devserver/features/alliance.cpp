@@ -711,10 +711,6 @@ void keepAlliance(Player& player, const AlianceMainInfo& alliance) {
     keep(player, alliance);
 }
 
-std::vector<AlianceMainInfo> allAlliances(Player& player) {
-    return everyAlliance(player);
-}
-
 std::string ownAllianceTag(Player& player) {
     if (player.basic().nGangID <= 0)
         return {};

@@ -17,8 +17,6 @@ inline constexpr int kMaxAlliance = 1107;
 
 /// As the player sees it now, with the player among its members; none for an id that names no alliance.
 std::optional<proto::AlianceMainInfo> allianceSummary(Player& player, int gangID);
-/// Every alliance of the kingdom as the player sees it now, in no particular order.
-std::vector<proto::AlianceMainInfo> allAlliances(Player& player);
 /// The tag of the player's alliance, empty without one.
 std::string ownAllianceTag(Player& player);
 /// Every alliance of the kingdom, as the player sees it.

@@ -128,7 +128,7 @@ int allianceKills(const AlianceMainInfo& alliance) {
 
 RankInfo allianceBoard(Player& player, int type) {
     std::vector<RankInfoItem> rows;
-    for (const AlianceMainInfo& alliance : allAlliances(player))
+    for (const AlianceMainInfo& alliance : everyAllianceSummary(player))
         rows.push_back({.id = alliance._id,
                         .stIcon = {.nIconID = alliance.nIcon},
                         .country = alliance.country,
@@ -168,7 +168,7 @@ int ownValue(int type, Player& player) {
 
 RankInfo commanderBoard(Player& player, int type) {
     std::map<int, std::string> allianceNames;
-    for (const AlianceMainInfo& alliance : allAlliances(player))
+    for (const AlianceMainInfo& alliance : everyAllianceSummary(player))
         allianceNames.emplace(alliance._id, alliance.strName);
     const auto allianceOf = [&](int gangID) {
         const auto found = allianceNames.find(gangID);
@@ -205,7 +205,7 @@ void board(Player& player, const CSGetRanksInfoReq& request) {
 
 /// Every alliance whose statues have been saluted, by salutes in all.
 void saluteRanking(Player& player, const CSMobaiPhbReq&) {
-    std::vector<AlianceMainInfo> saluted = allAlliances(player);
+    std::vector<AlianceMainInfo> saluted = everyAllianceSummary(player);
     std::erase_if(saluted, [](const AlianceMainInfo& alliance) { return alliance.nMobaiSum <= 0; });
     std::ranges::sort(saluted, [](const AlianceMainInfo& a, const AlianceMainInfo& b) {
         return a.nMobaiSum != b.nMobaiSum ? a.nMobaiSum > b.nMobaiSum : a._id < b._id;

@@ -50,6 +50,7 @@ list(APPEND LANGUAGE_TOUR_JOURNEYS alliance/alliance_main alliance/alliance_tech
 list(APPEND LANGUAGE_TOUR_JOURNEYS alliance/alliance_settings alliance/alliance_badge)
 list(APPEND LANGUAGE_TOUR_JOURNEYS commander/commander)
 list(APPEND LANGUAGE_TOUR_JOURNEYS throne/court)
+list(APPEND LANGUAGE_TOUR_JOURNEYS throne/crowning throne/reign)
 list(APPEND LANGUAGE_TOUR_JOURNEYS commander/daily_vip)
 list(APPEND LANGUAGE_TOUR_JOURNEYS siege/siege invite/invite)
 list(APPEND LANGUAGE_TOUR_JOURNEYS rankings/leaderboards rankings/war_rank rankings/statues)

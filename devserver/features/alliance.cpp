@@ -548,17 +548,6 @@ void post(Player& player, const CSSetGangLeavContentReq& request) {
 
 // The store.
 
-int pointsOf(Player& player) {
-    return note(player, kPointsNote)[std::to_string(player.basic().nGangID)].asInt();
-}
-
-void setPoints(Player& player, int value) {
-    const int gangID = player.basic().nGangID;
-    note(player, kPointsNote).set(std::to_string(gangID), value);
-    player.send(SCPlayerInfoChange{
-        .vItems = {{GANGTECH_GangPoint, static_cast<uint32_t>(gangID), static_cast<uint32_t>(value)}}});
-}
-
 Json stockOf(Player& player) {
     const Json& stock = note(player, kStockNote)[std::to_string(player.basic().nGangID)];
     return stock.isObject() ? stock : Json::object();
@@ -585,8 +574,8 @@ void buy(Player& player, const CSGangShopBuyReq& request) {
     if (request.nBuyType == 0) {
         const auto* rights = table::alliance_rank_rights_rights::find(basic.nGangRLevel);
         require(rights && rights->purchaseitems() == 1, ErrorCode::NotPossibleNow);
-        require(pointsOf(player) >= price, ErrorCode::NotEnoughResources);
-        setPoints(player, static_cast<int>(pointsOf(player) - price));
+        require(alliancePoints(player) >= price, ErrorCode::NotEnoughResources);
+        setAlliancePoints(player, static_cast<int>(alliancePoints(player) - price));
         count += request.nBuyCnt;
     } else {
         require(count >= request.nBuyCnt, ErrorCode::NotPossibleNow);
@@ -671,7 +660,7 @@ void alliances(Features& features) {
     });
     features.command("alliance-points N", [](Player& player, Arguments& args) {
         require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
-        setPoints(player, args.integer());
+        setAlliancePoints(player, args.integer());
     });
     features.command("alliance-honor N",
                      [](Player& player, Arguments& args) { player.basic().nGangHonor = args.integer(); });
@@ -709,6 +698,17 @@ bool isAllianceNameTaken(Player& player, std::string_view name) {
 
 void keepAlliance(Player& player, const AlianceMainInfo& alliance) {
     keep(player, alliance);
+}
+
+int alliancePoints(Player& player) {
+    return note(player, kPointsNote)[std::to_string(player.basic().nGangID)].asInt();
+}
+
+void setAlliancePoints(Player& player, int value) {
+    const int gangID = player.basic().nGangID;
+    note(player, kPointsNote).set(std::to_string(gangID), value);
+    player.send(SCPlayerInfoChange{
+        .vItems = {{GANGTECH_GangPoint, static_cast<uint32_t>(gangID), static_cast<uint32_t>(value)}}});
 }
 
 std::string ownAllianceTag(Player& player) {

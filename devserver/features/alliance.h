@@ -25,6 +25,9 @@ std::vector<proto::AlianceMainInfo> everyAllianceSummary(Player& player);
 bool isAllianceNameTaken(Player& player, std::string_view name);
 /// Keeps what the player's account has done to an alliance's summary.
 void keepAlliance(Player& player, const proto::AlianceMainInfo& alliance);
+/// The points of the player's alliance; a change reaches the client.
+int alliancePoints(Player& player);
+void setAlliancePoints(Player& player, int value);
 /// Every alliance of the kingdom, in several messages: a frame holds at most 65,535 bytes.
 void sendAllianceSummaries(Player& player);
 

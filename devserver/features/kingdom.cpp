@@ -192,15 +192,6 @@ void leaveMap(Player& player, const CSLeaveRMap&) {
     endVisit(player);
 }
 
-/// The castle's row in the alliance's buildings.
-constexpr int kCastleBuilding = 10201;
-
-GangBDItem ownCastle(int pos) {
-    return {.nExlID = kCastleBuilding, .stBasic = {.nPos = pos, .nMaxDur = 10000, .nCurDur = 10000}};
-}
-
-std::vector<EliteMineItem> alliancesMines(Player& player);
-
 /// What the map says of the alliances, and where their buildings stand.
 void greet(Player& player) {
     sendAllianceSummaries(player);
@@ -209,23 +200,14 @@ void greet(Player& player) {
     for (const auto& [pos, site] : sitesOf(player)) {
         if (site.kind != Kind::Landmark)
             continue;
-        if (site.landmark.castle) {
-            auto& item = byAlliance[site.landmark.castle->nGangID];
-            item.nGangID = site.landmark.castle->nGangID;
-            item.nCastlePos = pos;
-        } else if (site.landmark.flag) {
-            auto& item = byAlliance[site.landmark.flag->nGangID];
-            item.nGangID = site.landmark.flag->nGangID;
-            item.vFlagPos.push_back(pos);
-        }
-    }
-    // The player's alliance knows its own castle, by which its outposts may follow.
-    const auto own = byAlliance.find(player.basic().nGangID);
-    if (player.basic().nGangID > 0 && own != byAlliance.end() && own->second.nCastlePos > 0) {
-        GangBuilding mine;
-        mine.stList.vBd.push_back(ownCastle(own->second.nCastlePos));
-        mine.stMine.vMines = alliancesMines(player);
-        player.send(SCPushGangBd{.stBd = std::move(mine)});
+        // An alliance with flags alone says that it has no castle.
+        const auto entry = [&](int gangID) -> GangBuildItem& {
+            return byAlliance.try_emplace(gangID, GangBuildItem{.nGangID = gangID, .nCastlePos = -1}).first->second;
+        };
+        if (site.landmark.castle)
+            entry(site.landmark.castle->nGangID).nCastlePos = pos;
+        else if (site.landmark.flag)
+            entry(site.landmark.flag->nGangID).vFlagPos.push_back(pos);
     }
     for (auto& [id, item] : byAlliance)
         buildings.vGang.push_back(std::move(item));
@@ -488,11 +470,6 @@ std::vector<EliteMineItem> alliancesMines(Player& player) {
     return mines;
 }
 
-void tellAlliancesMines(Player& player) {
-    for (const EliteMineItem& mine : alliancesMines(player))
-        player.send(SCAddGangBdMine{.stAdd = mine});
-}
-
 /// The castle of the player's alliance, if it stands in the kingdom.
 std::optional<Tile> allianceCastle(Player& player) {
     for (const auto& [pos, site] : sitesOf(player))
@@ -553,45 +530,6 @@ void moveCity(Player& player, const CSMoveCityReq& request) {
     RMap_LoadInfo arrival;
     arrival.vShip.push_back(ownBase(player));
     player.send(SCLoadRMapResp{.nDataType = 3, .stInfo = std::move(arrival), .stSrv = kingdomMark(player)});
-}
-
-/// An officer puts his alliance's castle, or a flag, on a site that the client's rule allows; an alliance holds one
-/// castle.
-void addAllianceBuilding(Player& player, const CSAddMapObjReq& request) {
-    constexpr int kOfficerRank = 4;
-    const int gang = player.basic().nGangID;
-    require(gang > 0 && player.basic().nGangRLevel >= kOfficerRank, ErrorCode::NotPossibleNow);
-    const bool isCastle = request.nType == RMAP_ITEM_TYPE_Castle;
-    require(isCastle || request.nType == RMAP_ITEM_TYPE_Flag, ErrorCode::NotPossibleNow);
-    require(!isCastle || !allianceCastle(player), ErrorCode::NotPossibleNow);
-    const rules::PlacementKind kind = isCastle ? rules::PlacementKind::Castle : rules::PlacementKind::Flag;
-    const Tile anchor = isCastle ? rules::baseAnchor(request.nPos) : utils::getPos(request.nPos);
-    require(rules::isOnMap(kind, anchor), ErrorCode::NotPossibleNow);
-    const std::set<int> occupied = occupiedTiles(player);
-    for (const Tile tile : rules::footprintTiles(kind, anchor))
-        require(!occupied.contains(tile.id()) && tile.id() != player.basic().nBasePos, ErrorCode::NotPossibleNow);
-    require(rules::CanBuild(isCastle ? rules::Site::Castle : rules::Site::Flag, anchor, gang, territoryOf(player)),
-            ErrorCode::NotPossibleNow);
-
-    RMap_Obj building{.nPos = request.nPos, .nType = isCastle ? RMAP_ITEM_TYPE_Castle : RMAP_ITEM_TYPE_Flag};
-    if (isCastle) {
-        building.nID = 4;
-        building.castle = RMap_GangCastle{.nGangID = gang, .nMaxDur = 10000, .nCurDur = 10000};
-    } else {
-        building.nID = 5;
-        building.flag = RMap_GangFlag{.nGangID = gang, .nMaxDur = 5000, .nCurDur = 5000};
-    }
-    const Site site{.kind = Kind::Landmark, .landmark = building, .side = isCastle ? 2 : 1};
-    sitesOf(player).insert_or_assign(request.nPos, site);
-    player.send(SCAddMapObjResp{.nOK = 1});
-    player.send(
-        SCUpdateGangMapObj{.nOper = DATA_OPER_ADD, .nGangID = gang, .nPos = request.nPos, .nType = request.nType});
-    // The alliance's own list of its buildings, by which its outposts may follow the castle.
-    if (isCastle)
-        player.send(SCAddGangBdItem{.stAdd = ownCastle(request.nPos)});
-    // The territory has grown over what super mines stand there.
-    tellAlliancesMines(player);
-    sendOne(player, site, 1);
 }
 
 /// The alliance's leader offers a place near his base, which stands west of the alliance's castle unless a tile is
@@ -666,7 +604,6 @@ void kingdom(Features& features) {
     features.onLogin(greet);
     features.onTick(tick);
 
-    features.onRequest(addAllianceBuilding);
     features.command("leader-offer [X,Y]", offerLeadersPlace);
     features.command("map-still", [](Player& player, Arguments&) { kingdoms(player.world()).isStill = true; });
     features.command("map-live", [](Player& player, Arguments&) { kingdoms(player.world()).isStill = false; });
@@ -801,6 +738,51 @@ void removeAlien(Player& player, int tileId) {
     sites.erase(found);
     if (isOnView(player))
         player.send(SCRMapDelete{.vMon = {{.nDelID = tileId}}});
+}
+
+rules::TileOwners allianceTerritory(Player& player) {
+    return territoryOf(player);
+}
+
+std::vector<EliteMineItem> superMinesOf(Player& player) {
+    return alliancesMines(player);
+}
+
+std::set<int> takenTiles(Player& player) {
+    return occupiedTiles(player);
+}
+
+const RMap_Obj* landmarkAt(Player& player, int tileId) {
+    const Site* site = siteOfKind(player, tileId, Kind::Landmark);
+    return site ? &site->landmark : nullptr;
+}
+
+void putLandmark(Player& player, const RMap_Obj& landmark, int side) {
+    const Site site{.kind = Kind::Landmark, .landmark = landmark, .side = side};
+    sitesOf(player).insert_or_assign(landmark.nPos, site);
+    sendOne(player, site, 1);
+}
+
+void changeLandmark(Player& player, int tileId, const std::function<void(RMap_Obj&)>& change) {
+    auto& sites = sitesOf(player);
+    const auto found = sites.find(tileId);
+    if (found == sites.end() || found->second.kind != Kind::Landmark)
+        return;
+    change(found->second.landmark);
+    sendOne(player, found->second, 1);
+}
+
+void removeLandmark(Player& player, int tileId) {
+    if (sitesOf(player).erase(tileId) > 0 && isOnView(player))
+        player.send(SCRMapDelete{.vMon = {{.nDelID = tileId}}});
+}
+
+void putPoint(Player& player, const RMap_Res& point) {
+    Site site{.kind = Kind::Point, .point = point};
+    if (point.nID > ELITEMINEEXCLEMINID && !site.point.eliteInfo)
+        site.point.eliteInfo = ResElite{};
+    sitesOf(player).insert_or_assign(point.nPos, site);
+    sendOne(player, site, 1);
 }
 
 KingdomScope::KingdomScope(int kingdom) : _outer(std::exchange(scopedKingdom(), kingdom)) {}

@@ -2,10 +2,14 @@
 
 #include <functional>
 #include <optional>
+#include <set>
+#include <vector>
 #include <string_view>
 
+#include "app/rules/territory.h"
 #include "devserver/core/Player.h"
 #include "protocol/map.h"
+#include "protocol/records/EliteMineItem.h"
 #include "protocol/records/RMap_LoadInfo.h"
 
 namespace brim::server {
@@ -61,5 +65,21 @@ void changePoint(Player& player, int tileId, PointLife life, const std::function
 bool pointStands(World& world, int kingdom, int tileId);
 /// Takes an alien off the map once its battle is over.
 void removeAlien(Player& player, int tileId);
+
+// The alliances' castles and flags, for the territory.
+
+/// Whose territory each tile is, from the castles and flags that stand now.
+rules::TileOwners allianceTerritory(Player& player);
+/// The super mines in the territory of the player's alliance.
+std::vector<proto::EliteMineItem> superMinesOf(Player& player);
+/// The tiles that something other than the player's base stands on.
+std::set<int> takenTiles(Player& player);
+/// A castle, flag or other landmark there, if one stands.
+const proto::RMap_Obj* landmarkAt(Player& player, int tileId);
+/// Each tells an open map.
+void putLandmark(Player& player, const proto::RMap_Obj& landmark, int side);
+void changeLandmark(Player& player, int tileId, const std::function<void(proto::RMap_Obj&)>& change);
+void removeLandmark(Player& player, int tileId);
+void putPoint(Player& player, const proto::RMap_Res& point);
 
 } // namespace brim::server

@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 #include <set>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "app/rules/territory.h"
 #include "devserver/core/Player.h"

@@ -386,7 +386,8 @@ void takeDown(Player& player, Territory& territory, int pos) {
         territory.rebuildAt = player.now() + kRebuildWait;
     } else {
         std::erase_if(territory.flags, [pos](const Building& flag) { return flag.pos == pos; });
-        if (auto placed = territory.placed.find(gone.builder); placed != territory.placed.end() && --placed->second <= 0)
+        if (auto placed = territory.placed.find(gone.builder);
+            placed != territory.placed.end() && --placed->second <= 0)
             territory.placed.erase(placed);
     }
     save(player, territory);
@@ -477,10 +478,23 @@ void repair(Player& player, const CSMapObjRepairReq& request) {
         rules::repairPrice(building.id, durabilityNow(building, now), building.durability.maximum,
                            rules::nextFlagPrice(flagCount(territory)));
     payForCare(player, request.bUseRMB != 0, price);
-    building.durability = {.current = building.durability.maximum, .maximum = building.durability.maximum, .stamp = now};
+    building.durability = {
+        .current = building.durability.maximum, .maximum = building.durability.maximum, .stamp = now};
     save(player, territory);
     player.send(SCMapObjRepairResp{.nDefChangeTo = building.durability.maximum, .nOK = 1});
     tellChanged(player, building);
+}
+
+void tellPoints(Player& player, const CSGetGangPointReq&) {
+    require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
+    player.send(SCGetGangPointResp{.nGangPoint = alliancePoints(player)});
+}
+
+/// The super mines afresh, as the territory screen asks when it opens.
+void refreshMines(Player& player, const CSFlsEliteMineReq&) {
+    require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
+    for (const EliteMineItem& mine : superMinesOf(player))
+        player.send(SCAddGangBdMine{.stAdd = mine});
 }
 
 // The server's clock: fires that go out, buildings that burn down or are whole again.
@@ -526,9 +540,8 @@ void territoryClock(Player& player) {
         rebase(*building, now);
         building->durability.fireEnd = 0;
         if (building->durability.current >= building->durability.maximum)
-            building->durability = {.current = building->durability.maximum,
-                                    .maximum = building->durability.maximum,
-                                    .stamp = now};
+            building->durability = {
+                .current = building->durability.maximum, .maximum = building->durability.maximum, .stamp = now};
         tellChanged(player, *building);
     }
     save(player, territory);
@@ -626,6 +639,8 @@ void territoryFeature(Features& features) {
     features.onRequest(tellDurability);
     features.onRequest(extinguish);
     features.onRequest(repair);
+    features.onRequest(refreshMines);
+    features.onRequest(tellPoints);
     features.onClock(territoryDue, territoryClock);
     features.command("territory-build castle|flag X,Y", buildFree);
     features.command("territory-fire castle|X,Y SECONDS", startFire);

@@ -184,6 +184,9 @@ def dome():
 def pictures():
     for kind in RESOURCES:
         yield centred(f"map_supermine_{kind}.png", super_mine(kind), 340, 300, sheet="landmarks")
+    # The super mines on the alliance's screens, by the number that the resource table gives each resource.
+    for number, kind in enumerate(("electricity", "crystal", "gas", "antimatter"), 1):
+        yield centred(f"alliancebuilding_xsuper_{number}.png", super_mine(kind), 340, 300)
     yield centred("map_castle.png", castle(), 340, 340, sheet="landmarks")
     yield centred("map_flag.png", Scene().place(flag(), 0, 34), 150, 220, sheet="landmarks")
     # The parts that wear the alliance's tint, drawn over the castle and flag about the same origin.

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "app/util/tiles.h"
 #include "framework/EventMgr.h"
 #include "protocol/records/RMap_Mobai.h"
+#include "protocol/records/RMap_Obj.h"
 
 namespace brim {
 
@@ -50,9 +52,13 @@ struct MoBaiLayer {
     proto::RMap_Mobai statue;
 };
 
-/// An alliance's castle or flag: its state and garrison.
+/// One of the own alliance's castle and flags: its durability, fire, repair and removal.
 struct AllianceBuildingInfoView {
+    /// Given by the territory's card alone: the building's row, whose live record the screen then follows.
+    std::optional<int> buildingId;
     int pos = 0;
+    /// What the map shows of it, when the map opens it.
+    std::optional<proto::RMap_Obj> mapObject;
 };
 
 /// An alliance's super mine: what is left there and who gathers.

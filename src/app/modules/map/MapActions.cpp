@@ -84,7 +84,7 @@ bool MapActions::info(int tileId) {
             else
                 UIMgr().toast(getText("MonBaiNotFoundUnionTips"));
         } else if (object->isAllicanceBuilding) {
-            open(route::AllianceBuildingInfoView{.pos = data.nPos});
+            open(route::AllianceBuildingInfoView{.pos = data.nPos, .mapObject = data});
         } else if (data.turret) {
             open(route::MerchantLock{.kind = route::MerchantLock::ThroneCannon});
         } else if (data.throne) {

@@ -1,0 +1,11 @@
+#include "app/routes/territory.h"
+#include "app/routes/allianceLife.h"
+#include "tools/drive/Openable.h"
+
+namespace brim::drive {
+
+OPENABLE(UnionTerritoryLayer);
+OPENABLE(AllianceBuildingInfoView);
+OPENABLE(AllianceBuildingFlagView);
+
+} // namespace brim::drive

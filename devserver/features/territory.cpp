@@ -593,10 +593,11 @@ void damage(Player& player, Arguments& args) {
 /// Builds where the site allows, for nothing and at any rank.
 void buildFree(Player& player, Arguments& args) {
     const std::string kind = args.word();
-    const int pos = tileArgument(args);
-    require(player.basic().nGangID > 0 && (kind == "castle" || kind == "flag"), ErrorCode::InvalidRequest);
-    Territory territory = load(player);
     const bool isCastle = kind == "castle";
+    // A castle's tile id is that of the tile beside its anchor, as the map's placement sends it.
+    const int pos = tileArgument(args) + (isCastle ? 1 : 0);
+    require(player.basic().nGangID > 0 && (isCastle || kind == "flag"), ErrorCode::InvalidRequest);
+    Territory territory = load(player);
     require(isCastle ? !territory.castle : territory.castle && flagCount(territory) < kFlagLimit,
             ErrorCode::NotPossibleNow);
     requireSite(player, isCastle, pos);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/config/tables/TableStore.h"
+#include "protocol/ProtocolConst.h"
+
 namespace brim::rules {
 namespace {
 
@@ -37,6 +40,75 @@ TEST(Territory, AFlagHasToTouchItsOwnTerritory) {
     EXPECT_TRUE(CanBuild(Site::Flag, {208, 200}, kOurs, owners));  // beside it
     EXPECT_FALSE(CanBuild(Site::Flag, {209, 200}, kOurs, owners)); // a tile away
     EXPECT_FALSE(CanBuild(Site::Flag, {207, 200}, kTheirs, owners));
+}
+
+// With the shipped table: 32,400 an hour lost in a fire, 1,800 regained out of it.
+TEST(Durability, BurnsToTheFiresEndThenRecoversToTheMaximum) {
+    TableStore tables;
+    const Durability burning{.current = 100'000, .maximum = 250'000, .stamp = 1000, .fireEnd = 1000 + 3600};
+    EXPECT_DOUBLE_EQ(durabilityAt(burning, 1000), 100'000);
+    EXPECT_DOUBLE_EQ(durabilityAt(burning, 1000 + 1800), 100'000 - 16'200);
+    EXPECT_DOUBLE_EQ(durabilityAt(burning, 1000 + 3600), 100'000 - 32'400);
+    EXPECT_DOUBLE_EQ(durabilityAt(burning, 1000 + 7200), 100'000 - 32'400 + 1'800);
+    EXPECT_FALSE(burntOutAt(burning));
+    EXPECT_EQ(recoveredAt(burning), 1000 + 3600 + (250'000 - 67'600) * 2);
+    // A fire that outlasts the building burns it down, and nothing recovers after.
+    const Durability weak{.current = 9, .maximum = 100, .stamp = 0, .fireEnd = 3600};
+    EXPECT_EQ(burntOutAt(weak), 1);
+    EXPECT_DOUBLE_EQ(durabilityAt(weak, 3600 * 5), 0);
+    EXPECT_FALSE(recoveredAt(weak));
+    // Whole and without fire, nothing moves; a fire that ended before the stamp burns no more.
+    EXPECT_FALSE(recoveredAt({.current = 100, .maximum = 100, .stamp = 50}));
+    EXPECT_DOUBLE_EQ(durabilityAt({.current = 50, .maximum = 100, .stamp = 100, .fireEnd = 40}, 136), 50 + 18);
+}
+
+TEST(Durability, SharesNeverShowBelowOnePercentAndAMissingMaximumIsWhole) {
+    EXPECT_EQ(durabilityPercent(0, 250'000), 1);
+    EXPECT_EQ(durabilityPercent(250'000, 250'000), 100);
+    EXPECT_EQ(durabilityPercent(149'999, 250'000), 59);
+    EXPECT_EQ(durabilityPercent(0, 0), 100);
+    EXPECT_DOUBLE_EQ(durabilityFraction(5, 0), 1);
+}
+
+TEST(AllianceBuildingPrices, RepairsFollowWhatIsMissing) {
+    TableStore tables;
+    const Price nextFlag = nextFlagPrice(2);
+    EXPECT_EQ(nextFlag.points, 40'000);
+    EXPECT_EQ(nextFlag.credits, 800);
+    // The castle: half its value of 400,000 for what is missing, one credit for 200 points, rounded up.
+    const Price castle = repairPrice(kCastleBuilding, 125'000, 250'000, nextFlag);
+    EXPECT_EQ(castle.points, 100'000);
+    EXPECT_EQ(castle.credits, 500);
+    EXPECT_EQ(repairPrice(kCastleBuilding, 249'999.5, 250'000, nextFlag).credits, 1);
+    const Price flag = repairPrice(kFlagBuilding, 50'000, 100'000, nextFlag);
+    EXPECT_EQ(flag.points, 10'000);
+    EXPECT_EQ(flag.credits, 200);
+    EXPECT_EQ(repairPrice(kFlagBuilding, 100'000, 100'000, nextFlag).points, 0);
+    EXPECT_EQ(repairPrice(10401, 0, 100, nextFlag).points, 0);
+    EXPECT_EQ(repairPrice(kCastleBuilding, 0, 0, nextFlag).points, 0);
+    EXPECT_EQ(extinguishPrice().points, 40'000);
+    EXPECT_EQ(extinguishPrice().credits, 200);
+}
+
+TEST(TerritoryLists, TheMostDamagedFirstAndOwnMinesBeforeResources) {
+    std::map<int, proto::GangBDStatusItem> records;
+    for (const auto& [pos, current] : {std::pair{1, 20}, {2, 90}, {3, 50}})
+        records[pos] = {.nPos = pos, .nMaxDur = 100, .nCurDur = current};
+    std::vector<int> order;
+    for (const proto::GangBDStatusItem* record : statusOrder(records))
+        order.push_back(record->nPos);
+    EXPECT_EQ(order, (std::vector{1, 3, 2}));
+
+    constexpr int kAntimatter = 0, kCrystal = 1;
+    EXPECT_TRUE(isListedBefore({.resourceType = kAntimatter, .isGatheredByMe = true, .reserves = 5},
+                               {.resourceType = kCrystal, .reserves = 900}));
+    EXPECT_TRUE(
+        isListedBefore({.resourceType = kCrystal, .reserves = 1200}, {.resourceType = kCrystal, .reserves = 900}));
+    EXPECT_TRUE(isListedBefore({.resourceType = 3, .reserves = 1}, {.resourceType = kAntimatter, .reserves = 9}));
+
+    EXPECT_EQ(classifyMine({.nState = ProtocolConst::RESOUCE_STATE_RELOAD, .nPlayerCnt = 5}, 5), MineClass::Reloading);
+    EXPECT_EQ(classifyMine({.nPlayerCnt = 5}, 5), MineClass::Full);
+    EXPECT_EQ(classifyMine({.nPlayerCnt = 4}, 5), MineClass::Open);
 }
 
 } // namespace

@@ -143,7 +143,9 @@ private:
     /// The countdown keeps its last reading once the list has dropped it, until the server sends a new record.
     void showCooldown(const proto::GameShareInfo& share) {
         _cooldown = share.nCD > 0 ? cdMgr().find(share.nCD) : nullptr;
-        setShown("Panel_cd", _cooldown != nullptr);
+        // The cooldown's place stays, so that the button keeps to its end of the row.
+        setShown("Image_cd", _cooldown != nullptr);
+        setShown("Text_cd", _cooldown != nullptr);
         setShown("Image_marker", _cooldown == nullptr);
         if (_cooldownTimer)
             cancelTimer(*std::exchange(_cooldownTimer, std::nullopt));

@@ -46,6 +46,18 @@ using Sequences = std::array<GuideSequence, kSequenceCount>;
 /// The steps of sequence n stand at n - 1.
 extern const Sequences guideArray;
 
+// The dialogue's timings, and its two offsets in points.
+/// The portrait slides in from this far beside its place.
+inline constexpr double girl_img_moveOffset = 160;
+inline constexpr Seconds girl_img_moveTime = 0.35s;
+/// The text box drops in from this far above its place.
+inline constexpr double girl_text_moveOffset = 40;
+inline constexpr Seconds girl_text_delay_appear = 0.25s;
+inline constexpr Seconds girl_text_moveTime = 0.3s;
+/// The fade-in of the next page, and the fade-out of the last.
+inline constexpr Seconds girl_text_alphaTime = 0.25s;
+inline constexpr Seconds girl_FadeOut_time = 0.15s;
+
 /// The text of a dialogue page, in which "#1" stands for the player's name.
 std::string pageText(std::string_view page);
 

@@ -29,10 +29,14 @@ std::optional<GuideMessage> taskStatusAt(int sequence) {
 
 } // namespace
 
-void nameGuidePlayer(const std::string& name) {
+void nameGuidePlayer(const proto::PlayerBasicInfo& player) {
     using MapView = proto::SCLoadRMapResp;
+    const std::string& name = player.strName;
     GuideNetData& script = guideNetData();
-    script.edit<proto::SCUserData>(initdata, [&](auto& login) { login.stData.stBasic.strName = name; });
+    script.edit<proto::SCUserData>(initdata, [&](auto& login) {
+        login.stData.stBasic.strName = name;
+        login.stData.stBasic.language = player.language;
+    });
     script.edit<proto::PushGuideKillMos>(PushGuideKillMos, [&](auto& push) { push.line_Troop.sName = name; });
     script.edit<MapView>(SCLoadRMapResp1, [&](auto& map) { map.stInfo.vShip.at(0).sName = name; });
     script.edit<MapView>(SCLoadRMapRespCaiKuang2, [&](auto& map) { map.stInfo.vLine.at(0).sName = name; });

@@ -7,8 +7,8 @@
 // How a login starts the guide, which then plays without a server.
 namespace brim {
 
-/// Writes the player's name into the scripted messages that show it.
-void nameGuidePlayer(const std::string& name);
+/// Writes the player's name into the scripted messages that show it, and keeps the language of his account.
+void nameGuidePlayer(const proto::PlayerBasicInfo& player);
 /// Once the record is in: the scripted aliens, and the tasks as they stand at the guide's sequence.
 void feedGuideOpening();
 

@@ -117,7 +117,7 @@ void GameLogin::handleSCUserData(const proto::SCUserData& answer) {
         return;
     const bool isGuided = !guideManager().GuideOver();
     if (isGuided)
-        nameGuidePlayer(answer.stData.stBasic.strName);
+        nameGuidePlayer(answer.stData.stBasic);
     takeRecord(utils::getUserData().value_or(answer));
     enterGame();
     if (isGuided) {

@@ -79,7 +79,8 @@ constexpr const char* kSlogans[] = {
     "Daily donations to technology, weekly store restocks.",
     "",
 };
-constexpr const char* kRankTitles[] = {"Cadet", "Pilot", "Captain", "Commodore", "Admiral"};
+// Within the six characters that the settings take for a title.
+constexpr const char* kRankTitles[] = {"Cadet", "Pilot", "Major", "Warden", "Leader"};
 constexpr const char* kOfficers[] = {"Juno Ashby", "Rhee Calder", "Noor Vance", "Sela Whit"};
 constexpr int kJoinLevels[] = {6, 12, 15, 18, 25};
 constexpr int kJoinPowers[] = {50'000, 200'000, 800'000, 2'000'000, 6'000'000};

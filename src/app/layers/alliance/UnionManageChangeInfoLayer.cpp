@@ -332,7 +332,7 @@ private:
         const UnionMgr::Summary* summary = alliance();
         if (!summary)
             return;
-        if (!_announcement->isChanged()) {
+        if (!_announcement->isChanged() && !_announcement->box().isEditing()) {
             Node& bg = content(Announcement).get("Image_bg");
             bg.get<TextBlock>("label_content").setString(summary->strDeclare);
             bg.get("label_content").setVisible(true);

@@ -1,6 +1,7 @@
 #include "app/ui/components/Accordion.h"
 
 #include "platform/action/actions.h"
+#include "platform/layout/Placement.h"
 
 namespace brim {
 namespace {
@@ -21,7 +22,12 @@ Node& Accordion::copyOf(std::string_view name) {
     const Node& model = inner.get(name);
     Ref<Node> copy = model.clone();
     copy->setVisible(true);
-    return inner.addChild(std::move(copy));
+    Node& added = inner.addChild(std::move(copy));
+    // The copy is this code's to place: a change inside it arranges the copy alone, and leaves the inner size and the
+    // stacking to the accordion.
+    if (auto* placement = added.behaviour<Placement>())
+        placement->arrangeIn(model.size());
+    return added;
 }
 
 Node& Accordion::addSection(std::string_view headerTemplate, bool startsOpen) {
@@ -84,6 +90,8 @@ void Accordion::layoutNow() {
     _isWaiting = false;
     ++_layouts;
     ScrollView& view = scroll();
+    // Sections filled since they were added have their heights.
+    doLayout(view.inner());
     double height = 0;
     for (const Section& section : _slots.sections) {
         height += section.header->height() + kHeaderGap;

@@ -11,7 +11,9 @@ namespace brim {
 /// A scrolling column of sections that open and close under their headers. The layout gives the templates of the
 /// headers and the items as its children; code clones them, once each, and the accordion stacks them: each header
 /// `headerGap` below the one before, and an open section's items `itemGap` apart under it. A tap on a header opens or
-/// closes its section and turns its "Image_arrow". However often it is asked to, it lays out at most once a frame.
+/// closes its section and turns its "Image_arrow". However often it is asked to, it lays out at most once a frame. The
+/// copies are the accordion's to place: what changes inside one arranges that copy alone, so a section whose height
+/// changes after it was filled asks for `layoutLater`.
 class Accordion final : public ComponentOf<Accordion> {
 public:
     static constexpr double kHeaderGap = 5;

@@ -4,6 +4,7 @@
 #include "app/util/names.h"
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
+#include "devserver/features/alliance.h"
 #include "devserver/features/chat.h"
 #include "devserver/features/kingdom.h"
 #include "devserver/features/rankings.h"
@@ -38,6 +39,8 @@ constexpr int kSecondsPerDay = 86400;
 constexpr int kGathererIds = 910'000'000;
 /// The base level of the chat's speakers, whose bases may be out of sight.
 constexpr int kSpeakersBaseLevel = 18;
+/// The same for the alliances' leaders.
+constexpr int kLeadersBaseLevel = 24;
 
 /// The player's place among the kingdom's commanders by power, unless a journey has set one.
 int powerRank(const Player& player) {
@@ -156,6 +159,11 @@ void tellCommander(Player& player, const CSCheckCommanderInfoReq& request) {
         if (const RMap_Ship* base = baseOwnedBy(player, request.pid))
             return tellOther(player,
                              profileOf(base->sName, base->nID, base->nGangID, base->nLevel, base->strSignature));
+        // An alliance's leader answers from afar, as the statues and the alliances' pages show him.
+        for (const AlianceMainInfo& alliance : everyAllianceSummary(player))
+            if (alliance.nLeardPid == request.pid)
+                return tellOther(
+                    player, profileOf(alliance.strLeader, alliance.nLeardPid, alliance._id, kLeadersBaseLevel, {}));
         // Those who talk in the chat answer from afar too, with the face they talk with.
         const Speaker* talker = speaker(request.pid);
         require(talker != nullptr, ErrorCode::NotPossibleNow);

@@ -1,17 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "app/config/GlobalVar.h"
-#include "app/config/tables/TableStore.h"
 #include "app/util/tiles.h"
-#include "devserver/DevServer.h"
-#include "platform/base/Clock.h"
-#include "platform/base/Files.h"
 #include "protocol/change.h"
+#include "protocol/commander.h"
 #include "protocol/connection.h"
-#include "protocol/json.h"
 #include "protocol/rank.h"
 #include "protocol/throne.h"
-#include "tests/devserver/WorldFixture.h"
+#include "tests/devserver/ServerFixture.h"
 
 namespace brim::server {
 namespace {
@@ -20,26 +15,9 @@ using namespace proto;
 using namespace ProtocolConst;
 
 /// The stand-in's throne-war ranking, past kings, leaderboards and statue salutes.
-class RankingsTest : public testing::Test, public Owner {
+class RankingsTest : public ServerFixture {
 protected:
-    RankingsTest() : server({.dataDir = files::writableFolder() / "rankings", .preset = "veteran"}) {
-        server.world().sending.connect(bind([this](const Account&, MessageView message) {
-            sent.push_back(messageFromJson(message.name(), toJson(message)));
-        }));
-        account = &server.world().createAccount("phone");
-        server.world().logIn(*account);
-    }
-
-    template <class Request>
-    void ask(const Request& request) {
-        sent.clear();
-        server.world().handle(*account, request);
-    }
-
-    template <class Wanted>
-    std::vector<Wanted> received() const {
-        return messagesOf<Wanted>(sent);
-    }
+    RankingsTest() : ServerFixture("rankings") {}
 
     PlayerBasicInfo& basic() const { return account->user.stData.stBasic; }
 
@@ -52,13 +30,6 @@ protected:
         ask(CSMobaiPhbReq{.nOK = 1});
         return received<SCMobaiPhbResp>().at(0).stPhb.vItems;
     }
-
-    ManualClock clock{1'700'000'000s};
-    GlobalVar language;
-    TableStore tables;
-    DevServer server;
-    Account* account = nullptr;
-    std::vector<Message> sent;
 };
 
 // Without an alliance the player has no points and no place, whatever alliance he names; the throne's alliance leads.
@@ -143,6 +114,15 @@ TEST_F(RankingsTest, SalutesCountForTheStatuesAlliance) {
 
     const std::vector<MobaiPhbItem> after = saluteRanking();
     EXPECT_EQ(std::ranges::find(after, 1101, &MobaiPhbItem::nGangID)->nMobaiSum, first->nMobaiSum + 1);
+}
+
+// The statue's card opens the profile of its alliance's leader, who has no base in sight.
+TEST_F(RankingsTest, AnAlliancesLeaderAnswersFromAfar) {
+    ask(CSCheckCommanderInfoReq{.pid = 4'000'001, .nResPos = 0});
+    const auto profiles = received<SCOtherCommanderInfoResp>();
+    ASSERT_EQ(profiles.size(), 1u);
+    EXPECT_EQ(profiles[0].strName, "Kestrel");
+    EXPECT_EQ(profiles[0].nGangId, 1101);
 }
 
 } // namespace

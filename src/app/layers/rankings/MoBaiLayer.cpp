@@ -29,7 +29,11 @@ public:
         info.setText("num_power", utils::thousands(alliance->nFP));
         info.setText("text_language", utils::languageName(alliance->sLanguage));
         utils::loadCountryFlag(info.image("Image_flag"), alliance->country);
-        utils::loadPlayerIcon(info.image("Image_headicon"), route.statue.leaderIcon);
+        // The statue's head of the leader, whose profile a tap opens: the alliance's leader, when the head names none.
+        proto::SIcon head = route.statue.leaderIcon;
+        if (head.pid == 0)
+            head.pid = alliance->nLeardPid;
+        utils::loadPlayerIcon(info.image("Image_headicon"), head);
         utils::doUnionIcon(info.image("Image_icon"), alliance->nIcon);
         info.setText("Text_info", alliance->strDeclare);
 

@@ -1,5 +1,7 @@
 #include "tools/bench/Players.h"
 
+#include <algorithm>
+#include <cmath>
 #include <thread>
 
 #include "app/data/DataMgr.h"
@@ -7,6 +9,7 @@
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/net/NetworkManager.h"
 #include "app/sync/PlayerSync.h"
+#include "app/ui/list/BaseScrollView.h"
 #include "devserver/core/World.h"
 #include "platform/base/Files.h"
 #include "platform/base/HttpClient.h"
@@ -119,6 +122,19 @@ proto::SCUserData presetLogin(const std::string& folder, const std::string& pres
         world.logIn(account);
     }
     return login.value();
+}
+
+FrameFigures scrollFrames(BaseScrollView& list, double step) {
+    FrameMeter meter(11);
+    for (int frame = 0; frame < 120; ++frame) {
+        const double offset = std::fmod(frame * step, std::max(1.0, list.maxOffset().y));
+        meter.frame([&] {
+            if (step != 0)
+                list.scrollTo({0, offset});
+            director().update(kFrame);
+        });
+    }
+    return meter.figures();
 }
 
 } // namespace brim::bench

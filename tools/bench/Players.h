@@ -21,6 +21,9 @@ namespace brim::server {
 class World;
 struct Account;
 } // namespace brim::server
+namespace brim {
+class BaseScrollView;
+}
 
 // The players whose screens the figures are measured on.
 namespace brim::bench {
@@ -92,6 +95,9 @@ private:
 /// writable folder. `prepare`, when given, changes the logged-in account on the server, which then logs it in again.
 proto::SCUserData presetLogin(const std::string& folder, const std::string& preset,
                               const std::function<void(server::World&, server::Account&)>& prepare = {});
+
+/// Frames of a list that moves by a step each frame, or that stands still. The first fill the pools.
+FrameFigures scrollFrames(BaseScrollView& list, double step);
 
 /// From the push of `route` to the end of the first frame that shows it, on an offline player; see
 /// `medianOpeningMs`.

@@ -57,20 +57,6 @@ proto::ChatLog line(int id, int time) {
             .pid = 9001 + id % 3};
 }
 
-/// Frames of a list that moves by a step each frame, or that stands still. The first fill the pools.
-FrameFigures scrollFrames(BaseScrollView& list, double step) {
-    FrameMeter meter(11);
-    for (int frame = 0; frame < 120; ++frame) {
-        const double offset = std::fmod(frame * step, std::max(1.0, list.maxOffset().y));
-        meter.frame([&] {
-            if (step != 0)
-                list.scrollTo({0, offset});
-            director().update(kFrame);
-        });
-    }
-    return meter.figures();
-}
-
 } // namespace
 
 FIGURES(mail) {

@@ -66,19 +66,6 @@ void settle(int frames) {
         OfflinePlayer::frame();
 }
 
-/// Frames of a list that moves by a step each frame. The first fill the pools.
-FrameFigures scrollFrames(BaseScrollView& list, double step) {
-    FrameMeter meter(11);
-    for (int frame = 0; frame < 120; ++frame) {
-        const double offset = std::fmod(frame * step, std::max(1.0, list.maxOffset().y));
-        meter.frame([&] {
-            list.scrollTo({0, offset});
-            director().update(kFrame);
-        });
-    }
-    return meter.figures();
-}
-
 } // namespace
 
 FIGURES(rankings) {

@@ -17,7 +17,12 @@ namespace {
 constexpr auto kGirl = GuideStep::Type::girl;
 /// Blocks all input while the camera moves or the guide waits.
 constexpr std::string_view kBlocker = "tutorial_forbiddenop_mask";
+/// The hole over the plot of the step's building, and the one over the building screen's upgrade button.
+constexpr std::string_view kPlot = "tutorial1_buildcrystal";
+constexpr std::string_view kUpgradeButton = "tutorial1_buildmenu";
 constexpr int kCrystalMineSlot = 1;
+constexpr int kFactorySlot = 28;
+constexpr int kPowerPlantSlot = 6;
 
 /// The n-th page reads the text "guideConfig_n".
 constexpr auto kPages = std::to_array<std::string_view>(
@@ -39,17 +44,29 @@ const GuideSequence kTrailer = {
     {.guideType = kGirl, .strArray = {"t0_1"}, .talkMan = true},
 };
 
-const GuideSequence kCrystalMine = {
-    {.guideType = kGirl, .strArray = {"t2"}},
-    {.guideViewRes = "tutorial1_buildcrystal", .anim = "text", .nodeName = "FileNode_1", .pos = kCrystalMineSlot},
-    {.guideViewRes = "tutorial1_buildmenu", .anim = "effect_bord"},
-    {.guideViewRes = kBlocker},
-};
+/// A building sequence: the guide names the building, the player taps its plot and then the upgrade button, and the
+/// blocker waits for the level that the script brings.
+GuideSequence building(std::string_view page, int slot) {
+    return {
+        {.guideType = kGirl, .strArray = {page}},
+        {.guideViewRes = kPlot, .anim = "text", .nodeName = "FileNode_1", .pos = slot},
+        {.guideViewRes = kUpgradeButton, .anim = "effect_bord"},
+        {.guideViewRes = kBlocker},
+    };
+}
 
 using ListsBySlot = std::map<int, GuideList>;
 
-const ListsBySlot kBuildingTaps = {{kCrystalMineSlot, {{mainCityStartArray2, 2}}}};
-const ListsBySlot kBuildingLevels = {{kCrystalMineSlot, {{mainCityStartArray2, 4}}}};
+const ListsBySlot kBuildingTaps = {
+    {kCrystalMineSlot, {{mainCityStartArray2, 2}}},
+    {kFactorySlot, {{mainCityStartArray3, 2}}},
+    {kPowerPlantSlot, {{mainCityStartArray4, 2}}},
+};
+const ListsBySlot kBuildingLevels = {
+    {kCrystalMineSlot, {{mainCityStartArray2, 4}}},
+    {kFactorySlot, {{mainCityStartArray3, 4}}},
+    {kPowerPlantSlot, {{mainCityStartArray4, 4}}},
+};
 
 const GuideList& listOf(const ListsBySlot& lists, int slot) {
     static const GuideList none;
@@ -59,13 +76,20 @@ const GuideList& listOf(const ListsBySlot& lists, int slot) {
 
 } // namespace
 
-const Sequences guideArray = {kTrailer, kCrystalMine};
+const Sequences guideArray = {
+    kTrailer,
+    building("t2", kCrystalMineSlot),
+    building("t3", kFactorySlot),
+    building("t4", kPowerPlantSlot),
+};
 
 const GuideList mainCityLayerArray = {
     {mainCityTrailer, 1},     {mainCityTrailer, 2},     {mainCityTrailer, 3},     {mainCityTrailer, 4},
     {mainCityTrailer, 5},     {mainCityTrailer, 6},     {mainCityTrailer, 7},     {mainCityTrailer, 8},
     {mainCityTrailer, 9},     {mainCityStartArray2, 1}, {mainCityStartArray2, 2}, {mainCityStartArray2, 3},
-    {mainCityStartArray2, 4},
+    {mainCityStartArray2, 4}, {mainCityStartArray3, 1}, {mainCityStartArray3, 2}, {mainCityStartArray3, 3},
+    {mainCityStartArray3, 4}, {mainCityStartArray4, 1}, {mainCityStartArray4, 2}, {mainCityStartArray4, 3},
+    {mainCityStartArray4, 4},
 };
 const GuideList MapTipsArray;
 const GuideList battlePrepareArray;
@@ -75,8 +99,18 @@ const GuideList levelSelectTriggerArray;
 const GuideList levelInfoArray;
 const GuideList LevelUpLayerArray;
 
-const GuideList clickDialogEnd = {{mainCityTrailer, 10}, {mainCityStartArray2, 1}};
-const GuideList clickBuildMenuEnd = {{mainCityStartArray2, 3}};
+const GuideList clickDialogEnd = {
+    {mainCityTrailer, 10},
+    {mainCityStartArray2, 1},
+    {mainCityStartArray3, 1},
+    {mainCityStartArray4, 1},
+};
+/// The city's feeds read these entries by their place: keep the order.
+const GuideList clickBuildMenuEnd = {
+    {mainCityStartArray2, 3},
+    {mainCityStartArray3, 3},
+    {mainCityStartArray4, 3},
+};
 const GuideList clickGetShipEnd;
 const GuideList clickFree;
 const GuideList WaitTrainingEnd;

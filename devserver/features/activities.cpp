@@ -7,6 +7,7 @@
 #include "devserver/core/Feature.h"
 #include "devserver/core/World.h"
 #include "devserver/features/activities.h"
+#include "devserver/features/kingdom.h"
 #include "protocol/change.h"
 #include "tables/activity_config_points.h"
 #include "tables/activity_config_time_config.h"
@@ -45,6 +46,8 @@ struct Calendar {
     /// Counts the rows that started or ended, so that the tick tells the players once for all of them.
     int moves = 0;
     int announcedMoves = 0;
+    /// The event monsters' phase that the kingdoms show, and its end.
+    std::pair<int, int> shownMonsterPhase;
 };
 
 bool isMain(const Activity& row) {
@@ -211,14 +214,18 @@ void tellDetail(Player& player, const CSGetGActivtyDetailInfoReq& request) {
                                .nOverallRank = rankOf(player.world(), player.account(), main)}});
 }
 
-/// The running phase of the event monsters, 0 for none.
-void tellMonsterPhase(Player& player, const CSGetEventMonsterActivityReq&) {
-    int running = 0;
-    for (const Entry& entry : calendarOf(player).entries)
+/// The running phase of the event monsters, or none.
+const GActivtyItem* monsterPhaseOf(const Calendar& calendar) {
+    for (const Entry& entry : calendar.entries)
         if (entry.item.nState == 1 && entry.item.nExcelId >= kFirstMonsterPhase &&
             entry.item.nExcelId <= kLastMonsterPhase)
-            running = entry.item.nExcelId;
-    player.send(SCGetEventMonsterActivityReq{.nChildActivityID = running});
+            return &entry.item;
+    return nullptr;
+}
+
+void tellMonsterPhase(Player& player, const CSGetEventMonsterActivityReq&) {
+    const GActivtyItem* phase = monsterPhaseOf(calendarOf(player));
+    player.send(SCGetEventMonsterActivityReq{.nChildActivityID = phase ? phase->nExcelId : 0});
 }
 
 void greet(Player& player) {
@@ -228,6 +235,10 @@ void greet(Player& player) {
 /// Once for all rows that moved: the city's notice names the activity that ends first.
 void tick(World& world) {
     Calendar& calendar = calendarAt(world, static_cast<int>(serverTime()));
+    const GActivtyItem* phase = monsterPhaseOf(calendar);
+    const std::pair shown{phase ? phase->nExcelId : 0, phase ? phase->nEndTime : 0};
+    if (std::exchange(calendar.shownMonsterPhase, shown) != shown)
+        showEventMonsters(world);
     if (calendar.moves == calendar.announcedMoves)
         return;
     calendar.announcedMoves = calendar.moves;
@@ -307,6 +318,15 @@ std::optional<GActivtyItem> activityOf(World& world, int activity) {
     const auto found = std::ranges::find_if(calendar.entries,
                                             [activity](const Entry& each) { return each.item.nExcelId == activity; });
     return found == calendar.entries.end() ? std::nullopt : std::optional(found->item);
+}
+
+std::optional<MonsterPhase> runningMonsterPhase(World& world) {
+    const GActivtyItem* phase = monsterPhaseOf(calendarAt(world, static_cast<int>(serverTime())));
+    if (!phase)
+        return std::nullopt;
+    const Activity& row = Activity::get(phase->nExcelId);
+    return MonsterPhase{.families = {row.event_monster_array().begin(), row.event_monster_array().end()},
+                        .endsAt = phase->nEndTime};
 }
 
 bool isActivityRunning(World& world, int activity) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "protocol/activity.h"
 
@@ -14,6 +15,13 @@ class World;
 std::optional<proto::GActivtyItem> activityOf(World& world, int activity);
 /// Whether that activity runs now.
 bool isActivityRunning(World& world, int activity);
+
+/// The event monsters' running phase: the families that it brings onto the map, and when it ends.
+struct MonsterPhase {
+    std::vector<int> families;
+    int endsAt = 0;
+};
+std::optional<MonsterPhase> runningMonsterPhase(World& world);
 
 /// A player did what a points rule of `activity_config_points` counts, `times` times: the points go to each running
 /// activity that has that rule, and to its main activity.

@@ -1,6 +1,7 @@
 // The fleet dispatch: the forecast of how far a target lies, and a fleet sent out to it.
 
 #include "app/rules/fleetSelection.h"
+#include "app/rules/monsters.h"
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
 #include "devserver/features/kingdom.h"
@@ -68,10 +69,18 @@ MarchKind checkedTarget(Player& player, const CSTroopGoOutReq& request) {
         const RMap_Monster* alien = alienAt(player, target);
         require(alien != nullptr && !isHeadingFor(player, target), ErrorCode::NotPossibleNow);
         const auto& row = required(table::map_monster_map_monster::find(std::max(1, alien->nID)));
-        require(row.map_monsterlv() <= basic.nMaxLevelMonsterKilled + 1, ErrorCode::LevelTooLow);
         require(request.stFM.vTroop.size() <= kAlienShipTypes, ErrorCode::NotPossibleNow);
-        require(basic.nTili >= kAlienEnergy, ErrorCode::NotEnoughEnergy);
-        player.basic().nTili -= kAlienEnergy;
+        int energy = kAlienEnergy;
+        if (row.map_monster_type() == rules::kEventMonsterType) {
+            // Only an alliance's members hunt event monsters, whatever their level, for the attack's own energy.
+            require(basic.nGangID > 0, ErrorCode::NotPossibleNow);
+            const rules::EventMonsterCost cost = rules::eventMonsterCost(row.map_monsterlv());
+            energy = request.n5Tili == 1 ? cost.boosted : cost.normal;
+        } else {
+            require(row.map_monsterlv() <= basic.nMaxLevelMonsterKilled + 1, ErrorCode::LevelTooLow);
+        }
+        require(basic.nTili >= energy, ErrorCode::NotEnoughEnergy);
+        player.basic().nTili -= energy;
         return MarchKind::Fight;
     }
     case TroopOutType_Player: {
@@ -132,7 +141,8 @@ void goOut(Player& player, const CSTroopGoOutReq& request) {
                                         .toKind = objectKindAt(player, request.nTargetPos),
                                         .seconds = troop.nAllTime,
                                         .troopId = id,
-                                        .difficulty = request.nYijiTimeType});
+                                        .difficulty = request.nYijiTimeType,
+                                        .isBoosted = request.n5Tili == 1});
     troops.push_back(troop);
     player.send(SCTroopGoOutResp{.nOK = 1});
     player.send(SCPushAddTroop{.stTroop = troop});

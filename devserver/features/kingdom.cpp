@@ -3,12 +3,14 @@
 #include <random>
 #include <set>
 
+#include "app/rules/monsters.h"
 #include "app/rules/placement.h"
 #include "app/rules/territory.h"
 #include "app/util/parameters.h"
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
 #include "devserver/core/World.h"
+#include "devserver/features/activities.h"
 #include "devserver/features/alliance.h"
 #include "devserver/features/kingdom.h"
 #include "devserver/features/kingdomSeed.h"
@@ -21,6 +23,7 @@
 #include "protocol/map.h"
 #include "protocol/territory.h"
 #include "tables/items_Item.h"
+#include "tables/map_monster_map_monster.h"
 #include "tables/map_resource_data.h"
 
 namespace brim::server {
@@ -39,6 +42,8 @@ constexpr size_t kMostItems = 128;
 /// them.
 struct Kingdoms {
     std::map<int, std::map<int, Site>> sites;
+    /// The seed's event monsters, by kingdom: where the running phase's monsters stand.
+    std::map<int, std::vector<RMap_Monster>> eventMonsterSlots;
     std::map<int, int64_t> clock;
     std::map<int, int> openMaps;
     bool isStill = false;
@@ -85,6 +90,44 @@ bool markThrone(std::map<int, Site>& sites, const ThroneWarPhase& phase) {
     return true;
 }
 
+bool isEventMonster(const RMap_Monster& alien) {
+    const auto* row = table::map_monster_map_monster::find(alien.nID);
+    return row && row->map_monster_type() == rules::kEventMonsterType;
+}
+
+/// The running phase's families stand where the seed put its event monsters, each at its own level and hit points,
+/// until the phase ends; without a phase none stands. Answers the tiles that changed and those emptied.
+std::pair<std::vector<int>, std::vector<int>> placeEventMonsters(World& world, int kingdom) {
+    Kingdoms& all = kingdoms(world);
+    std::map<int, Site>& sites = all.sites.at(kingdom);
+    const auto phase = runningMonsterPhase(world);
+    std::vector<int> changed, deleted;
+    const auto& slots = all.eventMonsterSlots[kingdom];
+    for (size_t slot = 0; slot < slots.size(); ++slot) {
+        const RMap_Monster& seeded = slots[slot];
+        const auto found = sites.find(seeded.nPos);
+        const bool isEventHere =
+            found != sites.end() && found->second.kind == Kind::Alien && isEventMonster(found->second.alien);
+        if (!phase || phase->families.empty()) {
+            if (isEventHere) {
+                sites.erase(found);
+                deleted.push_back(seeded.nPos);
+            }
+            continue;
+        }
+        if (found != sites.end() && !isEventHere)
+            continue;
+        RMap_Monster monster = seeded;
+        monster.nID = phase->families[slot % phase->families.size()] * 10 + seeded.nID % 10;
+        monster.nRmTime = phase->endsAt;
+        if (isEventHere && found->second.alien.nID == monster.nID)
+            continue;
+        sites.insert_or_assign(seeded.nPos, Site{.kind = Kind::Alien, .alien = monster});
+        changed.push_back(seeded.nPos);
+    }
+    return {changed, deleted};
+}
+
 std::map<int, Site>& sitesOf(Player& player) {
     Kingdoms& all = kingdoms(player.world());
     const int id = kingdomOf(player);
@@ -93,6 +136,15 @@ std::map<int, Site>& sitesOf(Player& player) {
         found = all.sites.emplace(id, seedKingdom(id, utils::getPos(player.basic().nBasePos), player.now())).first;
         all.clock[id] = player.now();
         markThrone(found->second, throneWarPhase(player.world()));
+        // The seed's event monsters of any time make way for those of the running phase.
+        std::map<int, Site>& sites = found->second;
+        for (auto it = sites.begin(); it != sites.end();) {
+            const bool isEvent = it->second.kind == Kind::Alien && isEventMonster(it->second.alien);
+            if (isEvent)
+                all.eventMonsterSlots[id].push_back(it->second.alien);
+            it = isEvent ? sites.erase(it) : std::next(it);
+        }
+        placeEventMonsters(player.world(), id);
     }
     return found->second;
 }
@@ -567,6 +619,22 @@ void visitKingdom(Player& player, const KingdomVisit& visit) {
 
 bool isKingdomStill(World& world) {
     return kingdoms(world).isStill;
+}
+
+void showEventMonsters(World& world) {
+    for (auto& [id, sites] : kingdoms(world).sites) {
+        const auto [changed, deleted] = placeEventMonsters(world, id);
+        tell(world, id, changed, deleted, {});
+    }
+}
+
+void changeAlien(Player& player, int tileId, const std::function<void(RMap_Monster&)>& change) {
+    auto& sites = sitesOf(player);
+    const auto found = sites.find(tileId);
+    if (found == sites.end() || found->second.kind != Kind::Alien)
+        return;
+    change(found->second.alien);
+    sendOne(player, found->second, 1);
 }
 
 void showThronePhase(World& world) {

@@ -65,6 +65,10 @@ void changePoint(Player& player, int tileId, PointLife life, const std::function
 bool pointStands(World& world, int kingdom, int tileId);
 /// Takes an alien off the map once its battle is over.
 void removeAlien(Player& player, int tileId);
+/// Changes an alien, such as an event monster's hit points, and shows the change on the player's map.
+void changeAlien(Player& player, int tileId, const std::function<void(proto::RMap_Monster&)>& change);
+/// Puts the running phase's event monsters on every kingdom, or takes them off once no phase runs, and tells the maps.
+void showEventMonsters(World& world);
 
 // The alliances' castles and flags, for the territory.
 

@@ -312,4 +312,24 @@ void deliverMonsterReport(Player& player, const AlienFight& fight) {
                                            {"isFirstKill", fight.isFirstKill ? 1 : 0}}),
                              0));
 }
+
+void deliverEventMonsterReport(Player& player, const EventMonsterFight& fight) {
+    Json items = Json::array();
+    for (const auto& [id, count] : fight.drops)
+        items.push(Json::object({{"id", id}, {"num", count}}));
+    Postman post(player);
+    post.deliver(post.listed(EMAIL_TYPE_FIGHT,
+                             Json::object({{"subType", kEventMonsterSubType},
+                                           {"id", fight.monsterId},
+                                           {"pos", fight.tileId},
+                                           {"dropGroup", Json::object({{"vItems", std::move(items)}})},
+                                           {"exp", fight.experience},
+                                           {"dmgTime", fight.multiple},
+                                           {"leftHp", fight.hpLeft},
+                                           {"lostHpRatio", fight.hpLost},
+                                           {"attackedNums", fight.attacks},
+                                           {"attackBonusRatio", fight.bonus}}),
+                             0));
+}
+
 } // namespace brim::server

@@ -54,4 +54,22 @@ struct SiegeWave {
 /// Files the alien-invasion report of a siege's wave, and brings it.
 void deliverSiegeReport(Player& player, const SiegeWave& wave);
 
+/// What a fleet's attack on an event monster came to.
+struct EventMonsterFight {
+    int tileId = 0;
+    int monsterId = 0;
+    /// The boosted attack's damage multiple, in hundredths.
+    int multiple = 100;
+    /// Per ten thousand of full.
+    int hpLeft = 0;
+    int hpLost = 0;
+    int attacks = 0;
+    int bonus = 0;
+    int experience = 0;
+    std::vector<std::pair<int, int>> drops;
+};
+
+/// Files the report of an attack on an event monster, and brings it.
+void deliverEventMonsterReport(Player& player, const EventMonsterFight& fight);
+
 } // namespace brim::server

@@ -7,6 +7,7 @@
 #include "app/config/mapConfig.h"
 #include "app/rules/fleetSelection.h"
 #include "app/rules/marches.h"
+#include "app/rules/monsters.h"
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
 #include "devserver/core/World.h"
@@ -17,6 +18,7 @@
 #include "devserver/features/kingdoms.h"
 #include "devserver/features/mail.h"
 #include "devserver/features/marches.h"
+#include "devserver/features/monsters.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/battle.h"
 #include "protocol/change.h"
@@ -45,6 +47,8 @@ constexpr int kExploreDrop = 600010;
 constexpr int kWormhole = 5;
 constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
 constexpr int kRecallItemKind = 51;
+/// Experience that a won attack on an event monster brings, by its level.
+constexpr int kEventMonsterExperience = 170;
 /// The kinds of what a scout report lists: a base, the ships in it and its turrets.
 constexpr int kScoutedBase = 401;
 constexpr int kScoutedFleet = 6;
@@ -82,6 +86,7 @@ struct March {
     /// Where the way home ends, when that is not where it set out from.
     int home = 0;
     int difficulty = 0;
+    bool isBoosted = false;
     /// A gathering: what the point held when it began, and what it will bring, from `workStart` to `next`.
     int64_t workStart = 0;
     int64_t pointBegin = 0;
@@ -507,6 +512,37 @@ void reportAttack(Player& player, const March& march, const std::vector<std::pai
     deliverBattleReport(player, reportOf(fight, false));
 }
 
+/// An event monster stays until its hit points run out: a won attack takes its share, and every attack is reported.
+void strikeEventMonster(Player& player, March& march, const RMap_Monster& monster,
+                        const table::map_monster_map_monster& row, bool isWon, int64_t at) {
+    const int factor = rules::eventMonsterCost(row.map_monsterlv()).factor;
+    const EventMonsterHit hit = hitEventMonster(player, monster.nPos, factor, march.isBoosted);
+    const int lost = isWon ? std::min<int>(hit.damage, monster.nHpPct) : 0;
+    EventMonsterFight report{.tileId = monster.nPos,
+                             .monsterId = monster.nID,
+                             .multiple = march.isBoosted ? factor / 10 : 100,
+                             .hpLeft = monster.nHpPct - lost,
+                             .hpLost = lost,
+                             .attacks = hit.attacks,
+                             .bonus = hit.bonus,
+                             .experience = isWon ? row.map_monsterlv() * kEventMonsterExperience : 0};
+    if (isWon && row.map_eventmonsteraward() > 0)
+        march.found.push_back(drawDrop(player, row.map_eventmonsteraward()));
+    if (report.hpLeft <= 0) {
+        if (row.map_monster_drop1() > 0)
+            march.found.emplace_back(row.map_monster_drop1(), 1);
+        march.killedAlien = march.target;
+        march.alienLeaves = at + battleSeconds();
+    } else if (lost > 0) {
+        changeAlien(player, monster.nPos,
+                    [left = report.hpLeft](RMap_Monster& alien) { alien.nHpPct = static_cast<int16_t>(left); });
+    }
+    if (report.experience > 0)
+        player.grant(rewardId::kExperience, report.experience);
+    report.drops = march.found;
+    deliverEventMonsterReport(player, report);
+}
+
 void fight(Player& player, March& march, int64_t at) {
     Marches& all = marches(player.world());
     RMap_Line& line = march.line;
@@ -527,8 +563,11 @@ void fight(Player& player, March& march, int64_t at) {
     player.send(SCPushBatRelt{.stInfo = result});
     const std::vector<std::pair<int, int>> fleetBefore = shipsByType(player, march);
     const auto [shipsLost, powerLost] = isFought && !isWon ? loseShips(player, march) : std::pair<int, int64_t>{};
-    if (alien) {
-        const auto* row = table::map_monster_map_monster::find(alien->nID);
+    const auto* alienRow = alien ? table::map_monster_map_monster::find(alien->nID) : nullptr;
+    if (alienRow && alienRow->map_monster_type() == rules::kEventMonsterType) {
+        strikeEventMonster(player, march, *alien, *alienRow, isWon, at);
+    } else if (alien) {
+        const auto* row = alienRow;
         const int level = row ? row->map_monsterlv() : 1;
         AlienFight report{.tileId = march.target,
                           .monsterId = alien->nID,
@@ -924,6 +963,7 @@ int startMarch(Player& player, const MarchOrder& order) {
                 .travel = seconds,
                 .home = order.home,
                 .difficulty = order.difficulty,
+                .isBoosted = order.isBoosted,
                 .rally = order.rally};
     march.line = {.nID = all.nextId++,
                   .nPos1 = order.from,

@@ -33,6 +33,8 @@ struct MarchOrder {
     int troopId = 0;
     /// A wormhole's difficulty, 1 to 4.
     int difficulty = 0;
+    /// The boosted attack on an event monster.
+    bool isBoosted = false;
     /// Where a fight's way home ends, when that is not where the march set out from: a rally's member flies home
     /// from the target, not to the rally point.
     int home = 0;

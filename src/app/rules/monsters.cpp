@@ -40,4 +40,10 @@ EventMonsterCost eventMonsterCost(int level) {
     return {.normal = normal, .boosted = normal * factor / 1000, .factor = factor};
 }
 
+int eventMonsterDamage(int factor, bool isBoosted, int bonus) {
+    constexpr int64_t kNormalShare = 1500;
+    const int64_t boosted = isBoosted ? kNormalShare * factor / 1000 : kNormalShare;
+    return static_cast<int>(std::min<int64_t>(boosted * (10000 + std::max(0, bonus)) / 10000, 10000));
+}
+
 } // namespace brim::rules

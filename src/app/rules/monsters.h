@@ -34,6 +34,13 @@ inline int openMonsterLevel(int maxKilled) {
     return maxKilled + 1;
 }
 
+/// The `map_monster_type` of an event monster.
+inline constexpr int kEventMonsterType = 3;
+
+/// The hit points, per ten thousand of full, that a won attack takes from an event monster: a share of them, the
+/// boost's factor / 1000 times more when boosted, and the damage bonus on it (per ten thousand) on top.
+int eventMonsterDamage(int factor, bool isBoosted, int bonus);
+
 /// The energy of the two attacks on an event monster of a level.
 struct EventMonsterCost {
     int normal = 0;

@@ -2,6 +2,7 @@
 
 #include "app/rules/prices.h"
 #include "devserver/core/Feature.h"
+#include "devserver/features/activities.h"
 #include "devserver/features/base.h"
 #include "devserver/features/items.h"
 #include "protocol/city.h"
@@ -70,7 +71,10 @@ void raiseLevel(Player& player, int slot) {
     ++player.building(slot).nLevel;
     player.grant(rewardId::kExperience, reached.building_exp());
     const LevelupItem& commander = player.data().stLevelup.vItem.at(LEVEUP_TYPE_LEVEL);
-    player.send(SCOnBuildingLeveup{.nAddFP = reached.building_power() - (last ? last->building_power() : 0),
+    const int gained = reached.building_power() - (last ? last->building_power() : 0);
+    earnActivityPoints(player, pointRule::kBuildingPower, gained);
+    earnActivityPoints(player, pointRule::kContestBuildingPower, gained);
+    player.send(SCOnBuildingLeveup{.nAddFP = gained,
                                    .nAddExp = reached.building_exp(),
                                    .nCurExp = commander.nValue,
                                    .nMaxExp = commander.nMax,

@@ -11,6 +11,7 @@
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
 #include "devserver/core/World.h"
+#include "devserver/features/activities.h"
 #include "devserver/features/alliance.h"
 #include "devserver/features/battles.h"
 #include "devserver/features/items.h"
@@ -579,6 +580,7 @@ void fight(Player& player, March& march, int64_t at) {
                           .powerChange = -powerLost};
         if (isWon) {
             player.basic().nMaxLevelMonsterKilled = std::max(player.basic().nMaxLevelMonsterKilled, level);
+            earnActivityPoints(player, pointRule::kAlienOfLevel + level);
             // What the alien leaves is drawn now, for the report, and comes home with the fleet.
             if (row) {
                 march.found.push_back(drawDrop(player, row->map_monsteraward()));
@@ -610,6 +612,23 @@ void fight(Player& player, March& march, int64_t at) {
            static_cast<int>(std::clamp<int64_t>(player.now() - at, 0, result.nRetTime)));
 }
 
+/// A points trial counts what gathering brings home, by the ten or by the credit.
+void earnGatheringPoints(Player& player, int resource, int64_t haul) {
+    switch (resource) {
+    case GAME_RESOURCE_TYPE_CRYSTAL:
+    case GAME_RESOURCE_TYPE_ELEC:
+        return earnActivityPoints(player, pointRule::kGatherCrystal, haul / 10);
+    case GAME_RESOURCE_TYPE_GAS:
+        return earnActivityPoints(player, pointRule::kGatherGas, haul / 10);
+    case GAME_RESOURCE_TYPE_ANTIMASTER:
+        return earnActivityPoints(player, pointRule::kGatherAntimatter, haul / 10);
+    case GAME_RESOURCE_TYPE_RMB:
+        return earnActivityPoints(player, pointRule::kGatherCredits, haul);
+    default:
+        return;
+    }
+}
+
 /// Lists a troop as flown by a march, or takes it off the list.
 void noteMarching(Player& player, int troopId, bool isMarching) {
     Json left = Json::array();
@@ -624,9 +643,11 @@ void noteMarching(Player& player, int troopId, bool isMarching) {
 void comeHome(Player& player, March& march) {
     noteMarching(player, march.troopId, false);
     deleteLine(player, march.line.nID);
-    if (march.haul > 0)
+    if (march.haul > 0) {
         player.grant(march.resourceKind == GAME_RESOURCE_TYPE_RMB ? rewardId::kCredits : march.resourceKind,
                      march.haul);
+        earnGatheringPoints(player, march.resourceKind, march.haul);
+    }
     for (const auto& [kind, amount] : march.plunder)
         player.grant(kind, amount);
     Goods goods;

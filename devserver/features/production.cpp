@@ -6,6 +6,7 @@
 #include "app/rules/ships.h"
 #include "app/rules/unlocks.h"
 #include "devserver/core/Feature.h"
+#include "devserver/features/activities.h"
 #include "protocol/city.h"
 
 namespace brim::server {
@@ -44,8 +45,12 @@ void requireUnlocked(const Player& player, int slot, const ShipRow& ship) {
 
 /// Answers the power gained.
 int deliver(Player& player, const ShipRow& ship, int count) {
-    (rules::isTrap(ship) ? player.trap(ship.id()).nCnt : player.force(ship.id()).nAlive) += count;
-    return static_cast<int>(int64_t{ship.Pow()} * count / 1000);
+    const bool isTrap = rules::isTrap(ship);
+    (isTrap ? player.trap(ship.id()).nCnt : player.force(ship.id()).nAlive) += count;
+    const int power = static_cast<int>(int64_t{ship.Pow()} * count / 1000);
+    earnActivityPoints(player, (isTrap ? pointRule::kTrapOfTier : pointRule::kShipOfTier) + ship.ship_tier(), count);
+    earnActivityPoints(player, isTrap ? pointRule::kContestTrapPower : pointRule::kContestShipPower, power);
+    return power;
 }
 
 void produce(Player& player, const CSBdProduceReq& request) {

@@ -10,6 +10,7 @@
 #include "platform/base/Log.h"
 #include "platform/layout/Layouts.h"
 #include "platform/scene/Director.h"
+#include "platform/text/Fonts.h"
 #include "protocol/records/ScrollMessageInfo.h"
 #include "tables/system_boardcast_boardcast.h"
 
@@ -95,10 +96,13 @@ void Ticker::playNext() {
     if (--_scrollMessageList.front().count <= 0)
         _scrollMessageList.pop_front();
 
+    // The line comes in where its language's lines start, so that its first words are read first.
+    const bool comesFromLeft = fonts().readsRightToLeft();
     const double distance = window.width() + line.getMaxWidth();
-    line.setPosition(window.width(), window.height() / 2);
-    line.runAction(act::sequence(act::moveBy(Seconds(distance / uiConfig::scrollMessageSpeed), {-distance, 0}),
-                                 act::call(bind([this] { playNext(); }))));
+    line.setPosition(comesFromLeft ? -line.getMaxWidth() : window.width(), window.height() / 2);
+    line.runAction(act::sequence(
+        act::moveBy(Seconds(distance / uiConfig::scrollMessageSpeed), {comesFromLeft ? distance : -distance, 0}),
+        act::call(bind([this] { playNext(); }))));
     _line = line;
 }
 

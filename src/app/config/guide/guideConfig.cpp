@@ -20,6 +20,9 @@ constexpr std::string_view kBlocker = "tutorial_forbiddenop_mask";
 /// The hole over the plot of the step's building, and the one over the building screen's upgrade button.
 constexpr std::string_view kPlot = "tutorial1_buildcrystal";
 constexpr std::string_view kUpgradeButton = "tutorial1_buildmenu";
+constexpr std::string_view kTrainingEntry = "tutorial_menu_training";
+constexpr std::string_view kTrainButton = "tutorial_train";
+constexpr std::string_view kTaskStrip = "tutorial_task";
 constexpr int kCrystalMineSlot = 1;
 constexpr int kFactorySlot = 28;
 constexpr int kPowerPlantSlot = 6;
@@ -55,6 +58,30 @@ GuideSequence building(std::string_view page, int slot) {
     };
 }
 
+/// Promoted after the plant, the player trains the dock's first ships from its menu, and the blocker watches them
+/// being built.
+const GuideSequence kTraining = {
+    {.guideType = kGirl, .strArray = {"t4_lvup"}, .notClosed = true},
+    {.guideType = kGirl, .strArray = {"t5"}},
+    {.openMenu = {uiConfig::MenuButton::TRAINING}, .guideViewRes = kTrainingEntry, .pos = kFactorySlot},
+    {.guideViewRes = kTrainButton},
+    {.guideViewRes = kBlocker, .pos = kFactorySlot},
+};
+
+/// The ships are collected by a tap on their dock; the blocker waits for the server's word on them.
+const GuideSequence kShipsCollected = {
+    {.guideType = kGirl, .strArray = {"t6"}},
+    {.guideViewRes = kPlot, .anim = "text", .nodeName = "FileNode_1", .pos = kFactorySlot},
+    {.guideViewRes = kBlocker, .wait = 2.5s},
+};
+
+/// The first task's reward, from the task strip; the blocker lets the reward fly in.
+const GuideSequence kFirstTask = {
+    {.guideType = kGirl, .strArray = {"t7"}},
+    {.guideViewRes = kTaskStrip},
+    {.guideViewRes = kBlocker, .wait = 2s},
+};
+
 using ListsBySlot = std::map<int, GuideList>;
 
 const ListsBySlot kBuildingTaps = {
@@ -81,15 +108,20 @@ const Sequences guideArray = {
     building("t2", kCrystalMineSlot),
     building("t3", kFactorySlot),
     building("t4", kPowerPlantSlot),
+    kTraining,
+    kShipsCollected,
+    kFirstTask,
 };
 
 const GuideList mainCityLayerArray = {
-    {mainCityTrailer, 1},     {mainCityTrailer, 2},     {mainCityTrailer, 3},     {mainCityTrailer, 4},
-    {mainCityTrailer, 5},     {mainCityTrailer, 6},     {mainCityTrailer, 7},     {mainCityTrailer, 8},
-    {mainCityTrailer, 9},     {mainCityStartArray2, 1}, {mainCityStartArray2, 2}, {mainCityStartArray2, 3},
-    {mainCityStartArray2, 4}, {mainCityStartArray3, 1}, {mainCityStartArray3, 2}, {mainCityStartArray3, 3},
-    {mainCityStartArray3, 4}, {mainCityStartArray4, 1}, {mainCityStartArray4, 2}, {mainCityStartArray4, 3},
-    {mainCityStartArray4, 4},
+    {mainCityTrailer, 1},       {mainCityTrailer, 2},       {mainCityTrailer, 3},       {mainCityTrailer, 4},
+    {mainCityTrailer, 5},       {mainCityTrailer, 6},       {mainCityTrailer, 7},       {mainCityTrailer, 8},
+    {mainCityTrailer, 9},       {mainCityStartArray2, 1},   {mainCityStartArray2, 2},   {mainCityStartArray2, 3},
+    {mainCityStartArray2, 4},   {mainCityStartArray3, 1},   {mainCityStartArray3, 2},   {mainCityStartArray3, 3},
+    {mainCityStartArray3, 4},   {mainCityStartArray4, 1},   {mainCityStartArray4, 2},   {mainCityStartArray4, 3},
+    {mainCityStartArray4, 4},   {mainCityStartArray5, 3},   {mainCityStartArray5, 4},   {mainCityStartArray5, 5},
+    {mainCityStartArray5_1, 1}, {mainCityStartArray5_1, 2}, {mainCityStartArray5_1, 3}, {mainCityStartArray9, 1},
+    {mainCityStartArray9, 2},   {mainCityStartArray9, 3},
 };
 const GuideList MapTipsArray;
 const GuideList battlePrepareArray;
@@ -97,27 +129,27 @@ const GuideList Map_march_prepare;
 const GuideList cheapterSelectArray;
 const GuideList levelSelectTriggerArray;
 const GuideList levelInfoArray;
-const GuideList LevelUpLayerArray;
+/// The promotion after the solar plant opens the training sequence once its screen has closed.
+const GuideList LevelUpLayerArray = {{mainCityStartArray5, 1}};
 
 const GuideList clickDialogEnd = {
-    {mainCityTrailer, 10},
-    {mainCityStartArray2, 1},
-    {mainCityStartArray3, 1},
-    {mainCityStartArray4, 1},
+    {mainCityTrailer, 10},    {mainCityStartArray2, 1},   {mainCityStartArray3, 1}, {mainCityStartArray4, 1},
+    {mainCityStartArray5, 2}, {mainCityStartArray5_1, 1}, {mainCityStartArray9, 1},
 };
 /// The city's feeds read these entries by their place: keep the order.
 const GuideList clickBuildMenuEnd = {
     {mainCityStartArray2, 3},
     {mainCityStartArray3, 3},
     {mainCityStartArray4, 3},
+    {mainCityStartArray5, 3},
 };
-const GuideList clickGetShipEnd;
+const GuideList clickGetShipEnd = {{mainCityStartArray5_1, 2}};
 const GuideList clickFree;
-const GuideList WaitTrainingEnd;
-const GuideList CloseTrainingViewEnd;
+const GuideList WaitTrainingEnd = {{mainCityStartArray5, 5}};
+const GuideList CloseTrainingViewEnd = {{mainCityStartArray5, 4}};
 const GuideList greedItemEnd;
 const GuideList ClickGotoBigMapEnd;
-const GuideList ClickTaskEnd;
+const GuideList ClickTaskEnd = {{mainCityStartArray9, 2}};
 const GuideList clickMapObjectEnd;
 const GuideList clickMapMenuEnd;
 const GuideList clickBackCityEnd;

@@ -173,8 +173,11 @@ private:
         if (!_target)
             _target = coveredNode();
         Rect box = _hole->worldBox();
-        if (_target && _target->isShown()) {
-            const Rect covered = _target->worldBox();
+        if (_target && _target->isShown() && _target->scaleX() != 0 && _target->scaleY() != 0) {
+            // Without the target's own scale, so that a button that pulses to draw the eye does not move the hole.
+            const Rect pulsing = _target->worldBox();
+            const Size size{pulsing.width / std::abs(_target->scaleX()), pulsing.height / std::abs(_target->scaleY())};
+            const Rect covered{pulsing.center() - size.center(), size};
             box = {covered.x - kHoleMargin, covered.y - kHoleMargin, covered.width + 2 * kHoleMargin,
                    covered.height + 2 * kHoleMargin};
         }

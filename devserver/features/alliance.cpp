@@ -104,6 +104,14 @@ AlianceCareerInfo officers() {
     return posts;
 }
 
+/// The four posts, none of them held yet.
+AlianceCareerInfo vacantPosts() {
+    AlianceCareerInfo posts;
+    for (int post = 1; post <= 4; ++post)
+        posts.vCareers.push_back({.nCareerType = post});
+    return posts;
+}
+
 /// The six of the map, and the drawn ones behind them, before anything the player has done.
 const std::vector<AlianceMainInfo>& drawnAlliances() {
     static const std::vector<AlianceMainInfo> all = [] {
@@ -420,7 +428,8 @@ void found(Player& player, const CSCreateGangReq& request) {
                                    .sShortName = tag,
                                    .strDeclare = request.strDeclare,
                                    .strLeader = basic.strName,
-                                   .nLeardPid = basic.pid};
+                                   .nLeardPid = basic.pid,
+                                   .careerInfos = vacantPosts()};
     settle(player, alliance, kLeaderRank);
     // The answer and the summary come before the change of alliance, which takes the client there.
     player.send(SCCreateGangResp{.nOK = 1});

@@ -5,6 +5,7 @@
 #include "devserver/core/Feature.h"
 #include "devserver/features/alliance.h"
 #include "devserver/features/allianceLife.h"
+#include "devserver/features/allianceMembers.h"
 #include "devserver/features/base.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/alliance.h"
@@ -377,11 +378,9 @@ namespace {
 
 // Resource aid.
 
-constexpr int kMemberCommandLevel = 15;
-
-void memberInfo(Player& player, const CSGangMemSInfoReq&) {
+void memberInfo(Player& player, const CSGangMemSInfoReq& request) {
     require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
-    player.send(SCGangMemSInfoResp{.nMainCityLv = kMemberCommandLevel});
+    player.send(SCGangMemSInfoResp{.nMainCityLv = memberLevel(player, request.pid)});
 }
 
 /// Whole amounts from 0, within the stock and the cargo; what the tax leaves is the ally's.

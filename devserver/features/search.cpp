@@ -1,4 +1,4 @@
-// Looking things up on the kingdom's map: the search for a point or an alien, the nearest point for the guide, the
+// Looking things up on the kingdom's map: the search for a point or an alien, the nearest point for the guide, an
 // alliance's members and their bases, and the VIP time that the search needs.
 
 #include <algorithm>
@@ -7,6 +7,8 @@
 #include "app/rules/search.h"
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
+#include "devserver/features/alliance.h"
+#include "devserver/features/allianceMembers.h"
 #include "devserver/features/kingdom.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/alliance.h"
@@ -98,28 +100,11 @@ void nearest(Player& player, const CSNearMapItemReq& request) {
     player.send(SCNearMapItemResp{.nMapType = request.nMapType, .nPos = found});
 }
 
-/// The player and the bases nearest to his that fly the alliance's colours, as many as an alliance holds.
+/// Any alliance's members: for the member list, and for the mini-map, which marks the bases of the player's allies.
 void members(Player& player, const CSGetGangMemReq& request) {
-    constexpr size_t kMostMembers = 100;
-    const auto& basic = player.basic();
-    require(request.nGangID > 0 && request.nGangID == basic.nGangID, ErrorCode::NotPossibleNow);
-    std::vector<RMap_Ship> bases;
-    visitKingdom(player, {.base = [&](const RMap_Ship& base) {
-                     if (base.nGangID == request.nGangID && base.nID != basic.pid)
-                         bases.push_back(base);
-                 }});
-    std::ranges::sort(bases, {}, [&](const RMap_Ship& base) { return distance(basic.nBasePos, base.nPos); });
-    bases.resize(std::min(bases.size(), kMostMembers - 1));
-
+    require(request.nGangID > 0 && allianceSummary(player, request.nGangID).has_value(), ErrorCode::NotPossibleNow);
     GangMemberInfo list;
-    list.vMem.push_back({.pid = basic.pid, .nPos = basic.nBasePos, .nR = 1, .strName = basic.strName});
-    for (const RMap_Ship& base : bases)
-        list.vMem.push_back({.pid = base.nID,
-                             .nPos = base.nPos,
-                             .nFP = base.nLevel * 40000,
-                             .nR = 1 + base.nID % 3,
-                             .nOnlineTime = base.nID % 2 == 0 ? 0 : 3600,
-                             .strName = base.sName});
+    list.vMem = allianceMembers(player, request.nGangID);
     player.send(SCGetGangMemResp{.list = std::move(list)});
 }
 

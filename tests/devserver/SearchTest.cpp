@@ -156,12 +156,15 @@ TEST_F(SearchOnAKnownMapTest, NothingThatFitsFindsNothing) {
     EXPECT_EQ(answers[0].nResType, GAME_SEARCH_TYPE_NULL);
 }
 
-TEST_F(SearchTest, TheMembersAreThePlayerAndTheBasesOfTheAlliance) {
+// Any alliance's members are told, the player among his own, with the bases on the map that fly its colours.
+TEST_F(SearchTest, TheMembersOfAnyAllianceAndThePlayerInHisOwn) {
     world->handle(*account, CSGetGangMemReq{.nGangID = 1101});
-    EXPECT_EQ(take<SCErrorMsg>().size(), 1u) << "not the player's alliance";
+    auto answers = take<SCGetGangMemResp>();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(std::ranges::count(answers[0].list.vMem, account->user.stData.stBasic.pid, &GangMember::pid), 0);
     world->act(*account, [](Player& player) { player.basic().nGangID = 1101; });
     world->handle(*account, CSGetGangMemReq{.nGangID = 1101});
-    const auto answers = take<SCGetGangMemResp>();
+    answers = take<SCGetGangMemResp>();
     ASSERT_EQ(answers.size(), 1u);
     const auto& members = answers[0].list.vMem;
     ASSERT_GT(members.size(), 1u);
@@ -169,6 +172,8 @@ TEST_F(SearchTest, TheMembersAreThePlayerAndTheBasesOfTheAlliance) {
     EXPECT_EQ(members[0].pid, account->user.stData.stBasic.pid);
     EXPECT_EQ(members[0].nPos, home);
     EXPECT_EQ(std::ranges::count(members, members[0].pid, &GangMember::pid), 1);
+    world->handle(*account, CSGetGangMemReq{.nGangID = 0});
+    EXPECT_EQ(take<SCErrorMsg>().size(), 1u);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "framework/EventMgr.h"
 #include "protocol/records/GangCDListChangeItem.h"
+#include "protocol/records/GangMember.h"
 
 namespace brim {
 
@@ -39,6 +40,15 @@ struct UnionMemberLayer {
     int gangID = 0;
     bool isOtherAlliance = false;
 };
+
+/// What the player may do to one member of the alliance `gangID`: rank, leadership, posts, mail and aid.
+struct UnionMemberManagLayer {
+    proto::GangMember member;
+    int gangID = 0;
+};
+
+/// Which rank holds which right.
+struct UnionMemberRankInfoLayer {};
 
 /// Finds players without an alliance and invites them.
 struct SearchPlayerLayer {};

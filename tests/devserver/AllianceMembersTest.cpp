@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "app/config/GlobalVar.h"
+#include "app/config/tables/TableStore.h"
+#include "devserver/DevServer.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Files.h"
+#include "protocol/alliance.h"
+#include "protocol/change.h"
+#include "protocol/connection.h"
+#include "protocol/json.h"
+#include "tests/devserver/WorldFixture.h"
+
+namespace brim::server {
+namespace {
+
+using namespace proto;
+using namespace ProtocolConst;
+
+/// The members of the stand-in's alliances, what a member of some rank may do to them, the log and the ranking.
+class AllianceMembersTest : public testing::Test, public Owner {
+protected:
+    explicit AllianceMembersTest(std::string preset = "max")
+        : server({.dataDir = files::writableFolder() / ("alliance-members-" + preset), .preset = preset}) {
+        server.world().sending.connect(bind([this](const Account&, MessageView message) {
+            sent.push_back(messageFromJson(message.name(), toJson(message)));
+        }));
+        account = &server.world().createAccount("phone");
+        server.world().logIn(*account);
+    }
+
+    PlayerBasicInfo& basic() { return account->user.stData.stBasic; }
+
+    template <class Request>
+    void ask(const Request& request) {
+        sent.clear();
+        server.world().handle(*account, request);
+    }
+
+    template <class Wanted>
+    std::vector<Wanted> received() const {
+        return messagesOf<Wanted>(sent);
+    }
+
+    std::vector<GangMember> members(int gangID) {
+        ask(CSGetGangMemReq{.nGangID = gangID});
+        const auto answers = received<SCGetGangMemResp>();
+        return answers.empty() ? std::vector<GangMember>{} : answers[0].list.vMem;
+    }
+
+    GangMember named(const std::string& name) {
+        const auto all = members(basic().nGangID);
+        const auto found = std::ranges::find(all, name, &GangMember::strName);
+        EXPECT_NE(found, all.end()) << name;
+        return found == all.end() ? GangMember{} : *found;
+    }
+
+    bool isRefused() const { return !received<SCErrorMsg>().empty(); }
+
+    ManualClock clock{1'700'000'000s};
+    GlobalVar language;
+    TableStore tables;
+    DevServer server;
+    Account* account = nullptr;
+    std::vector<proto::Message> sent;
+};
+
+// As many as the summary counts, one leader, every post held by a member of that name, and the player among them.
+TEST_F(AllianceMembersTest, AnyAllianceHasItsCountWithItsLeaderAndOfficers) {
+    for (const int gangID : {1107, 1101, 2003}) {
+        ask(CSGetGangMemReq{.nGangID = gangID});
+        const auto all = received<SCGetGangMemResp>().at(0).list.vMem;
+        std::set<int> pids;
+        for (const auto& member : all)
+            pids.insert(member.pid);
+        EXPECT_EQ(pids.size(), all.size()) << gangID;
+        EXPECT_EQ(std::ranges::count(all, 5, &GangMember::nR), 1) << gangID;
+        EXPECT_EQ(std::ranges::count(all, basic().pid, &GangMember::pid), gangID == 1107 ? 1 : 0) << gangID;
+        EXPECT_EQ(std::ranges::count_if(all, [](const auto& member) { return member.nCareer != GANG_CAREER_NULL; }),
+                  gangID == 1107 ? 4 : 0)
+            << "posts are told only of the own alliance";
+    }
+    EXPECT_EQ(members(1107).size(), 38u);
+    ask(CSGetGangMemReq{.nGangID = 999'999});
+    EXPECT_TRUE(isRefused());
+}
+
+/// A veteran who has joined an alliance as an officer.
+class JoinedMembersTest : public AllianceMembersTest {
+protected:
+    JoinedMembersTest() : AllianceMembersTest("veteran") { server.runCommand("alliance-join 1101 4"); }
+};
+
+TEST_F(JoinedMembersTest, AnOfficerSeesHisLeaderAndHimselfOnce) {
+    server.runCommand("alliance-member Ysolde_Marr 1");
+    const auto all = members(1101);
+    EXPECT_EQ(std::ranges::count(all, 5, &GangMember::nR), 1);
+    EXPECT_EQ(std::ranges::count(all, basic().pid, &GangMember::pid), 1);
+    EXPECT_EQ(std::ranges::count(all, "Ysolde_Marr", &GangMember::strName), 1);
+}
+
+TEST_F(AllianceMembersTest, RanksMoveOneStepBelowTheActorsOwn) {
+    server.runCommand("alliance-member Ysolde_Marr 3");
+    const int kestrel = named("Ysolde_Marr").pid;
+    ask(CSGangRankOperReq{.pid = kestrel, .nR = 5});
+    EXPECT_TRUE(isRefused()) << "only a transfer makes a leader";
+    ask(CSGangRankOperReq{.pid = kestrel, .nR = 1});
+    EXPECT_TRUE(isRefused()) << "two steps";
+    ask(CSGangRankOperReq{.pid = kestrel, .nR = 4});
+    ASSERT_EQ(received<SCGangRankOperResp>().size(), 1u);
+    EXPECT_EQ(named("Ysolde_Marr").nR, 4);
+
+    // An R4 may neither touch an equal nor expel one.
+    basic().nGangRLevel = 4;
+    ask(CSGangRankOperReq{.pid = kestrel, .nR = 3});
+    EXPECT_TRUE(isRefused());
+    ask(CSGangMgrKickingReq{.nPid = kestrel});
+    EXPECT_TRUE(isRefused());
+    ask(CSSetGangCareerReq{.pid = kestrel, .nCareerType = 1});
+    EXPECT_TRUE(isRefused()) << "posts are the leader's";
+}
+
+// The appointee becomes R4 and leaves his old post; the one he replaces goes back to R1.
+TEST_F(AllianceMembersTest, AnAppointmentMovesThePostAndItsHolders) {
+    server.runCommand("alliance-member Ysolde_Marr 2");
+    ask(CSSetGangCareerReq{.pid = named("Ysolde_Marr").pid, .nCareerType = 2});
+    ASSERT_EQ(received<SCSetGangCareerResp>().size(), 1u);
+    bool told = false;
+    for (const auto& change : received<SCPlayerInfoChange>())
+        for (const auto& text : change.vStrs)
+            told = told || (text.nType == GALIANCE_CAREER_2_CHANGE && text.sChangeTo == "Ysolde_Marr");
+    EXPECT_TRUE(told);
+    EXPECT_EQ(named("Ysolde_Marr").nR, 4);
+    EXPECT_EQ(named("Ysolde_Marr").nCareer, 2);
+    EXPECT_EQ(named("Rhee Calder").nR, 1);
+    EXPECT_EQ(named("Rhee Calder").nCareer, GANG_CAREER_NULL);
+    ask(CSSetGangCareerReq{.pid = named("Ysolde_Marr").pid, .nCareerType = 2});
+    EXPECT_TRUE(isRefused()) << "he holds it already";
+}
+
+TEST_F(AllianceMembersTest, AnExpelledOfficerLeavesHisPostAndTheCount) {
+    const GangMember juno = named("Juno Ashby");
+    ask(CSGangMgrKickingReq{.nPid = juno.pid});
+    const auto answers = received<SCGangMgrKickingResp>();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].nPid, juno.pid);
+    const auto after = members(1107);
+    EXPECT_EQ(after.size(), 37u);
+    EXPECT_EQ(std::ranges::count(after, juno.pid, &GangMember::pid), 0);
+    EXPECT_EQ(std::ranges::count(after, 1, &GangMember::nCareer), 0);
+    EXPECT_EQ(std::ranges::count(after, 2, &GangMember::nCareer), 1) << "the other posts stay";
+}
+
+TEST_F(AllianceMembersTest, TheLeadershipChangesHands) {
+    const GangMember noor = named("Noor Vance");
+    ask(CSGangMgrTtransferReq{.nPid = noor.pid});
+    ASSERT_EQ(received<SCGangMgrTtransferResp>().size(), 1u);
+    EXPECT_EQ(basic().nGangRLevel, 1);
+    EXPECT_EQ(named("Noor Vance").nR, 5);
+    EXPECT_EQ(named("Noor Vance").nCareer, GANG_CAREER_NULL);
+    ask(CSGangMgrTtransferReq{.nPid = noor.pid});
+    EXPECT_TRUE(isRefused());
+}
+
+// Pages of 20 follow one another without repeats, newest first over all of them, and the actions are logged on top.
+TEST_F(AllianceMembersTest, TheLogPagesWithoutRepeats) {
+    server.runCommand("alliance-member Ysolde_Marr 2");
+    std::vector<GangOptItem> all;
+    for (int skip = 0;; skip += 20) {
+        ask(CSGetGangOptLogReq{.nSkip = skip, .nCnt = 20, .nGangId = 1107});
+        auto page = received<SCGetGangOptLogResp>().at(0).log.vInfo;
+        if (page.empty())
+            break;
+        std::ranges::sort(page, std::greater(), &GangOptItem::nTime);
+        all.insert(all.end(), page.begin(), page.end());
+    }
+    EXPECT_EQ(all.size(), 61u);
+    EXPECT_TRUE(std::ranges::is_sorted(all, std::greater(), &GangOptItem::nTime));
+    EXPECT_THAT(all[0].text, testing::HasSubstr("Ysolde_Marr"));
+    ask(CSGetGangOptLogReq{.nSkip = 0, .nCnt = 20, .nGangId = 1101});
+    EXPECT_TRUE(isRefused()) << "only the own alliance's";
+}
+
+TEST_F(AllianceMembersTest, TheRankingIsOrderedAndEndsAtMidnight) {
+    for (const int period :
+         {EVERYDAY_GANGAPOIT_HONOR_RANKINGS, SEVENDAYS_GANGAPOIT_HONOR_RANKINGS, HISTORY_GANGAPOIT_HONOR_RANKINGS}) {
+        ask(CSGetGangPointAndHonorRankReq{.nRankType = period});
+        const auto answer = received<SCGetGangPointAndHonorRankResp>().at(0);
+        EXPECT_FALSE(answer.vRankDisplayArray.empty());
+        EXPECT_TRUE(
+            std::ranges::is_sorted(answer.vRankDisplayArray, std::greater(), &MemberPointAndHonorDisplay::nGangPoint));
+        EXPECT_EQ(answer.nNextRefreshTime % 86'400, 0);
+        EXPECT_GT(answer.nNextRefreshTime, 1'700'000'000);
+    }
+    ask(CSGetGangPointAndHonorRankReq{.nRankType = 3});
+    EXPECT_TRUE(isRefused());
+}
+
+} // namespace
+} // namespace brim::server

@@ -154,17 +154,13 @@ std::vector<GangMember> drawnMembers(Player& player, const AlianceMainInfo& alli
     return members;
 }
 
+/// What the account keeps of its alliance's members once it has changed them, else those drawn for it.
 std::vector<GangMember> keptRoster(Player& player, const AlianceMainInfo& alliance) {
-    Json& rosters = notes(player, kRostersNote);
-    const std::string key = std::to_string(alliance._id);
-    if (!rosters[key].isArray()) {
-        Json drawn = Json::array();
-        for (const GangMember& member : drawnMembers(player, alliance, true))
-            drawn.push(toJson(member));
-        rosters.set(key, std::move(drawn));
-    }
+    const Json& kept = notes(player, kRostersNote)[std::to_string(alliance._id)];
+    if (!kept.isArray())
+        return drawnMembers(player, alliance, true);
     std::vector<GangMember> members;
-    for (const Json& member : rosters[key].items())
+    for (const Json& member : kept.items())
         members.push_back(fromJson<GangMember>(member));
     return members;
 }
@@ -355,10 +351,12 @@ GangOptItem drawnEntry(int index, int anchor) {
 void logPage(Player& player, const CSGetGangOptLogReq& request) {
     const int gangID = player.basic().nGangID;
     require(gangID > 0 && request.nGangId == gangID, ErrorCode::NotPossibleNow);
-    Json& anchors = notes(player, kLogAnchorNote);
+    // Each note is read before the next is made, which may move it.
     const std::string key = std::to_string(gangID);
+    Json& anchors = notes(player, kLogAnchorNote);
     if (!anchors.contains(key))
         anchors.set(key, player.now());
+    const int anchor = anchors[key].asInt();
     const Json& sizes = notes(player, kLogSizesNote);
     const int drawn = sizes.contains(key) ? sizes[key].asInt() : kDrawnLogEntries;
 
@@ -367,7 +365,7 @@ void logPage(Player& player, const CSGetGangOptLogReq& request) {
         entries.push_back(fromJson<GangOptItem>(entry));
     std::ranges::reverse(entries);
     for (int index = 0; index < drawn; ++index)
-        entries.push_back(drawnEntry(index, anchors[key].asInt()));
+        entries.push_back(drawnEntry(index, anchor));
 
     SCGetGangOptLogResp answer;
     const int from = std::max(request.nSkip, 0);

@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/config/language.h"
 #include "app/config/text.h"
 #include "app/data/alliance/UnionMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
@@ -264,7 +265,9 @@ public:
         row.setImage("Image_rank", "alliance_rank_" + std::to_string(_data) + ".png");
         Node& arrow = row.root().get("Image_arrow");
         arrow.stopAction(kArrowTag);
-        arrow.runAction(act::rotateTo(kArrowTurn, _screen.isExpanded(_data) ? kOpenArrow : kClosedArrow), kArrowTag);
+        // The arrow points along the line where it reads from the right, and turns the other way to point down.
+        const double open = utils::writesRightToLeft() ? -kOpenArrow : kOpenArrow;
+        arrow.runAction(act::rotateTo(kArrowTurn, _screen.isExpanded(_data) ? open : kClosedArrow), kArrowTag);
         dynamic_cast<Widget&>(row.root()).setOnClick(bind([this] { _screen.toggle(_data); }));
     }
 

@@ -31,7 +31,7 @@ public:
         _member = route.member;
         initUI("ui/Layer/alliance_member_manage");
         onTap("Panel_bg", [this] { close(); });
-        drawCard();
+        drawCard(route.gangID);
         const auto& basic = playerinfoMgr().basic();
         const auto actions = rules::memberActions({
             .myRank = unionMgr().getMyNR(),
@@ -46,13 +46,18 @@ public:
     }
 
 private:
-    void drawCard() {
+    void drawCard(int gangID) {
         utils::showHead(image("Image_head"), _member.stIcon);
         setText("Text_username", _member.strName);
         const int rank = std::clamp(_member.nR, rules::kLowestRank, rules::kLeaderRank);
         for (int each = rules::kLowestRank; each <= rules::kLeaderRank; ++each)
             setShown("Image_icon_" + std::to_string(each), each == rank);
         setImage("Image_headbg", "ghjm_bj0" + std::to_string(rank) + ".png");
+        const UnionMgr::Summary* alliance = unionMgr().getUnionBasicData(gangID);
+        const auto index = static_cast<size_t>(rank - 1);
+        setText("Text_rank", alliance && index < alliance->stGangName.vRame.size()
+                                 ? alliance->stGangName.vRame[index].strName
+                                 : getText("alliance_rank_name_" + std::to_string(rank)));
         const bool holdsPost = _member.nCareer >= 1 && _member.nCareer <= kPosts;
         setShown("Panel_officer", holdsPost);
         for (int post = 1; post <= kPosts; ++post)

@@ -338,8 +338,11 @@ void leaveTarget(Player& player, March& march, int64_t at) {
                 point.nGangID = 0;
                 point.sGangShortName.clear();
             }
+            if (point.eliteInfo)
+                std::erase(point.eliteInfo->vPid, player.basic().pid);
             point.nState = RESOUCE_STATE_IDEL;
         });
+        tellSuperMine(player, march.target);
         if (isWormhole && at >= march.next)
             for (int step = 0; step < march.difficulty; ++step)
                 march.drops.push_back(kExploreDrop);
@@ -388,7 +391,10 @@ void startGathering(Player& player, March& march, int64_t at) {
         taken.sName = basic.strName;
         taken.nGangID = basic.nGangID;
         taken.nState = RESOUCE_STATE_TAKE;
+        if (taken.eliteInfo && std::ranges::find(taken.eliteInfo->vPid, basic.pid) == taken.eliteInfo->vPid.end())
+            taken.eliteInfo->vPid.push_back(basic.pid);
     });
+    tellSuperMine(player, march.target);
     // A new phase of gathering begins.
     if (auto detail = ownGathering(player, march.target))
         player.send(PushRMapResDetail{.stInfo = *detail});

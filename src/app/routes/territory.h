@@ -2,11 +2,14 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "app/util/tiles.h"
 #include "framework/EventMgr.h"
+#include "protocol/records/OtherAlianceInfo.h"
 #include "protocol/records/RMap_Mobai.h"
 #include "protocol/records/RMap_Obj.h"
+#include "protocol/records/RMap_Res.h"
 
 namespace brim {
 
@@ -61,9 +64,13 @@ struct AllianceBuildingInfoView {
     std::optional<proto::RMap_Obj> mapObject;
 };
 
-/// An alliance's super mine: what is left there and who gathers.
+/// A super mine: its owners and tax, what is left there, who gathers and what the player's own fleet has taken.
 struct AllianceSupermineView {
     int pos = 0;
+    /// The mine as the map has it.
+    proto::RMap_Res point;
+    /// The alliances of the kingdom on the map, when it is not the player's own.
+    std::vector<proto::OtherAlianceInfo> otherAlliances;
 };
 
 /// The alliances whose statues have had the most salutes.

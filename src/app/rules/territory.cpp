@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/config/formatText.h"
 #include "app/util/parameters.h"
 #include "protocol/ProtocolConst.h"
 #include "tables/alliance_building_data.h"
@@ -193,6 +194,42 @@ bool isListedBefore(const MineOrder& a, const MineOrder& b) {
     if (key(a) != key(b))
         return key(a) < key(b);
     return a.reserves > b.reserves;
+}
+
+int64_t reservesAt(int64_t reserve, int64_t stamp, int64_t runsOut, double now) {
+    if (runsOut <= 0)
+        return reserve;
+    if (runsOut <= stamp)
+        return 0;
+    const double share =
+        std::clamp((now - static_cast<double>(stamp)) / static_cast<double>(runsOut - stamp), 0.0, 1.0);
+    return std::max<int64_t>(0, reserve - static_cast<int64_t>(std::floor(static_cast<double>(reserve) * share)));
+}
+
+int64_t gatheredAt(int64_t got, int64_t load, int64_t stamp, int64_t full, double now) {
+    if (full <= stamp)
+        return load;
+    const double share = std::clamp((now - static_cast<double>(stamp)) / static_cast<double>(full - stamp), 0.0, 1.0);
+    const auto gathered =
+        static_cast<int64_t>(std::ceil(static_cast<double>(got) + static_cast<double>(load - got) * share));
+    return std::min(gathered, load);
+}
+
+std::vector<const proto::MinerItem*> gathererOrder(const std::vector<proto::MinerItem>& miners, int ownPid) {
+    std::vector<const proto::MinerItem*> order;
+    order.reserve(miners.size());
+    for (const proto::MinerItem& miner : miners)
+        order.push_back(&miner);
+    std::ranges::stable_sort(order, [ownPid](const proto::MinerItem* a, const proto::MinerItem* b) {
+        if ((a->pid == ownPid) != (b->pid == ownPid))
+            return a->pid == ownPid;
+        return a->nWeight > b->nWeight;
+    });
+    return order;
+}
+
+std::string taxText(int tax) {
+    return formatText("%.2f%%", tax / 100.0);
 }
 
 } // namespace brim::rules

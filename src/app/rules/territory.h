@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/util/tiles.h"
 #include "protocol/records/EliteMineItem.h"
 #include "protocol/records/GangBDStatusItem.h"
+#include "protocol/records/MinerItem.h"
 
 // Alliance territory on the world map, for the map's layer and the stand-in alike.
 namespace brim::rules {
@@ -107,8 +109,19 @@ MineClass classifyMine(const proto::EliteMineItem& mine, int gathererCap);
 struct MineOrder {
     int resourceType = 0;
     bool isGatheredByMe = false;
-    int reserves = 0;
+    int64_t reserves = 0;
 };
 bool isListedBefore(const MineOrder& a, const MineOrder& b);
+
+/// What a super mine holds at `now`, falling evenly from `reserve` at `stamp` to nothing at `runsOut`; never below
+/// the exact value. A mine that nobody drains (`runsOut` 0) keeps its reserve, and one whose end is its stamp is empty.
+int64_t reservesAt(int64_t reserve, int64_t stamp, int64_t runsOut, double now);
+/// What the player's fleet has gathered at `now`, rising from `got` at `stamp` to its `load` at `full`, rounded up and
+/// never above the load; a fleet whose end is its stamp is full.
+int64_t gatheredAt(int64_t got, int64_t load, int64_t stamp, int64_t full, double now);
+/// A super mine's gatherers as its detail lists them: the player's own first, then the largest load first.
+std::vector<const proto::MinerItem*> gathererOrder(const std::vector<proto::MinerItem>& miners, int ownPid);
+/// A tax in ten-thousandths as a share: 1250 is "12.50%".
+std::string taxText(int tax);
 
 } // namespace brim::rules

@@ -111,5 +111,36 @@ TEST(TerritoryLists, TheMostDamagedFirstAndOwnMinesBeforeResources) {
     EXPECT_EQ(classifyMine({.nPlayerCnt = 4}, 5), MineClass::Open);
 }
 
+TEST(SuperMineDetail, ReservesFallToNothingAndTheOwnLoadRisesToTheFleetsLoad) {
+    // Never below the exact value: 1,000 over 3 s shows 667 after 1 s.
+    EXPECT_EQ(reservesAt(1000, 100, 103, 101), 667);
+    EXPECT_EQ(reservesAt(1000, 100, 103, 100), 1000);
+    EXPECT_EQ(reservesAt(1000, 100, 103, 99), 1000);
+    EXPECT_EQ(reservesAt(1000, 100, 103, 200), 0);
+    EXPECT_EQ(reservesAt(1000, 100, 0, 5000), 1000);
+    EXPECT_EQ(reservesAt(1000, 100, 100, 100), 0);
+    // Reserves that times seconds overflow 32 bits.
+    EXPECT_EQ(reservesAt(2'800'000, 0, 86'400, 43'200), 1'400'000);
+
+    // Rounded up, never above the load.
+    EXPECT_EQ(gatheredAt(100, 400, 10, 13, 11), 200);
+    EXPECT_EQ(gatheredAt(100, 401, 10, 13, 11), 201);
+    EXPECT_EQ(gatheredAt(100, 400, 10, 13, 50), 400);
+    EXPECT_EQ(gatheredAt(100, 400, 10, 10, 10), 400);
+    EXPECT_EQ(gatheredAt(3'000'000, 5'000'000, 0, 40'000, 20'000), 4'000'000);
+}
+
+TEST(SuperMineDetail, ListsTheOwnGathererFirstThenTheLargestLoads) {
+    const std::vector<proto::MinerItem> miners{
+        {.pid = 1, .nWeight = 500}, {.pid = 7, .nWeight = 10}, {.pid = 2, .nWeight = 900}, {.pid = 3, .nWeight = 700}};
+    std::vector<int> order;
+    for (const proto::MinerItem* miner : gathererOrder(miners, 7))
+        order.push_back(miner->pid);
+    EXPECT_EQ(order, (std::vector{7, 2, 3, 1}));
+    EXPECT_EQ(taxText(0), "0.00%");
+    EXPECT_EQ(taxText(1250), "12.50%");
+    EXPECT_EQ(taxText(10000), "100.00%");
+}
+
 } // namespace
 } // namespace brim::rules

@@ -7,5 +7,6 @@ namespace brim::drive {
 OPENABLE(UnionTerritoryLayer);
 OPENABLE(AllianceBuildingInfoView);
 OPENABLE(AllianceBuildingFlagView);
+OPENABLE(AllianceSupermineView);
 
 } // namespace brim::drive

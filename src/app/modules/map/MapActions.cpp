@@ -71,7 +71,8 @@ bool MapActions::info(int tileId) {
     mapObjectLayer& objects = map.objects;
     if (const auto* point = static_cast<const PointEntry*>(objects.resources.find(tileId))) {
         if (point->isSupermine)
-            open(route::AllianceSupermineView{.pos = tileId});
+            open(route::AllianceSupermineView{
+                .pos = tileId, .point = point->data, .otherAlliances = objects.otherAlliances()});
         else
             open(route::ResInstrictLayer{.resType = point->resType});
         return kDone;

@@ -80,6 +80,14 @@ const proto::OtherAlianceInfo* mapObjectLayer::otherAlliance(int id) const {
     return found != _otherServerUnionList.end() ? &found->second : nullptr;
 }
 
+std::vector<proto::OtherAlianceInfo> mapObjectLayer::otherAlliances() const {
+    std::vector<proto::OtherAlianceInfo> all;
+    if (_isOtherKing)
+        for (const auto& [id, alliance] : _otherServerUnionList)
+            all.push_back(alliance);
+    return all;
+}
+
 void mapObjectLayer::setClickPos(std::optional<Tile> tile) {
     _clickPos = tile;
 }

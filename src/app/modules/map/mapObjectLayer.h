@@ -98,6 +98,8 @@ public:
     /// The last answer was of another kingdom, and its alliances.
     bool isOtherKing() const { return _isOtherKing; }
     const proto::OtherAlianceInfo* otherAlliance(int id) const;
+    /// Those of the kingdom on the map, when it is not the player's own.
+    std::vector<proto::OtherAlianceInfo> otherAlliances() const;
 
     /// Opens this tile's menu as soon as something stands on it.
     void setClickPos(std::optional<Tile> tile);

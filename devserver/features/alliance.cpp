@@ -460,11 +460,23 @@ void join(Player& player, const CSJoinGangReq& request) {
     sendMembership(player);
 }
 
+/// A leader alone disbands the alliance: the kingdom forgets it.
+void disband(Player& player, int gangID) {
+    note(player, kAlliancesNote).erase(std::to_string(gangID));
+    player.send(SCPlayerInfoChange{.vItems = {{GALIANCE_MEMEBER_DEL_CHANGE, static_cast<uint32_t>(gangID), 0}}});
+}
+
 void quit(Player& player, const CSQuitGangReq&) {
-    require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
-    const auto* rights = table::alliance_rank_rights_rights::find(player.basic().nGangRLevel);
-    require(!rights || rights->leavealliance() == 1, ErrorCode::NotPossibleNow);
+    const auto& basic = player.basic();
+    const int gangID = basic.nGangID;
+    require(gangID > 0, ErrorCode::NotPossibleNow);
+    const auto alliance = allianceSummary(player, gangID);
+    const bool isLeaderAlone = basic.nGangRLevel == kLeaderRank && alliance && alliance->nMemNum <= 1;
+    const auto* rights = table::alliance_rank_rights_rights::find(basic.nGangRLevel);
+    require(isLeaderAlone || !rights || rights->leavealliance() == 1, ErrorCode::NotPossibleNow);
     leaveAlliance(player);
+    if (isLeaderAlone)
+        disband(player, gangID);
     player.send(SCQuitGangResp{.nOK = 1});
 }
 

@@ -190,6 +190,23 @@ TEST_F(AllianceTest, FoundingRefusesATakenNameAndChargesBelowTheFreeLevel) {
     EXPECT_EQ(received<SCErrorMsg>().size(), 1u) << "too few credits";
 }
 
+TEST_F(AllianceTest, ALeaderLeavesOnlyWhenAloneAndThenDisbands) {
+    server.runCommand("alliance-join 1101 5");
+    ask(CSQuitGangReq{1});
+    EXPECT_EQ(received<SCErrorMsg>().size(), 1u) << "a leader with members";
+    EXPECT_EQ(basic().nGangID, 1101);
+
+    server.runCommand("alliance-leave");
+    ask(CSCreateGangReq{"Lone_Harbour", ""});
+    const int id = changeTo(GANGID_CHANGE);
+    ask(CSQuitGangReq{1});
+    EXPECT_EQ(received<SCQuitGangResp>().at(0).nOK, 1);
+    EXPECT_EQ(basic().nGangID, 0);
+    EXPECT_EQ(changeTo(GALIANCE_MEMEBER_DEL_CHANGE), 0);
+    ask(CSGangCheckDunNameReq{0, "Lone_Harbour"});
+    EXPECT_EQ(received<SCGangCheckDunNameResp>().at(0).nOK, 1) << "the name of alliance " << id << " is free again";
+}
+
 TEST_F(AllianceTest, RecommendedPlayersComeInPagesThatNeitherSkipNorRepeat) {
     server.runCommand("alliance-join 1101 3");
     std::vector<int> pids;

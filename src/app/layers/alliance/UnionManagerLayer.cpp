@@ -81,9 +81,11 @@ private:
 
     void quit() {
         if (!_isLeader)
-            return UIMgr().showMessageBox(getText("unionConfirmText4"), bind([] { unionMgr().exitUnion(); }));
+            return UIMgr().showMessageBox(getText("unionConfirmText4"), bind([] { unionMgr().exitUnion(); }),
+                                          bind([] {}));
         if (_isAlone)
-            return UIMgr().showMessageBox(getText("unionConfirmText5"), bind([] { unionMgr().exitUnion(); }));
+            return UIMgr().showMessageBox(getText("unionConfirmText5"), bind([] { unionMgr().exitUnion(); }),
+                                          bind([] {}));
         UIMgr().pushView(
             route::NoticeLayer{.spriteName = "hint_upgrade_disabl.png", .str = getText("unionResultText8")});
     }

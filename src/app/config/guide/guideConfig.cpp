@@ -82,12 +82,25 @@ const GuideSequence kFirstTask = {
     {.guideViewRes = kBlocker, .wait = 2s},
 };
 
+/// The first fight: through the star gate to the first chapter and its first level, with the fleet that the guide
+/// has built; the adviser speaks on the path again after it, and the player goes home.
+const GuideSequence kFirstFight = {
+    {.guideType = kGirl, .strArray = {"t8"}},
+    {.guideViewRes = "tutorial_stargate", .pos = GuideStep::kStarGate, .needStarGateWaning = true},
+    {.guideViewRes = "tutorial_chapter"},
+    {.guideViewRes = "tutorial_level"},
+    {.guideViewRes = "tutorial_attack"},
+    {.guideViewRes = "tutorial_march"},
+    {.guideType = kGirl, .strArray = {"t1"}},
+};
+
 using ListsBySlot = std::map<int, GuideList>;
 
 const ListsBySlot kBuildingTaps = {
     {kCrystalMineSlot, {{mainCityStartArray2, 2}}},
     {kFactorySlot, {{mainCityStartArray3, 2}}},
     {kPowerPlantSlot, {{mainCityStartArray4, 2}}},
+    {GuideStep::kStarGate, {{mainCityStartArray, 2}}},
 };
 const ListsBySlot kBuildingLevels = {
     {kCrystalMineSlot, {{mainCityStartArray2, 4}}},
@@ -111,30 +124,48 @@ const Sequences guideArray = {
     kTraining,
     kShipsCollected,
     kFirstTask,
+    kFirstFight,
 };
 
-const GuideList mainCityLayerArray = {
-    {mainCityTrailer, 1},       {mainCityTrailer, 2},       {mainCityTrailer, 3},       {mainCityTrailer, 4},
-    {mainCityTrailer, 5},       {mainCityTrailer, 6},       {mainCityTrailer, 7},       {mainCityTrailer, 8},
-    {mainCityTrailer, 9},       {mainCityStartArray2, 1},   {mainCityStartArray2, 2},   {mainCityStartArray2, 3},
-    {mainCityStartArray2, 4},   {mainCityStartArray3, 1},   {mainCityStartArray3, 2},   {mainCityStartArray3, 3},
-    {mainCityStartArray3, 4},   {mainCityStartArray4, 1},   {mainCityStartArray4, 2},   {mainCityStartArray4, 3},
-    {mainCityStartArray4, 4},   {mainCityStartArray5, 3},   {mainCityStartArray5, 4},   {mainCityStartArray5, 5},
-    {mainCityStartArray5_1, 1}, {mainCityStartArray5_1, 2}, {mainCityStartArray5_1, 3}, {mainCityStartArray9, 1},
-    {mainCityStartArray9, 2},   {mainCityStartArray9, 3},
-};
 const GuideList MapTipsArray;
-const GuideList battlePrepareArray;
+const GuideList battlePrepareArray = {{mainCityStartArray, 6}};
 const GuideList Map_march_prepare;
-const GuideList cheapterSelectArray;
-const GuideList levelSelectTriggerArray;
-const GuideList levelInfoArray;
+const GuideList cheapterSelectArray = {{mainCityStartArray, 3}};
+const GuideList levelSelectTriggerArray = {{mainCityStartArray, 4}, {mainCityStartArray, 7}};
+const GuideList levelInfoArray = {{mainCityStartArray, 5}};
 /// The promotion after the solar plant opens the training sequence once its screen has closed.
 const GuideList LevelUpLayerArray = {{mainCityStartArray5, 1}};
 
+/// The city hosts every step that no other screen does.
+const GuideList mainCityLayerArray = [] {
+    const std::array elsewhere = {&MapTipsArray,        &battlePrepareArray,      &Map_march_prepare,
+                                  &cheapterSelectArray, &levelSelectTriggerArray, &levelInfoArray,
+                                  &LevelUpLayerArray};
+    const auto isElsewhere = [&](int sequence, int seq) {
+        return std::ranges::any_of(elsewhere, [&](const GuideList* list) {
+            return std::ranges::any_of(
+                *list, [&](const GuideEntry& entry) { return entry.id == sequence && entry.seq == seq; });
+        });
+    };
+    GuideList steps;
+    for (int sequence = 1; sequence <= kSequenceCount; ++sequence)
+        for (int seq = 1; seq <= static_cast<int>(guideArray[sequence - 1].size()); ++seq)
+            if (!isElsewhere(sequence, seq))
+                steps.push_back({sequence, seq});
+    return steps;
+}();
+
 const GuideList clickDialogEnd = {
-    {mainCityTrailer, 10},    {mainCityStartArray2, 1},   {mainCityStartArray3, 1}, {mainCityStartArray4, 1},
-    {mainCityStartArray5, 2}, {mainCityStartArray5_1, 1}, {mainCityStartArray9, 1},
+    {mainCityTrailer, 10},
+    {mainCityStartArray2, 1},
+    {mainCityStartArray3, 1},
+    {mainCityStartArray4, 1},
+    {mainCityStartArray5, 2},
+    {mainCityStartArray5_1, 1},
+    {mainCityStartArray9, 1},
+    {mainCityStartArray, 1},
+    // Back on the chapter's path after the fight: the adviser's word sends the player home.
+    {.id = mainCityStartArray, .seq = 7, .returnFlag = true},
 };
 /// The city's feeds read these entries by their place: keep the order.
 const GuideList clickBuildMenuEnd = {
@@ -153,10 +184,10 @@ const GuideList ClickTaskEnd = {{mainCityStartArray9, 2}};
 const GuideList clickMapObjectEnd;
 const GuideList clickMapMenuEnd;
 const GuideList clickBackCityEnd;
-const GuideList clickChuZhengEnd;
-const GuideList cheapterSelectEnd;
-const GuideList levelSelectEnd;
-const GuideList levelInfoEnd;
+const GuideList clickChuZhengEnd = {{mainCityStartArray, 6}};
+const GuideList cheapterSelectEnd = {{mainCityStartArray, 3}};
+const GuideList levelSelectEnd = {{mainCityStartArray, 4}};
+const GuideList levelInfoEnd = {{mainCityStartArray, 5}};
 
 const GuideList& clickBuildingEnd(int slot) {
     return listOf(kBuildingTaps, slot);

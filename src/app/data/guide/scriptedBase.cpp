@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kMineStorage = 2400;
 constexpr int kMineOutput = 240;
+/// The interceptors that the guide trains at the dock.
+constexpr proto::ForceUnit kFirstShips{.nExlID = 90000001, .nAlive = 600};
 
 /// The parts of the record that the guide's steps change.
 struct Base {
@@ -26,6 +28,15 @@ struct Base {
         countdowns.resize(std::max(countdowns.size(), place + 1));
         countdowns[place] = countdown;
     }
+
+    void setCommanderLevel(const proto::LevelupItem& level) {
+        auto& tracks = data.stLevelup.vItem;
+        tracks.resize(std::max<size_t>(tracks.size(), ProtocolConst::LEVEUP_TYPE_LEVEL + 1));
+        tracks[ProtocolConst::LEVEUP_TYPE_LEVEL] = level;
+    }
+
+    /// Ships at home.
+    void station(const proto::ForceUnit& ships) { data.stForce.vForce.push_back(ships); }
 
     void buildMine(size_t slot, size_t place, const proto::CDItem& filling) {
         build(slot);
@@ -59,8 +70,10 @@ constexpr Progress kProgress[] = {
         base.buildMine(6, 2, base.mines.firstPlant);
         base.electricity.nBasePdu = kMineOutput;
         base.basic.nSkillPoints = 3;
+        // The plant's experience makes the commander level 3.
+        base.setCommanderLevel({.nValue = 20, .nSumValue = 920, .nMax = 1200, .nLevel = 3});
     }},
-    {6, 1147, 20160, 20590},
+    {6, 1147, 20160, 20590, [](Base& base) { base.station(kFirstShips); }},
     {9, {}, 20360, 21040, [](Base& base) {
         base.basic.nTili = 95;
         base.data.stDun.nCurDunID = 110102;

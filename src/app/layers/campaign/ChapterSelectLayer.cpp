@@ -102,6 +102,7 @@ private:
         picture->setTouchEnabled(false);
         const int id = static_cast<int>(chapter.id());
         picture->setOnClick(bind([this, id] { tapCard(id); }));
+        picture->setName(fmt::format("Image_card{}", id));
         const Size size = picture->size();
 
         auto glow = make<Image>();

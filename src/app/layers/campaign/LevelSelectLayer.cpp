@@ -80,7 +80,11 @@ public:
         after(kGuideDelay, [this] { gudieStep(); });
     }
 
-    void show() override { enter(); }
+    void show() override {
+        enter();
+        // Back from a fight, the guide may have a word on the path.
+        after(kGuideDelay, [this] { gudieStep(); });
+    }
 
     bool backButtonCallback() override {
         guideManager().endGuideManager(guideConfig::levelSelectEnd);
@@ -147,6 +151,7 @@ private:
                 WidgetsOf(node).setImage("Image_icon", fmt::format("campaign_planet{}.png", planet++ % kPlanets + 1));
             const int id = static_cast<int>(level->id());
             dynamic_cast<Widget&>(node).setOnClick(bind([this, id] { tapLevel(id); }));
+            node.setName(fmt::format("Panel_level{}", id));
             node.setAnchor({0.5, 0.5});
             doLayout(node);
             _uiList.push_back({.id = id, .isBoss = isBoss, .node = node});

@@ -25,6 +25,7 @@ constexpr std::string_view kFinger = "city_res_collect";
 /// The hole's user text may name what it covers: "cover=SCREEN/NODE", or "cover=slot" for the step's building.
 constexpr std::string_view kCover = "cover=";
 constexpr std::string_view kBuildingSlot = "slot";
+constexpr std::string_view kStarGate = "ProjectNode_stargate";
 /// Around what the hole covers, in points.
 constexpr double kHoleMargin = 10;
 constexpr int kRadarType = 13;
@@ -159,11 +160,17 @@ private:
                                                          : Handle<Node>();
     }
 
+    /// The plot of the step's building, or the star gate.
     Handle<Node> buildingNode() const {
         const auto slot = _args.guideData->pos;
-        const BuildingRecord* building = slot ? buildingMgr().getBuildingDataByPos(*slot) : nullptr;
         Node* city = UIMgr().findView("MainCityLayer");
-        Node* plot = city && building ? city->find<Node>(building->Node_mark()) : nullptr;
+        if (!slot || !city)
+            return {};
+        const BuildingRecord* building =
+            *slot == GuideStep::kStarGate ? nullptr : buildingMgr().getBuildingDataByPos(*slot);
+        if (!building && *slot != GuideStep::kStarGate)
+            return {};
+        Node* plot = city->find<Node>(building ? std::string_view(building->Node_mark()) : kStarGate);
         return plot ? Handle<Node>(plot->find<Node>("Panel_select")) : Handle<Node>();
     }
 

@@ -26,6 +26,8 @@ constexpr std::string_view kTaskStrip = "tutorial_task";
 constexpr int kCrystalMineSlot = 1;
 constexpr int kFactorySlot = 28;
 constexpr int kPowerPlantSlot = 6;
+constexpr int kSupplySlot = 32;
+constexpr int kSecondPlantSlot = 7;
 
 /// The n-th page reads the text "guideConfig_n".
 constexpr auto kPages = std::to_array<std::string_view>(
@@ -75,12 +77,14 @@ const GuideSequence kShipsCollected = {
     {.guideViewRes = kBlocker, .wait = 2.5s},
 };
 
-/// The first task's reward, from the task strip; the blocker lets the reward fly in.
-const GuideSequence kFirstTask = {
-    {.guideType = kGirl, .strArray = {"t7"}},
-    {.guideViewRes = kTaskStrip},
-    {.guideViewRes = kBlocker, .wait = 2s},
-};
+/// A task's reward, claimed from the task strip; the blocker lets the reward fly in.
+GuideSequence taskClaim(std::string_view page) {
+    return {
+        {.guideType = kGirl, .strArray = {page}},
+        {.guideViewRes = kTaskStrip},
+        {.guideViewRes = kBlocker, .wait = 2s},
+    };
+}
 
 /// The first fight: through the star gate to the first chapter and its first level, with the fleet that the guide
 /// has built; the adviser speaks on the path again after it, and the player goes home.
@@ -97,15 +101,14 @@ const GuideSequence kFirstFight = {
 using ListsBySlot = std::map<int, GuideList>;
 
 const ListsBySlot kBuildingTaps = {
-    {kCrystalMineSlot, {{mainCityStartArray2, 2}}},
-    {kFactorySlot, {{mainCityStartArray3, 2}}},
-    {kPowerPlantSlot, {{mainCityStartArray4, 2}}},
-    {GuideStep::kStarGate, {{mainCityStartArray, 2}}},
+    {kCrystalMineSlot, {{mainCityStartArray2, 2}}}, {kFactorySlot, {{mainCityStartArray3, 2}}},
+    {kPowerPlantSlot, {{mainCityStartArray4, 2}}},  {GuideStep::kStarGate, {{mainCityStartArray, 2}}},
+    {kSupplySlot, {{mainCityStartArray8, 2}}},      {kSecondPlantSlot, {{mainCityStartArray10, 2}}},
 };
 const ListsBySlot kBuildingLevels = {
-    {kCrystalMineSlot, {{mainCityStartArray2, 4}}},
-    {kFactorySlot, {{mainCityStartArray3, 4}}},
-    {kPowerPlantSlot, {{mainCityStartArray4, 4}}},
+    {kCrystalMineSlot, {{mainCityStartArray2, 4}}},  {kFactorySlot, {{mainCityStartArray3, 4}}},
+    {kPowerPlantSlot, {{mainCityStartArray4, 4}}},   {kSupplySlot, {{mainCityStartArray8, 4}}},
+    {kSecondPlantSlot, {{mainCityStartArray10, 4}}},
 };
 
 const GuideList& listOf(const ListsBySlot& lists, int slot) {
@@ -123,8 +126,11 @@ const Sequences guideArray = {
     building("t4", kPowerPlantSlot),
     kTraining,
     kShipsCollected,
-    kFirstTask,
+    taskClaim("t7"),
     kFirstFight,
+    building("t9", kSupplySlot),
+    taskClaim("t10"),
+    building("t11", kSecondPlantSlot),
 };
 
 const GuideList MapTipsArray;
@@ -164,15 +170,16 @@ const GuideList clickDialogEnd = {
     {mainCityStartArray5_1, 1},
     {mainCityStartArray9, 1},
     {mainCityStartArray, 1},
+    {mainCityStartArray8, 1},
+    {mainCityStartArray9_2, 1},
+    {mainCityStartArray10, 1},
     // Back on the chapter's path after the fight: the adviser's word sends the player home.
     {.id = mainCityStartArray, .seq = 7, .returnFlag = true},
 };
 /// The city's feeds read these entries by their place: keep the order.
 const GuideList clickBuildMenuEnd = {
-    {mainCityStartArray2, 3},
-    {mainCityStartArray3, 3},
-    {mainCityStartArray4, 3},
-    {mainCityStartArray5, 3},
+    {mainCityStartArray2, 3}, {mainCityStartArray3, 3}, {mainCityStartArray4, 3},
+    {mainCityStartArray5, 3}, {mainCityStartArray8, 3}, {mainCityStartArray10, 3},
 };
 const GuideList clickGetShipEnd = {{mainCityStartArray5_1, 2}};
 const GuideList clickFree;
@@ -180,7 +187,7 @@ const GuideList WaitTrainingEnd = {{mainCityStartArray5, 5}};
 const GuideList CloseTrainingViewEnd = {{mainCityStartArray5, 4}};
 const GuideList greedItemEnd;
 const GuideList ClickGotoBigMapEnd;
-const GuideList ClickTaskEnd = {{mainCityStartArray9, 2}};
+const GuideList ClickTaskEnd = {{mainCityStartArray9, 2}, {mainCityStartArray9_2, 2}};
 const GuideList clickMapObjectEnd;
 const GuideList clickMapMenuEnd;
 const GuideList clickBackCityEnd;

@@ -1,4 +1,4 @@
-"""Synthesises the recipes of content/sounds/ into sound/<name>.wav."""
+"""Synthesises the recipes of content/sounds/ into sound/<name>.wav, or the path that a recipe gives."""
 import functools
 import runpy
 
@@ -29,4 +29,4 @@ def build(context):
             if sources.setdefault(name, path) != path:
                 raise ContentError(path, 1, f"the sound {name} is also made by {sources[name].name}")
     for name, data in zip(sources, parallel(render, list(sources.items()))):
-        context.write(f"sound/{name}.wav", data)
+        context.write(recipes_in(sources[name])[name].resource(), data)

@@ -19,6 +19,11 @@ class Recipe:
     name: str
     level: float
     channels: Callable[[], list[Clip]]
+    # Where the sound lies among the resources: under sound/ by its name, unless a table names it elsewhere.
+    path: str = ""
+
+    def resource(self):
+        return self.path or f"sound/{self.name}.wav"
 
     def render(self):
         channels = [clip.samples for clip in self.channels()]
@@ -33,9 +38,9 @@ class Recipe:
         return file.getvalue()
 
 
-def effect(level=-17, name=None):
+def effect(level=-17, name=None, path=""):
     """For a function that answers a Clip. The sound has the function's name unless another is given."""
-    return lambda make: Recipe(name or make.__name__, level, lambda: [_trimmed(make().highpass(35))])
+    return lambda make: Recipe(name or make.__name__, level, lambda: [_trimmed(make().highpass(35))], path)
 
 
 def music(level=-18):

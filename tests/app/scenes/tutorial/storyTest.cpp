@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "app/config/GlobalVar.h"
+#include "app/data/player/PlayerinfoMgr.h"
+#include "app/routes/tutorial.h"
+#include "app/scenes/tutorial/StoryEffects.h"
+#include "platform/widget/EditBox.h"
+#include "platform/widget/Text.h"
+#include "tests/app/support/ClientTest.h"
+
+namespace brim {
+namespace {
+
+using namespace tutorialConfig;
+
+std::vector<std::vector<std::string>> eventsOf(std::string_view text, size_t stopAfter = SIZE_MAX) {
+    std::vector<std::vector<std::string>> events;
+    story::forEachFrameEvent(text, [&](std::span<const std::string_view> fields) {
+        events.emplace_back(fields.begin(), fields.end());
+        return events.size() < stopAfter;
+    });
+    return events;
+}
+
+TEST(StoryFrameEvents, EachEventOfAFrameComesOnceInOrderWithItsFields) {
+    using Events = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(eventsOf("sfx@a.wav|shake|fire@laser@enemy"),
+              (Events{{"sfx", "a.wav"}, {"shake"}, {"fire", "laser", "enemy"}}));
+    EXPECT_EQ(eventsOf("anim@common_effect@atk_hint@loop"), (Events{{"anim", "common_effect", "atk_hint", "loop"}}));
+    EXPECT_EQ(eventsOf(""), Events{});
+    // A shot that cannot be fired ends the frame's events.
+    EXPECT_EQ(eventsOf("fire@laser@self|sfx@a.wav", 1), (Events{{"fire", "laser", "self"}}));
+}
+
+TEST(StoryConfiguration, TheShippedStepsAreAsTheStoryTellsThem) {
+    const auto steps = stepArray();
+    ASSERT_EQ(steps.size(), static_cast<size_t>(kStepCount));
+    const auto& bridge = steps[2].dialog;
+    const auto texts = std::ranges::count_if(bridge, [](const auto& entry) { return entry.index() == 0; });
+    size_t lines = 0;
+    for (const auto& entry : bridge)
+        if (const auto* text = std::get_if<TextEntry>(&entry))
+            lines += text->strArray.size();
+    EXPECT_EQ(bridge.size(), 27u);
+    EXPECT_EQ(texts, 21);
+    EXPECT_EQ(lines, 26u);
+    EXPECT_EQ(std::get<AnimEntry>(bridge.back()).animName, "t7");
+    EXPECT_TRUE(steps[6].needFadeOut);
+    // Every line id has its text, and the story asks for no "#" line, since it asks for no gender.
+    for (const auto& step : steps)
+        for (const auto& entry : step.dialog)
+            for (const auto id : std::holds_alternative<TextEntry>(entry) ? std::get<TextEntry>(entry).strArray
+                                                                          : std::vector<std::string_view>{}) {
+                EXPECT_EQ(id.find('#'), std::string_view::npos) << id;
+            }
+    EXPECT_EQ(lineIds().size(), 66u);
+}
+
+/// A dialogue of the test's own, on the landing's layout, that asks for a gender and a name.
+class StoryDialogue : public test::ClientTest {
+protected:
+    StoryDialogue() {
+        step.dialog = {InputEntry{.animName = "gender_select"}, TextEntry{.icon = "jq_txk01", .strArray = {"tt47#"}},
+                       InputEntry{.animName = "name_select"},
+                       TextEntry{.icon = "jq_txk05", .strArray = {"tt34", "tt40"}, .rightflag = true}};
+        playerinfoMgr().basic().strName = "Mara Eld";
+        playerinfoMgr().basic().nGuideID1 = 4;
+        eventMgr().addEventListener(event::TUTORIAL_END, bind([this] { ++ends; }));
+        UIMgr().pushView(route::TutorialStoryLayer{.step = &step});
+        advance(3s);
+    }
+
+    Node& view() const { return *UIMgr().getView<route::TutorialStoryLayer>(); }
+    Node& shown(std::string_view name) const { return view().get(name); }
+    std::string line() const {
+        const Node& panel = shown(std::string(rightSpeaks ? "Panel_talk_r" : "Panel_talk_l"));
+        return panel.get<Text>("Text_dialogue").string();
+    }
+
+    StoryStep step{.layerName = StoryStep::Screen::TutorialStoryLayer, .uiRes = "tutorial_story4", .anim = "t3"};
+    int ends = 0;
+    bool rightSpeaks = false;
+};
+
+TEST_F(StoryDialogue, TheChosenGenderPicksItsLineAndTheTypedNameFillsTheNext) {
+    for (const auto& [button, sex, key] : {std::tuple{"Button_boy", 1, "tt47_boy"}, {"Button_girl", 2, "tt47_girl"}}) {
+        SCOPED_TRACE(button);
+        globalVar().playerSex = 0;
+        UIMgr().clearView();
+        advanceFrames(2);
+        rightSpeaks = false;
+        UIMgr().pushView(route::TutorialStoryLayer{.step = &step});
+        advance(3s);
+        ASSERT_TRUE(shown("Panel_gender").isShown());
+        tap(shown(button));
+        advance(1s);
+        EXPECT_EQ(globalVar().playerSex, sex);
+        EXPECT_EQ(playerinfoMgr().basic().nGender, sex);
+        EXPECT_FALSE(shown("Panel_gender").isShown());
+        EXPECT_EQ(line(), textArray(key));
+        // Only the first choice counts.
+        tap(shown(sex == 1 ? "Button_girl" : "Button_boy"));
+        EXPECT_EQ(globalVar().playerSex, sex);
+
+        tap({320, 600});
+        advance(1s);
+        ASSERT_TRUE(shown("Panel_name").isShown());
+        view().get<EditBox>("TextField_1").setString("Ilse Vaar");
+        tap(shown("Button_info"));
+        advance(1.5s);
+        rightSpeaks = true;
+        EXPECT_EQ(playerinfoMgr().basic().strName, "Ilse Vaa");
+        std::string named = textArray("tt34");
+        named.replace(named.find("#1"), 2, "Ilse Vaa");
+        EXPECT_EQ(line(), named);
+        playerinfoMgr().basic().strName = "Mara Eld";
+    }
+}
+
+TEST_F(StoryDialogue, TheStepEndsOnceAfterItsLastLine) {
+    tap(shown("Button_girl"));
+    advance(1s);
+    tap({320, 600});
+    advance(1s);
+    tap(shown("Button_info"));
+    advance(1.5s);
+    rightSpeaks = true;
+    EXPECT_EQ(playerinfoMgr().basic().strName, "Mara Eld") << "the name that the field held";
+    tap({320, 600});
+    advance(1s);
+    EXPECT_NE(line().find("Mara Eld"), std::string::npos);
+    EXPECT_EQ(ends, 0);
+    tap({320, 600});
+    tap({320, 600});
+    advance(1s);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(playerinfoMgr().basic().nGuideID1, 5);
+}
+
+} // namespace
+} // namespace brim

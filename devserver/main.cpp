@@ -55,7 +55,8 @@ int serve(int argc, char** argv) {
     line.add_option("--portal-port", options.portalPort, "0 takes any free port")->check(CLI::Range(0, 65535));
     line.add_option("--game-port", options.gamePort, "0 takes any free port")->check(CLI::Range(0, 65535));
     line.add_option("--data-dir", options.dataDir, "Where the accounts are kept")->type_name("DIR");
-    line.add_option("--preset", options.preset, "What a new account starts with: new, veteran or max");
+    line.add_option("--preset", options.preset,
+                    "What a new account starts with: new, veteran, max or fresh (new, at the opening story)");
     line.add_option("--speed", options.speed, "Makes countdowns this many times shorter")->check(CLI::Range(0.01, 1e6));
     std::filesystem::path commands;
     line.add_option("--commands", commands,

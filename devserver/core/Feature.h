@@ -26,6 +26,13 @@ struct Preset {
     int items;
     /// The highest level of alien that the account has defeated, which opens the next one to attack.
     int alienLevel;
+    /// Whose base it gets; itself unless given.
+    std::string_view base = {};
+    /// It starts at the opening story, before the new-player guide.
+    bool startsInStory = false;
+
+    /// What the features fill in: the preset of the base.
+    const Preset& filled() const { return base.empty() ? *this : named(base); }
 
     /// Throws on an unknown name.
     static const Preset& named(std::string_view name);

@@ -106,7 +106,7 @@ Account& World::createAccount(const std::string& deviceId) {
     fillFromPreset(player, preset);
     derive(player);
     for (const auto fill : Features::all()._fillers)
-        fill(player, preset);
+        fill(player, preset.filled());
     derive(player);
     save(fresh);
 

@@ -18,6 +18,8 @@ constexpr Preset kPresets[] = {
     {"new", 2, 2, 1, 300, 20'000, 610, 0, 0},
     {"veteran", 15, 18, 3, 20'000, 6'000'000, 1'200, 5, 0},
     {"max", kTopBuildingLevel, 99, 99, 1'000'000, 200'000'000, 20'000, 200, 30},
+    // The first login of a new install: the new base, with the story and the guide still to come.
+    {"fresh", 2, 2, 1, 300, 20'000, 610, 0, 0, "new", true},
 };
 
 constexpr int kNormalRate = 1000;
@@ -143,12 +145,15 @@ void fillBag(Player& player, const Preset& preset) {
 const Preset& Preset::named(std::string_view name) {
     const auto* found = std::ranges::find(kPresets, name, &Preset::name);
     if (found == std::end(kPresets))
-        failWith("a preset is new, veteran or max, not {}", name);
+        failWith("a preset is new, veteran, max or fresh, not {}", name);
     return *found;
 }
 
-void fillFromPreset(Player& player, const Preset& preset) {
+void fillFromPreset(Player& player, const Preset& chosen) {
+    const Preset& preset = chosen.filled();
     fillProfile(player, preset);
+    if (chosen.startsInStory)
+        player.basic().nGuideID1 = player.basic().nGuideID2 = 1;
     raiseTrack(player, LEVEUP_TYPE_LEVEL, rewardId::kExperience, preset.commanderLevel);
     raiseTrack(player, LEVEUP_TYPE_VIP, rewardId::kVipPoints, preset.vipLevel);
     fillBase(player, preset);

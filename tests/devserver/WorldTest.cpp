@@ -196,6 +196,22 @@ TEST_F(WorldTest, ThePresetsHaveTheirCommandCenters) {
     }
 }
 
+TEST_F(WorldTest, AFreshAccountIsTheNewBaseAtTheStartOfTheStory) {
+    world->setPreset("new");
+    const PlayerData made = world->createAccount("new").user.stData;
+    world->setPreset("fresh");
+    const PlayerData fresh = world->createAccount("fresh").user.stData;
+    EXPECT_EQ(fresh.stBasic.nGuideID1, 1);
+    EXPECT_EQ(fresh.stBasic.nGuideID2, 1);
+    EXPECT_EQ(made.stBasic.nGuideID2, 23);
+    ASSERT_EQ(fresh.stBuilding.vItem.size(), made.stBuilding.vItem.size());
+    for (size_t slot = 0; slot < made.stBuilding.vItem.size(); ++slot)
+        EXPECT_EQ(fresh.stBuilding.vItem[slot].nLevel, made.stBuilding.vItem[slot].nLevel) << slot;
+    EXPECT_EQ(fresh.stForce.vForce.size(), made.stForce.vForce.size());
+    EXPECT_EQ(fresh.stBasic.nRMB, made.stBasic.nRMB);
+    EXPECT_EQ(fresh.stResouce.vRes.size(), made.stResouce.vRes.size());
+}
+
 TEST_F(WorldTest, ResearchRaisesALevelOnTimeAndSpeedsTheBaseUp) {
     data().stTech.vTech = {{.nUnit = 201, .nLevel = 1}};
     world->handle(account(), CSTechLevelupReq{.nID = 204'01});

@@ -68,8 +68,18 @@ void logInDirectly(Journey& journey) {
 
 } // namespace
 
-COMMAND("login", "[new|veteran|max]") {
+COMMAND("login", "[new|veteran|max|fresh]") {
+    const bool isFresh = !args.isEmpty() && args.peek() == "fresh";
     choosePreset(journey, args);
+    if (isFresh) {
+        // A new install's first login ends in the opening story, at its first step's screen.
+        journey.await(Journey::kLongPatience, [] {
+            const BaseScene* scene = uiManager().curScene();
+            const bool isThere = scene && scene->name() == "TutorialScene" && !uiManager().viewNames().empty();
+            return unless(isThere && !director().isFading(), "the login does not reach the story");
+        });
+        return journey.letGameAnswer();
+    }
     journey.await(Journey::kLongPatience, [] {
         const BaseScene* scene = uiManager().curScene();
         const bool isThere = scene && scene->name() == "MainScene" && findShown("LoadingLayer").empty();
@@ -78,7 +88,7 @@ COMMAND("login", "[new|veteran|max]") {
     journey.letGameAnswer();
 }
 
-COMMAND("connect", "[new|veteran|max]") {
+COMMAND("connect", "[new|veteran|max|fresh]") {
     choosePreset(journey, args);
     enterEmptyScene(journey);
     logInDirectly(journey);

@@ -17,17 +17,18 @@
 
 namespace brim::bench {
 
-StandInPlayer::StandInPlayer(const std::string& folder) {
+StandInPlayer::StandInPlayer(const std::string& folder, const std::string& preset,
+                             const std::function<bool()>& isArrived) {
     BuildSettings settings;
     {
         const StandInsShare standIns;
-        _server.emplace(server::Options{.dataDir = files::writableFolder() / folder, .preset = "max"});
+        _server.emplace(server::Options{.dataDir = files::writableFolder() / folder, .preset = preset});
         settings.usePortals({_server->portalEntry()});
         settings.patchPublicKey = _server->patches().publicKey();
     }
     _client.emplace(settings);
     _client->start();
-    frameUntil(isInCity);
+    frameUntil(isArrived);
     networkManager().received.connect(_listener.bind([this](proto::MessageView) { ++_messages; }));
 }
 

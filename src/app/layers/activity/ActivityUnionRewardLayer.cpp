@@ -9,6 +9,7 @@
 #include "app/ui/BasicLayer.h"
 #include "app/ui/components/ActivityCountdown.h"
 #include "platform/layout/Layouts.h"
+#include "platform/text/Fonts.h"
 #include "platform/widget/Bar.h"
 #include "platform/widget/ScrollView.h"
 #include "protocol/activity.h"
@@ -161,9 +162,10 @@ private:
                 continue;
             const Node& track = box->parent()->get("Bar_points");
             const double left = track.position().x - track.anchor().x * track.size().width;
-            // Its foot, under the middle of its chest, on the panel's floor.
+            // Its foot, under the middle of its chest, on the panel's floor; the bar fills the way its lines read.
+            const double along = track.size().width * slot / kBoxes;
             box->setAnchor({0.5, 0});
-            box->setPosition({left + track.size().width * slot / kBoxes, 0});
+            box->setPosition({fonts().readsRightToLeft() ? left + track.size().width - along : left + along, 0});
         }
     }
 

@@ -69,17 +69,12 @@ FIGURES(siege) {
     measureRest("the ranking of three sieges");
     auto& list = *view->find<BaseScrollView>("ScrollView_list");
     const double screenful = std::ceil(list.height() / kRankRowHeight) + 1;
-    FrameMeter moving(11);
-    for (int frame = 0; frame < 120; ++frame) {
-        const double offset = std::fmod(frame * 131.0, std::max(1.0, list.maxOffset().y));
-        moving.frame([&] {
-            list.scrollTo({0, offset});
-            director().update(kFrame);
-        });
-    }
+    const FrameFigures moving = scrollFrames(list, 131);
     atMost("rows of the ranking of 300 entries with a widget, beyond a screenful", list.rowNodeCount() - screenful, 1,
            "rows");
-    atMost("the ranking of three sieges while it scrolls: draw calls", moving.figures().drawCalls, 40);
+    atMost("the ranking of three sieges while it scrolls: draw calls", moving.drawCalls, 40);
+    atMost("the ranking of three sieges while it scrolls: allocations in a frame without new text",
+           moving.quietAllocations, 0);
     UIMgr().popView();
     OfflinePlayer::frame();
 }

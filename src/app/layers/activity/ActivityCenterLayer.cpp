@@ -124,7 +124,8 @@ private:
 
     void tick() {
         const double now = gameTime();
-        auto& banner = get<ActivityCountdown>("Countdown_banner");
+        // The banner takes each row's time in turn, and so shows the last one's: it is given only that one.
+        const proto::GActivtyItem* last = nullptr;
         for (Row& row : _rows) {
             Node* widget = row.widget.get();
             if (!widget)
@@ -132,14 +133,15 @@ private:
             const auto left = widget->get<ActivityCountdown>("Countdown_row").show(row.item);
             if (!left)
                 continue;
-            // The banner takes each row's time in turn, and so shows the last one's.
-            banner.show(row.item);
+            last = &row.item;
             if (!row.hasAsked && rules::ActivityReask::isDue(*left, now, _lastAskedAt)) {
                 row.hasAsked = true;
                 _lastAskedAt = now;
                 networkManager().send2Socket(proto::CSGetGActivtyInfoReq{.nOk = 1});
             }
         }
+        if (last)
+            get<ActivityCountdown>("Countdown_banner").show(*last);
     }
 
     std::vector<Row> _rows;

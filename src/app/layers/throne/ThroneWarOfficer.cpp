@@ -60,11 +60,13 @@ private:
         UIMgr().pushView(route::ThroneWarOfficerManage{.post = post, .isWarrior = isWarrior});
     }
 
-    /// The post's emblem while the seat is empty; the holder's head and tagged name while it is held.
+    /// The post's emblem while the seat is empty; the holder's head, the emblem on its corner, and his tagged name
+    /// while it is held.
     static void fillSeat(const WidgetsOf& seat, const proto::OfficerItem* holder) {
         const bool isHeld = holder && holder->nPid != 0;
         seat.setShown("Image_icon", !isHeld);
         seat.setShown("Panel_head", isHeld);
+        seat.setShown("Image_post", isHeld);
         seat.setShown("Text_id", isHeld);
         if (!isHeld)
             return;

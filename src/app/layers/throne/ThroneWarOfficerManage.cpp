@@ -27,8 +27,10 @@ public:
         setShown("Panel_warrior", _isWarrior);
         WidgetsOf kind(node(_isWarrior ? "Panel_warrior" : "Panel_officer"));
         kind.setText("Text_title", row ? row->Name() : "");
-        if (!_isWarrior && row && row->Icon() != "-1")
+        if (!_isWarrior && row && row->Icon() != "-1") {
             kind.setImage("Image_icon", row->Icon());
+            kind.setImage("Image_post", row->Icon());
+        }
         get<BuffLines>("BuffLines_post").show(utils::officerBuffLines(_post));
 
         onTap("Button_info", [this] { utils::openProfile(_holder.nPid); });
@@ -61,6 +63,7 @@ private:
         const WidgetsOf kind(node(_isWarrior ? "Panel_warrior" : "Panel_officer"));
         kind.setShown("Image_icon", !isHeld);
         kind.setShown("Panel_head", isHeld);
+        kind.setShown("Image_post", isHeld);
         if (isHeld)
             kind.root().get<Portrait>("Panel_head").showWithoutTap(seat.stIcon);
         setShown("Text_notassign", !isHeld);

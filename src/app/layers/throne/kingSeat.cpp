@@ -15,6 +15,7 @@ void showKingSeat(const WidgetsOf& seat, const proto::OfficerItem& king) {
     const bool hasKing = king.nPid != 0;
     seat.setShown("Image_icon", !hasKing);
     seat.setShown("Panel_head", hasKing);
+    seat.setShown("Image_post", hasKing);
     if (hasKing) {
         seat.root().get<Portrait>("Panel_head").showWithoutTap(king.stIcon);
         seat.setText("Text_id_0", rules::courtName(king.sShortName, king.strName));

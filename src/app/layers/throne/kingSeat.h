@@ -11,7 +11,8 @@
 
 namespace brim::throne {
 
-/// The king's head and tagged name while he reigns; the post's emblem and title while the seat is empty.
+/// The king's head, the crown's emblem on its corner, and his tagged name while he reigns; the post's emblem and title
+/// while the seat is empty.
 void showKingSeat(const WidgetsOf& seat, const proto::OfficerItem& king);
 
 /// The time left to name the king, on the seat's "Text_counter", rewritten only when its second changes.

@@ -125,10 +125,10 @@ proto::SCUserData presetLogin(const std::string& folder, const std::string& pres
     return login.value();
 }
 
-FrameFigures scrollFrames(BaseScrollView& list, double step) {
+FrameFigures scrollFrames(BaseScrollView& list, double step, double from) {
     FrameMeter meter(11);
-    for (int frame = 0; frame < 120; ++frame) {
-        const double offset = std::fmod(frame * step, std::max(1.0, list.maxOffset().y));
+    for (int frame = 0; frame < kScrollFrames; ++frame) {
+        const double offset = std::fmod(from + frame * step, std::max(1.0, list.maxOffset().y));
         meter.frame([&] {
             if (step != 0)
                 list.scrollTo({0, offset});

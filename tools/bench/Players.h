@@ -98,8 +98,9 @@ private:
 proto::SCUserData presetLogin(const std::string& folder, const std::string& preset,
                               const std::function<void(server::World&, server::Account&)>& prepare = {});
 
-/// Frames of a list that moves by a step each frame, or that stands still. The first fill the pools.
-FrameFigures scrollFrames(BaseScrollView& list, double step);
+/// Frames of a list that moves by a step each frame from an offset, or that stands still. The first fill the pools.
+inline constexpr int kScrollFrames = 120;
+FrameFigures scrollFrames(BaseScrollView& list, double step, double from = 0);
 
 /// From the push of `route` to the end of the first frame that shows it, on an offline player; see
 /// `medianOpeningMs`.

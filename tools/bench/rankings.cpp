@@ -86,7 +86,11 @@ FIGURES(rankings) {
         networkManager().dispatchEvent(board);
         settle(2);
         auto& list = view->get<BaseScrollView>("scrollView");
-        const FrameFigures moving = scrollFrames(list, 97);
+        // A pooled row's text makes room for a longer line the first time it holds one. The rows are scrolled once
+        // to warm them, and measured over the next hundred rows, which they have not shown yet.
+        constexpr double kStep = 97;
+        scrollFrames(list, kStep);
+        const FrameFigures moving = scrollFrames(list, kStep, kStep * kScrollFrames);
         atMost("a leaderboard of 1,000 rows: its row nodes, against one screenful and one more",
                static_cast<double>(list.rowNodeCount()), std::ceil(list.size().height / kRowHeight) + 1, "rows");
         atMost("allocations in a frame while a leaderboard of 1,000 rows scrolls", moving.allocations, 0);

@@ -63,6 +63,7 @@ private:
             const WidgetsOf panel = postPanel(post);
             panel.setShown("Image_icon", !isHeld);
             panel.setShown("Panel_head", isHeld);
+            panel.setShown("Image_post", isHeld);
             panel.setShown("Text_id", isHeld);
             if (isHeld) {
                 panel.root().get<Portrait>("Panel_head").showWithoutTap(seat->stIcon);

@@ -152,6 +152,7 @@ Ref<Node> makeEditBox(const Element& element) {
     box->setPlaceholder(element.text("placeholder").value_or(""));
     box->setMaxLength(static_cast<size_t>(element.number("maxLength").value_or(0)));
     box->setNumeric(element.flag("numeric").value_or(false));
+    box->setSigned(element.flag("signed").value_or(false));
     box->setMultiline(element.flag("multiline").value_or(false));
     if (const auto padding = element.insets("textPadding"))
         box->setPadding(*padding);

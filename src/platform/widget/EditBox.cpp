@@ -81,15 +81,27 @@ void EditBox::setPadding(Insets padding) {
 }
 
 void EditBox::setMaxLength(size_t characters) {
-    changeRules({characters, _buffer.rules().isNumeric, _buffer.rules().isMultiline});
+    EditBuffer::Rules rules = _buffer.rules();
+    rules.maxLength = characters;
+    changeRules(rules);
 }
 
 void EditBox::setNumeric(bool isNumeric) {
-    changeRules({maxLength(), isNumeric, _buffer.rules().isMultiline});
+    EditBuffer::Rules rules = _buffer.rules();
+    rules.isNumeric = isNumeric;
+    changeRules(rules);
+}
+
+void EditBox::setSigned(bool isSigned) {
+    EditBuffer::Rules rules = _buffer.rules();
+    rules.isSigned = isSigned;
+    changeRules(rules);
 }
 
 void EditBox::setMultiline(bool isMultiline) {
-    changeRules({maxLength(), _buffer.rules().isNumeric, isMultiline});
+    EditBuffer::Rules rules = _buffer.rules();
+    rules.isMultiline = isMultiline;
+    changeRules(rules);
 }
 
 void EditBox::changeRules(const EditBuffer::Rules& rules) {

@@ -36,6 +36,8 @@ public:
     void setMaxLength(size_t characters);
     /// Takes only digits. Editing then begins with the number selected, so that typing replaces it.
     void setNumeric(bool isNumeric);
+    /// A numeric box that also takes a minus at the start.
+    void setSigned(bool isSigned);
     /// Wraps, and the return key starts a new line.
     void setMultiline(bool isMultiline);
 

@@ -7,7 +7,8 @@
 namespace brim {
 namespace {
 
-std::string allowedPart(std::string_view text, const EditBuffer::Rules& rules) {
+/// `mayLeadWithMinus` where the part goes at the start of a text that has no minus yet.
+std::string allowedPart(std::string_view text, const EditBuffer::Rules& rules, bool mayLeadWithMinus = true) {
     std::string allowed;
     for (size_t offset = 0; offset < text.size();) {
         char32_t character = utf8::next(text, offset);
@@ -15,7 +16,8 @@ std::string allowedPart(std::string_view text, const EditBuffer::Rules& rules) {
             character = ' ';
         const bool isControl = (character < ' ' && character != '\n') || character == 0x7f;
         const bool isDigit = character >= '0' && character <= '9';
-        if (rules.isNumeric ? isDigit : !isControl)
+        const bool isLeadingMinus = character == '-' && rules.isSigned && mayLeadWithMinus && allowed.empty();
+        if (rules.isNumeric ? isDigit || isLeadingMinus : !isControl)
             utf8::append(allowed, character);
     }
     return allowed;
@@ -49,7 +51,8 @@ void EditBuffer::moveRight() {
 }
 
 void EditBuffer::insert(std::string_view text) {
-    const std::string allowed = allowedPart(text, _rules);
+    const bool isAtStart = _isAllSelected || (_caret == 0 && !_text.starts_with('-'));
+    const std::string allowed = allowedPart(text, _rules, isAtStart);
     if (allowed.empty())
         return;
     erase(_caret, _caret);

@@ -12,6 +12,8 @@ public:
         /// In characters; 0 is no limit.
         size_t maxLength = 0;
         bool isNumeric = false;
+        /// A numeric text may start with a minus, which the reader of the number then answers for.
+        bool isSigned = false;
         bool isMultiline = false;
     };
 

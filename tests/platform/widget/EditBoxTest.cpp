@@ -14,6 +14,8 @@ TEST(EditBuffer, HoldsOnlyWhatItsRulesAllow) {
     } cases[] = {
         {{.maxLength = 3}, "舰队ab", "舰队a"},
         {{.maxLength = 3, .isNumeric = true}, "-1,2.3e45", "123"},
+        {{.maxLength = 3, .isNumeric = true, .isSigned = true}, "-1-2", "-12"},
+        {{.isNumeric = true, .isSigned = true}, "5-", "5"},
         {{}, "a\r\nb\x01", "a b"},
         {{.isMultiline = true}, "a\r\nb", "a\nb"},
         {{}, "a\xe4\xb8", "a\ufffd"},
@@ -26,6 +28,22 @@ TEST(EditBuffer, HoldsOnlyWhatItsRulesAllow) {
         buffer.setText(typed);
         EXPECT_EQ(buffer.text(), kept);
     }
+}
+
+TEST(EditBuffer, TakesAMinusOnlyAtTheStartOfASignedNumber) {
+    EditBuffer buffer;
+    buffer.setRules({.isNumeric = true, .isSigned = true});
+    buffer.setText("5");
+    buffer.insert("-");
+    EXPECT_EQ(buffer.text(), "5");
+    buffer.moveCaret(0);
+    buffer.insert("-");
+    buffer.moveCaret(0);
+    buffer.insert("-");
+    EXPECT_EQ(buffer.text(), "-5");
+    buffer.selectAll();
+    buffer.insert("-7");
+    EXPECT_EQ(buffer.text(), "-7");
 }
 
 TEST(EditBuffer, EditsWholeLettersAtTheCaret) {

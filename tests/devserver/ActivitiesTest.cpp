@@ -8,6 +8,7 @@
 #include "platform/base/Files.h"
 #include "protocol/activity.h"
 #include "protocol/change.h"
+#include "protocol/city.h"
 #include "protocol/connection.h"
 #include "protocol/json.h"
 #include "tests/devserver/WorldFixture.h"
@@ -138,6 +139,27 @@ TEST_F(ActivitiesTest, PointsEarnedInAPhaseCountForItsMainAndRankAmongTheAccount
     // A rule of a phase that does not run counts nothing.
     server.world().act(*account, [](Player& player) { earnActivityPoints(player, 20201, 3); });
     EXPECT_EQ(detail(202).nPoint, 0);
+}
+
+TEST_F(ActivitiesTest, AnUpgradeCountsThePowerItBringsInTheRunningPowerTrials) {
+    server.runCommand("activity 204 running 2d");
+    server.runCommand("activity 300 running 2d");
+    constexpr int kCrystalMine = 1;
+    ask(CSBudLevelUpReq{kCrystalMine});
+    const auto countdowns = received<SCCDData>();
+    ASSERT_EQ(countdowns.size(), 1u);
+    sent.clear();
+    clock.advance(Seconds(countdowns[0].stCD.vCDs.at(0).nAllTime));
+    server.world().tick();
+    const auto levelled = received<SCOnBuildingLeveup>();
+    ASSERT_EQ(levelled.size(), 1u);
+    const int power = levelled[0].nAddFP;
+    ASSERT_GT(power, 0);
+    // Six points for each point of power from buildings, in the trial, its main activity and the contest.
+    EXPECT_EQ(detail(204).nPoint, 6 * power);
+    EXPECT_EQ(detail(200).nPoint, 6 * power);
+    EXPECT_EQ(detail(300).nPoint, 6 * power);
+    EXPECT_EQ(detail(203).nPoint, 0);
 }
 
 TEST_F(ActivitiesTest, TheDetailIsOnlyForTheAskingPlayerAndAPointsActivity) {

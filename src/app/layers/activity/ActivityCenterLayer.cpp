@@ -35,6 +35,13 @@ std::string titleOf(const proto::GActivtyItem& item, const Activity& row) {
     return fmt::format("{} {}/{} {}", getText("activity_name_0"), phase->number, phase->count, name);
 }
 
+/// Whether a tap on the row leads anywhere: the activities with a screen of their own, and the points activities.
+bool opensScreen(const proto::GActivtyItem& item) {
+    const int id = item.nExcelId;
+    return id == kSiege || id == kSingleActivity || id == kThroneWar ||
+           (id >= kMonstersMain && id <= rules::kLastMonsterPhase) || item.nType == rules::kPointsActivityType;
+}
+
 void openActivity(const proto::GActivtyItem& item) {
     const int id = item.nExcelId;
     if (id == kSiege)
@@ -119,6 +126,7 @@ private:
         if (item.nState == rules::kActivityRunning)
             widget.node("Node_particle").add<ParticleSystem>("ui/UI_particle/ui_par_activity.plist");
         widget.setShown("Countdown_row", rules::activityTimeLeft(item, gameTime()).has_value());
+        widget.setShown("Image_next", opensScreen(item));
         widget.setOnTap("Panel_row", bind([item] { openActivity(item); }));
     }
 

@@ -43,6 +43,7 @@ set(LANGUAGE_TOUR_JOURNEYS city/harvest building/upgrade building/info fleet/fle
     settings/options items/bag items/merchant items/wishing items/store mail/battle mail/reports battle/first_level)
 list(APPEND LANGUAGE_TOUR_JOURNEYS task/tasks)
 list(APPEND LANGUAGE_TOUR_JOURNEYS guide/road_start)
+list(APPEND LANGUAGE_TOUR_JOURNEYS guide/story)
 list(APPEND LANGUAGE_TOUR_JOURNEYS store/store)
 list(APPEND LANGUAGE_TOUR_JOURNEYS armory/forge)
 list(APPEND LANGUAGE_TOUR_JOURNEYS alliance/search alliance/board)

@@ -18,13 +18,16 @@
 namespace brim::bench {
 
 StandInPlayer::StandInPlayer(const std::string& folder, const std::string& preset,
-                             const std::function<bool()>& isArrived) {
+                             const std::function<bool()>& isArrived,
+                             const std::function<void(server::World&)>& prepare) {
     BuildSettings settings;
     {
         const StandInsShare standIns;
         _server.emplace(server::Options{.dataDir = files::writableFolder() / folder, .preset = preset});
         settings.usePortals({_server->portalEntry()});
         settings.patchPublicKey = _server->patches().publicKey();
+        if (prepare)
+            prepare(_server->world());
     }
     _client.emplace(settings);
     _client->start();

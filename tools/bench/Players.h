@@ -34,10 +34,11 @@ inline constexpr Seconds kFrame = 1s / 60.0;
 /// The client's and the stand-in's time move by a frame at each step, as on a phone at 60 Hz.
 class StandInPlayer {
 public:
-    /// The stand-in keeps its kingdom in `folder`, under the writable folder. The account is of `preset`, and the
-    /// login ends once `isArrived`.
+    /// The stand-in keeps its kingdom in `folder`, under the writable folder. The account is of `preset`, changed by
+    /// `prepare` before it logs in, and the login ends once `isArrived`.
     explicit StandInPlayer(const std::string& folder, const std::string& preset = "max",
-                           const std::function<bool()>& isArrived = isInCity);
+                           const std::function<bool()>& isArrived = isInCity,
+                           const std::function<void(server::World&)>& prepare = {});
     ~StandInPlayer();
 
     /// A frame of the client, with the stand-in's answers before and after it.

@@ -7,6 +7,8 @@
 #include "app/scenes/tutorial/StoryEffects.h"
 #include "app/sync/PlayerSync.h"
 #include "app/ui/stack/UIManager.h"
+#include "devserver/core/Player.h"
+#include "devserver/core/World.h"
 #include "platform/base/Files.h"
 #include "platform/input/Input.h"
 #include "platform/layout/Layouts.h"
@@ -79,13 +81,22 @@ double playStory() {
     return textureMB();
 }
 
-void afterStory() {
-    const double afterStory = playStory();
-    StandInPlayer city("story-city-server", "new");
+/// The city of the guide's first sequence, as a restart in the second brings a new install there, past the story.
+double guideCity() {
+    const std::string folder = "story-city-server";
+    forgetInstall(folder);
+    StandInPlayer city(folder, "fresh", StandInPlayer::isInCity, [](server::World& world) {
+        world.actOnCurrent([](server::Player& player) { player.basic().nGuideID2 = 2; });
+    });
     for (int frame = 0; frame < 120; ++frame)
         city.step();
     director().draw();
-    atMost("after the story, textures on the card beside the city's own", std::abs(afterStory - textureMB()), 1, "MB");
+    return textureMB();
+}
+
+void afterStory() {
+    const double afterStory = playStory();
+    atMost("after the story, textures on the card beside the city's own", std::abs(afterStory - guideCity()), 1, "MB");
 }
 
 /// Each step's screen, opened on an empty scene once its sheets are on the card.
@@ -125,8 +136,13 @@ void fight() {
 
     volley();
     FrameMeter meter;
-    for (int frame = 0; frame < 110; ++frame)
+    size_t busiest = 0;
+    for (int frame = 0; frame < 110; ++frame) {
         meter.frame([] { director().update(kFrame); });
+        busiest = std::max(busiest, effects.effectLayer().childCount());
+    }
+    // Flashes, the beam, hits and the missiles' carriers: a volley that reuses what the first one left.
+    atMost("the story's fight: nodes on its effect layer at the busiest", static_cast<double>(busiest), 16, "nodes");
     const FrameFigures figures = meter.figures();
     atMost("the story's fight, five laser hits and three missiles: draw calls, the busiest frame", figures.drawCalls,
            20);

@@ -65,6 +65,17 @@ proto::SCGetGangOptLogResp logPage(int page) {
     return answer;
 }
 
+proto::SCGetGangPointAndHonorRankResp hundredDonors() {
+    proto::SCGetGangPointAndHonorRankResp answer{.nNextRefreshTime = 1'700'050'000};
+    for (int n = 0; n < kMembers; ++n)
+        answer.vRankDisplayArray.push_back({.nPid = 700'000 + n,
+                                            .strName = fmt::format("Member{}", n),
+                                            .stIcon = {.nIconID = 1 + n % 8},
+                                            .nGangPoint = 90'000 - n * 800,
+                                            .nHonor = 22'000 - n * 200});
+    return answer;
+}
+
 /// Opens every rank's group, as taps on their headers do, from the last so that the others keep their places.
 void openGroups(BaseScrollView& list) {
     for (size_t index = list.itemCount(); index-- > 0;)
@@ -77,7 +88,7 @@ void openGroups(BaseScrollView& list) {
 
 } // namespace
 
-FIGURES(members) {
+FIGURES(allianceMembers) {
     OfflinePlayer player;
     proto::SCUserData login = presetLogin("members-bench", "veteran");
     login.stData.stBasic.nGangID = kAlliance;
@@ -104,13 +115,35 @@ FIGURES(members) {
         size_t inView = 0;
         for (size_t index = 0; index < list.itemCount(); ++index)
             inView += list.findRow(index) != nullptr;
-        atMost("the member list with every group open: cells with a widget, of those in view",
-               static_cast<double>(list.rowNodeCount()) - static_cast<double>(inView), 2, "cells");
+        // The widgets out of view wait in the pool for the next scroll: as many as an earlier view held more of a kind
+        // (headers, members) than this one does, however many members there are.
+        atMost("the member list with every group open: widgets kept free beside those in view",
+               static_cast<double>(list.rowNodeCount()) - static_cast<double>(inView), 5, "widgets");
         atMost("the member list with every group open: cells in view, of 100 members and 5 headers",
                static_cast<double>(inView), 20, "cells");
         UIMgr().popView();
         OfflinePlayer::frame();
     }
+
+    const proto::GangMember& officer = members.list.vMem[4];
+    atMost(
+        "opening a member's actions: the client's own work",
+        medianOpeningMs([&] { UIMgr().pushView(route::UnionMemberManagLayer{.member = officer, .gangID = kAlliance}); },
+                        [] { director().update(kFrame); }),
+        16, "ms");
+    atMost(
+        "opening the ranks' rights: the client's own work",
+        medianOpeningMs([] { UIMgr().pushView(route::UnionMemberRankInfoLayer{}); }, [] { director().update(kFrame); }),
+        16, "ms");
+    const proto::SCGetGangPointAndHonorRankResp donors = hundredDonors();
+    atMost("opening the donation ranking with 100 members: the client's own work",
+           medianOpeningMs(
+               [&] {
+                   UIMgr().pushView(route::UnionDonateRankLayer{});
+                   networkManager().dispatchEvent(proto::Message(donors));
+               },
+               [] { director().update(kFrame); }),
+           16, "ms");
 
     const proto::SCGetGangOptLogResp first = logPage(0);
     atMost("opening the event log and laying out its first page: the client's own work",

@@ -39,10 +39,9 @@ constexpr int kPulseTag = 7402;
 constexpr double kDay = 86'400;
 constexpr Color kOnlineGreen{0, 255, 0};
 
+/// The leader's card stands alone in the middle of its row; the other ranks share one kind of cell, two to a row.
 const char* cellType(int rank) {
-    constexpr std::array<const char*, kLeaderRank> kTypes = {"Panel_user_r1", "Panel_user_r2", "Panel_user_r3",
-                                                             "Panel_user_r4", "Panel_user_r5"};
-    return kTypes[static_cast<size_t>(std::clamp(rank, kLowestRank, kLeaderRank) - 1)];
+    return rank == kLeaderRank ? "Panel_user_r5" : "Panel_user_r";
 }
 
 /// Holders by post, 1 to 4 at 0 to 3; empty while vacant.
@@ -279,9 +278,15 @@ private:
 /// whether he is online or how long ago he was.
 class MemberCell final : public CellData<GangMember> {
 public:
-    MemberCell(GangMember member, UnionMemberLayer& screen) : CellData(std::move(member)), _screen(screen) {}
+    /// `rank` is that of the member's group.
+    MemberCell(GangMember member, int rank, UnionMemberLayer& screen)
+        : CellData(std::move(member)), _rank(rank), _screen(screen) {}
 
     void refresh(WidgetsOf row) override {
+        // Named and backed by the rank, whichever rank's member the widget showed before.
+        const std::string rank = std::to_string(_rank);
+        row.root().setName("Panel_user_r" + rank);
+        row.setImage("Image_headbg", "ghjm_bj0" + rank + ".png");
         row.setText("Text_username", _data.strName);
         utils::showHead(row.image("Image_head"), _data.stIcon);
         row.setText("num_power", utils::thousands(_data.nFP));
@@ -309,6 +314,7 @@ public:
     }
 
 private:
+    int _rank;
     UnionMemberLayer& _screen;
 };
 
@@ -326,7 +332,7 @@ void UnionMemberLayer::rebuild() {
         if (!isExpanded(rank))
             continue;
         for (const GangMember& member : group)
-            list.addData(cellType(rank), make<MemberCell>(member, *this), rank == kLeaderRank ? 1 : 2);
+            list.addData(cellType(rank), make<MemberCell>(member, rank, *this), rank == kLeaderRank ? 1 : 2);
     }
     list.refresh();
 }

@@ -543,13 +543,14 @@ void tellMineDetail(Player& player, const CSEliteMineDetailReq& request) {
     const auto& row = required(table::map_resource_data::find(point->nID));
     const PlayerBasicInfo& basic = player.basic();
     const int type = std::clamp(row.mapres_type(), 0, 3);
+    // The speeds with what items add, and what they add.
     const int baseSpeed[] = {basic.nMineSpeed_AM, basic.nMineSpeed_Crystal, basic.nMineSpeed_Elec,
                              basic.nMineSpeed_Gas};
     const int bonusSpeed[] = {basic.nMineSpeed_Item_AM, basic.nMineSpeed_Item_Crystal, basic.nMineSpeed_Item_Elec,
                               basic.nMineSpeed_Item_Gas};
     const int now = player.now();
     EliteMineDetail detail{.nReserve = std::max(0, row.mapres_capacity() - gatheredFrom(player, request.nPos)),
-                           .nBaseSpeed = baseSpeed[type],
+                           .nBaseSpeed = std::max(0, baseSpeed[type] - bonusSpeed[type]),
                            .nGangID = point->nGangID,
                            .nTax = kSuperMineTax,
                            .nState = point->nState,

@@ -845,10 +845,12 @@ void reinforceBase(Player& player, Arguments& args) {
     player.account().notes.set(kReinforcementsNote, Json(held));
 }
 
+constexpr int kEmbassyRoom = 3000, kHeldByAllies = 1200;
+
 /// The room for reinforcements at the player's own base, or at an ally's: each of them holds some already, but for the
 /// one who has built no embassy and has no room at all.
 void tellReinforcementRoom(Player& player, const CSYuanJunInfoReq& request) {
-    constexpr int kEmbassyRoom = 3000, kHeld = 1200;
+    constexpr int kHeld = kHeldByAllies;
     if (request.nPid == player.basic().pid)
         return player.send(SCYuanJunInfoResp{
             .nCur = reinforcementsHeld(player), .nMax = player.basic().nYuanjunMax, .nPos = player.basic().nBasePos});
@@ -859,6 +861,17 @@ void tellReinforcementRoom(Player& player, const CSYuanJunInfoReq& request) {
                                   .nMax = ally->hasEmbassy ? kEmbassyRoom : 0,
                                   .nPos = baseOf(player, *ally)});
 }
+
+} // namespace
+
+std::optional<int> reinforcementRoomAt(Player& player, int tileId) {
+    for (const Raider& ally : kAllies)
+        if (baseOf(player, ally) == tileId)
+            return ally.hasEmbassy ? kEmbassyRoom - kHeldByAllies : 0;
+    return std::nullopt;
+}
+
+namespace {
 
 void battles(Features& features) {
     features.onClock(nextStepOf, stepIncoming);

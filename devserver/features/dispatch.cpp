@@ -4,6 +4,7 @@
 #include "app/rules/monsters.h"
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
+#include "devserver/features/battles.h"
 #include "devserver/features/kingdom.h"
 #include "devserver/features/marches.h"
 #include "protocol/ProtocolConst.h"
@@ -118,6 +119,8 @@ void goOut(Player& player, const CSTroopGoOutReq& request) {
         slowest = slowest == 0 ? ship->MoveSpeed() : std::min(slowest, ship->MoveSpeed());
     }
     require(total <= basic.nFMUnitLimit, ErrorCode::NotEnoughShips);
+    if (request.nType == TroopOutType_GiveTroop)
+        require(total <= reinforcementRoomAt(player, request.nTargetPos).value_or(total), ErrorCode::NotPossibleNow);
     const MarchKind kind = checkedTarget(player, request);
 
     const int distance = rules::marchDistance(basic.nBasePos, request.nTargetPos);

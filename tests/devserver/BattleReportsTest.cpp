@@ -283,6 +283,23 @@ TEST_F(BattleReportsTest, AnotherPlayersMarchOnTheBaseIsReportedWhenItStrikes) {
     EXPECT_EQ(report.mineInfo.nPos, basic().nBasePos);
 }
 
+TEST_F(BattleReportsTest, AReinforcementGoesOnlyWithinTheRoomOfTheAllysEmbassy) {
+    server.runCommand("alliance-join 7 4");
+    const int type = data().stForce.vForce.at(0).nExlID;
+    data().stForce.vForce.at(0).nAlive = 5000;
+    basic().nFMUnitLimit = 5000;
+    const auto reinforce = [&](int dx, int dy, int ships) {
+        sent.clear();
+        server.world().handle(*account, CSTroopGoOutReq{.nTargetPos = basic().nBasePos + dx * 10000 + dy,
+                                                        .nType = TroopOutType_GiveTroop,
+                                                        .stFM = {.vTroop = {{type, ships}}}});
+        return take<SCErrorMsg>().empty();
+    };
+    EXPECT_FALSE(reinforce(4, 5, 1801)) << "Oren Vale's embassy holds 1,200 of its 3,000";
+    EXPECT_FALSE(reinforce(-6, -2, 1)) << "Petra Quill has no embassy";
+    EXPECT_TRUE(reinforce(4, 5, 1800));
+}
+
 TEST_F(BattleReportsTest, AFleetThatGuardsAnAllysBaseIsReportedWhenTheBaseIsStruck) {
     server.runCommand("alliance-join 7 4");
     // Oren Vale's base, beside the player's.

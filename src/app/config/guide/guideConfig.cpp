@@ -98,6 +98,22 @@ const GuideSequence kFirstFight = {
     {.guideType = kGirl, .strArray = {"t1"}},
 };
 
+/// Out to the world map, where the guide finds the nearest resource point and has the player send the fleet to gather
+/// there: the tile, its menu's gather button, the fleet's march button; the map then shows the fleet on its way.
+const GuideSequence kGathering = {
+    {.guideType = kGirl, .strArray = {"t12"}},
+    {.guideViewRes = "tutorial_worldmap"},
+    {.guideViewRes = kBlocker, .targetType = GuideStep::Target::resMap, .scrollImmediately = true},
+    {.guideType = kGirl, .strArray = {"t13"}},
+    {.guideViewRes = "tutorial_map_target"},
+    {.guideType = kGirl, .strArray = {"t1_0"}},
+    {.guideViewRes = "tutorial_map_gather"},
+    {.guideViewRes = "tutorial_march"},
+    {.guideViewRes = kBlocker, .wait = 1s},
+    {.guideType = kGirl, .strArray = {"t1_0_0"}},
+    {.guideViewRes = "tutorial_map_home"},
+};
+
 using ListsBySlot = std::map<int, GuideList>;
 
 const ListsBySlot kBuildingTaps = {
@@ -131,11 +147,15 @@ const Sequences guideArray = {
     building("t9", kSupplySlot),
     taskClaim("t10"),
     building("t11", kSecondPlantSlot),
+    kGathering,
 };
 
-const GuideList MapTipsArray;
+const GuideList MapTipsArray = {
+    {MapGuide, 3}, {MapGuide, 4}, {MapGuide, 5},  {MapGuide, 6},
+    {MapGuide, 7}, {MapGuide, 9}, {MapGuide, 10}, {MapGuide, 11},
+};
 const GuideList battlePrepareArray = {{mainCityStartArray, 6}};
-const GuideList Map_march_prepare;
+const GuideList Map_march_prepare = {{MapGuide, 8}};
 const GuideList cheapterSelectArray = {{mainCityStartArray, 3}};
 const GuideList levelSelectTriggerArray = {{mainCityStartArray, 4}, {mainCityStartArray, 7}};
 const GuideList levelInfoArray = {{mainCityStartArray, 5}};
@@ -173,6 +193,10 @@ const GuideList clickDialogEnd = {
     {mainCityStartArray8, 1},
     {mainCityStartArray9_2, 1},
     {mainCityStartArray10, 1},
+    {MapGuide, 1},
+    {MapGuide, 4},
+    {MapGuide, 6},
+    {MapGuide, 10},
     // Back on the chapter's path after the fight: the adviser's word sends the player home.
     {.id = mainCityStartArray, .seq = 7, .returnFlag = true},
 };
@@ -186,12 +210,12 @@ const GuideList clickFree;
 const GuideList WaitTrainingEnd = {{mainCityStartArray5, 5}};
 const GuideList CloseTrainingViewEnd = {{mainCityStartArray5, 4}};
 const GuideList greedItemEnd;
-const GuideList ClickGotoBigMapEnd;
+const GuideList ClickGotoBigMapEnd = {{MapGuide, 2}};
 const GuideList ClickTaskEnd = {{mainCityStartArray9, 2}, {mainCityStartArray9_2, 2}};
-const GuideList clickMapObjectEnd;
-const GuideList clickMapMenuEnd;
-const GuideList clickBackCityEnd;
-const GuideList clickChuZhengEnd = {{mainCityStartArray, 6}};
+const GuideList clickMapObjectEnd = {{MapGuide, 5}};
+const GuideList clickMapMenuEnd = {{MapGuide, 7}};
+const GuideList clickBackCityEnd = {{MapGuide, 11}};
+const GuideList clickChuZhengEnd = {{mainCityStartArray, 6}, {MapGuide, 8}};
 const GuideList cheapterSelectEnd = {{mainCityStartArray, 3}};
 const GuideList levelSelectEnd = {{mainCityStartArray, 4}};
 const GuideList levelInfoEnd = {{mainCityStartArray, 5}};

@@ -208,6 +208,9 @@ private:
 
     void gudieStep() {
         const bool onMapGuide = playerinfoMgr().basic().nGuideID2 == guideViewConst::MapGuide;
+        // The map answers for the server first, with the march's time among others.
+        if (auto* map = UIMgr().find<route::ResMapLayer>(); map && onMapGuide)
+            map->gudieStep();
         playDueGuideStep(onMapGuide ? guideConfig::Map_march_prepare : guideConfig::battlePrepareArray);
     }
 

@@ -28,6 +28,9 @@ constexpr int kBlockerOrder = 800;
 // The steps of the gathering sequence at which the offline guide answers for the server.
 constexpr int kForecastStep = 8;
 constexpr int kMarchStep = 10;
+/// The node over the guide's target, and the size of a tile's object.
+constexpr std::string_view kTargetMark = "Node_guideTarget";
+constexpr Size kTileObject{180, 110};
 
 } // namespace
 
@@ -48,12 +51,35 @@ void MapGuide::enter() {
     visit.listen(event::GUIDE_START, [this](const GuideList& triggers) {
         afterWait(guideManager().getGuideWait(triggers), [this, triggers] { gudieStep(triggers); });
     });
-    if (!guideManager().GuideOver())
+    if (!guideManager().GuideOver()) {
+        feedOpening();
         afterWait(kFirstStepDelay, [this] { gudieStep(); });
+    }
+}
+
+void MapGuide::feedOpening() const {
+    using enum GuideMessage;
+    const auto nameResourcePoint = [](const std::string& name) {
+        guideNetData().edit<proto::SCLoadRMapResp>(SCLoadRMapResp1,
+                                                   [&](auto& view) { view.stInfo.vRes.at(0).sName = name; });
+    };
+    if (guideManager().isUndergoindGuide(guideViewConst::MapGuide)) {
+        guideNetData().feed({SCLoadRMapResp1});
+        nameResourcePoint("");
+    } else if (guideManager().isUndergoindGuide(guideViewConst::MapGuide1)) {
+        // The fleet sent in the gathering sequence holds the point.
+        nameResourcePoint(playerinfoMgr().basic().strName);
+        guideNetData().feed({SCLoadRMapResp1});
+    } else if (guideManager().isUndergoindGuide(guideViewConst::MapGuide2)) {
+        nameResourcePoint("");
+        guideNetData().feed({SCLoadRMapResp1});
+    }
 }
 
 void MapGuide::exit() {
     setNotTouch(false);
+    if (_targetMark)
+        _targetMark->removeFromParent();
     _blocker.stopEveryFrame();
 }
 
@@ -162,13 +188,16 @@ void MapGuide::scrollToTarget(const DueGuideStep& due, Tile target) {
     }
     due.popCb();
     const Callback<void()> arrived = visit.bind([this, kind = step.targetType, tileId = target.id()] {
-        if (isTargetDrawn(kind, tileId))
+        if (isTargetDrawn(kind, tileId)) {
+            markTarget(kind, tileId);
             return arrive();
+        }
         // The target comes with a later answer: every touch waits for it.
         _blocker.everyFrame(visit.bind([this, kind, tileId](Seconds) {
             if (!isTargetDrawn(kind, tileId))
                 return;
             _blocker.stopEveryFrame();
+            markTarget(kind, tileId);
             arrive();
         }));
     });
@@ -178,6 +207,20 @@ void MapGuide::scrollToTarget(const DueGuideStep& due, Tile target) {
 bool MapGuide::isTargetDrawn(GuideStep::Target target, int tileId) const {
     return target == GuideStep::Target::mc ? map.objects.bases.find(tileId) != nullptr
                                            : map.objects.resources.find(tileId) != nullptr;
+}
+
+void MapGuide::markTarget(GuideStep::Target target, int tileId) {
+    const auto* base = target == GuideStep::Target::mc ? map.objects.bases.find(tileId) : nullptr;
+    const auto* resource = target == GuideStep::Target::resMap ? map.objects.resources.find(tileId) : nullptr;
+    if (!base && !resource)
+        return;
+    if (!_targetMark) {
+        _targetMark = map.objects.layers.root.addChild(make<Node>());
+        _targetMark->setName(kTargetMark);
+        _targetMark->setSize(kTileObject);
+        _targetMark->setAnchor({0.5, 0.5});
+    }
+    _targetMark->setPosition(base ? base->posLocal : resource->posLocal);
 }
 
 void MapGuide::arrive() {

@@ -33,10 +33,14 @@ private:
     GuideHost host();
     void onGuideEnd(const GuideList& ends);
     void feedScripts() const;
+    /// The map around the base, as the offline guide's sequences on the map find it.
+    void feedOpening() const;
     void runStep(const DueGuideStep& due);
     void scrollToTarget(const DueGuideStep& due, Tile target);
     bool isTargetDrawn(GuideStep::Target target, int tileId) const;
     void arrive();
+    /// Puts a node over the target that the guide's next hole can cover, since the map draws its objects from pools.
+    void markTarget(GuideStep::Target target, int tileId);
     void openMarchMenu(int lineId, bool isMonsters);
     /// The screen's own lock, over the display too.
     void setNotTouch(bool isLocked);
@@ -45,6 +49,7 @@ private:
     MapHud& _hud;
     MapMenu& _menu;
     Node& _blocker;
+    Handle<Node> _targetMark;
     int _guideCounter = 0;
 };
 

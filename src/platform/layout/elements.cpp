@@ -1,6 +1,7 @@
 #include "platform/layout/elements.h"
 
 #include "platform/scene/RadialProgress.h"
+#include "platform/text/Fonts.h"
 #include "platform/widget/Button.h"
 #include "platform/widget/CheckBox.h"
 #include "platform/widget/EditBox.h"
@@ -65,8 +66,14 @@ constexpr BoxKind kCheckBox{.measure = [](Node& node, std::optional<double>) {
 
 constexpr BoxKind kScrolling{.inside = [](Node& node, std::optional<Size> size) -> Node& {
     auto& view = static_cast<ScrollView&>(node);
-    if (size)
-        view.setInnerSize(*size);
+    if (!size)
+        return view.inner();
+    // Where lines read from the right, a sideways strip starts at its right end, and keeps its distance from it.
+    const bool startsRight = view.direction() == ScrollDirection::Horizontal && fonts().readsRightToLeft();
+    const double fromRight = view.maxOffset().x - view.offset().x;
+    view.setInnerSize(*size);
+    if (startsRight)
+        view.scrollTo({view.maxOffset().x - fromRight, view.offset().y});
     return view.inner();
 }};
 

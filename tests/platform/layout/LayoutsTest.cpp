@@ -147,6 +147,24 @@ TEST_F(LayoutsTest, AScrollGrowsWithTheRowsThatCodeAdds) {
     EXPECT_EQ(box("row"), Rect(0, 200, 400, 100));
 }
 
+TEST_F(LayoutsTest, ASidewaysStripStartsAtTheEndWhereLinesStart) {
+    for (const std::string_view language : {"en", "ar"}) {
+        fonts().setLanguage(language);
+        auto& strip =
+            build(R"(<Panel size="fill"><Scroll name="strip" direction="horizontal" flow="row" gap="0" size="fill 50"/>
+                               </Panel>)")
+                .get<ScrollView>("strip");
+        for (int tile = 0; tile < 10; ++tile)
+            strip.inner().addChild(layouts().build(R"(<Panel size="100 50"/>)", {}));
+        advanceFrames();
+        const double offset = strip.offset().x, end = strip.maxOffset().x;
+        fonts().setLanguage("en");
+        EXPECT_EQ(end, 600) << language;
+        EXPECT_EQ(offset, language == "ar" ? end : 0) << language;
+        strip.parent()->removeFromParent();
+    }
+}
+
 TEST_F(LayoutsTest, AComponentTakesArgumentsChildrenAndSlots) {
     Node& page = build(R"(<Page name="page" title="=Hangar" footer="true">
                             <Panel name="body"/><Button name="go" slot="footer" style="primary"/>

@@ -9,13 +9,13 @@
 #include "app/data/alliance/UnionMgr.h"
 #include "app/data/player/PlayerDataMgr.h"
 #include "app/routes/buffs.h"
-#include "app/routes/mapJump.h"
 #include "app/routes/territory.h"
 #include "app/rules/territory.h"
 #include "app/ui/BasicLayer.h"
 #include "app/ui/WidgetsOf.h"
 #include "app/ui/portraits.h"
 #include "app/util/numbers.h"
+#include "app/util/tiles.h"
 #include "app/util/times.h"
 #include "platform/animation/Armature.h"
 #include "protocol/ProtocolConst.h"
@@ -49,7 +49,8 @@ public:
         _pos = route.pos;
         for (const proto::OtherAlianceInfo& alliance : route.otherAlliances)
             _otherAlliances.insert_or_assign(alliance._id, alliance);
-        _isOtherKingdom = utils::isInOtherServer();
+        // The map gives the alliances of a kingdom that is not the player's own, which the alliance list lacks.
+        _isOtherKingdom = !route.otherAlliances.empty();
         _row = table::map_resource_data::find(route.point.nID);
         showMine();
         makeRows();

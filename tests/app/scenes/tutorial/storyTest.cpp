@@ -4,6 +4,8 @@
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/routes/tutorial.h"
 #include "app/scenes/tutorial/StoryEffects.h"
+#include "platform/animation/Armature.h"
+#include "platform/layout/Layouts.h"
 #include "platform/widget/EditBox.h"
 #include "platform/widget/Text.h"
 #include "tests/app/support/ClientTest.h"
@@ -135,6 +137,122 @@ TEST_F(StoryDialogue, TheStepEndsOnceAfterItsLastLine) {
     advance(1s);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(playerinfoMgr().basic().nGuideID1, 5);
+}
+
+} // namespace
+} // namespace brim
+
+namespace brim {
+namespace {
+
+/// The bridge's fight on a screen of its own, as its dialogue lays it out.
+class StoryFight : public test::ClientTest {
+protected:
+    StoryFight() {
+        screen.setSize(scene().size());
+        screen.addChild(layout);
+        layout->setSize(screen.size());
+        advanceFrames(2);
+        audio().mixer().clearHistory();
+    }
+
+    void fire(std::string_view node, std::string_view text) { effects.jiexiAnimString(layout->get(node), text); }
+
+    size_t played(std::string_view stem) const {
+        return std::ranges::count(audio().mixer().history(), stem, &Mixer::Played::stem);
+    }
+
+    Node& shield() const { return layout->get("shield"); }
+    /// The shield's flash: the pooled armature under the shield, shown while it plays.
+    bool isShieldFlashing() const {
+        const auto children = shield().children();
+        return std::ranges::any_of(children, [](const Node* child) { return child->isVisible(); });
+    }
+
+    Node& screen = scene().add<Node>();
+    Ref<Node> layout = loadLayout("ui/Layer/tutorial_story2");
+    story::StoryEffects effects{screen, *layout};
+};
+
+TEST_F(StoryFight, TheAliensLaserStrikesFiveTimesAFifthOfASecondApartEachTimeOnTheShield) {
+    fire("Node_enemyLaser", "fire@laser@enemy");
+    std::vector<int> hitFrames;
+    bool hasFlashed = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        const size_t before = played("sound/self_laser/attack_hit");
+        advanceFrames(1);
+        if (played("sound/self_laser/attack_hit") > before)
+            hitFrames.push_back(frame);
+        hasFlashed = hasFlashed || isShieldFlashing();
+    }
+    EXPECT_EQ(played("attack_cast"), 1u) << "the beam's cast, from the root of the resources";
+    ASSERT_EQ(hitFrames.size(), 5u);
+    // The beam comes a fifth of a second after the flash, and strikes at once and then every fifth of a second.
+    EXPECT_NEAR(hitFrames[0], 12, 1);
+    for (size_t hit = 1; hit < hitFrames.size(); ++hit)
+        EXPECT_NEAR(hitFrames[hit] - hitFrames[hit - 1], 12, 1) << hit;
+    EXPECT_TRUE(hasFlashed);
+}
+
+TEST_F(StoryFight, TheAliensMissileShakesTheShipAndSoundsLaterButAnOwnTorpedoDoesNeither) {
+    Node& ship = layout->get("Image_ship");
+    const Vec2 rest = ship.position();
+    const auto watch = [&](bool& hasShaken, bool& hasFlashed, size_t& soundsAtShake) {
+        for (int frame = 0; frame < 240; ++frame) {
+            advanceFrames(1);
+            if (!hasShaken && ship.position().distanceTo(rest) > 0.01)
+                soundsAtShake = played("sound/self_missile/attack_hit");
+            hasShaken = hasShaken || ship.position().distanceTo(rest) > 0.01;
+            hasFlashed = hasFlashed || isShieldFlashing();
+        }
+    };
+    bool hasShaken = false, hasFlashed = false;
+    size_t soundsAtShake = SIZE_MAX;
+    fire("Node_torpedo", "fire@missile@self");
+    watch(hasShaken, hasFlashed, soundsAtShake);
+    EXPECT_FALSE(hasShaken);
+    EXPECT_FALSE(hasFlashed);
+    EXPECT_EQ(played("sound/self_tropedo/attack_hit"), 1u);
+
+    fire("Node_enemyMissile1", "fire@missile@enemy");
+    watch(hasShaken, hasFlashed, soundsAtShake);
+    EXPECT_TRUE(hasShaken);
+    EXPECT_TRUE(hasFlashed);
+    EXPECT_EQ(soundsAtShake, 0u) << "the hit's sound comes half a second after the blast";
+    EXPECT_EQ(played("sound/self_missile/attack_hit"), 1u);
+    EXPECT_LT(ship.position().distanceTo(rest), 0.01) << "the shake ends where it began";
+}
+
+TEST_F(StoryFight, ALoopingEffectPlaysUntilItIsStoppedAndALaterOneBecomesCurrent) {
+    fire("Node_core", "anim@common_effect@atk_hint@loop");
+    Armature* looping = effects.currentEffect();
+    ASSERT_TRUE(looping);
+    advance(3s);
+    EXPECT_EQ(effects.currentEffect(), looping);
+    fire("Node_core", "animstop|animstop");
+    EXPECT_EQ(effects.currentEffect(), nullptr);
+
+    fire("Node_core", "anim@common_effect@common_gunhit|anim@common_effect@common_missilehit");
+    Armature* later = effects.currentEffect();
+    ASSERT_TRUE(later);
+    EXPECT_TRUE(later->hasMovement("common_missilehit"));
+    // The earlier one ends first, and takes the current one with it.
+    advance(0.6s);
+    EXPECT_EQ(effects.currentEffect(), nullptr);
+}
+
+TEST_F(StoryFight, AShotWithoutTheFightIsReportedAndSkipsTheRestOfItsFrame) {
+    Node& elsewhere = scene().add<Node>();
+    const auto plain = loadLayout("ui/Layer/tutorial_story0");
+    elsewhere.addChild(plain);
+    story::StoryEffects none(elsewhere, *plain);
+    none.jiexiAnimString(plain->get("Image_ship"), "fire@laser@self|sfx@map_alarm.wav");
+    advanceFrames(1);
+    EXPECT_EQ(played("sound/map_alarm"), 0u);
+    // Other weapons and tags do nothing, and the frame goes on.
+    fire("Node_laser", "fire@cannon@self|wobble|sfx@map_alarm.wav");
+    advanceFrames(1);
+    EXPECT_EQ(played("sound/map_alarm"), 1u);
 }
 
 } // namespace

@@ -39,6 +39,7 @@ void report(std::string_view value) {
 
 } // namespace
 
+/// Plays the step that the record names, shows the skip while lines are read, and hands over to the city.
 class TutorialScene final : public BaseScene {
 public:
     void open(const route::TutorialScene&) {

@@ -53,10 +53,11 @@ std::string lineText(std::string_view id) {
 
 } // namespace
 
+/// A dialogue step: it walks its entries, a line a tap, and plays the clips between them with their fight.
 class TutorialStoryLayer final : public BasicLayer, public route::TutorialStoryLayer::Screen {
 public:
     bool isWaitingForTap() const override {
-        return _step && _endFlag && callback && std::holds_alternative<TextEntry>(*_dataArray);
+        return _step && _endFlag && callback && _dataArray && std::holds_alternative<TextEntry>(*_dataArray);
     }
 
     void open(const route::TutorialStoryLayer& route) {
@@ -166,8 +167,10 @@ private:
         if (Speaker* last = std::exchange(_talkWidget, nullptr)) {
             if (last->endDispear == 1)
                 dismiss(*last);
-            else if (last->endDispear == 2)
-                dismiss(_left), dismiss(_right);
+            else if (last->endDispear == 2) {
+                dismiss(_left);
+                dismiss(_right);
+            }
         }
         const bool isClip = !std::holds_alternative<TextEntry>(next);
         if (!_dataArray || (std::holds_alternative<AnimEntry>(*_dataArray) && !isClip))

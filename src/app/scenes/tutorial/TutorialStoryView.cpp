@@ -11,6 +11,7 @@
 
 namespace brim {
 
+/// A cutscene step, which takes no taps.
 class TutorialStoryView final : public BasicLayer {
 public:
     void open(const route::TutorialStoryView& route) {

@@ -18,6 +18,9 @@ struct UnionStoreLayer {};
 /// The alliance's battles.
 struct UnionBattle {};
 
+/// The alliance's past battles, page by page.
+struct UnionBattleHistory {};
+
 /// The alliance's territory.
 struct UnionTerritoryLayer {};
 

@@ -14,6 +14,7 @@
 #include "app/util/tiles.h"
 #include "devserver/features/alliance.h"
 #include "devserver/features/fightReports.h"
+#include "devserver/features/garrisons.h"
 #include "devserver/features/kingdom.h"
 #include "devserver/features/marches.h"
 #include "devserver/features/wall.h"
@@ -45,6 +46,11 @@ constexpr std::string_view kReinforcementsNote = "reinforcements";
 constexpr int kPlainLoad = 1000;
 /// How long an enemy rally flies once it has gathered.
 constexpr int kRallyMarch = 120;
+/// The alliance's past battles, the latest first.
+constexpr std::string_view kHistoryNote = "battleHistory";
+/// The alliance whose castle the allies' rallies strike, and the tag of the raiders' own.
+constexpr int kRivalAlliance = 1101;
+constexpr std::string_view kRaidersTag = "VX";
 
 struct Raider {
     std::string_view name;
@@ -521,6 +527,31 @@ void allyAttacked(Player& player, Arguments& args) {
     schedule(player, std::move(step));
 }
 
+// The alliance's castle under attack, and the history of its battles.
+
+void recordBattle(Player& player, GBattleHistoryInfo battle) {
+    Json& notes = player.account().notes;
+    Json history = Json::array();
+    history.push(toJson(battle));
+    for (const Json& earlier : notes[kHistoryNote].items())
+        history.push(earlier);
+    notes.set(kHistoryNote, std::move(history));
+}
+
+/// The attack lands: the castle holds while its garrison is at least as large, and the battle goes into the history.
+void castleStruck(Player& player, int id, const Json& step) {
+    const BattleRallySide raiders = attackers(player, id, std::max(1, step["members"].asInt()));
+    const bool held = step["held"].isNull() ? step["garrison"].asInt() >= raiders.nCurShipNum : step["held"].asBool();
+    recordBattle(player, {.bAttackWin = held ? 0 : 1,
+                          .nType = BATTLE_TYPE_PLAYER,
+                          .nTime = static_cast<int>(player.now()),
+                          .nDefGangId = player.basic().nGangID,
+                          .nAttackGangId = kStagedId,
+                          .defInfo = {.strGangNickName = ownAllianceTag(player), .strPName = player.basic().strName},
+                          .attckInfo = {.strGangNickName = std::string(kRaidersTag), .strPName = raiders.strName}});
+    sendChange(player, BattleIngInfo_DEL, id, 0);
+}
+
 void stepIncoming(Player& player) {
     Json due = Json::array();
     Json left = Json::array();
@@ -537,6 +568,8 @@ void stepIncoming(Player& player) {
         } else if (step["ally"].asBool()) {
             // An ally's base is struck out of the player's radar.
             defendAlly(player, id, step);
+        } else if (step["castle"].asBool()) {
+            castleStruck(player, id, step);
         } else {
             // The alliance's own rallies fight through their members' marches; the rest strike the player's base.
             if (!rallyOf(player, id))
@@ -563,6 +596,73 @@ void incoming(Player& player, Arguments& args) {
         step.set("held", outcome == "held");
     schedule(player, std::move(step));
     player.send(SCBatIngListResp{.bPlayer = 1, .stInfo = {{attackOn(player, id, isRally, seconds)}}});
+}
+
+/// An enemy attack on the alliance's castle, alone or in a rally, that lands when its time is up.
+void castleAttacked(Player& player, Arguments& args) {
+    const int seconds = args.integer();
+    const bool isRally = args.take("rally");
+    const auto castle = castleOf(player, player.basic().nGangID);
+    if (!castle)
+        failWith("the player's alliance has no castle");
+    const int id = newBattleId(player);
+    BattleIngRallyItem attack = attackOn(player, id, isRally, seconds);
+    attack.stBasic.nState = RALLYSTATE_GOOUT;
+    attack.stBasic.dpType = RMAP_ITEM_TYPE_Castle;
+    const auto alliance = allianceSummary(player, player.basic().nGangID);
+    attack.stDef = {.stIcon = {.nType = RMAP_ITEM_TYPE_Castle},
+                    .nPos = *castle,
+                    .strName = alliance ? alliance->strName : std::string(),
+                    .nGangID = player.basic().nGangID};
+    const RMap_Obj* site = landmarkAt(player, *castle);
+    const int garrison = site && site->castle ? site->castle->stDf.nCurDfUnit : 0;
+    attack.stDef.nCurShipNum = garrison;
+    schedule(player, Json::object({{"id", id},
+                                   {"at", player.now() + seconds},
+                                   {"step", "land"},
+                                   {"castle", true},
+                                   {"garrison", garrison},
+                                   {"members", isRally ? 3 : 1}}));
+    player.send(SCBatIngListResp{.bPlayer = 1, .stInfo = {{attack}}});
+}
+
+/// N past battles of the alliance's members against other alliances, an hour and a quarter apart, before those held.
+void addHistory(Player& player, Arguments& args) {
+    const int count = args.integer();
+    const std::string own = ownAllianceTag(player);
+    Json& notes = player.account().notes;
+    Json history = notes[kHistoryNote].isArray() ? notes[kHistoryNote] : Json::array();
+    const int held = static_cast<int>(history.items().size());
+    for (int each = 0; each < count; ++each) {
+        const int number = held + each;
+        const Raider& ally = kAllies[static_cast<size_t>(number) % std::size(kAllies)];
+        const Raider& enemy = kRaiders[static_cast<size_t>(number / 2) % std::size(kRaiders)];
+        const auto rival = allianceSummary(player, kRivalAlliance + number % 6);
+        const GBattlePlayerInfo ours{.strGangNickName = own, .strPName = std::string(ally.name)};
+        // Every third rival fights without an alliance.
+        const GBattlePlayerInfo theirs{.strGangNickName = rival && number % 3 != 2 ? rival->sShortName : std::string(),
+                                       .strPName = std::string(enemy.name)};
+        const bool weAttack = number % 2 == 0;
+        history.push(toJson(GBattleHistoryInfo{.bAttackWin = number % 4 < 2 ? 1 : 0,
+                                               .nType = BATTLE_TYPE_PLAYER,
+                                               .nTime = static_cast<int>(player.now()) - 30 - number * 4500,
+                                               .defInfo = weAttack ? theirs : ours,
+                                               .attckInfo = weAttack ? ours : theirs}));
+    }
+    notes.set(kHistoryNote, std::move(history));
+}
+
+/// A page of the history, the latest first.
+void tellHistory(Player& player, const CSGetGBattleHistoryInfoReq& request) {
+    require(player.basic().nGangID > 0 && request.nSkip >= 0 && request.nCnt >= 0, ErrorCode::InvalidRequest);
+    GBattleHistorySearchInfo page;
+    int index = 0;
+    for (const Json& battle : player.account().notes[kHistoryNote].items()) {
+        if (index >= request.nSkip && index < request.nSkip + std::min(request.nCnt, 50))
+            page.historyInfo.push_back(fromJson<GBattleHistoryInfo>(battle));
+        ++index;
+    }
+    player.send(SCGetGBattleHistoryInfoResp{.retInfo = std::move(page)});
 }
 
 // Rallies of the player's alliance.
@@ -674,6 +774,7 @@ void alliesJoin(Player& player, Arguments& args) {
 
 void allyRally(Player& player, Arguments& args) {
     const int seconds = args.integer();
+    const bool onCastle = args.take("castle");
     const int id = newBattleId(player);
     const Raider& leaderAlly = kAllies[0];
     BattleRallySide leader{.nLeaderPid = kStagedId + 100 + leaderAlly.portrait,
@@ -694,6 +795,18 @@ void allyRally(Player& player, Arguments& args) {
         rally.stAttk.nCurShipNum += static_cast<int>(rules::shipsIn(rally.stAttk.vUnit.back().stShipInfo));
     }
     rally.stAttk.nMaxShipNum = rally.stAttk.nCurShipNum + 1'500;
+    // Against a rival's castle: the defenders are its alliance's, whose ships the player is not told of.
+    if (const auto castle = onCastle ? castleOf(player, kRivalAlliance) : std::nullopt) {
+        rally.stBasic.dpType = RMAP_ITEM_TYPE_Castle;
+        const auto rival = allianceSummary(player, kRivalAlliance);
+        rally.stDef = {.stIcon = {.nType = RMAP_ITEM_TYPE_Castle},
+                       .nPos = *castle,
+                       .strName = rival ? rival->strName : std::string(),
+                       .nCurShipNum = 40'000,
+                       .nGangID = kRivalAlliance};
+    } else if (onCastle) {
+        failWith("alliance {} has no castle", kRivalAlliance);
+    }
     keepRally(player, rally);
     schedule(player, Json::object({{"id", id}, {"at", rally.stBasic.nEndTime}, {"step", "setOut"}}));
     player.send(SCBatIngListResp{.bPlayer = 1, .stInfo = {{rally}}});
@@ -824,16 +937,7 @@ void joinAlliance(Player& player, Arguments& args) {
     const int gangID = args.integer();
     const int rank = args.integer();
     enterAlliance(player, gangID, rank);
-    const auto alliance = allianceSummary(player, gangID);
-    for (const Raider& ally : kAllies)
-        putBase(player, {.nPos = baseOf(player, ally),
-                         .nID = kStagedId + ally.portrait,
-                         .nLevel = ally.level,
-                         .nWaiguan = ally.level,
-                         .nGangID = gangID,
-                         .sGangName = ownAllianceTag(player),
-                         .nIcon = alliance ? alliance->nIcon : 2,
-                         .sName = std::string(ally.name)});
+    settleAllies(player);
 }
 
 /// N allies' reinforcements arrive at the player's base and take their share of its room; `over` leaves it holding
@@ -884,7 +988,10 @@ void battles(Features& features) {
     features.onRequest(speedUpTroop);
     features.onRequest(tellReinforcementRoom);
     features.command("alliance-join ID RANK", joinAlliance);
-    features.command("ally-rally SECONDS", allyRally);
+    features.command("ally-rally SECONDS [castle]", allyRally);
+    features.command("castle-attacked SECONDS [rally]", castleAttacked);
+    features.command("battle-history N", addHistory);
+    features.onRequest(tellHistory);
     features.command("ally-joins N", alliesJoin);
     features.command("reinforce N|over", reinforceBase);
     features.command("ally-attacked SECONDS [held|fell]", allyAttacked);
@@ -898,5 +1005,28 @@ void strikeBase(Player& player, int battle, const std::string& attacker, int fro
     raiders.strName = raiders.vUnit.at(0).strName = attacker;
     raiders.nPos = from;
     defend(player, battle, raiders, std::nullopt);
+}
+
+void settleAllies(Player& player) {
+    const int gangID = player.basic().nGangID;
+    const auto alliance = allianceSummary(player, gangID);
+    for (const Raider& ally : kAllies)
+        if (!baseOwnedBy(player, kStagedId + ally.portrait))
+            putBase(player, {.nPos = baseOf(player, ally),
+                             .nID = kStagedId + ally.portrait,
+                             .nLevel = ally.level,
+                             .nWaiguan = ally.level,
+                             .nGangID = gangID,
+                             .sGangName = ownAllianceTag(player),
+                             .nIcon = alliance ? alliance->nIcon : 2,
+                             .sName = std::string(ally.name)});
+}
+
+StagedAlly stagedAlly(Player&, int number) {
+    const Raider& ally = kAllies[static_cast<size_t>(number) % std::size(kAllies)];
+    StagedAlly staged{.name = std::string(ally.name), .pid = kStagedId + ally.portrait, .icon = {.nIconID = ally.portrait}};
+    for (const SAttUint& unit : raidersShips(number).vAttInfo)
+        staged.ships.emplace_back(unit.nID, unit.nCnt);
+    return staged;
 }
 } // namespace brim::server

@@ -5,6 +5,7 @@
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
 #include "devserver/features/battles.h"
+#include "devserver/features/garrisons.h"
 #include "devserver/features/kingdom.h"
 #include "devserver/features/marches.h"
 #include "protocol/ProtocolConst.h"
@@ -90,8 +91,10 @@ MarchKind checkedTarget(Player& player, const CSTroopGoOutReq& request) {
         return MarchKind::Fight;
     }
     case TroopOutType_GiveTroop: {
+        // An ally's base, or the alliance's own castle or flag, or a throne or turret that it holds.
         const RMap_Ship* base = baseAt(player, target);
-        require(base != nullptr && basic.nGangID > 0 && base->nGangID == basic.nGangID, ErrorCode::NotPossibleNow);
+        const bool isAllyBase = base != nullptr && basic.nGangID > 0 && base->nGangID == basic.nGangID;
+        require(isAllyBase || isGarrisonSite(player, target), ErrorCode::NotPossibleNow);
         return MarchKind::Reinforce;
     }
     default:

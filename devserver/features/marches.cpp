@@ -14,6 +14,7 @@
 #include "devserver/features/activities.h"
 #include "devserver/features/alliance.h"
 #include "devserver/features/battles.h"
+#include "devserver/features/garrisons.h"
 #include "devserver/features/items.h"
 #include "devserver/features/kingdom.h"
 #include "devserver/features/kingdoms.h"
@@ -348,6 +349,8 @@ void leaveTarget(Player& player, March& march, int64_t at) {
                 march.drops.push_back(kExploreDrop);
     }
     headHome(player, march, at, march.target, march.travel);
+    if (march.kind == MarchKind::Reinforce)
+        troopLeftGarrison(player, march.target, march.troopId);
 }
 
 void startGathering(Player& player, March& march, int64_t at) {
@@ -699,6 +702,7 @@ void stepOwn(Player& player, March& march, int64_t now) {
                 march.phase = Phase::AtTarget;
                 march.next = kNever;
                 setLeg(player, march, TROOP_STATE_GangGivenOver, 0, 0);
+                troopStationed(player, march.target);
             } else {
                 fight(player, march, at);
             }

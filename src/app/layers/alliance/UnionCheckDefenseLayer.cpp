@@ -21,8 +21,9 @@ public:
 private:
     void showSize() override {
         const proto::GangBUDefInfo* garrison = record();
-        setText("Text_title", getText("checkDefenseTotalNum", utils::thousands(garrison->nDefCur),
-                                      utils::thousands(garrison->nDefMax)));
+        WidgetsOf(node("Image_bgtotaldefense"))
+            .setText("Text_title", getText("checkDefenseTotalNum", utils::thousands(garrison->nDefCur),
+                                           utils::thousands(garrison->nDefMax)));
     }
 
     void showRows() override {

@@ -1024,7 +1024,8 @@ void settleAllies(Player& player) {
 
 StagedAlly stagedAlly(Player&, int number) {
     const Raider& ally = kAllies[static_cast<size_t>(number) % std::size(kAllies)];
-    StagedAlly staged{.name = std::string(ally.name), .pid = kStagedId + ally.portrait, .icon = {.nIconID = ally.portrait}};
+    StagedAlly staged{
+        .name = std::string(ally.name), .pid = kStagedId + ally.portrait, .icon = {.nIconID = ally.portrait}};
     for (const SAttUint& unit : raidersShips(number).vAttInfo)
         staged.ships.emplace_back(unit.nID, unit.nCnt);
     return staged;

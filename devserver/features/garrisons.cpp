@@ -112,7 +112,9 @@ int sizeOf(const std::vector<DefTroop>& troops) {
 
 GangBUDefInfo garrisonOf(Player& player, int tileId) {
     const RMap_Obj* site = landmarkAt(player, tileId);
-    GangBUDefInfo info{.nPos = tileId, .vForce = troopsAt(player, tileId)};
+    GangBUDefInfo info{.nPos = tileId};
+    if (isGarrisonSite(player, tileId))
+        info.vForce = troopsAt(player, tileId);
     info.nDefCur = sizeOf(info.vForce);
     if (site) {
         info.nGangID = holderOf(*site);
@@ -141,8 +143,7 @@ void showSizeOnMap(Player& player, int tileId, int size) {
 void tellGarrison(Player& player, int tileId, const std::vector<int>& left) {
     SCPlayerInfoChange gone;
     for (const int troopId : left)
-        gone.vItems.push_back(
-            {GB_GangBUDef_DelTp, static_cast<uint32_t>(tileId), static_cast<uint32_t>(troopId)});
+        gone.vItems.push_back({GB_GangBUDef_DelTp, static_cast<uint32_t>(tileId), static_cast<uint32_t>(troopId)});
     if (!gone.vItems.empty())
         player.send(std::move(gone));
     const GangBUDefInfo garrison = garrisonOf(player, tileId);
@@ -152,8 +153,8 @@ void tellGarrison(Player& player, int tileId, const std::vector<int>& left) {
     showSizeOnMap(player, tileId, garrison.nDefCur);
 }
 
+/// What stands in the building; a tile that holds none of the alliance's answers with an empty garrison.
 void tellInfo(Player& player, const CSGangBuDefInfoReq& request) {
-    require(isGarrisonSite(player, request.nPos), ErrorCode::NotPossibleNow);
     player.send(SCGangBuDefInfoResp{.stInfo = garrisonOf(player, request.nPos)});
 }
 
@@ -217,16 +218,15 @@ REGISTER_FEATURE(garrisons);
 bool isGarrisonSite(Player& player, int tileId) {
     const int gang = player.basic().nGangID;
     const RMap_Obj* site = landmarkAt(player, tileId);
-    return gang > 0 && site && holderOf(*site) == gang &&
-           (site->castle || site->flag || site->throne || site->turret);
+    return gang > 0 && site && holderOf(*site) == gang && (site->castle || site->flag || site->throne || site->turret);
 }
 
 std::optional<int> castleOf(Player& player, int gangID) {
     std::optional<int> found;
     visitKingdom(player, {.landmark = [&](const RMap_Obj& site) {
-                              if (site.castle && site.castle->nGangID == gangID)
-                                  found = site.nPos;
-                          }});
+                     if (site.castle && site.castle->nGangID == gangID)
+                         found = site.nPos;
+                 }});
     return found;
 }
 

@@ -175,7 +175,7 @@ private:
         const auto* target = iconType > kLastPlayerIcon ? table::alliance_building_index::find(iconType) : nullptr;
         auto& portrait = defender.root().get<Portrait>("Image_headicon");
         if (target) {
-            defender.setText("Text_user1", getText(target->name()));
+            defender.setText("Text_user1", target->name());
             portrait.showPicture(target->buildingicon());
         } else {
             defender.setText("Text_user1", battle.stDef.strName);
@@ -190,7 +190,8 @@ private:
         row.setShown("Image_vs_atk", !isDefending);
         const WidgetsOf attacker(row.node("Panel_atk"));
         attacker.setText("Text_user1", battle.stAttk.strName);
-        attacker.setText("num_fleet", isDefending ? std::string(kUnknown) : utils::thousands(battle.stAttk.nCurShipNum));
+        attacker.setText("num_fleet",
+                         isDefending ? std::string(kUnknown) : utils::thousands(battle.stAttk.nCurShipNum));
         attacker.setText("num_member", std::to_string(battle.stAttk.vUnit.size()));
         showPos(attacker, battle.stAttk.nPos);
         const bool mayJoin = !isDefending && battle.stBasic.nType == BATTLE_TYPE_Rally;
@@ -206,11 +207,11 @@ private:
         const auto* building = isAllianceBuilding(iconType) ? table::alliance_building_index::find(iconType) : nullptr;
         // An alliance that the client does not know keeps the name that the battle gives.
         const auto* alliance = building ? unionMgr().getUnionBasicData(battle.stDef.nGangID) : nullptr;
-        defender.setText("Text_user1",
-                         alliance ? fmt::format("[{}]{}", alliance->sShortName, alliance->strName) : battle.stDef.strName);
+        defender.setText("Text_user1", alliance ? fmt::format("[{}]{}", alliance->sShortName, alliance->strName)
+                                                : battle.stDef.strName);
         row.setShown("text_des", building != nullptr);
         if (building)
-            row.setText("text_des", getText(building->name()));
+            row.setText("text_des", building->name());
     }
 
     void fillRally(WidgetsOf row, const Battle& battle) {
@@ -221,12 +222,13 @@ private:
         const Tile tile = utils::getPos(other.nPos);
         target.setText("Text_coord", fmt::format("X: {} Y: {}", tile.x, tile.y));
         utils::addPosListenr(target.text("Text_coord"));
-        target.setOnTap("Panel_target", bind([tile] { utils::gotoResMapPos(tile); }));
+        dynamic_cast<Widget&>(target.root()).setOnClick(bind([tile] { utils::gotoResMapPos(tile); }));
 
         fillLegion(WidgetsOf(row.node("Panel_legion_atk")), battle.stAttk, true);
         fillLegion(WidgetsOf(row.node("Panel_legion_def")), battle.stDef, false);
-        dynamic_cast<Widget&>(row.root())
-            .setOnClick(bind([id = battle._id] { UIMgr().pushView(route::MassDetailLayer{id}); }));
+        dynamic_cast<Widget&>(row.root()).setOnClick(bind([id = battle._id] {
+            UIMgr().pushView(route::MassDetailLayer{id});
+        }));
     }
 
     /// A side's leader and its members in five slots: the attackers show their free places with a plus.

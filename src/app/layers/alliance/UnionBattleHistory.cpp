@@ -46,8 +46,10 @@ public:
         const bool attackerWon = _data.battle.bAttackWin == 1;
         row.setText("Text_player1", sideName(_data.battle.attckInfo));
         row.setText("Text_player2", sideName(_data.battle.defInfo));
-        row.setText("Text_battleresult1", getText(attackerWon ? "WinTips" : "FailedTips"), attackerWon ? "met" : "short");
-        row.setText("Text_battleresult2", getText(attackerWon ? "FailedTips" : "WinTips"), attackerWon ? "short" : "met");
+        row.setText("Text_battleresult1", getText(attackerWon ? "WinTips" : "FailedTips"),
+                    attackerWon ? "met" : "short");
+        row.setText("Text_battleresult2", getText(attackerWon ? "FailedTips" : "WinTips"),
+                    attackerWon ? "short" : "met");
         row.setText("Text_time", _data.age);
     }
 };

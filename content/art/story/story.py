@@ -64,15 +64,19 @@ def space():
 
 
 def descent():
-    """Falling through the world's air: cloud banks lit from below by the dusk, the ground far under."""
+    """Falling through the world's air: cloud banks lit from below by the dusk, the ground's lights far under."""
     s, rng = Scene(), random.Random(12)
     s.polygon(WHOLE, s.gradient(["#1a1040", "#452a78", "#8a4c8e", "#d9787e", "#f2a27a"]))
-    for n in range(9):
-        y = 180 + n * 120
-        band = rect(WIDTH / 2, y, WIDTH, 90 + n * 6)
-        landscape.noise(s, band, f"{0.004 + n * 0.0008:.4f} {0.02 - n * 0.0012:.4f}", 40 + n,
-                        landscape.stain(["#3a2878", "#6d4c8c", "#b070a4", "#ffc79a"][min(n // 2, 3)], 1.8, 0.75),
-                        octaves=4)
+    landscape.noise(s, WHOLE, "0.002 0.006", 40, landscape.stain("#3a2878", 1.6, 0.7), octaves=4)
+    landscape.noise(s, WHOLE, "0.003 0.01", 41, landscape.stain("#ffc79a", 1.3, 0.8), octaves=4)
+    # Banks of cloud, their puffs softer and warmer as they near the lit ground.
+    for row in range(8):
+        y = 150 + row * 130
+        warm = row / 7
+        colour = ["#4b3070", "#6d4c8c", "#9a5a94", "#c87890", "#f0a890"][min(round(warm * 4), 4)]
+        for _ in range(14):
+            x = rng.uniform(-60, WIDTH + 60)
+            s.glow((x, y + rng.uniform(-30, 30)), rng.uniform(60, 130), colour, 0.55, rng.uniform(0.25, 0.4))
     haze(s, 760, HEIGHT, ["#f2a27a00", "#7a528890", "#342852e0"])
     for _ in range(60):
         x, y = rng.uniform(0, WIDTH), rng.uniform(900, HEIGHT)

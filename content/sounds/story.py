@@ -4,21 +4,27 @@ from synthesis import *
 
 @music(level=-18)
 def tutorial():
-    """Out of the dusk: a slow pulse that gathers into the call of the game's theme, and then the alarm's minor turn."""
-    song = Song(tempo=84, bars=16)
+    """Out of the dusk: a slow pulse that gathers into the call of the game's theme and the alarm's minor turn, and then
+    a quieter bed for the bridge's talk, which the fight's own sounds ride over."""
+    song = Song(tempo=84, bars=28)
     song.play(pad, """D3+A3+E4 | - | Bb2+F3+D4 | - | G2+D3+Bb3 | - | A2+E3+C#4 | - |
-                      D3+A3+F4 | C3+G3+E4 | Bb2+F3+D4 | A2+E3+C#4 | G2+D3+Bb3 | A2+E3+C#4 | D3+A3+F4 | A2+E3+C#4""",
+                      D3+A3+F4 | C3+G3+E4 | Bb2+F3+D4 | A2+E3+C#4 | G2+D3+Bb3 | A2+E3+C#4 | D3+A3+F4 | A2+E3+C#4 |
+                      D3+A3+F4 | - | Bb2+F3+D4 | - | G2+D3+Bb3 | - | A2+E3+C#4 | - | D3+A3+F4 | - | A2+E3+C#4 | -""",
               0.3, pan=-0.2, room=0.8)
     roots = "D2 D2 Bb1 Bb1 G1 G1 A1 A1 D2 C2 Bb1 A1 G1 A1 D2 A1".split()
-    song.play(bass, "|".join(f"{root} . . {root} . . {root} ." for root in roots), 0.28, room=0.1)
+    song.play(bass, "|".join(f"{root} . . {root} . . {root} ." for root in roots), 0.28, room=0.1, end=16)
+    bed = "D2 D2 Bb1 Bb1 G1 G1 A1 A1 D2 D2 A1 A1".split()
+    song.play(bass, "|".join(f"{root} - - - . . {root} ." for root in bed), 0.22, room=0.1, start=16)
     song.play(bell, "D5 . A5 . | E6 . . . | . | . | D6 . A5 . | F5 . . . | . | .", 0.2, pan=0.35, room=0.9,
               ring=2.4, echo=1.5, end=8)
     song.play(brass, """D4 - - A4 E5 - - - | F5 - E5 - D5 - - - | D5 - - C5 Bb4 - - - | A4 - - - - - . . |
                         G4 - A4 - Bb4 - D5 - | E5 - - - C#5 - - . | D5 - - - - - . . | A4 - - - - - . .""",
-              0.34, room=0.6, start=8)
-    song.play(kick, "x . . . x . . . | x . . . x . o o", 0.4, room=0.2, start=4)
-    song.play(snare, ". . . . x . . . | . . . . x . o x", 0.16, pan=0.2, start=8)
-    song.play(hat, ". o x o . o x o", 0.06, pan=0.5, start=4)
+              0.34, room=0.6, start=8, end=16)
+    song.play(kick, "x . . . x . . . | x . . . x . o o", 0.4, room=0.2, start=4, end=16)
+    song.play(snare, ". . . . x . . . | . . . . x . o x", 0.16, pan=0.2, start=8, end=16)
+    song.play(hat, ". o x o . o x o", 0.06, pan=0.5, start=4, end=16)
+    song.play(pluck, "D4 . A4 . F4 . E4 . | Bb3 . F4 . D4 . . .", 0.16, pan=0.4, ring=0.6, echo=0.75, start=16)
+    song.play(bell, ". | A5 . . . | . | E6 . D6 .", 0.12, pan=-0.35, room=0.9, ring=2.4, start=16)
     return song
 
 

@@ -1,4 +1,6 @@
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/net/NetworkManager.h"
@@ -121,8 +123,12 @@ FIGURES(allianceBattles) {
         settle(2);
         if (view->get<BaseScrollView>("ScrollView").cells().size() != static_cast<size_t>(kBattles))
             throw std::runtime_error("the alliance's battles did not list the bench's 40");
-        reportFrames("the alliance's battles with 40 rows counting down",
-                     measureFrames(kFramesAtRest, [] { director().update(kFrame); }));
+        const std::vector<std::string> before = textsOnStage();
+        const FrameFigures frames = measureFrames(kFramesAtRest, [] { director().update(kFrame); });
+        if (textsOnStage() == before || frames.quietFrames == frames.frames)
+            throw std::runtime_error("the alliance's battles did not count down in the bench");
+        reportFrames("the alliance's battles with 40 rows counting down", frames);
+        fmt::print("  ({} of its {} frames showed no new text)\n", frames.quietFrames, frames.frames);
         UIMgr().popView();
         settle(2);
     }

@@ -28,6 +28,9 @@ constexpr int kFactorySlot = 28;
 constexpr int kPowerPlantSlot = 6;
 constexpr int kSupplySlot = 32;
 constexpr int kSecondPlantSlot = 7;
+constexpr int kRadarSlot = 33;
+constexpr int kDefenseSlot = 40;
+constexpr int kCommandCenterSlot = 26;
 
 /// The n-th page reads the text "guideConfig_n".
 constexpr auto kPages = std::to_array<std::string_view>(
@@ -67,7 +70,7 @@ const GuideSequence kTraining = {
     {.guideType = kGirl, .strArray = {"t5"}},
     {.openMenu = {uiConfig::MenuButton::TRAINING}, .guideViewRes = kTrainingEntry, .pos = kFactorySlot},
     {.guideViewRes = kTrainButton},
-    {.guideViewRes = kBlocker, .pos = kFactorySlot},
+    {.guideViewRes = kBlocker},
 };
 
 /// The ships are collected by a tap on their dock; the blocker waits for the server's word on them.
@@ -114,17 +117,84 @@ const GuideSequence kGathering = {
     {.guideViewRes = "tutorial_map_home"},
 };
 
+/// Back home, the player collects what the first solar plant has made; the blocker lets the resources fly in.
+const GuideSequence kHarvest = {
+    {.guideType = kGirl, .strArray = {"t14"}},
+    {.guideViewRes = kPlot, .anim = "text", .nodeName = "FileNode_1", .pos = kPowerPlantSlot},
+    {.guideViewRes = kBlocker, .wait = 1.5s},
+};
+
+/// The radar: built like the others, except that its first level ends the step and sounds the alarm.
+const GuideSequence kRadar = {
+    {.guideType = kGirl, .strArray = {"t15"}},
+    {.guideViewRes = kPlot, .anim = "text", .nodeName = "FileNode_1", .pos = kRadarSlot},
+    {.guideViewRes = kUpgradeButton, .anim = "effect_bord"},
+    {.guideViewRes = kBlocker, .waitBuiled = GuideStep::Radar::Radar},
+};
+
+/// What the radar saw: the monster's march on the base, shown on the world map with its menu, and home to arm.
+const GuideSequence kMonsterComes = {
+    {.guideType = kGirl, .strArray = {"t15_1"}},
+    {.guideViewRes = "tutorial_worldmap"},
+    {.guideViewRes = kBlocker, .wait = 2.5s, .jumpTo = GuideStep::Jump::mosterMoveLineMap},
+    {.guideType = kGirl, .strArray = {"t15_2"}},
+    {.guideViewRes = "tutorial_map_home"},
+};
+
+/// Defences from the defence center's menu, watched while they are made and collected from it.
+const GuideSequence kDefenses = {
+    {.guideType = kGirl, .strArray = {"t15_4"}},
+    {.openMenu = {uiConfig::MenuButton::PRODUCE}, .guideViewRes = "tutorial_menu_produce", .pos = kDefenseSlot},
+    {.guideViewRes = "tutorial_train_traps"},
+    // Once the batch is over.
+    {.guideViewRes = "tutorial_collect_defenses", .anim = "text", .nodeName = "FileNode_1", .waitCBTime = 3.5s},
+    {.guideViewRes = kBlocker, .wait = 2.5s},
+};
+
+/// Armed, the player strikes back: the world map shows the monster and the fleet's march on it.
+const GuideSequence kStrikeBack = {
+    {.guideType = kGirl, .waitBuiled = GuideStep::Radar::Radar_END, .strArray = {"t15_5"}},
+    {.guideViewRes = "tutorial_worldmap"},
+    {.guideViewRes = kBlocker, .wait = 2.5s, .jumpTo = GuideStep::Jump::attackMonster},
+    {.guideType = kGirl, .strArray = {"t15_51"}},
+    {.guideViewRes = "tutorial_map_home"},
+};
+
+/// The flag over the command center, raised by the button in the hole.
+const GuideSequence kFlag = {
+    {.guideType = kGirl, .strArray = {"t15_6"}},
+    {.guideViewRes = "tutorial_raise_flag", .nofinger = true, .pos = kCommandCenterSlot},
+};
+
+/// The command center's upgrade, from its menu and the building screen; the blocker lets the countdown show.
+const GuideSequence kCommandCenter = {
+    {.guideType = kGirl, .strArray = {"t16_1"}},
+    {.openMenu = {uiConfig::MenuButton::UPGRADE}, .guideViewRes = "tutorial_menu_upgrade", .pos = kCommandCenterSlot},
+    {.guideViewRes = kUpgradeButton, .anim = "effect_bord"},
+    {.guideViewRes = kBlocker, .wait = 1s},
+};
+
+/// The free finish of that upgrade, the new level, and the adviser's farewell.
+const GuideSequence kFreeFinish = {
+    {.guideType = kGirl, .strArray = {"t17"}},
+    {.guideViewRes = "tutorial_free"},
+    {.guideViewRes = kBlocker},
+    {.guideType = kGirl, .strArray = {"t18"}},
+};
+
 using ListsBySlot = std::map<int, GuideList>;
 
 const ListsBySlot kBuildingTaps = {
     {kCrystalMineSlot, {{mainCityStartArray2, 2}}}, {kFactorySlot, {{mainCityStartArray3, 2}}},
     {kPowerPlantSlot, {{mainCityStartArray4, 2}}},  {GuideStep::kStarGate, {{mainCityStartArray, 2}}},
     {kSupplySlot, {{mainCityStartArray8, 2}}},      {kSecondPlantSlot, {{mainCityStartArray10, 2}}},
+    {kRadarSlot, {{back2CityGuide0, 2}}},           {kDefenseSlot, {{back2CityGuide01, 2}}},
 };
 const ListsBySlot kBuildingLevels = {
     {kCrystalMineSlot, {{mainCityStartArray2, 4}}},  {kFactorySlot, {{mainCityStartArray3, 4}}},
     {kPowerPlantSlot, {{mainCityStartArray4, 4}}},   {kSupplySlot, {{mainCityStartArray8, 4}}},
-    {kSecondPlantSlot, {{mainCityStartArray10, 4}}},
+    {kSecondPlantSlot, {{mainCityStartArray10, 4}}}, {kDefenseSlot, {{back2CityGuide01, 4}}},
+    {kCommandCenterSlot, {{back2CityGuide4, 3}}},
 };
 
 const GuideList& listOf(const ListsBySlot& lists, int slot) {
@@ -148,11 +218,21 @@ const Sequences guideArray = {
     taskClaim("t10"),
     building("t11", kSecondPlantSlot),
     kGathering,
+    kHarvest,
+    kRadar,
+    kMonsterComes,
+    building("t15_3", kDefenseSlot),
+    kDefenses,
+    kStrikeBack,
+    kFlag,
+    taskClaim("t16"),
+    kCommandCenter,
+    kFreeFinish,
 };
 
 const GuideList MapTipsArray = {
-    {MapGuide, 3}, {MapGuide, 4}, {MapGuide, 5},  {MapGuide, 6},
-    {MapGuide, 7}, {MapGuide, 9}, {MapGuide, 10}, {MapGuide, 11},
+    {MapGuide, 3},  {MapGuide, 4},  {MapGuide, 5},  {MapGuide, 6},  {MapGuide, 7},  {MapGuide, 9},  {MapGuide, 10},
+    {MapGuide, 11}, {MapGuide1, 3}, {MapGuide1, 4}, {MapGuide1, 5}, {MapGuide2, 3}, {MapGuide2, 4}, {MapGuide2, 5},
 };
 const GuideList battlePrepareArray = {{mainCityStartArray, 6}};
 const GuideList Map_march_prepare = {{MapGuide, 8}};
@@ -197,24 +277,37 @@ const GuideList clickDialogEnd = {
     {MapGuide, 4},
     {MapGuide, 6},
     {MapGuide, 10},
+    {back2CityGuide, 1},
+    {back2CityGuide0, 1},
+    {MapGuide1, 1},
+    {MapGuide1, 4},
+    {back2CityGuide01, 1},
+    {back2CityGuide02, 1},
+    {MapGuide2, 1},
+    {MapGuide2, 4},
+    {back2CityGuide1, 1},
+    {back2CityGuide2, 1},
+    {back2CityGuide3, 1},
+    {back2CityGuide4, 1},
+    {back2CityGuide4, 4},
     // Back on the chapter's path after the fight: the adviser's word sends the player home.
     {.id = mainCityStartArray, .seq = 7, .returnFlag = true},
 };
 /// The city's feeds read these entries by their place: keep the order.
-const GuideList clickBuildMenuEnd = {
-    {mainCityStartArray2, 3}, {mainCityStartArray3, 3}, {mainCityStartArray4, 3},
-    {mainCityStartArray5, 3}, {mainCityStartArray8, 3}, {mainCityStartArray10, 3},
-};
-const GuideList clickGetShipEnd = {{mainCityStartArray5_1, 2}};
-const GuideList clickFree;
+const GuideList clickBuildMenuEnd = {{mainCityStartArray2, 3}, {mainCityStartArray3, 3}, {mainCityStartArray4, 3},
+                                     {mainCityStartArray5, 3}, {mainCityStartArray8, 3}, {mainCityStartArray10, 3},
+                                     {back2CityGuide0, 3},     {back2CityGuide01, 3},    {back2CityGuide02, 2},
+                                     {back2CityGuide3, 2},     {back2CityGuide3, 3}};
+const GuideList clickGetShipEnd = {{mainCityStartArray5_1, 2}, {back2CityGuide02, 4}};
+const GuideList clickFree = {{back2CityGuide4, 2}};
 const GuideList WaitTrainingEnd = {{mainCityStartArray5, 5}};
-const GuideList CloseTrainingViewEnd = {{mainCityStartArray5, 4}};
-const GuideList greedItemEnd;
-const GuideList ClickGotoBigMapEnd = {{MapGuide, 2}};
-const GuideList ClickTaskEnd = {{mainCityStartArray9, 2}, {mainCityStartArray9_2, 2}};
+const GuideList CloseTrainingViewEnd = {{mainCityStartArray5, 4}, {back2CityGuide02, 3}};
+const GuideList greedItemEnd = {{back2CityGuide, 2}};
+const GuideList ClickGotoBigMapEnd = {{MapGuide, 2}, {MapGuide1, 2}, {MapGuide2, 2}};
+const GuideList ClickTaskEnd = {{mainCityStartArray9, 2}, {mainCityStartArray9_2, 2}, {back2CityGuide2, 2}};
 const GuideList clickMapObjectEnd = {{MapGuide, 5}};
 const GuideList clickMapMenuEnd = {{MapGuide, 7}};
-const GuideList clickBackCityEnd = {{MapGuide, 11}};
+const GuideList clickBackCityEnd = {{MapGuide, 11}, {MapGuide1, 5}, {MapGuide2, 5}};
 const GuideList clickChuZhengEnd = {{mainCityStartArray, 6}, {MapGuide, 8}};
 const GuideList cheapterSelectEnd = {{mainCityStartArray, 3}};
 const GuideList levelSelectEnd = {{mainCityStartArray, 4}};

@@ -154,10 +154,15 @@ private:
         const std::string_view path = std::string_view(user).substr(at + kCover.size());
         if (path.starts_with(kBuildingSlot))
             return buildingNode();
-        const auto slash = path.find('/');
-        Node* screen = UIMgr().findView(path.substr(0, slash));
-        return screen && slash != std::string_view::npos ? Handle<Node>(screen->find<Node>(path.substr(slash + 1)))
-                                                         : Handle<Node>();
+        // A screen, and then each name below the one before.
+        auto slash = path.find('/');
+        Node* node = UIMgr().findView(path.substr(0, slash));
+        while (node && slash != std::string_view::npos) {
+            const auto from = slash + 1;
+            slash = path.find('/', from);
+            node = node->find<Node>(path.substr(from, slash == std::string_view::npos ? slash : slash - from));
+        }
+        return node && path.find('/') != std::string_view::npos ? Handle<Node>(node) : Handle<Node>();
     }
 
     /// The plot of the step's building, or the star gate.

@@ -7,6 +7,7 @@
 #include "devserver/features/allianceLife.h"
 #include "devserver/features/allianceMembers.h"
 #include "devserver/features/base.h"
+#include "devserver/features/marches.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/alliance.h"
 #include "protocol/change.h"
@@ -396,6 +397,15 @@ void giveResources(Player& player, const CSTroopOutGiveResReq& request) {
     const int64_t load = sent.crystal + sent.electricity + sent.gas * 5 + sent.antimatter * 20;
     require(load > 0 && load <= basic.nResGiveMax, ErrorCode::InvalidRequest);
     player.pay(sent);
+    // The cargo flies to the ally's base, whose line goes once it is handed over.
+    startMarch(player, {.from = basic.nBasePos,
+                        .to = request.nTargetPos,
+                        .kind = MarchKind::Deliver,
+                        .name = basic.strName,
+                        .allianceFrom = basic.nGangID,
+                        .allianceTo = basic.nGangID,
+                        .fromKind = RMAP_ITEM_TYPE_Ship,
+                        .toKind = RMAP_ITEM_TYPE_Ship});
     player.send(SCTroopOutGiveResResp{.nOk = 1});
 }
 

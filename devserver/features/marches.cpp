@@ -133,7 +133,7 @@ int troopFlag(MarchKind kind, int fleetDigits, bool isOut) {
     int flag = isOut ? LINE_TROOPFLAG_WAYOUT : 0;
     if (kind == MarchKind::Scout)
         flag += LINE_TROOPFLAG_1;
-    else if (kind == MarchKind::Gather)
+    else if (kind == MarchKind::Gather || kind == MarchKind::Deliver)
         flag += 10;
     else if (kind == MarchKind::Reinforce)
         flag += fleetDigits;
@@ -720,7 +720,7 @@ void arrive(Player& player, March& march) {
     RMap_Line& line = march.line;
     const int home = travelSeconds(line.nPos1, line.nPos2);
     march.legStart = march.arrives;
-    if (march.kind == MarchKind::Gather) {
+    if (march.kind == MarchKind::Gather || march.kind == MarchKind::Deliver) {
         deleteLine(player, line.nID);
         march.ends = march.arrives;
         return;

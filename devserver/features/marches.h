@@ -11,8 +11,8 @@
 
 namespace brim::server {
 
-/// What a march goes out to do.
-enum class MarchKind { Gather, Scout, Fight, Reinforce };
+/// What a march goes out to do. A delivery carries resources to an ally and ends where they are handed over.
+enum class MarchKind { Gather, Scout, Fight, Reinforce, Deliver };
 
 /// One march between two tiles. An own march (with a troop) lives on until it is home; another's only shows.
 struct MarchOrder {

@@ -10,6 +10,8 @@
 #include "protocol/change.h"
 #include "protocol/connection.h"
 #include "protocol/json.h"
+#include "protocol/map.h"
+#include "protocol/march.h"
 #include "tables/alliance_technology_index.h"
 #include "tests/devserver/WorldFixture.h"
 
@@ -84,6 +86,23 @@ TEST_F(AllianceLifeTest, HelpMovesCountsAndRemovesFullRequests) {
 
 // Points stop at the level's, stars light in equal steps of them, the cooldown turns red past its threshold and
 // then refuses, research raises the level and starts it again from nothing.
+// Aid within the cargo leaves the stock at once and flies to the ally, whose line goes at the handing over.
+TEST_F(AllianceLifeTest, AidWithinTheCargoFliesToTheAlly) {
+    const int ally = basic().nBasePos + 4 * 10000 + 5;
+    ask(CSTroopOutGiveResReq{.nTargetPos = ally, .nCRYSTAL = -5});
+    EXPECT_EQ(received<SCErrorMsg>().size(), 1u) << "a negative amount";
+    ask(CSTroopOutGiveResReq{.nTargetPos = ally, .nGAS = basic().nResGiveMax / 5 + 1});
+    EXPECT_EQ(received<SCErrorMsg>().size(), 1u) << "more than the cargo";
+
+    const int64_t crystal = account->user.stData.stResouce.vRes.at(1).nValue;
+    ask(CSTroopOutGiveResReq{.nTargetPos = ally, .nCRYSTAL = 90});
+    EXPECT_EQ(received<SCTroopOutGiveResResp>().at(0).nOk, 1);
+    EXPECT_EQ(account->user.stData.stResouce.vRes.at(1).nValue, crystal - 90);
+    const auto lines = received<SCLoadRMapResp>();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].stInfo.vLine.at(0).nPos2, ally);
+}
+
 TEST_F(AllianceLifeTest, DonationsFillTheTechnologyAndResearchEndsIt) {
     server.runCommand("have credits 100000");
     server.runCommand("alliance-tech 107 0 19000 0");

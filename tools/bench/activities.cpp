@@ -1,10 +1,8 @@
-#include <cmath>
-
+#include "app/rules/activities.h"
 #include "app/data/player/PlayerDataMgr.h"
 #include "app/net/NetworkManager.h"
 #include "app/routes/activity.h"
 #include "app/routes/benefit.h"
-#include "app/rules/activities.h"
 #include "app/ui/list/BaseScrollView.h"
 #include "app/ui/stack/UIManager.h"
 #include "platform/scene/Director.h"
@@ -12,11 +10,11 @@
 #include "tables/activity_config_time_config.h"
 #include "tools/bench/Figures.h"
 #include "tools/bench/Players.h"
+#include "tools/bench/eventScreens.h"
 
 namespace brim::bench {
 namespace {
 
-constexpr int kFramesAtRest = 120;
 constexpr int kHuntingTrial = 202;
 /// The ranking group of activity 200, whose reward list is the longest: 25 headings and their items.
 constexpr int kOverallRanking = 200;
@@ -67,16 +65,6 @@ void requireShown(const Node& screen, std::string_view part) {
         throw std::runtime_error(fmt::format("{} is not on the screen", part));
 }
 
-/// The frames of a screen at rest: the countdowns change their text once a second, and the others must not allocate.
-void measureRest(std::string_view name) {
-    for (int frame = 0; frame < 30; ++frame)
-        OfflinePlayer::frame();
-    const FrameFigures rest = measureFrames(kFramesAtRest, [] { director().update(kFrame); });
-    atMost(fmt::format("{} at rest: draw calls", name), rest.drawCalls, 40);
-    atMost(fmt::format("{} at rest: allocations in a frame without new text", name), rest.quietAllocations, 0);
-    atMost(fmt::format("{} at rest: the client's own work, median", name), rest.ownMs, 2, "ms");
-}
-
 } // namespace
 
 FIGURES(activities) {
@@ -111,14 +99,7 @@ FIGURES(activities) {
     atMost("opening the rank rewards of activity 200: the client's own work", ownOpeningMs(ranks), 16, "ms");
     const Handle<Node> view = UIMgr().pushView(ranks);
     measureRest("the rank rewards of activity 200");
-    auto& list = *view->find<BaseScrollView>("List_ranks");
-    const double screenful = std::ceil(list.height() / kRewardLineHeight) + 1;
-    const FrameFigures moving = scrollFrames(list, 131);
-    atMost("rows of the rank rewards of activity 200 with a widget, beyond a screenful",
-           list.rowNodeCount() - screenful, 1, "rows");
-    atMost("the rank rewards of activity 200 while they scroll: draw calls", moving.drawCalls, 40);
-    atMost("the rank rewards of activity 200 while they scroll: allocations in a frame without new text",
-           moving.quietAllocations, 0);
+    measureScrolling("the rank rewards of activity 200", view->get<BaseScrollView>("List_ranks"), kRewardLineHeight);
     UIMgr().popView();
     OfflinePlayer::frame();
 }

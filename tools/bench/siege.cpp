@@ -1,20 +1,20 @@
-#include <cmath>
-
-#include "app/net/NetworkManager.h"
 #include "app/routes/siege.h"
+#include "app/net/NetworkManager.h"
 #include "app/ui/list/BaseScrollView.h"
 #include "app/ui/stack/UIManager.h"
 #include "platform/scene/Director.h"
 #include "protocol/activity.h"
 #include "tools/bench/Figures.h"
 #include "tools/bench/Players.h"
+#include "tools/bench/eventScreens.h"
 
 namespace brim::bench {
 namespace {
 
 constexpr int kSieges = 3, kEntries = 100;
-constexpr int kFramesAtRest = 120;
 constexpr double kRankRowHeight = 96;
+/// An item line of the tier tab, its smallest row.
+constexpr double kRewardLineHeight = 76;
 
 /// Three past sieges of a hundred commanders each, as the stand-in could rank them.
 proto::SCAliensInvadeRankListResp threeSieges() {
@@ -32,15 +32,6 @@ proto::SCAliensInvadeRankListResp threeSieges() {
     return answer;
 }
 
-/// The frames of a screen at rest, which must not allocate.
-void measureRest(std::string_view name) {
-    for (int frame = 0; frame < 30; ++frame)
-        OfflinePlayer::frame();
-    const FrameFigures rest = measureFrames(kFramesAtRest, [] { director().update(kFrame); });
-    atMost(fmt::format("{} at rest: draw calls", name), rest.drawCalls, 40);
-    atMost(fmt::format("{} at rest: allocations in a frame without new text", name), rest.quietAllocations, 0);
-}
-
 } // namespace
 
 FIGURES(siege) {
@@ -51,8 +42,9 @@ FIGURES(siege) {
     const route::ActivityCenterAlienSiegeRewardLayer tiers{
         .activity = running, .damage = {.nOpened = 1, .nPlayerDmg = 190'000, .nGangDmg = 66'000'000}};
     atMost("opening the siege's tier tab on the largest account: the client's own work", ownOpeningMs(tiers), 16, "ms");
-    UIMgr().pushView(tiers);
+    const Handle<Node> tierTab = UIMgr().pushView(tiers);
     measureRest("the siege's tier tab");
+    measureScrolling("the siege's tier tab", tierTab->get<BaseScrollView>("ScrollView_list"), kRewardLineHeight);
     UIMgr().popView();
     OfflinePlayer::frame();
 
@@ -67,14 +59,7 @@ FIGURES(siege) {
     const Handle<Node> view = UIMgr().pushView(route::AlienSiegeIndierRankView{});
     networkManager().dispatchEvent(answer);
     measureRest("the ranking of three sieges");
-    auto& list = *view->find<BaseScrollView>("ScrollView_list");
-    const double screenful = std::ceil(list.height() / kRankRowHeight) + 1;
-    const FrameFigures moving = scrollFrames(list, 131);
-    atMost("rows of the ranking of 300 entries with a widget, beyond a screenful", list.rowNodeCount() - screenful, 1,
-           "rows");
-    atMost("the ranking of three sieges while it scrolls: draw calls", moving.drawCalls, 40);
-    atMost("the ranking of three sieges while it scrolls: allocations in a frame without new text",
-           moving.quietAllocations, 0);
+    measureScrolling("the ranking of three sieges", view->get<BaseScrollView>("ScrollView_list"), kRankRowHeight);
     UIMgr().popView();
     OfflinePlayer::frame();
 }

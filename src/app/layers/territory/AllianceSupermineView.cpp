@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/config/formatText.h"
+#include "app/config/mapConfig.h"
 #include "app/config/text.h"
 #include "app/config/ui/resources.h"
 #include "app/data/alliance/UnionMgr.h"
@@ -52,6 +53,7 @@ public:
         // The map gives the alliances of a kingdom that is not the player's own, which the alliance list lacks.
         _isOtherKingdom = !route.otherAlliances.empty();
         _row = table::map_resource_data::find(route.point.nID);
+        _state = route.point.nState;
         showMine();
         makeRows();
         showWaiting();
@@ -96,7 +98,10 @@ private:
         if (_row) {
             // The position stands under the picture: with it, the longer names outgrow the title in some languages.
             setText("Text_title", formatText("%s Lv. %d", _row->res_name(), _row->mapres_lv()));
-            get<Armature>("Armature_mine").play(_row->mapres_anim(), Repeat::Loop);
+            // As the map shows it: gathered, refilling or idle.
+            const auto state = mapConfig::AllianceTerritoryAnimName.find(_state);
+            get<Armature>("Armature_mine")
+                .play(std::string(_row->mapres_anim()) + std::string(state ? *state : ""), Repeat::Loop);
         }
         setText("text_position", formatText("[%03d, %03d]", tile.x, tile.y));
         if (const auto icon = uiConfig::ResIconArray.find(type)) {
@@ -265,6 +270,7 @@ private:
 
     int _pos = 0;
     const table::map_resource_data* _row = nullptr;
+    int _state = 0;
     std::string _resourceIcon;
     bool _isOtherKingdom = false;
     std::map<int, proto::OtherAlianceInfo> _otherAlliances;

@@ -38,6 +38,7 @@ public:
         _args = route;
         setMaskOpacity(0);
         layerOrder = 1005;
+        staysInFront = true;
         Node& root = initUI("ui/Layer/tutorial_girl");
         root.setSize({size().width, uiConfig::Layer_Height(size())});
         _panelGirlPosY = node("Panel_girl").position().y;

@@ -43,6 +43,7 @@ public:
         const GuideStep& step = *route.guideData;
         setMaskOpacity(0);
         layerOrder = 1005;
+        staysInFront = true;
         swallowTouch = false;
 
         Node& root = initUI(fmt::format("ui/Layer/{}", step.guideViewRes));

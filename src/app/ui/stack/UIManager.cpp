@@ -187,10 +187,8 @@ View* UIManager::attach(const AnyRoute& route, int z) {
 }
 
 void UIManager::coverBelow(size_t index) {
-    // An overlay that stands above the new screen, as the guide's do, stays in front of it.
-    const int front = stack()[index].view->layerOrder;
     for (const auto& record : Stack(stack().begin(), stack().begin() + index)) {
-        if (record.view && record.view->isVisible() && record.view->layerOrder <= front) {
+        if (record.view && record.view->isVisible() && !record.view->staysInFront) {
             record.view->setVisible(false);
             record.view->pause();
             record.view->hide();

@@ -38,6 +38,8 @@ protected:
     /// Each push opens one more, instead of returning to the one that is open.
     bool needMultiplex = false;
     int layerOrder = kDefaultLayerOrder;
+    /// Stays shown over a full screen that opens after it, as the guide's overlays do over the screens they lead to.
+    bool staysInFront = false;
     /// Keeps the touches that hit none of its widgets from the screens below.
     bool swallowTouch = true;
     /// For a full screen whose own bars lie where broadcasts run: how far below the screen's top their band goes.

@@ -4,9 +4,11 @@
 #include "app/config/mapConfig.h"
 #include "app/config/tables/TableStore.h"
 #include "app/rules/fleetSelection.h"
+#include "app/rules/monsters.h"
 #include "app/util/tiles.h"
 #include "devserver/core/World.h"
 #include "devserver/features/kingdom.h"
+#include "devserver/features/mail.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
@@ -229,6 +231,46 @@ TEST_F(MarchesTest, AFleetThatCannotGoIsRefused) {
     basic().nTroopOutNum = 0;
     refuse(order(point.nPos, TroopOutType_Res), "no free slot");
     EXPECT_TRUE(account->user.stData.stTroop.vTroop.empty());
+}
+
+TEST_F(MarchesTest, OnlyAnAlliancesMembersHuntTheRunningPhasesMonstersWhateverTheirLevel) {
+    // The hunt's second phase runs: its family stands where the kingdom's event monsters were seeded, some way out.
+    std::optional<RMap_Monster> monster;
+    const Tile base = utils::getPos(home);
+    for (int step = 0; step < 9 && !monster; ++step) {
+        const Tile at{base.x + (step % 3 - 1) * 30, base.y + (step / 3 - 1) * 30};
+        world->handle(*account, CSLoadRMapReq{.nPos = at.id()});
+        for (const auto& answer : take<SCLoadRMapResp>())
+            for (const RMap_Monster& alien : answer.stInfo.vMons)
+                if (const auto* row = table::map_monster_map_monster::find(alien.nID);
+                    row && row->map_monster_type() == rules::kEventMonsterType)
+                    monster = alien;
+    }
+    world->handle(*account, CSLeaveRMap{.nOk = 1});
+    ASSERT_TRUE(monster.has_value());
+    EXPECT_EQ(monster->nID / 10, 3001);
+    const auto cost = rules::eventMonsterCost(table::map_monster_map_monster::get(monster->nID).map_monsterlv());
+    basic().nTili = 200;
+    basic().nMaxLevelMonsterKilled = 0;
+    CSTroopGoOutReq boosted = order(monster->nPos, TroopOutType_Mon);
+    boosted.n5Tili = 1;
+    sent.clear();
+    world->handle(*account, boosted);
+    EXPECT_EQ(take<SCErrorMsg>().size(), 1u) << "without an alliance";
+    EXPECT_EQ(basic().nTili, 200);
+
+    basic().nGangID = 7;
+    const Troop troop = send(boosted);
+    EXPECT_EQ(basic().nTili, 200 - cost.boosted);
+    pass(Seconds(troop.nAllTime));
+    const bool isWon = take<SCPushBatRelt>().at(0).stInfo.nWin == 1;
+    const Json report = onlyMail(EMAIL_TYPE_FIGHT);
+    EXPECT_EQ(report["subType"].asInt(), kEventMonsterSubType);
+    EXPECT_EQ(report["id"].asInt(), monster->nID);
+    EXPECT_EQ(report["attackedNums"].asInt(), 1);
+    const int taken = isWon ? std::min(rules::eventMonsterDamage(cost.factor, true, 0), int{monster->nHpPct}) : 0;
+    EXPECT_EQ(report["lostHpRatio"].asInt(), taken);
+    EXPECT_EQ(report["leftHp"].asInt(), monster->nHpPct - taken);
 }
 
 TEST_F(MarchesTest, AnAlienFightEndsAtArrivalAndTheLootComesHome) {

@@ -5,6 +5,7 @@
 #include "platform/base/codec.h"
 #include "platform/layout/Layouts.h"
 #include "platform/scene/ColorLayer.h"
+#include "platform/text/Fonts.h"
 #include "protocol/connection.h"
 #include "protocol/records/ScrollMessageInfo.h"
 #include "tests/app/support/ClientTest.h"
@@ -324,6 +325,23 @@ TEST_F(ScreenStack, TheTickerRepeatsLinesSkipsBadOnesAndComesBackWhileFading) {
     playOut();
     advance(1s);
     EXPECT_EQ(director().overlay().childCount(), 0u);
+}
+
+TEST_F(ScreenStack, TheTickerBringsALineInWhereItsLanguagesLinesStart) {
+    for (const std::string_view language : {"en", "ar"}) {
+        fonts().setLanguage(language);
+        UIMgr().pushScrollMessage({{.nIsCustom = 1, .sContent = "Shields up"}});
+        const Node& window = director().overlay().get("Panel_text");
+        const Handle<Node> line = window.children().back();
+        const double start = line->position().x;
+        advance(1s);
+        const double moved = line->position().x - start;
+        const bool isFromLeft = start < 0;
+        fonts().setLanguage("en");
+        EXPECT_EQ(isFromLeft, language == "ar") << language;
+        EXPECT_EQ(moved > 0, language == "ar") << language;
+        UIMgr().removeMessageNode();
+    }
 }
 
 TEST_F(ScreenStack, ASwitchHidesOnlyWhatIsLoadedAfterIt) {

@@ -93,6 +93,7 @@ private:
             const Battle* battle = battleDataMgr().find(id);
             return !battle || battle->isStaged;
         };
+        std::erase_if(_shown, [&](const auto& entry) { return isGone(entry.first); });
         bool isChanged = std::erase_if(_ids, isGone) > 0;
         for (const auto& [id, battle] : battles) {
             if (battle.isStaged || rules::battleRowOf(battle.stBasic) == BattleRow::none ||

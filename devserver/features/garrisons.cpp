@@ -12,6 +12,7 @@
 #include "devserver/core/Feature.h"
 #include "devserver/features/battles.h"
 #include "devserver/features/kingdom.h"
+#include "devserver/features/marches.h"
 #include "platform/base/Json.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/change.h"
@@ -238,6 +239,16 @@ void troopStationed(Player& player, int tileId) {
 void troopLeftGarrison(Player& player, int tileId, int troopId) {
     if (isGarrisonSite(player, tileId))
         tellGarrison(player, tileId, {troopId});
+}
+
+void garrisonLost(Player& player, int tileId) {
+    keepAllies(player, tileId, {});
+    std::vector<int> stationed;
+    for (const Troop& troop : player.data().stTroop.vTroop)
+        if (troop.nState == TROOP_STATE_GangGivenOver && troop.nTargetPos == tileId)
+            stationed.push_back(troop.nID);
+    for (const int troopId : stationed)
+        callHome(player, troopId);
 }
 
 } // namespace brim::server

@@ -18,4 +18,7 @@ void troopStationed(Player& player, int tileId);
 /// It has left: the client hears that it left, then of the garrison without it.
 void troopLeftGarrison(Player& player, int tileId, int troopId);
 
+/// The building has gone from the map: the troops that stood in it fly home.
+void garrisonLost(Player& player, int tileId);
+
 } // namespace brim::server

@@ -1140,4 +1140,12 @@ bool isHeadingFor(Player& player, int tileId) {
     return ownMarch(player, &March::target, tileId, Phase::Out) != nullptr;
 }
 
+void callHome(Player& player, int troopId) {
+    March* march = ownMarch(player, &March::troopId, troopId);
+    if (!march || march->phase != Phase::AtTarget || march->ends != 0)
+        return;
+    const KingdomScope crossed(march->kingdom);
+    leaveTarget(player, *march, player.now());
+}
+
 } // namespace brim::server

@@ -64,6 +64,9 @@ int gatheredFrom(Player& player, int tileId);
 /// Whether one of the player's own fleets is on its way there.
 bool isHeadingFor(Player& player, int tileId);
 
+/// The player's fleet that stands at its target comes home from there, as a recall brings it.
+void callHome(Player& player, int troopId);
+
 /// Speeds up the player's own march, named by its line or by its troop.
 void speedUpMarch(Player& player, const proto::CSTroopSpeedToolReq& request);
 /// The item from the bag, or else its price in credits.

@@ -10,6 +10,7 @@
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
 #include "devserver/features/alliance.h"
+#include "devserver/features/garrisons.h"
 #include "devserver/features/kingdom.h"
 #include "devserver/features/kingdomSeed.h"
 #include "devserver/features/marches.h"
@@ -395,6 +396,7 @@ void takeDown(Player& player, Territory& territory, int pos) {
     }
     save(player, territory);
     removeLandmark(player, gone.pos);
+    garrisonLost(player, gone.pos);
     tellMapObject(player, DATA_OPER_DEL, gone.pos, gone.kind());
     if (gone.isCastle())
         player.send(SCAddGangBdItem{.stAdd = castleItem(territory, player.now())});

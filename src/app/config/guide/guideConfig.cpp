@@ -174,12 +174,13 @@ const GuideSequence kCommandCenter = {
     {.guideViewRes = kBlocker, .wait = 1s},
 };
 
-/// The free finish of that upgrade, the new level, and the adviser's farewell.
+/// The free finish of that upgrade, the new level, and the adviser's farewell with the commander's answer.
 const GuideSequence kFreeFinish = {
     {.guideType = kGirl, .strArray = {"t17"}},
     {.guideViewRes = "tutorial_free"},
     {.guideViewRes = kBlocker},
-    {.guideType = kGirl, .strArray = {"t18"}},
+    {.guideType = kGirl, .strArray = {"t18"}, .notClosed = true},
+    {.guideType = kGirl, .strArray = {"t1_9"}, .talkMan = true},
 };
 
 using ListsBySlot = std::map<int, GuideList>;
@@ -289,7 +290,7 @@ const GuideList clickDialogEnd = {
     {back2CityGuide2, 1},
     {back2CityGuide3, 1},
     {back2CityGuide4, 1},
-    {back2CityGuide4, 4},
+    {back2CityGuide4, 5},
     // Back on the chapter's path after the fight: the adviser's word sends the player home.
     {.id = mainCityStartArray, .seq = 7, .returnFlag = true},
 };

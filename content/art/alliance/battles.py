@@ -1,7 +1,9 @@
 """The alliance's battles: rows that glow red where its side defends and blue where it attacks, the crossed blades
-between the two sides, the band that names the side, and the garrison's troop marks."""
+between the two sides, the band that names the side, the marks of fleets and members, and the resource points that
+are fought over, as the lists of battles show them."""
 from drawing import objects as o
-from drawing.iso import BLUE, GOLD, HULL, INK, RED, Scene
+from drawing.currencies import antimatter_icon, credits_icon, crystal_icon, electricity_icon, gas_icon
+from drawing.iso import BLUE, GOLD, INK, IRON, RED, Scene, rect
 from drawing.picture import Picture, centred, fitted
 
 # Each side's row: the navy glass of a row, its rim and corner light in the side's colour.
@@ -44,6 +46,19 @@ def crossed(side):
     return centred(f"alliance_battle_vs_{side}.png", fitted(o.shield(field, GOLD, o.swords()), 76), 84)
 
 
+# The points' pictures by the index of fought-over objects: crystal, electricity, gas, antimatter and a treasury.
+POINTS = {"ddt_tb04": crystal_icon, "ddt_tb05": electricity_icon, "ddt_tb02": gas_icon, "ddt_tb03": antimatter_icon,
+          "ddt_tb01": credits_icon}
+
+
+def point(icon):
+    """A resource point on a plate of navy glass."""
+    s, outline = Scene(), rect(0, 0, 92, 92, 18)
+    s.relief(outline, IRON, 3)
+    s.polygon(outline, s.gradient(["#1d3466", "#0d1737"]), 'fill-opacity=".9"')
+    return s.place(fitted(icon(), 64))
+
+
 def pictures():
     for side in SIDES:
         yield row(side)
@@ -51,4 +66,5 @@ def pictures():
         yield crossed(side)
     yield centred("alliance_battle_members.png", fitted(o.crest(BLUE), 30), 32)
     yield centred("alliance_battle_fleet.png", fitted(o.swords(), 30), 32)
-    yield centred("alliance_garrison_troop.png", fitted(o.shield(BLUE, HULL), 30), 32)
+    for name, icon in POINTS.items():
+        yield centred(f"{name}.png", point(icon), 96)

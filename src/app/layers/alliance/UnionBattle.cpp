@@ -94,6 +94,11 @@ private:
             return !battle || battle->isStaged;
         };
         std::erase_if(_shown, [&](const auto& entry) { return isGone(entry.first); });
+        // The row at the top of the view stays there, moved up by the rows that went above it.
+        BaseScrollView::Bookmark place = rows().bookmark();
+        const auto above = std::min(place.index, _ids.size());
+        place.index -=
+            static_cast<size_t>(std::count_if(_ids.begin(), _ids.begin() + static_cast<long>(above), isGone));
         bool isChanged = std::erase_if(_ids, isGone) > 0;
         for (const auto& [id, battle] : battles) {
             if (battle.isStaged || rules::battleRowOf(battle.stBasic) == BattleRow::none ||
@@ -108,6 +113,7 @@ private:
                 rows().addData<BattleCell>(templateOf(rules::battleRowOf(battleDataMgr().find(id)->stBasic)), id,
                                            *this);
             rows().refresh();
+            rows().restore(place);
         } else {
             rows().refill();
         }

@@ -257,7 +257,8 @@ const GuideList mainCityLayerArray = [] {
     GuideList steps;
     for (int sequence = 1; sequence <= kSequenceCount; ++sequence)
         for (int seq = 1; seq <= static_cast<int>(guideArray[sequence - 1].size()); ++seq)
-            if (!isElsewhere(sequence, seq))
+            // A step that goes on in the dialogue before it is never judged.
+            if (!isElsewhere(sequence, seq) && (seq == 1 || !guideArray[sequence - 1][seq - 2].notClosed))
                 steps.push_back({sequence, seq});
     return steps;
 }();

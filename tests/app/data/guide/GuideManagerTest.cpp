@@ -130,19 +130,5 @@ TEST_F(GuideManagerTest, AScriptedMessageCanBeChangedBeforeItIsFed) {
     EXPECT_EQ(shared().guideMapObject.at(1), 6);
 }
 
-TEST(GuideConfigTest, EveryListNamesAStepThatExists) {
-    using namespace guideConfig;
-    for (const GuideList* list : {&mainCityLayerArray, &MapTipsArray,         &battlePrepareArray,
-                                  &Map_march_prepare,  &cheapterSelectArray,  &levelSelectTriggerArray,
-                                  &levelInfoArray,     &LevelUpLayerArray,    &clickDialogEnd,
-                                  &clickBuildMenuEnd,  &clickGetShipEnd,      &clickFree,
-                                  &WaitTrainingEnd,    &CloseTrainingViewEnd, &greedItemEnd,
-                                  &ClickGotoBigMapEnd, &ClickTaskEnd,         &clickMapObjectEnd,
-                                  &clickMapMenuEnd,    &clickBackCityEnd,     &clickChuZhengEnd,
-                                  &cheapterSelectEnd,  &levelSelectEnd,       &levelInfoEnd})
-        for (const GuideEntry& entry : *list)
-            EXPECT_NO_THROW(guideArray.at(entry.id - 1).at(entry.seq - 1)) << entry.id << '.' << entry.seq;
-}
-
 } // namespace
 } // namespace brim

@@ -31,6 +31,8 @@ constexpr std::string_view kUnknown = "???";
 /// A target's portrait kind above this is no player but a row of the alliance buildings' index.
 constexpr int kLastPlayerIcon = 10;
 constexpr int kRallySlots = 5;
+/// What a picture column of the tables holds for none.
+constexpr std::string_view kNoPicture = "-1";
 
 const char* templateOf(BattleRow kind) {
     switch (kind) {
@@ -181,13 +183,15 @@ private:
         const int iconType = battle.stDef.stIcon.nType;
         const auto* target = iconType > kLastPlayerIcon ? table::alliance_building_index::find(iconType) : nullptr;
         auto& portrait = defender.root().get<Portrait>("Image_headicon");
-        if (target) {
-            defender.setText("Text_user1", target->name());
+        defender.setText("Text_user1", target ? target->name() : battle.stDef.strName);
+        // A base has a name in the index but no picture of its own there: its commander's head stands for it.
+        if (target && !target->buildingicon().empty() && target->buildingicon() != kNoPicture)
             portrait.showPicture(target->buildingicon());
-        } else {
-            defender.setText("Text_user1", battle.stDef.strName);
-            portrait.show(battle.stDef.stIcon);
-        }
+        else
+            portrait.show({.nType = target ? ICON_TYPE_System : battle.stDef.stIcon.nType,
+                           .nIconID = battle.stDef.stIcon.nIconID,
+                           .pid = battle.stDef.stIcon.pid,
+                           .strIcon = battle.stDef.stIcon.strIcon});
         showPos(defender, battle.stDef.nPos);
     }
 

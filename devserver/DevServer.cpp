@@ -1,5 +1,8 @@
 #include "devserver/DevServer.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "devserver/core/presets.h"
 
 namespace brim::server {
@@ -22,6 +25,12 @@ std::string DevServer::portalEntry() const {
 
 std::string DevServer::webAddress() const {
     return fmt::format("http://127.0.0.1:{}", _portal.port());
+}
+
+bool DevServer::isPictureKey(std::string_view key) {
+    const auto isPlain = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; };
+    return !key.empty() && key.size() <= 128 && key.front() != '.' &&
+           std::ranges::all_of(key, [&](char c) { return isPlain(c) || c == '.'; });
 }
 
 void DevServer::poll() {
@@ -64,6 +73,9 @@ WebAnswer DevServer::answer(const WebRequest& request) {
         return {portalFaults.status};
     if (const auto file = portalFaults.files.find(request.path); file != portalFaults.files.end())
         return {.body = file->second};
+    if (request.path.starts_with(kPicturePath))
+        if (const auto picture = pictures.find(request.path.substr(kPicturePath.size())); picture != pictures.end())
+            return {.body = picture->second};
     if (const auto* patch = _patches.find(name))
         return {.body = patch->archive, .isCutOff = patch->isCutOff};
     if (name != "getpatch" && name != "getserip")

@@ -28,6 +28,10 @@ public:
     GameServer& game() { return _game; }
     PatchStore& patches() { return _patches; }
     PortalFaults portalFaults;
+    /// The photos that players' phones have uploaded as portraits, by key, served under kPicturePath.
+    static constexpr std::string_view kPicturePath = "/portraits/";
+    static bool isPictureKey(std::string_view key);
+    std::map<std::string, std::string, std::less<>> pictures;
     /// The last word of each web request's path, and its query.
     Signal<std::string_view, const Json&> visited;
 

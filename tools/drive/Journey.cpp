@@ -235,12 +235,23 @@ void Journey::waitForTraffic() {
 }
 
 void Journey::takeNotes() {
-    for (const auto& [call, arguments] : phone().calls())
+    for (const auto& [call, arguments] : phone().calls()) {
         hostCalls.add(nameOf(call), arguments);
+        if (call == HostCall::UploadPortrait)
+            deliverUpload(arguments);
+    }
     phone().forgetCalls();
     for (const auto& played : audio().mixer().history())
         sounds.add(played.stem);
     audio().mixer().clearHistory();
+}
+
+/// The phone sends the framed photo to the picture store, which the stand-in keeps.
+void Journey::deliverUpload(const Json& arguments) {
+    const std::string key = arguments["key"].asString();
+    const auto picture = files::readFile(arguments["picturePath"].asString());
+    if (_machine->server && picture && server::DevServer::isPictureKey(key))
+        server().pictures[key] = *picture;
 }
 
 void Journey::failOnErrors() {

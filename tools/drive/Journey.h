@@ -134,6 +134,7 @@ private:
     struct Program;
 
     void waitForTraffic();
+    void deliverUpload(const Json& arguments);
     void takeNotes();
     void failOnErrors();
 

@@ -1,8 +1,10 @@
 #include "app/config/language.h"
 #include "app/services/purchase/IapManager.h"
+#include "devserver/DevServer.h"
 #include "framework/Audio.h"
 #include "platform/base/Files.h"
 #include "platform/base/ScriptedBridge.h"
+#include "platform/render/Bitmap.h"
 #include "protocol/json.h"
 #include "tools/drive/Command.h"
 
@@ -58,6 +60,17 @@ COMMAND("host-answers", "CALL CALLBACK [JSON]") {
     journey.phone().answer(call, event, args.object());
 }
 
+/// The phone's album holds a picture from beside the journey, and choosing from the album picks it.
+COMMAND("album", "FILE") {
+    const std::filesystem::path file = std::filesystem::absolute(journey.folder / args.word());
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(file, missing))
+        failWith("there is no picture {}", file.string());
+    journey.phone().answer(
+        HostCall::SelectPicture, HostEvent::PictureSelected,
+        Json::object({{"picturePath", file.string()}, {"fileName", "portrait_" + file.stem().string()}}));
+}
+
 COMMAND("host-lacks", "CALL") {
     journey.phone().withdraw(known(findHostCall, args.word()));
 }
@@ -107,6 +120,23 @@ STATE("receipts") {
         for (const auto& receipt : purchases->openReceipts().list())
             receipts.push(proto::toJson(receipt));
     return receipts;
+}
+
+/// A photo that the phone has uploaded to the stand-in's picture store, under that key, as a JPEG of that size.
+COMMAND("expect-upload", "KEY WIDTHxHEIGHT") {
+    const std::string key = args.word(), size = args.word();
+    journey.expect([&]() -> std::string {
+        const auto& pictures = journey.server().pictures;
+        const auto upload = pictures.find(key);
+        if (upload == pictures.end())
+            return fmt::format("nothing is uploaded as {}", key);
+        const auto picture = Bitmap::decode(upload->second);
+        if (!upload->second.starts_with("\xff\xd8\xff") || !picture)
+            return fmt::format("{} is no JPEG", key);
+        if (fmt::format("{}x{}", picture->width(), picture->height()) != size)
+            return fmt::format("{} is {}x{}", key, picture->width(), picture->height());
+        return "";
+    });
 }
 
 STATE("audio") {

@@ -1,4 +1,5 @@
 #include "app/routes/commander.h"
+#include "app/routes/portrait.h"
 #include "tools/drive/Openable.h"
 
 namespace brim::drive {
@@ -17,6 +18,8 @@ OPENABLE(CommanderVipActiveLayer);
 OPENABLE(CommanderVipRaisePointsLayer);
 OPENABLE(CommanderVIPLvUpLayer);
 OPENABLE(ChangeCommanderIconLayer);
+OPENABLE(CustomHeadIconUpload);
+OPENABLE(CustomHeadIconEdit);
 OPENABLE(CommanderOtherLayer);
 OPENABLE(CommanderOtherInfoLayer);
 OPENABLE(CommanderReport);

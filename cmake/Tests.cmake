@@ -55,7 +55,7 @@ list(APPEND LANGUAGE_TOUR_JOURNEYS alliance/members alliance/member_actions alli
 list(APPEND LANGUAGE_TOUR_JOURNEYS commander/commander)
 list(APPEND LANGUAGE_TOUR_JOURNEYS throne/court)
 list(APPEND LANGUAGE_TOUR_JOURNEYS throne/crowning throne/reign)
-list(APPEND LANGUAGE_TOUR_JOURNEYS commander/daily_vip)
+list(APPEND LANGUAGE_TOUR_JOURNEYS commander/daily_vip commander/photo)
 list(APPEND LANGUAGE_TOUR_JOURNEYS siege/siege invite/invite)
 list(APPEND LANGUAGE_TOUR_JOURNEYS rankings/leaderboards rankings/war_rank rankings/statues)
 list(APPEND LANGUAGE_TOUR_JOURNEYS territory/territory territory/fire territory/super_mines)

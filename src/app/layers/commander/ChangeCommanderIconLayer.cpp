@@ -26,6 +26,8 @@ constexpr int kPortraitItem = 14007;
 constexpr int kUploadPrice = 200;
 /// The built-in portraits lie below this; the others have no large picture.
 constexpr int kLastOffered = 1000;
+constexpr double kDotSize = 14;
+constexpr double kDotGap = 24;
 
 /// From 1 up, while the ids run without a gap.
 std::vector<const table::player_protrait_potrait*> offered() {
@@ -60,9 +62,14 @@ public:
             page->setFit(ImageFit::Contain);
             pages.addPage(std::move(page));
         }
+        // The dots are the code's, so the row does not arrange them: they stand centred as a group.
         Node& dots = node("Panel_dot");
-        for (size_t i = 0; i < _portraits.size(); ++i)
-            dots.addChild(make<Image>("commander_vip_dot.png")).setSize({14, 14});
+        const double firstDot = dots.width() / 2 - kDotGap * (static_cast<double>(_portraits.size()) - 1) / 2;
+        for (size_t i = 0; i < _portraits.size(); ++i) {
+            Image& dot = dots.addChild(make<Image>("commander_vip_dot.png"));
+            dot.setSize({kDotSize, kDotSize});
+            dot.setPosition({firstDot + kDotGap * static_cast<double>(i), dots.height() / 2});
+        }
         pages.setTurnThreshold(30);
         pages.setOnTurn(bind([this](size_t page) { turnTo(static_cast<int>(page)); }));
         // A portrait that has no page, such as one of another kind's defaults, opens on the first.

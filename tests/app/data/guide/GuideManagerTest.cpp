@@ -119,6 +119,13 @@ TEST_F(GuideManagerTest, TheCatchUpStartsAtASequenceSavedAfterTheMap) {
     }
 }
 
+// A record that does not read as the message that it names would fail only when its step feeds it.
+TEST_F(GuideManagerTest, EveryScriptedMessageReadsAsItsMessage) {
+    // The records are numbered in their list's order, and the login's record comes last.
+    for (int record = 0; record <= static_cast<int>(GuideMessage::initdata); ++record)
+        EXPECT_NO_THROW(guideMessages.get(static_cast<GuideMessage>(record))) << "record " << record;
+}
+
 TEST_F(GuideManagerTest, AScriptedMessageCanBeChangedBeforeItIsFed) {
     constexpr auto kName = GuideMessage::SCNearMapItemResp;
     ASSERT_TRUE(files::writeAtomically(files::patchFolder() / "guide/SCNearMapItemResp.json",

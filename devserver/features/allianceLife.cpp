@@ -7,6 +7,7 @@
 #include "devserver/features/allianceLife.h"
 #include "devserver/features/allianceMembers.h"
 #include "devserver/features/base.h"
+#include "devserver/features/daily.h"
 #include "devserver/features/marches.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/alliance.h"
@@ -167,6 +168,7 @@ void doHelp(Player& player, const CSGangCDDoHelpReq& request) {
             continue;
         notes(player, kHelpedNote).set(std::to_string(open.cdid), true);
         ++open.nHelpNum;
+        countDaily(player, dailyKind::kAllianceHelp);
         if (open.nHelpNum >= open.nHelpMax)
             change.vDels.push_back(open.cdid);
         else
@@ -295,6 +297,7 @@ void donate(Player& player, const CSTechGongxianReq& request) {
     state.nStar = static_cast<int>(int64_t{state.nCurGongxian} * row.Star() / next->Points());
     keepTech(player, withState(std::move(tech), state));
     player.basic().nGangHonor += chosen.nGangGet;
+    countDaily(player, dailyKind::kDonation);
     sendTech(player, state);
 
     Countdown* old = player.findCountdown(donationCooldown(player));
@@ -397,6 +400,7 @@ void giveResources(Player& player, const CSTroopOutGiveResReq& request) {
     const int64_t load = sent.crystal + sent.electricity + sent.gas * 5 + sent.antimatter * 20;
     require(load > 0 && load <= basic.nResGiveMax, ErrorCode::InvalidRequest);
     player.pay(sent);
+    countDaily(player, dailyKind::kAid);
     // The cargo flies to the ally's base, whose line goes once it is handed over.
     startMarch(player, {.from = basic.nBasePos,
                         .to = request.nTargetPos,

@@ -6,6 +6,7 @@
 #include "devserver/core/Feature.h"
 #include "devserver/features/alliance.h"
 #include "devserver/features/chat.h"
+#include "devserver/features/daily.h"
 #include "devserver/features/kingdom.h"
 #include "devserver/features/rankings.h"
 #include "devserver/features/research.h"
@@ -194,6 +195,7 @@ void salute(Player& player, const CSMobaiReq& request) {
     require(player.basic().nTodayMobai == 0, ErrorCode::NotPossibleNow);
     creditSalute(player, request.nExcelID);
     player.basic().nTodayMobai = 1;
+    countDaily(player, dailyKind::kSalute);
     player.account().notes.set(kSaluteDayNote, today(player));
     player.send(SCMobaiResp{.nOK = 1});
 }

@@ -22,6 +22,8 @@ using Mission = table::dailymission_dailymission;
 
 constexpr std::string_view kResetNote = "dailyResetAt";
 constexpr std::string_view kSeenNote = "dailySeen";
+/// The day's amounts of each kind and subject that count by the amount.
+constexpr std::string_view kAmountsNote = "dailyAmounts";
 constexpr int kDay = 24 * 3600;
 
 enum Kind { Train = 4, Upgrade = 5, Repair = 6 };
@@ -44,6 +46,7 @@ void startDay(Player& player) {
         daily.taskRewardInfo.vRewardState.push_back({.nExlID = box.id()});
     daily.nScore = 0;
     player.account().notes.set(kResetNote, nextMidnight(player));
+    player.account().notes.set(kAmountsNote, Json::object());
 }
 
 /// A ship's id ends in its job.
@@ -232,8 +235,34 @@ REGISTER_FEATURE(daily);
 
 } // namespace
 
-void countDaily(Player& player, int kind, int times) {
-    count(player, [&](const Mission& row) { return row.DailyTaskType() == kind ? times : 0; });
+void countDaily(Player& player, int kind, int times, std::optional<int> subject) {
+    count(player, [&](const Mission& row) {
+        return row.DailyTaskType() == kind && (!subject || row.Param2() == *subject) ? times : 0;
+    });
+}
+
+void countDailyBatch(Player& player, int kind, int subject, int64_t amount) {
+    count(player, [&](const Mission& row) {
+        const bool isOfSubject = row.Param2() < 0 || row.Param2() == subject;
+        return row.DailyTaskType() == kind && isOfSubject && amount >= std::max(row.Param3(), 1) ? 1 : 0;
+    });
+}
+
+void countDailyAmount(Player& player, int kind, int subject, int64_t amount) {
+    Json amounts = player.account().notes[kAmountsNote];
+    if (!amounts.isObject())
+        amounts = Json::object();
+    const std::string key = fmt::format("{}_{}", kind, subject);
+    const int64_t before = amounts[key].asInt64();
+    const int64_t after = before + std::max<int64_t>(amount, 0);
+    amounts.set(key, after);
+    player.account().notes.set(kAmountsNote, std::move(amounts));
+    count(player, [&](const Mission& row) {
+        if (row.DailyTaskType() != kind || row.Param2() != subject)
+            return 0;
+        const int64_t least = std::max(row.Param3(), 1);
+        return static_cast<int>(after / least - before / least);
+    });
 }
 
 } // namespace brim::server

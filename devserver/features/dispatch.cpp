@@ -5,6 +5,7 @@
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
 #include "devserver/features/battles.h"
+#include "devserver/features/daily.h"
 #include "devserver/features/garrisons.h"
 #include "devserver/features/kingdom.h"
 #include "devserver/features/marches.h"
@@ -150,6 +151,8 @@ void goOut(Player& player, const CSTroopGoOutReq& request) {
                                         .difficulty = request.nYijiTimeType,
                                         .isBoosted = request.n5Tili == 1});
     troops.push_back(troop);
+    if (kind == MarchKind::Reinforce)
+        countDaily(player, dailyKind::kReinforcement);
     player.send(SCTroopGoOutResp{.nOK = 1});
     player.send(SCPushAddTroop{.stTroop = troop});
 }

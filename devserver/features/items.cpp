@@ -9,6 +9,7 @@
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
 #include "devserver/core/World.h"
+#include "devserver/features/daily.h"
 #include "protocol/item.h"
 #include "protocol/map.h"
 #include "protocol/territory.h"
@@ -92,6 +93,8 @@ void buyAndUse(Player& player, const CSShoppingItemReq& request) {
 void unpackAmount(Player& player, ItemUse& use) {
     const int content = kContents.at(use.item.item_paratype());
     grantInto(use.granted, player, content, use.amount());
+    if (content >= GAME_RESOURCE_TYPE_ANTIMASTER && content <= GAME_RESOURCE_TYPE_GAS)
+        countDaily(player, dailyKind::kResourceCrate, use.count);
     if (content == rewardId::kVipPoints)
         use.rewardType = REWARD_TYPE_VIP_ITEMS;
 }

@@ -14,6 +14,7 @@
 #include "devserver/features/activities.h"
 #include "devserver/features/alliance.h"
 #include "devserver/features/battles.h"
+#include "devserver/features/daily.h"
 #include "devserver/features/garrisons.h"
 #include "devserver/features/items.h"
 #include "devserver/features/kingdom.h"
@@ -21,6 +22,7 @@
 #include "devserver/features/mail.h"
 #include "devserver/features/marches.h"
 #include "devserver/features/monsters.h"
+#include "devserver/features/tasks.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/battle.h"
 #include "protocol/change.h"
@@ -589,6 +591,7 @@ void fight(Player& player, March& march, int64_t at) {
                           .powerChange = -powerLost};
         if (isWon) {
             player.basic().nMaxLevelMonsterKilled = std::max(player.basic().nMaxLevelMonsterKilled, level);
+            countDaily(player, dailyKind::kAlienHunt);
             earnActivityPoints(player, pointRule::kAlienOfLevel + level);
             // What the alien leaves is drawn now, for the report, and comes home with the fleet.
             if (row) {
@@ -604,8 +607,10 @@ void fight(Player& player, March& march, int64_t at) {
     }
     if (isWon && march.line.nPointType % 10000 == RMAP_ITEM_TYPE_Ship)
         plunder(player, march);
-    if (march.line.nPointType % 10000 == RMAP_ITEM_TYPE_Ship)
+    if (march.line.nPointType % 10000 == RMAP_ITEM_TYPE_Ship) {
         reportAttack(player, march, fleetBefore, isWon);
+        countTask(player, taskKind::kAttack, 0, 1);
+    }
     // The way home keeps the line's id, runs from the target back to the base, and carries the result.
     std::swap(line.nPos1, line.nPos2);
     if (march.home)
@@ -656,6 +661,8 @@ void comeHome(Player& player, March& march) {
         player.grant(march.resourceKind == GAME_RESOURCE_TYPE_RMB ? rewardId::kCredits : march.resourceKind,
                      march.haul);
         earnGatheringPoints(player, march.resourceKind, march.haul);
+        countTask(player, taskKind::kGather, march.resourceKind, march.haul);
+        countDailyAmount(player, dailyKind::kGathering, march.resourceKind, march.haul);
     }
     for (const auto& [kind, amount] : march.plunder)
         player.grant(kind, amount);

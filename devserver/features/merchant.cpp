@@ -4,6 +4,7 @@
 #include "app/rules/merchant.h"
 #include "app/config/buildingIds.h"
 #include "devserver/core/Feature.h"
+#include "devserver/features/daily.h"
 #include "platform/base/Random.h"
 #include "protocol/store.h"
 #include "tables/SM_Shop_data.h"
@@ -157,6 +158,7 @@ void buy(Player& player, const CSSMShopBuyReq& request) {
     SMShopItem& ware = required(findBy(wares, &SMShopItem::nID, request.nID));
     player.pay(currencyOf(ware.nResType), ware.nPrice);
     player.grant(ware.nItemID, ware.nCnt);
+    countDaily(player, dailyKind::kMerchant);
     ware = drawWare(player, ware.nID);
     announce(player, {ware});
     player.send(SCSMShopBuyResp{.nOk = 1});

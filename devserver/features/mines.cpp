@@ -3,6 +3,8 @@
 #include "app/config/ui/buildingMenus.h"
 #include "devserver/core/Feature.h"
 #include "devserver/features/base.h"
+#include "devserver/features/daily.h"
+#include "devserver/features/tasks.h"
 #include "protocol/city.h"
 #include "tables/items_Item.h"
 
@@ -28,6 +30,7 @@ void harvest(Player& player, const CSHavestResReq& request) {
     const Countdown& filling = required(player.findCountdown(mine.nPdCDID));
     const auto amount = static_cast<int>(int64_t{mine.nResMax} * filling.elapsedAt(player.now()) / filling.seconds);
     player.grant(resourceOfMine(mine.nPos), amount);
+    countTask(player, taskKind::kProduce, resourceOfMine(mine.nPos), amount);
     player.removeCountdown(mine.nPdCDID);
     player.send(SCHavestResResp{.nPos = mine.nPos, .nResType = resourceOfMine(mine.nPos), .nResValue = amount});
 }
@@ -44,6 +47,7 @@ void boost(Player& player, const CSResBoostReq& request) {
     else
         player.payCredits(item.item_baseprice());
     mine.nBoostCDID = player.startCountdown(kBoost, item.para_changenum(), 0, mine.nPos);
+    countDaily(player, dailyKind::kMineBoost, 1, resourceOfMine(mine.nPos));
     player.send(SCResBoostResp{.nPos = mine.nPos, .bGold = !ownsItem});
 }
 

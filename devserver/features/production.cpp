@@ -1,6 +1,7 @@
 // Building ships and traps, and collecting what a building has made.
 
 #include "devserver/features/production.h"
+#include "devserver/features/daily.h"
 
 #include "app/rules/buildings.h"
 #include "app/rules/ships.h"
@@ -48,6 +49,8 @@ int deliver(Player& player, const ShipRow& ship, int count) {
     const bool isTrap = rules::isTrap(ship);
     (isTrap ? player.trap(ship.id()).nCnt : player.force(ship.id()).nAlive) += count;
     const int power = static_cast<int>(int64_t{ship.Pow()} * count / 1000);
+    if (isTrap)
+        countDailyBatch(player, dailyKind::kTraps, -1, count);
     earnActivityPoints(player, (isTrap ? pointRule::kTrapOfTier : pointRule::kShipOfTier) + ship.ship_tier(), count);
     earnActivityPoints(player, isTrap ? pointRule::kContestTrapPower : pointRule::kContestShipPower, power);
     return power;

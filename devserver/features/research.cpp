@@ -6,6 +6,7 @@
 #include "app/rules/prices.h"
 #include "app/rules/research.h"
 #include "devserver/core/Feature.h"
+#include "devserver/features/daily.h"
 #include "devserver/features/skins.h"
 #include "protocol/city.h"
 #include "tables/Enhance_data.h"
@@ -77,6 +78,7 @@ void startResearch(Player& player, const CSTechLevelupReq& request) {
                                              CDFUN_TYPE_TECH, line.nPos);
         player.data().stTech.nCurUnit = target.id() / rules::kLevelsPerTechnology;
     }
+    countDaily(player, dailyKind::kResearch);
     player.send(SCTechLevelupResp{.nOK = 1});
 }
 

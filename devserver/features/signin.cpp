@@ -112,6 +112,7 @@ void signIn(Player& player, const CSSevenDayRewardReq& request) {
     Goods granted;
     grantRewardGroup(granted, player, table::sevendayreward_Sheet1::get(day.nId).rewardid());
     day.nState = kClaimed;
+    countDaily(player, dailyKind::kSignIn);
     // The item answer comes first: the sign-in screen flies the reward in only while it still shows the day claimable.
     player.send(SCUseItemResp{.nOk = 1, .nType = REWARD_TYPE_SEVENDAY, .vItems = granted});
     player.send(SCSevenDayRewardResp{.nOk = 1, .sevenDayRewardInfo = signInOf(player)});

@@ -4,6 +4,8 @@
 // tasks follow one another by id, so that there is always one while the chain lasts. A new account claims at once
 // the tasks that it has reached already.
 
+#include "devserver/features/tasks.h"
+
 #include "app/rules/tasks.h"
 #include "devserver/core/Arguments.h"
 #include "devserver/core/Feature.h"
@@ -350,4 +352,14 @@ void tasks(Features& features) {
 REGISTER_FEATURE(tasks);
 
 } // namespace
+
+void countTask(Player& player, int kind, int subject, int64_t amount) {
+    if (player.account().notes[kNote].isNull() || amount <= 0)
+        return;
+    TaskBook book = bookOf(player.account());
+    for (OpenTask& task : book.open)
+        if (const Row* row = Row::find(task.id); row && row->Type() == kind && row->X() == subject)
+            task.value = static_cast<int>(std::min<int64_t>(int64_t{task.value} + amount, row->Y()));
+    store(player, book);
+}
 } // namespace brim::server

@@ -4,6 +4,7 @@
 #include "app/rules/wishing.h"
 #include "app/config/buildingIds.h"
 #include "devserver/core/Feature.h"
+#include "devserver/features/daily.h"
 #include "platform/base/Random.h"
 #include "protocol/store.h"
 
@@ -102,6 +103,7 @@ void wish(Player& player, const CSWishingWellReq& request) {
     const int64_t value =
         int64_t{well.vWishingWellItemBaseInfo.at(static_cast<size_t>(type)).nBaseRewardValue} * multiple;
     player.grant(type, value);
+    countDaily(player, dailyKind::kAirdrop);
     setPrices(player);
     player.send(SCWishingWellResp{.nOk = 1,
                                   .nRewardType = type,

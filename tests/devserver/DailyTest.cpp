@@ -1,9 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <map>
+
+#include "devserver/features/daily.h"
 #include "protocol/change.h"
+#include "protocol/city.h"
 #include "protocol/connection.h"
 #include "protocol/item.h"
+#include "protocol/rank.h"
+#include "protocol/store.h"
 #include "protocol/task.h"
+#include "tables/items_Item.h"
 #include "tests/devserver/WorldFixture.h"
 
 namespace brim::server {
@@ -78,6 +86,54 @@ TEST_F(DailyTest, MidnightRenewsTheDayWhichTheClientSeesAtItsNextLogin) {
     for (const auto& change : take<SCPlayerInfoChange>())
         for (const auto& item : change.vItems)
             EXPECT_NE(item.nType, DAILY_TASK_TASK_NUMS_CHANGE);
+}
+
+TEST_F(DailyTest, WhatThePlayerDoesElsewhereCountsForItsMission) {
+    const auto completions = [&](int mission) {
+        const DailyTask now = daily();
+        return findBy(now.taskInfo.vTask, &DailyTaskItem::nExlID, mission)->nCur;
+    };
+    const auto* crate = table::items_Item::findBy(&table::items_Item::item_paratype, 4);
+    ASSERT_NE(crate, nullptr);
+    const struct {
+        int mission;
+        std::function<void()> act;
+    } cases[] = {
+        {3, [&] { world->handle(*account, CSWishingWellReq{.nType = GAME_RESOURCE_TYPE_CRYSTAL}); }},
+        {22, [&] { world->handle(*account, CSUseItemReq{.nItemID = crate->id(), .nCnt = 2}); }},
+        // The crystal mine's boost, and not the solar plant's.
+        {23, [&] { world->handle(*account, CSResBoostReq{.nBldPos = 1}); }},
+        {29, [&] { world->handle(*account, CSMobaiReq{.nExcelID = 1}); }},
+    };
+    const int scoreBefore = daily().nScore;
+    for (const auto& [mission, act] : cases) {
+        sent.clear();
+        act();
+        EXPECT_TRUE(take<SCErrorMsg>().empty()) << mission;
+        EXPECT_EQ(completions(mission), mission == 22 ? 2 : 1) << mission;
+    }
+    EXPECT_EQ(completions(24), 0);
+    EXPECT_EQ(daily().nScore - scoreBefore, 1 * 1 + 2 * 2 + 5 + 30);
+}
+
+TEST_F(DailyTest, GatheringCountsByTheDaysAmountOfTheMissionsResource) {
+    const auto gather = [&](int resource, int64_t amount) {
+        world->act(*account,
+                   [&](Player& player) { countDailyAmount(player, dailyKind::kGathering, resource, amount); });
+        std::map<int, int> counts;
+        for (const DailyTaskItem& mission : daily().taskInfo.vTask)
+            if (mission.nExlID >= 11 && mission.nExlID <= 14)
+                counts[mission.nExlID] = mission.nCur;
+        return counts;
+    };
+    using Counts = std::map<int, int>;
+    EXPECT_EQ(gather(GAME_RESOURCE_TYPE_CRYSTAL, 3000), (Counts{{11, 0}, {12, 0}, {13, 0}, {14, 0}}));
+    EXPECT_EQ(gather(GAME_RESOURCE_TYPE_CRYSTAL, 3000), (Counts{{11, 1}, {12, 0}, {13, 0}, {14, 0}}));
+    // 833 gas a time, up to the mission's five.
+    EXPECT_EQ(gather(GAME_RESOURCE_TYPE_GAS, 833 * 7), (Counts{{11, 1}, {12, 0}, {13, 5}, {14, 0}}));
+    clock.advance(24h);
+    world->tick();
+    EXPECT_EQ(gather(GAME_RESOURCE_TYPE_CRYSTAL, 4000), (Counts{{11, 0}, {12, 0}, {13, 0}, {14, 0}}));
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "tables/map_monster_map_monster.h"
 #include "tables/map_resource_data.h"
 #include "tables/ship_ship.h"
+#include "tables/task_task.h"
 #include "tests/devserver/WorldFixture.h"
 
 namespace brim::server {
@@ -79,6 +80,16 @@ protected:
         for (const auto& change : troopChanges())
             if (change.nType == kind)
                 value = change.nChangeTo;
+        return value;
+    }
+
+    /// The last value that a change item of the record set for that id.
+    std::optional<uint32_t> itemChange(int code, int id) {
+        std::optional<uint32_t> value;
+        for (const auto& message : take<SCPlayerInfoChange>())
+            for (const auto& item : message.vItems)
+                if (item.nType == code && item.nID == static_cast<uint32_t>(id))
+                    value = item.nChangeTo;
         return value;
     }
 
@@ -196,6 +207,11 @@ TEST_F(MarchesTest, AGathererTakesItsPointFillsItsLoadAndComesHomeWithIt) {
     EXPECT_EQ(lastChange(TROOP_CHANGE_DEL), 0);
     EXPECT_TRUE(account->user.stData.stTroop.vTroop.empty());
     EXPECT_EQ(account->user.stData.stResouce.vRes.at(GAME_RESOURCE_TYPE_CRYSTAL).nValue, crystal + planned);
+    // The haul counts for the first crystal-gathering task, and for the day's mission by the 5,000.
+    constexpr int kFirstCrystalGathering = 50101, kGatherCrystalMission = 11;
+    EXPECT_EQ(itemChange(STATE_TASK_PROGRESS_CHANGED, kFirstCrystalGathering),
+              std::min<int64_t>(planned, table::task_task::get(kFirstCrystalGathering).Y()));
+    EXPECT_EQ(itemChange(DAILY_TASK_TASK_NUMS_CHANGE, kGatherCrystalMission), std::nullopt) << planned;
     const Json report = onlyMail(EMAIL_TYPE_ResReport);
     EXPECT_EQ((Tile{report["x"].asInt(), report["y"].asInt()}), utils::getPos(point.nPos));
     EXPECT_EQ(report["ResouceType"].asInt(), 1);
@@ -291,6 +307,8 @@ TEST_F(MarchesTest, AnAlienFightEndsAtArrivalAndTheLootComesHome) {
     EXPECT_EQ(result.nLnID, troop.nLineID);
     EXPECT_EQ(result.nWin, 1);
     EXPECT_EQ(basic().nMaxLevelMonsterKilled, level);
+    constexpr int kHuntMission = 16;
+    EXPECT_EQ(itemChange(DAILY_TASK_TASK_NUMS_CHANGE, kHuntMission), 1u);
     // Its report comes at once: a first kill, no ships lost, and what the fleet will bring.
     const Json report = onlyMail(EMAIL_TYPE_MonsterReport);
     EXPECT_EQ((Tile{report["x"].asInt(), report["y"].asInt()}), utils::getPos(alien.nPos));

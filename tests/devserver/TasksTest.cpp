@@ -2,6 +2,7 @@
 
 #include "app/config/buildingIds.h"
 #include "protocol/change.h"
+#include "protocol/city.h"
 #include "protocol/connection.h"
 #include "protocol/item.h"
 #include "protocol/task.h"
@@ -19,7 +20,7 @@ using namespace ProtocolConst;
 /// its goal is, and a claim pays and opens what follows.
 class TasksTest : public WorldFixture {
 protected:
-    TasksTest() : WorldFixture("task-accounts") {}
+    explicit TasksTest(const std::string& preset = "veteran") : WorldFixture("task-accounts-" + preset, preset) {}
 
     std::vector<PlayerOnlineTaskStatus> atLogin() {
         sent.clear();
@@ -102,6 +103,25 @@ TEST_F(TasksTest, ATaskInProgressOrNotOpenIsNotClaimed) {
         world->handle(*account, CSPlayerGetRewardRep{.nTaskId = id});
     EXPECT_EQ(take<SCErrorMsg>().size(), 3u);
     EXPECT_TRUE(received<SCUseItemResp>().empty());
+}
+
+TEST_F(TasksTest, AHarvestCountsForTheProductionTaskOfItsResource) {
+    constexpr int kFirstCrystalOutput = 40101, kFirstElectricityOutput = 40201;
+    const auto progress = [&](const std::vector<PlayerOnlineTaskStatus>& tasks, int id) {
+        const auto found = std::ranges::find(tasks, id, &PlayerOnlineTaskStatus::nCurrentTaskId);
+        return found == tasks.end() ? -1 : found->nCurrentValue;
+    };
+    const auto before = atLogin();
+    ASSERT_EQ(progress(before, kFirstCrystalOutput), 0);
+    clock.advance(1h);
+    world->handle(*account, CSHavestResReq{.nPos = crystalMine()});
+    const auto harvested = take<SCHavestResResp>();
+    ASSERT_EQ(harvested.size(), 1u);
+    ASSERT_GT(harvested[0].nResValue, 0);
+    const auto after = atLogin();
+    EXPECT_EQ(progress(after, kFirstCrystalOutput),
+              std::min(harvested[0].nResValue, table::task_task::get(kFirstCrystalOutput).Y()));
+    EXPECT_EQ(progress(after, kFirstElectricityOutput), progress(before, kFirstElectricityOutput));
 }
 
 } // namespace

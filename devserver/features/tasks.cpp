@@ -1,8 +1,8 @@
 // The main task and the side tasks: the chains of the task table, their progress as the account grows, and claims.
 //
 // A task opens once the tasks that its row names before it (`UnlockTask1`, `UnlockTask2`) are claimed; the main
-// tasks follow one another by id, so that there is always one while the chain lasts. A new account claims at once
-// the tasks that it has reached already.
+// tasks follow one another by id, so that there is always one while the chain lasts. A seasoned account claims at
+// once the tasks that it has reached already; a new one has claimed the guide's.
 
 #include "devserver/features/tasks.h"
 
@@ -25,6 +25,8 @@ using Row = table::task_task;
 constexpr std::string_view kNote = "tasks";
 constexpr int kMainTask = 1;
 constexpr int kSideTask = 2;
+/// The main tasks that the new-player guide has the player claim.
+constexpr int kGuideClaims = 3;
 
 enum Kind { Upgrade = 1, Build = 2, Train = 3, Attack = 4, CommanderLevel = 6, Hunt = 8, Campaign = 20 };
 
@@ -228,18 +230,21 @@ void update(Player& player) {
     store(player, book);
 }
 
-/// The chains as far as the account has come: what it has reached already counts as claimed.
-void fill(Player& player, const Preset&) {
-    TaskBook book;
-    std::vector<int> ids;
-    for (const Row& row : Row::rows())
-        if (row.TypeMain() == kSideTask && row.UnlockTask1() <= 0 && row.UnlockTask2() <= 0)
-            ids.push_back(row.id());
-    if (const Row* first = mainAfter(0))
-        ids.insert(ids.begin(), first->id());
-    for (const int id : ids)
-        book.open.push_back(opened(player, id));
-    // Claims what is reached until nothing more is.
+/// Has the guide's claims made: the first main tasks, whatever the base shows of them.
+void claimGuideTasks(Player& player, TaskBook& book) {
+    for (int claims = 0; claims < kGuideClaims; ++claims) {
+        const auto main = std::ranges::find(book.open, kMainTask, &OpenTask::type);
+        if (main == book.open.end())
+            return;
+        const int id = main->id;
+        book.open.erase(main);
+        book.claimed.push_back(id);
+        openAfter(player, book, id);
+    }
+}
+
+/// Claims what is reached until nothing more is.
+void claimReached(Player& player, TaskBook& book) {
     for (bool claimedAny = true; claimedAny;) {
         claimedAny = false;
         for (size_t index = 0; index < book.open.size(); ++index) {
@@ -253,6 +258,24 @@ void fill(Player& player, const Preset&) {
             }
         }
     }
+}
+
+/// The chains as far as the account has come. A new commander goes on from the guide's claims, with what his base
+/// reaches besides waiting to be claimed; on a seasoned account what it has reached counts as claimed.
+void fill(Player& player, const Preset& preset) {
+    TaskBook book;
+    std::vector<int> ids;
+    for (const Row& row : Row::rows())
+        if (row.TypeMain() == kSideTask && row.UnlockTask1() <= 0 && row.UnlockTask2() <= 0)
+            ids.push_back(row.id());
+    if (const Row* first = mainAfter(0))
+        ids.insert(ids.begin(), first->id());
+    for (const int id : ids)
+        book.open.push_back(opened(player, id));
+    if (preset.name == "new")
+        claimGuideTasks(player, book);
+    else
+        claimReached(player, book);
     for (int job = 1; job <= 4; ++job)
         book.shipsSeen[job] = shipsOfJob(player, job);
     store(player, book);

@@ -124,5 +124,25 @@ TEST_F(TasksTest, AHarvestCountsForTheProductionTaskOfItsResource) {
     EXPECT_EQ(progress(after, kFirstElectricityOutput), progress(before, kFirstElectricityOutput));
 }
 
+/// A new commander comes out of the guide, which has had him claim the first three main tasks.
+class NewCommanderTasksTest : public TasksTest {
+protected:
+    NewCommanderTasksTest() : TasksTest("new") {}
+};
+
+TEST_F(NewCommanderTasksTest, TheChainGoesOnFromTheGuidesClaimsAndWhatTheBaseReachesWaitsToBeClaimed) {
+    const auto tasks = atLogin();
+    EXPECT_EQ(mainTask(tasks).nCurrentTaskId, 1004);
+    EXPECT_EQ(mainTask(tasks).nTaskStatus, 0);
+    for (const int claimed : {1001, 1002, 1003})
+        EXPECT_FALSE(std::ranges::count(tasks, claimed, &PlayerOnlineTaskStatus::nCurrentTaskId)) << claimed;
+    // The command centre's second level is there from the start, and its task is listed done.
+    const auto reached = std::ranges::find(tasks, 20002, &PlayerOnlineTaskStatus::nCurrentTaskId);
+    ASSERT_NE(reached, tasks.end());
+    EXPECT_EQ(reached->nTaskStatus, 1);
+    world->handle(*account, CSPlayerGetRewardRep{.nTaskId = 20002});
+    EXPECT_EQ(take<SCPlayerGetRewardResp>().size(), 1u);
+}
+
 } // namespace
 } // namespace brim::server

@@ -6,7 +6,6 @@
 #include "app/modules/city/City.h"
 #include "app/routes/ViewOpener.h"
 #include "app/routes/city.h"
-#include "app/routes/commander.h"
 #include "app/routes/equip.h"
 #include "app/routes/guide.h"
 #include "app/routes/rewards.h"
@@ -34,7 +33,6 @@ void Announcements::enter() {
     visit.listen(event::UP_LEVEL_CHANGE, [this](const BuildingLevelChange& change) { announceLevel(change); });
     visit.listen(event::CHANGE_TECH_STATE, [this](int technology) { announceResearch(technology); });
     visit.listen(event::PRODUCE_END, [] { audio().playSound("sound/city_trainshipfinish.wav"); });
-    visit.listen(event::GREED_ALL_RES, [] { UIMgr().pushView(route::CommanderSkillHarvest{}); });
 
     visit.listen<proto::SCBdRejoinResp>([this](const auto& answer) { announceCollected(answer); });
     visit.listen<proto::SCResBoostResp>([this](const auto& answer) {

@@ -80,6 +80,8 @@ void PlayerBar::enter() {
         if (gain)
             after(0s, [this, gain] { onPowerGain(*gain); });
     });
+    // The harvest skill's resources fly to these counters, over the city and over the map alike.
+    _visit.listen(event::GREED_ALL_RES, [] { UIMgr().pushView(route::CommanderSkillHarvest{}); });
     _visit.listen(event::TASK_FLY_ITEM, [this] {
         const auto& level = commanderLevel();
         onExperienceLanded(level.nLevel, level.nValue, level.nMax);

@@ -24,6 +24,12 @@ void doAlarmAction(Node& node) {
     node.runAction(act::forever(act::sequence(act::fadeIn(0.5s), act::fadeOut(0.5s))));
 }
 
+void breathe(Node& node, const uiConfig::Pulse& pulse) {
+    node.runAction(
+        act::forever(act::sequence(act::fadeTo(pulse.fadeOut, pulse.lowOpacity, ease::out(pulse.fadeOutRate)),
+                                   act::fadeTo(pulse.fadeIn, kOpaque, ease::in(pulse.fadeInRate)))));
+}
+
 void shakeShipHurt(Node& node, Callback<void()> callback) {
     using namespace battleConfig::actor_cfg;
     constexpr int kHurtAction = 255;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/config/ui/tunables.h"
 #include "platform/widget/Text.h"
 
 // Small movements that screens, the city and the battle share.
@@ -10,6 +11,8 @@ void shakeIcon(Node& node);
 /// Blinks for ever, in place of whatever it was doing.
 void doAlarmAction(Node& node);
 void shakeShipHurt(Node& node, Callback<void()> callback = {});
+/// Fades down to the pulse's low opacity and up again, for ever.
+void breathe(Node& node, const uiConfig::Pulse& pulse);
 /// Turns the arrow of a folding row.
 void doArrowAnim(Node& arrow, bool isOpen);
 

@@ -1,6 +1,8 @@
 #include "app/config/LocalSaveData.h"
 #include "app/config/text.h"
+#include "app/config/ui/armory.h"
 #include "app/config/ui/commander.h"
+#include "app/config/ui/common.h"
 #include "app/data/commander/SkillMgr.h"
 #include "app/data/countdown/CdMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
@@ -9,9 +11,11 @@
 #include "app/routes/commander.h"
 #include "app/rules/skills.h"
 #include "app/ui/BasicLayer.h"
+#include "app/ui/effects.h"
 #include "app/util/times.h"
 #include "framework/Audio.h"
 #include "platform/action/actions.h"
+#include "platform/animation/Timeline.h"
 #include "platform/particle/ParticleSystem.h"
 #include "protocol/commander.h"
 #include "tables/commander_skill_active_skill.h"
@@ -22,8 +26,6 @@ namespace {
 
 constexpr int kSlots = 8;
 constexpr int kHarvest = 5;
-constexpr double kFlashOpacity = 125;
-constexpr Seconds kFlashTime = 0.5s;
 
 std::optional<double> countdownLeft(int id) {
     if (id == 0 || !cdMgr().find(id))
@@ -72,6 +74,8 @@ public:
                 refresh();
         });
         refresh();
+        Timeline::of(layout()).play("show").onLastFrame(
+            bind([this] { Timeline::of(layout()).onLastFrame(nullptr).play("loop"); }));
     }
 
 private:
@@ -115,9 +119,7 @@ private:
             border.setVisible(each == slot);
             border.setOpacity(kOpaque);
         }
-        node(slotName(slot))
-            .get("Image_select")
-            .runAction(act::forever(act::sequence(act::fadeTo(kFlashTime, kFlashOpacity), act::fadeIn(kFlashTime))));
+        utils::breathe(node(slotName(slot)).get("Image_select"), uiConfig::smRectEffect);
         audio().playSound("sound/map_selectother.mp3");
         _selected = skill->state.nSkillID;
         Node& details = node("Panel_details");
@@ -125,8 +127,9 @@ private:
             details.setVisible(true);
             details.setOpacity(0);
             details.setScale({1, 0.01});
-            details.runAction(act::spawn(act::fadeIn(uiConfig::SkillActivePanelScaleTime),
-                                         act::scaleTo(uiConfig::SkillActivePanelScaleTime, 1)));
+            const Ease ease = ease::in(uiConfig::itemChoiceEffectFadeInRate);
+            details.runAction(act::spawn(act::fadeIn(uiConfig::SkillActivePanelScaleTime, ease),
+                                         act::scaleTo(uiConfig::SkillActivePanelScaleTime, 1, ease)));
         }
         drawDetails(*skill);
     }

@@ -4,7 +4,7 @@
 #include "app/routes/store.h"
 #include "app/ui/BasicLayer.h"
 #include "app/ui/components/ItemTile.h"
-#include "platform/action/actions.h"
+#include "app/ui/effects.h"
 #include "platform/widget/Button.h"
 #include "tables/items_Item.h"
 
@@ -40,7 +40,6 @@ public:
 
 private:
     static constexpr int kItems[] = {14041, 14042};
-    static constexpr auto kPulse = uiConfig::itemChoiceEffect;
 
     Node& cellOf(size_t cell) const { return node(fmt::format("Panel_item{}", cell + 1)); }
 
@@ -52,9 +51,7 @@ private:
             Node& mark = tile.get("Image_selection");
             mark.stopAllActions();
             if (cell == chosen)
-                mark.runAction(act::forever(
-                    act::sequence(act::fadeTo(kPulse.fadeOut, kPulse.lowOpacity, ease::out(kPulse.fadeOutRate)),
-                                  act::fadeTo(kPulse.fadeIn, kOpaque, ease::in(kPulse.fadeInRate)))));
+                utils::breathe(mark, uiConfig::itemChoiceEffect);
         }
         const auto* item = table::items_Item::find(kItems[chosen]);
         setText("Text_title", item ? item->name() : "");

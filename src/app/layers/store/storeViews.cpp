@@ -8,8 +8,8 @@
 #include "app/routes/ViewOpener.h"
 #include "app/ui/WidgetsOf.h"
 #include "app/ui/components/ItemTile.h"
+#include "app/ui/effects.h"
 #include "app/util/itemTexts.h"
-#include "platform/action/actions.h"
 #include "platform/widget/Widget.h"
 #include "tables/items_Item.h"
 #include "tables/productid_data.h"
@@ -19,13 +19,6 @@ namespace brim::store {
 namespace {
 
 constexpr std::string_view kBasePackGroup = "BasePack";
-
-/// To the pulse's low opacity and back, for ever.
-void breathe(Node& node, const uiConfig::Pulse& pulse) {
-    node.runAction(
-        act::forever(act::sequence(act::fadeTo(pulse.fadeOut, pulse.lowOpacity, ease::out(pulse.fadeOutRate)),
-                                   act::fadeTo(pulse.fadeIn, kOpaque, ease::in(pulse.fadeInRate)))));
-}
 
 } // namespace
 
@@ -61,8 +54,8 @@ void showPackItem(Node& cell, int itemId, int count) {
             if (const auto* row = table::items_Item::find(itemId))
                 UIMgr().toast(std::string(row->name()), fmt::format("{}.png", row->item_icon()));
         }));
-    breathe(cell.get("Image_eff"), uiConfig::itemRmbShop);
-    breathe(tile, uiConfig::rmbRectEffect);
+    utils::breathe(cell.get("Image_eff"), uiConfig::itemRmbShop);
+    utils::breathe(tile, uiConfig::rmbRectEffect);
 }
 
 } // namespace brim::store

@@ -1,11 +1,12 @@
-"""The campaign's worlds: eight galaxies for the chapter cards, the planets of a chapter's path, its three boss
-worlds, and the line and rings that join and mark them."""
+"""The campaign's worlds: eight galaxies for the chapter cards, the planets of a chapter's path, the boss that waits
+on every fourth level, and the line and rings that join and mark them."""
 import math
 import random
 
-from drawing.iso import CYAN, Scene, ngon
+from art.battle.aliens import boss
+from drawing.iso import CYAN, PINK, Scene, ngon
 from drawing.landscape import noise, stain
-from drawing.picture import Picture, centred
+from drawing.picture import Picture, centred, fitted
 
 CARD = 300
 # Core, arms, dust: each galaxy of its own kind.
@@ -28,7 +29,6 @@ PLANETS = (
     ("#fff4c0", "#e8c05a", "#8a5a20"),
     ("#ffd8d8", "#e0706a", "#7a2438"),
 )
-BOSSES = (("#ffb890", "#d0402a", "#3a0c1c"), ("#d0c8ff", "#6a4ae0", "#1a0c48"), ("#ffe890", "#e08a20", "#4a1c08"))
 
 
 def galaxy(core, arm, dust, arms, twist, seed):
@@ -82,8 +82,13 @@ def pictures():
         yield centred(f"xg_galaxy0{number}.png", galaxy(core, arm, dust, arms, twist, number * 7), CARD, density=1)
     for number, colours in enumerate(PLANETS, 1):
         yield centred(f"campaign_planet{number}.png", world(34, *colours, number * 3), 96)
-    for letter, colours, ring in zip("abc", BOSSES, ("#ffd0a0", "#c8c0ff", None)):
-        yield centred(f"xg_star01{letter}.png", world(52, *colours, ord(letter), ring), 160)
+    # The boss as the fight shows it, over the red haze of its hive: the picture of a boss level, on its card and on
+    # the path.
+    lair = Scene()
+    lair.glow((0, 0), 96, "#7a1030", 0.75)
+    lair.glow((0, 6), 70, PINK, 0.35)
+    lair.place(fitted(boss((1, 1, 1)), 168, 150), 0, 4, 1)
+    yield centred("campaign_boss.png", lair, 200)
 
     # The line between two levels, stretched to their distance.
     line = Scene()

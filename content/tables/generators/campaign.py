@@ -78,7 +78,7 @@ def _boss(number, chapter, level):
     return {
         "Bossid": _boss_id(chapter, level),
         "flee_hpratio": {4: 5000, 8: 2500, 12: 0}[level],
-        "lv_icon": "xg_star01" + "abc"[level // BOSS_EVERY - 1],
+        "lv_icon": "campaign_boss",
     }
 
 

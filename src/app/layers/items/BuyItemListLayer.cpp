@@ -9,6 +9,8 @@
 #include "app/ui/components/TimeLeft.h"
 #include "app/ui/list/BaseScrollView.h"
 #include "app/util/parameters.h"
+#include "platform/widget/Bar.h"
+#include "platform/widget/Image.h"
 #include "tables/items_Item.h"
 
 namespace brim {
@@ -106,7 +108,13 @@ public:
             get<Image>("Image_tips").setFrame("march_energy.png");
         }
         setShown("Text_energy", _isEnergy);
+        setShown("Bar_energy", _isEnergy);
         setShown("Text_tips", !_isEnergy);
+        // The first item stands large over the list.
+        const Item* first = route.itemIds.empty() ? nullptr : Item::find(route.itemIds.front());
+        setShown("Image_hero", first != nullptr);
+        if (first)
+            get<Image>("Image_hero").setFrame(std::string(first->item_icon()) + ".png");
 
         auto& list = get<BaseScrollView>("ScrollView_shop");
         for (const int id : route.itemIds)
@@ -124,6 +132,8 @@ private:
             return;
         const auto& basic = playerDataMgr().getBasicInfo();
         setText("Text_energy", fmt::format("{}: {}/{}", getText("commander_main_1"), basic.nTili, basic.nTiliMax));
+        get<Bar>("Bar_energy")
+            .setFraction(basic.nTiliMax > 0 ? std::clamp(double(basic.nTili) / basic.nTiliMax, 0.0, 1.0) : 0.0);
     }
 
     bool _isEnergy = false;

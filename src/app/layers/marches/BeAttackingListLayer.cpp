@@ -6,6 +6,7 @@
 #include "app/rules/rallies.h"
 #include "app/rules/ships.h"
 #include "app/ui/BasicLayer.h"
+#include "app/ui/components/BuildingPicture.h"
 #include "app/ui/components/ItemTile.h"
 #include "app/ui/components/Portrait.h"
 #include "app/ui/list/BaseScrollView.h"
@@ -64,7 +65,9 @@ class BeAttackingListLayer final : public BasicLayer {
 public:
     void open(const route::BeAttackingListLayer&) {
         initFullUI("ui/Layer/attack_list");
-        setText("Text_title", getText("attack_list_radar_title", buildingMgr().getBuildingMaxLevelPos(kRadarBuilding)));
+        const int radarLevel = buildingMgr().getBuildingMaxLevelPos(kRadarBuilding);
+        setText("Text_title", getText("attack_list_radar_title", radarLevel));
+        get<BuildingPicture>("Panel_building").show(kRadarBuilding, std::max(radarLevel, 1));
         onTap("Button_back", [this] { goBack(); });
         onTap("Button_ignore_all", [this] {
             _rows.clear();

@@ -88,7 +88,9 @@ private:
         for (const proto::BookMarkItem& mark : _marks)
             if (_tab == rules::kBookmarkAll || mark.nType == _tab)
                 list.addData<MarkCellData>("Panel_mark", mark, *this);
+        // An empty tab shows a picture over the words that say how to fill it.
         setShown("Text_empty", list.cells().empty());
+        setShown("Image_empty", list.cells().empty());
         list.refresh();
     }
 

@@ -29,7 +29,16 @@ Ref<Node> makeBaseScrollView(const Element& element) {
     list->setColumns(rules.columns);
     list->setGap(rules.gap);
     list->setPadding(rules.padding);
+    const Length& length = list->direction() == ScrollDirection::Horizontal ? rules.width : rules.height;
+    list->setFitsRows(length.kind == Length::Kind::Content);
     return list;
+}
+
+/// A list without a length of its own is as long as its rows.
+Size measureRows(Node& node, std::optional<double>) {
+    const auto& list = static_cast<const BaseScrollView&>(node);
+    const Size rows = list.contentSize();
+    return list.direction() == ScrollDirection::Horizontal ? Size(rows.width, 0) : Size(0, rows.height);
 }
 
 void takeModels(Node& node, const Element&) {
@@ -39,7 +48,8 @@ void takeModels(Node& node, const Element&) {
             list.addModel(child->name(), *child);
 }
 
-const bool kIsRegistered = registerElement("BaseScrollView", {.make = makeBaseScrollView, .finish = takeModels});
+const bool kIsRegistered = registerElement(
+    "BaseScrollView", {.make = makeBaseScrollView, .box = {.measure = measureRows}, .finish = takeModels});
 
 } // namespace
 
@@ -258,7 +268,11 @@ void BaseScrollView::arrange() {
             cell->_box = Rect(cell->_box.origin() + alongBy(room), cell->_box.size());
         end += room;
     }
+    const double before = along(contentSize());
     setInnerSize(isLevel() ? Size(end, 0) : Size(0, end));
+    // The layout of a list as long as its rows follows them.
+    if (_shape.fitsRows && std::abs(along(contentSize()) - before) > 0.5)
+        notify(NodeChange::Content);
     for (const Ref<BaseCellData>& cell : _shown)
         if (cell->_hasWidget)
             placeWidget(*cell);

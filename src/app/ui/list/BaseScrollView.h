@@ -44,6 +44,7 @@ public:
     void setPadding(Insets padding);
     /// Rows that do not fill the view stand at its end, the newest of a chat above the box to write in.
     void setStacksAtEnd(bool stacksAtEnd);
+    void setFitsRows(bool fitsRows) { _shape.fitsRows = fitsRows; }
     /// Takes a node off its tree, to be cloned for the cells of that type. Refused once widgets of it have been made.
     void addModel(std::string_view type, Node& model, CellShape shape = {});
     /// A type whose widgets are loaded from a layout, for those that cannot be cloned.
@@ -172,6 +173,8 @@ private:
         Vec2 gap;
         Insets padding;
         bool stacksAtEnd = false;
+        /// A list that its layout gives no length along it is as long as its rows, within the layout's bounds.
+        bool fitsRows = false;
     };
 
     /// A bare lambda is bound to the list, which does not outlive the screen that holds it.

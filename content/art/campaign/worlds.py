@@ -4,7 +4,8 @@ import math
 import random
 
 from art.battle.aliens import boss
-from drawing.iso import CYAN, PINK, Scene, ngon
+from drawing import objects
+from drawing.iso import CYAN, INK, PINK, Scene, ngon, rect
 from drawing.landscape import noise, stain
 from drawing.picture import Picture, centred, fitted
 
@@ -31,14 +32,25 @@ PLANETS = (
 )
 
 
+def soft_noise(s, radius, squash, frequency, seed, effect):
+    """Fractal dust over an ellipse that thins out towards its rim, so that the cloud has no edge."""
+    steps = f'<feTurbulence type="fractalNoise" baseFrequency="{frequency}" numOctaves="5" seed="{seed}"/>{effect}'
+    texture = s.define("filter", 'x="0" y="0" width="1" height="1" color-interpolation-filters="sRGB"',
+                       steps + '<feComposite in2="SourceGraphic" operator="in"/>')
+    fade = s.gradient(["#ffffff", "#ffffffd0", "#ffffff70", "#ffffff00"], 'cx=".5" cy=".5" r=".5"', "radial")
+    s.add(f'<ellipse rx="{radius:.1f}" ry="{radius * squash:.1f}" fill="{fade}" filter="{texture}"/>')
+
+
 def galaxy(core, arm, dust, arms, twist, seed):
+    """A galaxy seen a little from above: a halo of dust that fades into space, arms of stars wound round a bright
+    bulge, a dark lane of dust before it, and a few stars in front of it all."""
     s, rng, r = Scene(), random.Random(seed), CARD * 0.46
-    s.glow((0, 0), r * 1.15, dust, 0.7)
-    disc = ngon(0, 0, r, 64)
-    noise(s, disc, "0.012 0.012", seed, stain(dust, 1.6, 0.7), 'opacity="0.7"')
-    s.glow((0, 0), r * 0.9, arm, 0.45, 0.55 if not arms else 1)
-    stars = 900
-    for i in range(stars):
+    tilt = 0.66 if arms else 0.6
+    s.glow((0, 0), r * 1.1, dust, 0.55, tilt + 0.1)
+    soft_noise(s, r * 1.02, tilt, "0.012 0.012", seed, stain(dust, 1.7, 0.6))
+    s.glow((0, 0), r * 0.82, arm, 0.4, tilt)
+    soft_noise(s, r * 0.7, tilt, "0.02 0.02", seed + 1, stain(arm, 1.4, 0.75))
+    for i in range(1100):
         if arms:
             arm_index = i % arms
             t = rng.uniform(0.05, 1) ** 0.8
@@ -46,15 +58,26 @@ def galaxy(core, arm, dust, arms, twist, seed):
             reach = t * r * 0.95
         else:
             angle, reach = rng.uniform(0, 2 * math.pi), abs(rng.gauss(0, r * 0.36))
-        x, y = reach * math.cos(angle), reach * math.sin(angle) * (0.62 if not arms else 0.78)
+        x, y = reach * math.cos(angle), reach * math.sin(angle) * tilt
         colour = core if rng.random() < 0.35 else ("#ffffff" if rng.random() < 0.5 else arm)
         size = rng.uniform(0.6, 1.9) * (1.4 - reach / r)
-        s.line([(x, y), (x, y)], colour, round(max(size, 0.5), 2), round(rng.uniform(0.35, 0.95), 2))
+        # Stars fade with their distance from the core, so that the arms thin out into the halo.
+        fading = max(0.15, 1 - (reach / r) ** 2)
+        s.line([(x, y), (x, y)], colour, round(max(size, 0.5), 2), round(rng.uniform(0.35, 0.95) * fading, 2))
+    # A lane of dark dust across the near side of the bulge.
+    s.glow((0, r * tilt * 0.22), r * 0.5, "#060919", 0.35, tilt * 0.28)
     for _ in range(6):
         angle, reach = rng.uniform(0, 2 * math.pi), rng.uniform(0.2, 0.8) * r
-        s.lamp((reach * math.cos(angle), reach * math.sin(angle) * 0.78), arm, 1.6)
-    s.glow((0, 0), r * 0.34, core, 0.95, 0.8)
-    s.glow((0, 0), r * 0.12, "#ffffff", 1)
+        s.lamp((reach * math.cos(angle), reach * math.sin(angle) * tilt), arm, 1.6)
+    s.glow((0, 0), r * 0.42, core, 0.7, tilt + 0.15)
+    s.glow((0, 0), r * 0.2, core, 0.95, tilt + 0.25)
+    s.glow((0, 0), r * 0.09, "#ffffff", 1)
+    # A few near stars, crossed with light, in front of the galaxy.
+    for _ in range(4):
+        x, y = rng.uniform(-r * 0.85, r * 0.85), rng.uniform(-r * 0.6, r * 0.6)
+        s.glow((x, y), 7, "#ffffff", 0.6)
+        s.line([(x - 6, y), (x + 6, y)], "#ffffff", 0.8, 0.7)
+        s.line([(x, y - 6), (x, y + 6)], "#ffffff", 0.8, 0.7)
     return s
 
 
@@ -89,6 +112,20 @@ def pictures():
     lair.glow((0, 6), 70, PINK, 0.35)
     lair.place(fitted(boss((1, 1, 1)), 168, 150), 0, 4, 1)
     yield centred("campaign_boss.png", lair, 200)
+
+    # The chevrons that point to the chapters before and after, bright over any galaxy.
+    chevron = Scene()
+    bright = ("#0a3a6a", "#1f8ad0", "#4fe3ff", "#bff4ff", "#ffffff")
+    chevron.glow((0, 0), 46, CYAN, 0.75, 0.8)
+    chevron.place(objects.chevrons(bright, bright), 0, 0, 0.8)
+    yield centred("campaign_chevron.png", chevron, 96)
+    # The plate under a chapter's progress and a level's name: navy glass with cut corners and a lit rim.
+    plate = Scene()
+    plate.polygon(rect(0, 0, 60, 40, 9), plate.gradient(["#1d2c62", "#0a1232", "#060b22"]),
+                  f'stroke="{INK}" stroke-width="2" fill-opacity=".92"')
+    plate.polygon(rect(0, 0, 56, 36, 7.5), "none", f'stroke="{CYAN}" stroke-width="1.4" stroke-opacity=".7"')
+    plate.line([(-18, -17.2), (18, -17.2)], "#bff4ff", 1.2, 0.8)
+    yield centred("campaign_plate.png", plate, 64, 44, insets=(14, 14, 14, 14))
 
     # The line between two levels, stretched to their distance.
     line = Scene()

@@ -65,28 +65,61 @@ PathLine lineBetween(Vec2 from, Vec2 to, double fromReach, double toReach) {
             .angle = -std::atan2(along.y, along.x) * 180 / std::numbers::pi};
 }
 
-double reachPastCaptions(Vec2 centre, Vec2 other, double reach, std::span<const Rect> captions) {
-    const Vec2 along = other - centre;
-    const double distance = std::hypot(along.x, along.y);
-    if (distance <= 0)
-        return reach;
-    // Where the line, as a ray from the centre, enters and leaves each box, in points from the centre.
-    const auto slab = [distance](double start, double step, double low, double high, double& in, double& out) {
+bool crosses(Vec2 from, Vec2 to, const Rect& box) {
+    // Clips the piece to the box one pair of sides at a time; whatever is left lies inside it.
+    double in = 0, out = 1;
+    const auto slab = [&](double start, double step, double low, double high) {
         if (std::abs(step) < 1e-9)
             return start >= low && start <= high;
-        double near = (low - start) / step * distance, far = (high - start) / step * distance;
+        double near = (low - start) / step, far = (high - start) / step;
         if (near > far)
             std::swap(near, far);
         in = std::max(in, near);
         out = std::min(out, far);
         return in <= out;
     };
-    for (const Rect& box : captions) {
-        double in = 0, out = distance;
-        if (slab(centre.x, along.x, box.x, box.right(), in, out) && slab(centre.y, along.y, box.y, box.top(), in, out))
-            reach = std::max(reach, out);
+    return slab(from.x, to.x - from.x, box.x, box.right()) && slab(from.y, to.y - from.y, box.y, box.top());
+}
+
+Segment trimmedPast(Segment line, std::span<const Rect> boxes) {
+    for (const Rect& box : boxes) {
+        const Vec2 span = line.to - line.from;
+        // Where the line enters and leaves the box, as shares of its length.
+        double in = 0, out = 1;
+        bool isCrossed = true;
+        for (const auto [start, step, low, high] :
+             {std::array{line.from.x, span.x, box.x, box.right()}, std::array{line.from.y, span.y, box.y, box.top()}}) {
+            if (std::abs(step) < 1e-9) {
+                isCrossed = isCrossed && start >= low && start <= high;
+                continue;
+            }
+            const double a = (low - start) / step, b = (high - start) / step;
+            in = std::max(in, std::min(a, b));
+            out = std::min(out, std::max(a, b));
+        }
+        if (!isCrossed || in > out)
+            continue;
+        // The line gives up the part beyond the box on the box's side of its middle.
+        if (in + out > 1)
+            line.to = line.from + span * std::max(in, 0.0);
+        else
+            line.from = line.from + span * std::min(out, 1.0);
     }
-    return reach;
+    return line;
+}
+
+std::optional<size_t> clearPlace(std::span<const Rect> places, std::span<const Segment> lines,
+                                 std::span<const Rect> taken, double left, double right) {
+    for (size_t i = 0; i < places.size(); ++i) {
+        const Rect& place = places[i];
+        const bool isClear =
+            place.x >= left && place.right() <= right &&
+            std::ranges::none_of(lines, [&](const Segment& line) { return crosses(line.from, line.to, place); }) &&
+            std::ranges::none_of(taken, [&](const Rect& box) { return box.intersects(place); });
+        if (isClear)
+            return i;
+    }
+    return std::nullopt;
 }
 
 std::optional<int> Carousel::moveUp() {

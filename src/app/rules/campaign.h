@@ -45,9 +45,19 @@ struct PathLine {
     double angle = 0;
 };
 PathLine lineBetween(Vec2 from, Vec2 to, double fromReach, double toReach);
-/// How far from a node's centre the line towards `other` must start so as to leave each of the node's captions clear:
-/// at least `reach`, and beyond where the line leaves the last caption that it would cross.
-double reachPastCaptions(Vec2 centre, Vec2 other, double reach, std::span<const Rect> captions);
+/// Whether the straight piece from `from` to `to` passes through the box, its edges included.
+bool crosses(Vec2 from, Vec2 to, const Rect& box);
+/// A line as drawn, from end to end.
+struct Segment {
+    Vec2 from, to;
+};
+/// The line shortened so that it keeps out of each box that it crosses: at the end nearer to the box, it stops where it
+/// would enter it.
+Segment trimmedPast(Segment line, std::span<const Rect> boxes);
+/// The first of the places for a node's name plate, in order of preference, that no line crosses, that covers none of
+/// the boxes already taken and that keeps between `left` and `right`; none when every place is in the way.
+std::optional<size_t> clearPlace(std::span<const Rect> places, std::span<const Segment> lines,
+                                 std::span<const Rect> taken, double left, double right);
 
 /// The chapter cards: the centred one in the middle, its neighbours beside it. A swipe acts only at rest, and one past
 /// either end holds until a swipe back.

@@ -48,21 +48,42 @@ TEST(CampaignPath, ALineEndsShortOfBothNodes) {
     EXPECT_DOUBLE_EQ(lineBetween({0, 0}, {10, 0}, 2, 2).angle, 0);
 }
 
-TEST(CampaignPath, ALineStartsPastTheCaptionsThatItWouldCross) {
-    // A node at the origin with its name below it, from y -70 to -50.
-    const std::array<Rect, 1> name{Rect(-60, -70, 120, 20)};
+TEST(CampaignPath, ALineCrossesABoxThatItPassesThrough) {
+    const Rect box(-60, -70, 120, 20);
     const struct {
-        Vec2 other;
-        double reach;
+        Vec2 from, to;
+        bool crosses;
     } cases[] = {
-        {{100, 200}, 50},                   // away from the name: the ring's reach holds
-        {{-30, -300}, std::hypot(7, 70)},   // down through the name, past its bottom edge
-        {{-100, -100}, std::hypot(60, 60)}, // in at its top, out at its left end
-        {{-300, -30}, 50},                  // passing beside it
-        {{0, 0}, 50},                       // no line
+        {{0, 0}, {0, -300}, true},        // straight down through it
+        {{-100, -100}, {0, 0}, true},     // in at its left end, out at its top
+        {{0, 0}, {100, 200}, false},      // away from it
+        {{-300, -30}, {300, -30}, false}, // passing above it
+        {{0, -60}, {0, -60}, true},       // a point inside
+        {{70, 0}, {70, -300}, false},     // beside its right end
     };
-    for (const auto& [other, reach] : cases)
-        EXPECT_NEAR(reachPastCaptions({0, 0}, other, 50, name), reach, 1e-9) << other.x << "," << other.y;
+    for (const auto& [from, to, expected] : cases)
+        EXPECT_EQ(crosses(from, to, box), expected) << from.x << "," << from.y << " to " << to.x << "," << to.y;
+}
+
+TEST(CampaignPath, ANamePlateTakesTheFirstPlaceThatNothingIsIn) {
+    const std::array places{Rect(0, 0, 100, 20), Rect(-120, 0, 100, 20), Rect(150, 0, 100, 20), Rect(0, 40, 100, 20)};
+    const std::array line{Segment{{50, -50}, {50, 30}}};
+    const std::array taken{Rect(-110, 5, 10, 10)};
+    // The first is crossed by the line, the second covers a box taken, the third reaches past the right end.
+    EXPECT_EQ(clearPlace(places, line, taken, -200, 240), 3u);
+    EXPECT_EQ(clearPlace(places, line, {}, -200, 240), 1u);
+    EXPECT_EQ(clearPlace(places, {}, {}, -200, 240), 0u);
+    EXPECT_EQ(clearPlace(std::span(places).first(1), line, {}, -200, 240), std::nullopt);
+}
+
+TEST(CampaignPath, ALineStopsShortOfAPlateOverItsEnd) {
+    const Segment line{{0, 0}, {0, 100}};
+    const std::array top{Rect(-20, 80, 40, 40)}, bottom{Rect(-20, -20, 40, 40)}, middle{Rect(-20, 55, 40, 20)};
+    EXPECT_DOUBLE_EQ(trimmedPast(line, top).to.y, 80);
+    EXPECT_DOUBLE_EQ(trimmedPast(line, bottom).from.y, 20);
+    // A plate across it above its middle takes the upper part.
+    EXPECT_DOUBLE_EQ(trimmedPast(line, middle).to.y, 55);
+    EXPECT_DOUBLE_EQ(trimmedPast(line, middle).from.y, 0);
 }
 
 TEST(CampaignChapters, TheLastChapterStandsForAFinishedCampaign) {

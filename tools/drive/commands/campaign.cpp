@@ -1,5 +1,6 @@
 // Starts a campaign fight with chosen ships, and tells how the one on the screen goes.
 
+#include "app/rules/campaign.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/data/pve/LevelMgr.h"
 #include "app/modules/battle/BattleMap.h"
@@ -25,6 +26,42 @@ std::string nameOf(const battle::baseShip& actor) {
     }
 }
 
+/// The shown nodes of that name on the stage.
+std::vector<const Node*> shownNamed(std::string_view name) {
+    std::vector<const Node*> found;
+    for (Node* root : stageRoots())
+        root->forEachNode([&](Node& node) {
+            if (node.name() == name && node.isShown())
+                found.push_back(&node);
+        });
+    return found;
+}
+
+/// The path's lines that cross a level's name plate, counted once for each plate that they cross, from the lines and
+/// plates as the screen shows them.
+int platesCrossed() {
+    int crossings = 0;
+    for (const Node* line : shownNamed("Image_line")) {
+        const Rect box = line->localBox();
+        const Vec2 from = line->toWorld({box.x, box.center().y}), to = line->toWorld({box.right(), box.center().y});
+        for (const Node* plate : shownNamed("Panel_plate"))
+            crossings += rules::crosses(from, to, plate->worldBox()) ? 1 : 0;
+    }
+    return crossings;
+}
+
+/// The side of the smaller of the chapter screen's chevrons, in points on the screen.
+double chevronPoints() {
+    double smallest = 0;
+    for (const std::string_view name : {"Image_up", "Image_down"})
+        for (const Node* chevron : shownNamed(name)) {
+            const Rect box = chevron->worldBox();
+            const double side = std::min(box.width, box.height);
+            smallest = smallest == 0 ? side : std::min(smallest, side);
+        }
+    return std::round(smallest);
+}
+
 } // namespace
 
 /// Without ships named, every ship at home, up to six types.
@@ -43,9 +80,13 @@ COMMAND("fight", "LEVEL [TYPE COUNT]...") {
     levelMgr().openDun(level, ships);
 }
 
-/// The current level, as the client holds it.
+/// The current level, as the client holds it; on the path, the lines that cross name plates and the plates shown; on
+/// the chapters, the size of the chevrons.
 STATE("campaign") {
-    return Json::object({{"current", levelMgr().curDunID()}});
+    return Json::object({{"current", levelMgr().curDunID()},
+                         {"path", Json::object({{"platesCrossed", platesCrossed()},
+                                                {"plates", static_cast<int>(shownNamed("Panel_plate").size())}})},
+                         {"chapters", Json::object({{"chevronPoints", chevronPoints()}})}});
 }
 
 STATE("battle") {

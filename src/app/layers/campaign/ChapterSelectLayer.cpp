@@ -258,6 +258,7 @@ private:
         setShown("Panel_lock", !isOpen);
         setShown("Panel_clear", isDone);
         setShown("Text_progress", isOpen && !isDone);
+        setShown("Panel_progress", isOpen && !isDone);
         setText("Text_progress", fmt::format("{:02}/{}", cleared, LevelMgr::kLevelsPerChapter));
         setShown("Image_up", chapter < static_cast<int>(_uiList.size()));
         setShown("Image_down", chapter > 1);

@@ -21,6 +21,8 @@
 #include "tables/chapter_Sheet1.h"
 #include "tables/dungeon_dungeon.h"
 
+#include <numbers>
+
 namespace brim {
 namespace {
 
@@ -30,8 +32,12 @@ namespace ui = uiConfig;
 constexpr double kChapterOpacity = 170;
 constexpr double kChapterRaise = 140;
 constexpr double kLineThickness = 1.5;
-/// Points of clear space that a line keeps around a node's name and state.
-constexpr double kCaptionRoom = 6;
+/// The line's breadth as drawn: its picture's height, thickened.
+constexpr double kLineBreadth = 8 * kLineThickness;
+/// How far a plate moves aside under or over its planet, in shares of its width: never so far that it leaves it.
+constexpr std::array kPlateSteps{0.25, 0.5};
+/// Points of clear space that a name plate keeps from the lines, the planets and the other plates.
+constexpr double kPlateRoom = 8;
 constexpr Seconds kArrowFade = 0.5s;
 constexpr Seconds kGuideDelay = 0.05s;
 constexpr Seconds kJumpTime = 0.01s;
@@ -97,6 +103,8 @@ private:
         bool isBoss = false;
         double stacked = 0;
         Handle<Node> node;
+        /// Where the layout puts the name plate, before the path moves it clear of the lines.
+        Vec2 plateRest;
     };
 
     /// Touches wait until the path has opened; the path itself takes them once the guide is over, or when a step of it
@@ -151,6 +159,8 @@ private:
                 WidgetsOf(node).setImage("Image_icon", fmt::format("campaign_planet{}.png", planet++ % kPlanets + 1));
             const int id = static_cast<int>(level->id());
             dynamic_cast<Widget&>(node).setOnClick(bind([this, id] { tapLevel(id); }));
+            // The plate may stand beside the node's box, and takes its taps too.
+            WidgetsOf(node).setOnTap("Panel_plate", bind([this, id] { tapLevel(id); }));
             node.setName(fmt::format("Panel_level{}", id));
             node.setAnchor({0.5, 0.5});
             doLayout(node);
@@ -261,46 +271,100 @@ private:
     }
 
     void updateLine() {
-        // The captions stand where their states have put them.
         for (const LevelNode& level : _uiList)
             doLayout(*level.node);
+        _lines.clear();
         for (size_t i = 0; i + 1 < _uiList.size(); ++i) {
-            const LevelNode& from = _uiList[i];
-            const LevelNode& to = _uiList[i + 1];
             const auto reach = [](const LevelNode& level) {
                 const double icon = WidgetsOf(*level.node).node("Image_icon").size().width;
                 return icon / 2 + (level.isBoss ? ui::dungeonBossOffsetR : ui::dungeonMonsterOffsetR);
             };
-            // The line stops short of each planet's ring and of the names and states that it would cross.
-            const Vec2 start = iconCentre(from), end = iconCentre(to);
-            const rules::PathLine line =
-                rules::lineBetween(start, end, rules::reachPastCaptions(start, end, reach(from), captionsOf(from)),
-                                   rules::reachPastCaptions(end, start, reach(to), captionsOf(to)));
+            const Vec2 start = iconCentre(_uiList[i]), end = iconCentre(_uiList[i + 1]);
+            const rules::PathLine line = rules::lineBetween(start, end, reach(_uiList[i]), reach(_uiList[i + 1]));
+            const Vec2 along = (end - start) * (line.length / 2 / std::max(1e-9, start.distanceTo(end)));
+            _lines.push_back({line.middle - along, line.middle + along});
+        }
+        for (LevelNode& level : _uiList)
+            level.plateRest = WidgetsOf(*level.node).node("Panel_plate").position();
+        placePlates();
+        // Where a plate found no clear place, the line stops short of it.
+        std::vector<Rect> plates;
+        for (const LevelNode& level : _uiList)
+            plates.push_back(grown(boxIn(WidgetsOf(*level.node).node("Panel_plate"), scroll().inner()), lineRoom()));
+        for (rules::Segment& line : _lines) {
+            line = rules::trimmedPast(line, plates);
+            const Vec2 span = line.to - line.from;
             auto image = make<Image>();
+            image->setName("Image_line");
             image->setFrame("xg_bjx01.png");
             const Size frame = image->size();
-            image->setScale({line.length / std::max(1.0, frame.width), kLineThickness});
-            image->setRotation(line.angle);
-            image->setPosition(line.middle);
+            image->setScale({span.length() / std::max(1.0, frame.width), kLineThickness});
+            image->setRotation(-std::atan2(span.y, span.x) * 180 / std::numbers::pi);
+            image->setPosition((line.from + line.to) / 2);
             image->setZ(-1);
             scroll().inner().addChild(std::move(image));
         }
     }
 
-    /// A node's name and state as they are inked, with a little room around, in the path's space.
-    std::vector<Rect> captionsOf(const LevelNode& level) const {
-        std::vector<Rect> boxes;
+    /// The room that a plate keeps from a line's middle: its own and half the line's breadth.
+    static double lineRoom() { return kPlateRoom + kLineBreadth / 2; }
+
+    /// Sets each level's name plate beside its planet where no line crosses it and it covers no planet and no other
+    /// plate: under the planet if it can, else moved aside under it, else beside it, else above it.
+    void placePlates() {
         const Node& inner = scroll().inner();
-        for (const std::string_view name : {"Text_name", "Text_cleared", "Text_current", "Text_locked"}) {
-            const Text& text = WidgetsOf(*level.node).text(name);
-            if (!text.isVisible())
-                continue;
-            const Vec2 centre = inner.toLocal(text.toWorld(text.localBox().center()));
-            const Size ink = text.textSize();
-            boxes.emplace_back(centre.x - ink.width / 2 - kCaptionRoom, centre.y - ink.height / 2 - kCaptionRoom,
-                               ink.width + 2 * kCaptionRoom, ink.height + 2 * kCaptionRoom);
+        std::vector<Rect> taken;
+        for (const LevelNode& level : _uiList)
+            taken.push_back(grown(boxIn(WidgetsOf(*level.node).node("Image_icon"), inner), kPlateRoom));
+        const double right = scroll().size().width;
+        for (size_t i = 0; i < _uiList.size(); ++i) {
+            LevelNode& level = _uiList[i];
+            Node& plate = WidgetsOf(*level.node).node("Panel_plate");
+            doLayout(plate);
+            plate.setPosition(level.plateRest);
+            const Rect rest = boxIn(plate, inner);
+            const Vec2 centre = iconCentre(level);
+            // Aside first away from the line below, under the planet; away from the line above, over it.
+            const auto awayFrom = [&](size_t other) {
+                return other < _uiList.size() && iconCentre(_uiList[other]).x > centre.x ? -1.0 : 1.0;
+            };
+            const double middle = centre.y - rest.center().y;
+            const double beside = WidgetsOf(*level.node).node("Image_icon").size().width / 2 + rest.width / 2;
+            std::vector<Vec2> shifts;
+            const auto aside = [&](double away, double rise) {
+                shifts.push_back({0, rise});
+                for (const double step : kPlateSteps)
+                    for (const double side : {away, -away})
+                        shifts.push_back({side * step * rest.width, rise});
+            };
+            aside(awayFrom(i - 1), 0);
+            shifts.push_back({awayFrom(i - 1) * beside, middle});
+            shifts.push_back({-awayFrom(i - 1) * beside, middle});
+            aside(awayFrom(i + 1), 2 * middle);
+            std::vector<Rect> places;
+            for (const Vec2 shift : shifts)
+                places.push_back(grown(Rect(rest.origin() + shift, rest.size()), lineRoom()));
+            // Its own planet's box reaches round the ring's corners, which the plate may touch.
+            std::vector<Rect> others = taken;
+            others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
+            const std::optional<size_t> found = rules::clearPlace(places, _lines, others, 0, right);
+            // With no clear place, the plate stays under its planet, and its line stops short of it.
+            const size_t chosen = found.value_or(0);
+            plate.setPosition(level.plateRest + shifts[chosen]);
+            taken.push_back(places[chosen]);
         }
-        return boxes;
+    }
+
+    static Rect grown(const Rect& box, double by) {
+        return Rect(box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by);
+    }
+
+    /// A node's box in the space of another, for nodes that are not turned.
+    static Rect boxIn(const Node& node, const Node& space) {
+        const Rect local = node.localBox();
+        const Vec2 a = space.toLocal(node.toWorld(local.origin()));
+        const Vec2 b = space.toLocal(node.toWorld(Vec2{local.right(), local.top()}));
+        return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
     }
 
     /// In the path's space.
@@ -317,6 +381,8 @@ private:
                 doLevelUI(level, *row);
         computePos();
         jumpToCurLevel();
+        // A state of another length may need another place.
+        placePlates();
     }
 
     void tapLevel(int id) {
@@ -354,6 +420,8 @@ private:
     int _chapterId = 1;
     std::optional<int> _jumpLevelID;
     std::vector<LevelNode> _uiList;
+    /// As drawn, once.
+    std::vector<rules::Segment> _lines;
     double _innerHeight = 0;
     Vec2 _chapterRest;
     Handle<Node> _touchMask;

@@ -1,8 +1,11 @@
 #include "app/data/GlobalManager.h"
 
+#include <utility>
+
 #include "app/config/constConfig.h"
 #include "app/config/tables/TableStore.h"
 #include "app/config/tables/excelConfig.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Scheduler.h"
 #include "platform/render/FrameCache.h"
 
@@ -16,10 +19,17 @@ constexpr int kPreloadSteps = excelConfig::app_preload.size() + constConfig::png
 GlobalManager::PreloadProgress GlobalManager::appPreload() {
     if (_loadingCount <= kPreloadSteps) {
         runPreloadStep(_loadingCount - 1);
-        if (++_loadingCount > kPreloadSteps)
-            scheduler().everyFrame(bind([this](Seconds dt) { _playerinfoMgr.update(dt); }));
+        if (++_loadingCount > kPreloadSteps) {
+            _timersRunTo = monotonicTime();
+            scheduler().everyFrame(bind([this](Seconds) { runTimers(); }));
+        }
     }
     return {_loadingCount, kPreloadSteps};
+}
+
+void GlobalManager::runTimers() {
+    const Seconds now = monotonicTime();
+    _playerinfoMgr.update(now - std::exchange(_timersRunTo, now));
 }
 
 void GlobalManager::runPreloadStep(size_t index) {

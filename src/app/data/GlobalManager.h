@@ -6,7 +6,8 @@
 namespace brim {
 
 /// Holds the player's record, loads ahead behind the login's progress bar, and from then on runs
-/// the record's timers every frame.
+/// the record's timers every frame, by the clock: a frame that the game hears cut short after a stall, or the time
+/// spent in the background, still counts whole.
 class GlobalManager : public Owner, public Current<GlobalManager> {
 public:
     struct PreloadProgress {
@@ -26,9 +27,11 @@ public:
 
 private:
     void runPreloadStep(size_t index);
+    void runTimers();
 
     PlayerinfoMgr _playerinfoMgr;
     int _loadingCount = 1;
+    Seconds _timersRunTo{};
 };
 
 inline GlobalManager& globalManager() {

@@ -18,7 +18,21 @@ struct TimersTest : testing::Test, test::PlayerRun {
     }
 };
 
-TEST_F(TimersTest, ThePreloadTakesOneStepACallAndThenStartsTheClockOnce) {
+/// Time stands still but for `clock.advance`, as on a phone whose frames the game hears cut to a quarter second.
+struct ClockedTimersTest : TimersTest {
+    ManualClock clock;
+
+    void startTimers() {
+        while (!global.appPreload().isDone()) {
+        }
+    }
+    void runFrame(Seconds frame) {
+        clock.advance(frame);
+        timers.update(std::min<Seconds>(frame, 0.25s));
+    }
+};
+
+TEST_F(ClockedTimersTest, ThePreloadTakesOneStepACallAndThenStartsTheClockOnce) {
     logIn();
     const double start = gameTime();
     const auto first = global.appPreload();
@@ -32,8 +46,25 @@ TEST_F(TimersTest, ThePreloadTakesOneStepACallAndThenStartsTheClockOnce) {
     EXPECT_EQ(calls, first.total);
     EXPECT_TRUE(tables.isLoaded("vip_vip_score"));
     EXPECT_EQ(global.appPreload().count, first.total + 1);
-    timers.update(0.25s);
+    runFrame(0.25s);
     EXPECT_EQ(gameTime(), start + 0.25);
+}
+
+TEST_F(ClockedTimersTest, CountdownsAndTroopsKeepToTheClockAfterAStallAndInTheBackground) {
+    auto login = test::plainLogin();
+    login.stData.stTroop.vTroop = {{.nID = 1, .nState = TROOP_STATE_MOVE, .nAllTime = 600, .nCurTime = 100}};
+    logIn(login);
+    net.receive(proto::SCCDData{1, {{{._id = 5, .nCurFinTime = 4, .nAllTime = 100}}}});
+    startTimers();
+    const double start = gameTime();
+    // A stall of 3 s, heard as a quarter second, then a minute in the background, where no frame runs.
+    runFrame(3s);
+    clock.advance(60s);
+    runFrame(1.0 / 60 * 1s);
+    const double passed = 63 + 1.0 / 60;
+    EXPECT_DOUBLE_EQ(gameTime(), start + passed);
+    EXPECT_DOUBLE_EQ(cdMgr().leftTime(5), 96 - passed);
+    EXPECT_DOUBLE_EQ(playerinfoMgr().nTroopdata.at(1).leftTime, 500 - passed);
 }
 
 TEST_F(TimersTest, TheClockStandsUntilTheServerHasSetIt) {

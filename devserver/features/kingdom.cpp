@@ -637,6 +637,15 @@ void changeAlien(Player& player, int tileId, const std::function<void(RMap_Monst
     sendOne(player, found->second, 1);
 }
 
+void changeBase(Player& player, int tileId, const std::function<void(RMap_Ship&)>& change) {
+    auto& sites = sitesOf(player);
+    const auto found = sites.find(tileId);
+    if (found == sites.end() || found->second.kind != Kind::Base)
+        return;
+    change(found->second.base);
+    sendOne(player, found->second, 1);
+}
+
 void showThronePhase(World& world) {
     const ThroneWarPhase& phase = throneWarPhase(world);
     for (auto& [id, sites] : kingdoms(world).sites)

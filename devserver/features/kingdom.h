@@ -67,6 +67,8 @@ bool pointStands(World& world, int kingdom, int tileId);
 void removeAlien(Player& player, int tileId);
 /// Changes an alien, such as an event monster's hit points, and shows the change on the player's map.
 void changeAlien(Player& player, int tileId, const std::function<void(proto::RMap_Monster&)>& change);
+/// Changes another player's base, such as setting it on fire, and shows the change on the player's map.
+void changeBase(Player& player, int tileId, const std::function<void(proto::RMap_Ship&)>& change);
 /// Puts the running phase's event monsters on every kingdom, or takes them off once no phase runs, and tells the maps.
 void showEventMonsters(World& world);
 

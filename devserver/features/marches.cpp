@@ -184,6 +184,28 @@ std::vector<TurretInFight> turretsOf(int level) {
     return {{.type = kTorpedoBattery, .level = 1 + level / 8}, {.type = kLaserTurret, .level = 1 + level / 6}};
 }
 
+/// The defence facilities of a base that stands whole: two types of its highest tiers, fewer of the higher. A base that
+/// burns has lost half of them when it fell.
+std::vector<std::pair<int, int>> defencesOf(const RMap_Ship& base) {
+    const int level = levelOf(&base);
+    const bool isBurning = base.nStatus % 10 != 0;
+    std::vector<std::pair<int, int>> traps;
+    const int highest = std::clamp(level / 4, 1, 7);
+    for (const auto& row : table::ship_ship::rows())
+        if (row.Job() >= 5 && row.Job() <= 8 && row.ship_tier() <= highest && traps.size() < 2) {
+            const int whole = 40 * level / row.ship_tier();
+            traps.emplace_back(row.id(), isBurning ? whole - whole / 2 : whole);
+        }
+    return traps;
+}
+
+/// A base that falls burns as long as the player's own does, with a fifth of its defence gone.
+constexpr int kFallenBaseFireSeconds = 1800;
+
+int baseDefenceOf(int level) {
+    return 5000 * level;
+}
+
 /// The portrait of a base's owner.
 SIcon iconOf(const RMap_Ship& base) {
     return {.nType = ICON_TYPE_System, .nIconID = 1 + levelOf(&base) % 10, .pid = base.nID};
@@ -515,6 +537,13 @@ void reportAttack(Player& player, const March& march, const std::vector<std::pai
                      .fleets = {fleetInFight(base->sName, base->nID, garrison, isWon)},
                      .turrets = turretsOf(level),
                      .attributes = {{.nExclID = kFleetSizeAttribute, .nValue = defenders}}};
+    for (const auto& [type, count] : defencesOf(*base))
+        fight.defence.traps.push_back({.type = type, .count = count, .lost = isWon ? count / 2 : 0});
+    if (isWon) {
+        fight.burnSeconds = kFallenBaseFireSeconds;
+        fight.defenceMax = baseDefenceOf(level);
+        fight.defenceLeft = fight.defenceMax - fight.defenceMax / 5;
+    }
     const auto stores = storesOf(level);
     for (const auto& [kind, amount] : march.plunder) {
         const auto store = std::ranges::find(stores, kind, &Store::kind);
@@ -522,6 +551,8 @@ void reportAttack(Player& player, const March& march, const std::vector<std::pai
             {.kind = kind, .amount = amount, .within = store == stores.end() ? amount : store->had / 4});
     }
     deliverBattleReport(player, reportOf(fight, false));
+    if (isWon)
+        changeBase(player, base->nPos, [](RMap_Ship& fallen) { fallen.nStatus = fallen.nStatus / 10 * 10 + 1; });
 }
 
 /// An event monster stays until its hit points run out: a won attack takes its share, and every attack is reported.

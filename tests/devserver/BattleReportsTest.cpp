@@ -93,6 +93,29 @@ protected:
 
     int64_t stored(int kind) { return data().stResouce.vRes.at(kind).nValue; }
 
+    /// The base on that tile as the map shows it now.
+    RMap_Ship baseOnMap(int tileId) {
+        sent.clear();
+        server.world().handle(*account, CSLoadRMapReq{.nPos = tileId});
+        server.world().handle(*account, CSLeaveRMap{.nOk = 1});
+        std::optional<RMap_Ship> found;
+        for (const auto& answer : take<SCLoadRMapResp>())
+            for (const RMap_Ship& base : answer.stInfo.vShip)
+                if (base.nPos == tileId)
+                    found = base;
+        sent.clear();
+        return found.value_or(RMap_Ship{});
+    }
+
+    CFightResultInfo onlyReportOfAWonAttack() {
+        server.runCommand("map-battle win");
+        attack(1000);
+        const CFightResultInfo report = onlyReport();
+        pass(10min);
+        sent.clear();
+        return report;
+    }
+
     /// Sends the first ship type the player has plenty of against the target, and lets it land.
     void attack(int count) {
         const int type = data().stForce.vForce.at(0).nExlID;
@@ -119,7 +142,10 @@ protected:
 
 TEST_F(BattleReportsTest, AnAttackOnABaseIsReportedToTheAttackerWonOrLost) {
     ASSERT_TRUE(target);
+    server.runCommand("map-still");
+    data().stForce.vForce.at(0).nAlive += 1000;
     const int type = data().stForce.vForce.at(0).nExlID;
+    int lostInFall = 0;
     for (const bool isWon : {true, false}) {
         SCOPED_TRACE(isWon ? "won" : "lost");
         server.runCommand(isWon ? "map-battle win" : "map-battle lose");
@@ -173,13 +199,22 @@ TEST_F(BattleReportsTest, AnAttackOnABaseIsReportedToTheAttackerWonOrLost) {
             EXPECT_EQ(stored(GAME_RESOURCE_TYPE_CRYSTAL) - crystal, taken->plunderNum);
             EXPECT_GE(taken->bNum, taken->plunderNum);
         }
-        EXPECT_EQ(report.nBrTime, 0);
+        // A base that falls loses half its defence facilities, burns, and is seen burning on the map.
+        EXPECT_EQ(report.enemyInfo.lossTrapNum > 0, isWon);
+        EXPECT_EQ(report.nBrTime > 0, isWon);
+        EXPECT_EQ(report.nCurDef, isWon ? report.nMaxDef - report.nMaxDef / 5 : 0);
+        if (isWon) {
+            EXPECT_NE(baseOnMap(target->nPos).nStatus % 10, 0);
+            lostInFall = report.enemyInfo.lossTrapNum;
+        }
         EXPECT_TRUE(take<SCFightResultEMail>().empty()) << "a second report on the way home";
         sent.clear();
     }
+    // The base that burns has half of them left to lose.
+    EXPECT_GT(lostInFall, 1);
+    EXPECT_LE(onlyReportOfAWonAttack().enemyInfo.lossTrapNum, lostInFall / 2 + 1);
 }
 
-// A lost fight's power is the ships' power, which the ship table keeps in thousandths.
 TEST_F(BattleReportsTest, ALostAlienFightReportsThePowerOfTheShipsLost) {
     ASSERT_TRUE(roaming);
     basic().nMaxLevelMonsterKilled = 99;

@@ -9,6 +9,7 @@
 #include "app/data/player/PlayerDataMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/modules/map/WorldMap.h"
+#include "app/modules/map/baseLooks.h"
 #include "app/modules/map/geometry.h"
 #include "app/net/NetworkManager.h"
 #include "app/routes/SharedFields.h"
@@ -25,32 +26,11 @@
 #include "platform/layout/Layouts.h"
 #include "platform/widget/Button.h"
 #include "protocol/map.h"
-#include "tables/base_appearance_base_appearance.h"
-#include "tables/baseskin_baseskin.h"
 #include "tables/items_Item.h"
 
 // The move of the own base: its ghost in the base's look, the price and how it is paid, and the request.
 namespace brim::worldMap {
-namespace {
-
 using table::items_Item;
-
-/// The skin that every base starts with, which shows the command centre's level.
-constexpr int kDefaultSkin = 100;
-/// A skin row without a picture of its own.
-constexpr std::string_view kNoPicture = "-1";
-
-/// The own base's look: its skin in use, or the default skin's look at its command centre's level.
-std::pair<std::string_view, std::string_view> ghostLook() {
-    if (const auto* skin = table::baseskin_baseskin::find(skinMgr().curSkinId());
-        skin && skinMgr().curSkinId() != kDefaultSkin && !skin->base_ani().empty() && skin->base_ani() != kNoPicture)
-        return {"baseskin", skin->base_ani()};
-    const int level = std::max(1, playerDataMgr().getBuildingLevelByType(buildingType::kCommandCenter));
-    const auto* row = table::base_appearance_base_appearance::find(level);
-    return {"worldmap_city", row ? row->Base_ani() : std::string_view("map_city_lv1")};
-}
-
-} // namespace
 
 rules::Wallet MapPlacement::wallet() const {
     const auto* territoryItem = items_Item::find(rules::kTerritoryRelocationItem);
@@ -99,7 +79,8 @@ void MapPlacement::displayMoveMC(int tileId, bool isTerritoryMove) {
 }
 
 void MapPlacement::initMoveMC() {
-    const auto [armature, movement] = ghostLook();
+    const auto [armature, movement] =
+        ghostLook(skinMgr().curSkinId(), playerDataMgr().getBuildingLevelByType(buildingType::kCommandCenter));
     _ghost = make<Armature>(armature);
     _ghost->play(movement);
     canMove_actor(*_ghost);

@@ -6,6 +6,7 @@
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/modules/map/Drawers.h"
 #include "app/modules/map/WorldMap.h"
+#include "app/modules/map/baseLooks.h"
 #include "app/ui/WidgetsOf.h"
 #include "app/ui/overlays.h"
 #include "framework/Audio.h"
@@ -16,19 +17,12 @@
 #include "platform/text/Label.h"
 #include "platform/widget/Image.h"
 #include "tables/alliance_badges_badges.h"
-#include "tables/base_appearance_base_appearance.h"
-#include "tables/baseskin_baseskin.h"
 #include "tables/nation_flags.h"
 #include "tables/throne_position_position.h"
 
 namespace brim::worldMap {
 namespace {
 
-using table::base_appearance_base_appearance;
-using table::baseskin_baseskin;
-
-constexpr int kFirstSkin = 100;
-constexpr int kLevels = 30;
 constexpr std::string_view kNoPicture = "-1";
 constexpr Vec2 kRingOffset{0, -10};
 /// How far above the base's middle its office mark and its words stand, on the map: they stay on the base at every
@@ -44,25 +38,6 @@ bool isOwnBase(const proto::RMap_Ship& base) {
 
 bool isAllied(int allianceId) {
     return allianceId != 0 && allianceId == playerinfoMgr().basic().nGangID;
-}
-
-/// A look from 100 up is a skin; one without a row, and the default skin, show the base's level.
-std::pair<std::string_view, std::string_view> lookOf(const proto::RMap_Ship& base) {
-    const int level = std::clamp<int>(base.nLevel, 1, kLevels);
-    const auto levelLook = [&]() -> std::pair<std::string_view, std::string_view> {
-        const auto* row = base_appearance_base_appearance::find(level);
-        return {"worldmap_city", row ? row->Base_ani() : std::string_view("map_city_lv1")};
-    };
-    if (base.nWaiguan >= kFirstSkin) {
-        const auto* skin = baseskin_baseskin::find(base.nWaiguan);
-        if (!skin || skin->base_ani() == kNoPicture)
-            return levelLook();
-        return {"baseskin", skin->base_ani()};
-    }
-    const auto* row = base_appearance_base_appearance::find(base.nWaiguan);
-    if (!row)
-        return levelLook();
-    return {"worldmap_city", row->Base_ani()};
 }
 
 Vec2 pictureAt(Tile tile) {

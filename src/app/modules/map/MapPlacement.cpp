@@ -1,7 +1,5 @@
 #include "app/modules/map/MapPlacement.h"
 
-#include <array>
-
 #include "app/config/mapConfig.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/modules/map/geometry.h"
@@ -81,7 +79,7 @@ void MapPlacement::tick() {
     }
 }
 
-void MapPlacement::keepOnScreen(Node& controls) {
+void MapPlacement::keepOnScreen(Node& controls) const {
     controls.setPosition(kControlsOffset);
     const Rect box = controls.worldBox();
     const Size screen = screenSize();
@@ -90,7 +88,22 @@ void MapPlacement::keepOnScreen(Node& controls) {
             return kScreenMargin - low;
         return std::min(0.0, limit - kScreenMargin - high);
     };
-    const Vec2 shift{push(box.x, box.right(), screen.width), push(box.y, box.top(), screen.height)};
+    Vec2 shift{push(box.x, box.right(), screen.width), push(box.y, box.top(), screen.height)};
+    // They also slide out from under the HUD's columns beside the map, the offers and the fleets, towards the nearer
+    // side that keeps them on the screen.
+    for (const Rect& covered : map.camera.coveredByHud()) {
+        const Rect moved(box.x + shift.x, box.y + shift.y, box.width, box.height);
+        if (!moved.intersects(covered))
+            continue;
+        const double leftwards = covered.x - moved.right();
+        const double rightwards = covered.right() - moved.x;
+        const bool fitsLeft = moved.x + leftwards >= kScreenMargin;
+        const bool fitsRight = moved.right() + rightwards <= screen.width - kScreenMargin;
+        if (fitsLeft && (!fitsRight || -leftwards <= rightwards))
+            shift.x += leftwards;
+        else if (fitsRight)
+            shift.x += rightwards;
+    }
     if (shift != Vec2())
         controls.setWorldPosition(controls.worldPosition() + shift);
 }
@@ -182,8 +195,8 @@ void MapPlacement::reveal() {
     const View view = map.camera.view();
     const Vec2 low = view.toScreen({box.x, box.y});
     const Vec2 high = view.toScreen({box.right(), box.top()});
-    const std::array corners{map.camera.troopRows()};
-    map.camera.scrollForMenu(Rect(low.x, low.y, high.x - low.x, high.y - low.y), map.camera.roomForMenus(), corners);
+    map.camera.scrollForMenu(Rect(low.x, low.y, high.x - low.x, high.y - low.y), map.camera.roomForMenus(),
+                             map.camera.coveredByHud());
 }
 
 bool MapPlacement::grabs(Vec2 screenPoint) const {

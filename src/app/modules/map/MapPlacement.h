@@ -90,7 +90,7 @@ private:
     void doAnimBuildArea();
     void actionMCUI(bool isFree);
     /// Slides the ghost's buttons from their place beside it just as far as keeps them wholly on the screen.
-    static void keepOnScreen(Node& controls);
+    void keepOnScreen(Node& controls) const;
     /// Glides the map as little as shows the ghost and its buttons between the bars.
     void reveal();
     void showPrice();

@@ -702,6 +702,7 @@ BattleIngRallyItem newRally(Player& player, int id, int seconds, const BattleRal
     if (const RMap_Ship* base = baseAt(player, targetPos)) {
         BattleRallySide& defender = rally.stDef;
         defender.nLeaderPid = base->nID;
+        defender.stIcon = iconOf(*base);
         defender.nPlayerLv = base->nLevel;
         defender.strName = base->sName;
         defender.nGangID = base->nGangID;

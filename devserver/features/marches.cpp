@@ -168,6 +168,14 @@ int levelOf(const RMap_Ship* base) {
     return base ? std::max<int>(1, base->nLevel) : 1;
 }
 
+} // namespace
+
+SIcon iconOf(const RMap_Ship& base) {
+    return {.nType = ICON_TYPE_System, .nIconID = 1 + levelOf(&base) % 10, .pid = base.nID};
+}
+
+namespace {
+
 /// The ships that a base keeps at home: a few types of its two highest tiers, fewer of the higher.
 std::vector<std::pair<int, int>> garrisonOf(int level) {
     std::vector<std::pair<int, int>> ships;
@@ -204,11 +212,6 @@ constexpr int kFallenBaseFireSeconds = 1800;
 
 int baseDefenceOf(int level) {
     return 5000 * level;
-}
-
-/// The portrait of a base's owner.
-SIcon iconOf(const RMap_Ship& base) {
-    return {.nType = ICON_TYPE_System, .nIconID = 1 + levelOf(&base) % 10, .pid = base.nID};
 }
 
 /// What a scout sees at a base: its stores, its ships by tier and its turrets, in figures that grow with its level.

@@ -45,6 +45,9 @@ struct MarchOrder {
 /// Sends the march and shows its line. Answers the line's id.
 int startMarch(Player& player, const MarchOrder& order);
 
+/// The portrait of another player's base's owner, as the reports and rallies show it.
+proto::SIcon iconOf(const proto::RMap_Ship& base);
+
 /// The icons a line draws for a fleet: the lead, and up to three of each class by its number of ships.
 int fleetIconDigits(const proto::Formation& fleet);
 /// The id for a troop that the player sends out now.

@@ -492,6 +492,9 @@ TEST_F(MarchesTest, ALedRallyWaitsFliesOutFightsAndItsFleetComesHome) {
     EXPECT_EQ(troop.nState, TROOP_STATE_RallyWaiting);
     const BattleIngRallyItem rally = take<SCBatIngListResp>().at(0).stInfo.vRally.at(0);
     EXPECT_EQ(rally.stDef.strName, base.sName);
+    // The base's owner in his own portrait, as the battle report shows him, and not a raider's.
+    EXPECT_EQ(rally.stDef.stIcon.pid, base.nID);
+    EXPECT_EQ(rally.stDef.stIcon.nType, ICON_TYPE_System);
     EXPECT_EQ(rally.stAttk.vUnit.at(0).nTpID, troop.nID);
 
     // Five minutes on it sets out, the troop flying under a line of its own.

@@ -17,6 +17,7 @@
 #include "platform/layout/Layouts.h"
 #include "platform/particle/ParticleSystem.h"
 #include "platform/scene/Director.h"
+#include "platform/text/Fonts.h"
 #include "platform/widget/ScrollView.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/item.h"
@@ -107,6 +108,9 @@ private:
 
     Node& boxWidget(int id) const { return node(fmt::format("Box_{}", id)); }
 
+    /// A place along the track, from its right end where lines read from the right: the bar fills the way they read.
+    double alongTrack(double x) const { return fonts().readsRightToLeft() ? node("Panel_track").size().width - x : x; }
+
     void buildBoxes() {
         Node& track = node("Panel_track");
         Node& model = node("Panel_box");
@@ -117,7 +121,7 @@ private:
             Node& widget = track.addChild(cloneOf(model));
             widget.setName(fmt::format("Box_{}", id));
             widget.get("Panel_node").addChild(loadLayout("ui/Node/node_dailytask_box"));
-            widget.setPosition({index++ * kBoxSpan / count + kBarShift, model.position().y});
+            widget.setPosition({alongTrack(index++ * kBoxSpan / count + kBarShift), model.position().y});
             WidgetsOf(widget).setText("Text_boxscore", utils::thousands(box.config->Score()));
             pulse(widget.get("Image_point"));
             dynamic_cast<Widget&>(widget).setOnClick(bind([this, id] { openBox(id); }));
@@ -128,11 +132,11 @@ private:
         Node& zero = track.addChild(cloneOf(model));
         zero.setName("Box_0");
         zero.get("Panel_node").setVisible(false);
-        zero.setPosition({kBarShift, model.position().y});
+        zero.setPosition({alongTrack(kBarShift), model.position().y});
         WidgetsOf(zero).setText("Text_boxscore", "0");
         pulse(zero.get("Image_point"));
         model.removeFromParent();
-        scoreBar().setPosition(scoreBar().position() + Vec2{kBarShift, 0});
+        scoreBar().setPosition({alongTrack(scoreBar().position().x + kBarShift), scoreBar().position().y});
     }
 
     static void pulse(Node& point) {
@@ -189,7 +193,8 @@ private:
         if (std::exchange(_isFirstBar, false)) {
             _openingFraction = rules::dailyBarFraction(static_cast<int>(score.shown), _boxScores);
             scoreBar().setFraction(_openingFraction);
-            get<ScrollView>("ScrollView_box").scrollToPercent(_openingFraction * 100, 0.01s);
+            const double along = fonts().readsRightToLeft() ? 1 - _openingFraction : _openingFraction;
+            get<ScrollView>("ScrollView_box").scrollToPercent(along * 100, 0.01s);
             return;
         }
         // About a second to rise; a fall is at once.
@@ -247,7 +252,9 @@ private:
         }
         const Rect bar = scoreBar().worldBox();
         const Vec2 start = layout().toLocal(tile.worldBox().center());
-        const Vec2 end = layout().toLocal({bar.x + bar.width * _openingFraction / 2, bar.center().y});
+        const double fromStart = bar.width * _openingFraction / 2;
+        const double endX = fonts().readsRightToLeft() ? bar.x + bar.width - fromStart : bar.x + fromStart;
+        const Vec2 end = layout().toLocal({endX, bar.center().y});
         auto& particle = layout().add<ParticleSystem>("map/png/ui_par_exp.plist");
         particle.setPosition(start);
         particle.setZ(100);

@@ -1,7 +1,10 @@
-#include "app/routes/rewards.h"
+#include <algorithm>
+#include <chrono>
+
 #include "app/data/task/TaskMgr.h"
 #include "app/net/NetworkManager.h"
 #include "app/routes/benefit.h"
+#include "app/routes/rewards.h"
 #include "app/routes/task.h"
 #include "app/ui/list/BaseScrollView.h"
 #include "app/ui/stack/UIManager.h"
@@ -79,19 +82,48 @@ FIGURES(rewards) {
         auto& list = *view->find<BaseScrollView>("ScrollView_task");
         const double rowsInView = std::ceil(list.height() / 262) + 1;
         FrameMeter moving(11);
+        size_t mostTiles = 0;
         for (int frame = 0; frame < 120; ++frame) {
             const double offset = std::fmod(frame * 23.0, std::max(1.0, list.maxOffset().y));
             city.serve();
-            moving.frame([&] {
-                list.scrollTo({0, offset});
-                city.play();
-            });
+            moving.frame(
+                [&] {
+                    list.scrollTo({0, offset});
+                    city.play();
+                },
+                [&] { return city.tookMessage(); });
+            mostTiles = std::max(mostTiles, list.rowNodeCount());
         }
         atMost("widgets of the mission grid beyond the rows in view and one more, in tiles",
-               static_cast<double>(list.rowNodeCount()) - (rowsInView + 1) * 3, 0, "tiles");
+               static_cast<double>(mostTiles) - (rowsInView + 1) * 3, 0, "tiles");
         atMost("the mission grid while it scrolls: draw calls", moving.figures().drawCalls, 40);
+        fmt::print("the mission grid scrolled {} frames, {} of them without new text\n", moving.figures().frames,
+                   moving.figures().quietFrames);
+        atMost("the mission grid while it scrolls: allocations in a frame without new text",
+               moving.figures().quietAllocations, 0);
         UIMgr().popView();
         city.step();
+    }
+
+    // The wheel's page, which the open benefit centre builds at its tab's first selection.
+    {
+        constexpr int kOpenings = 15;
+        std::vector<double> times;
+        for (int opening = 0; opening <= kOpenings; ++opening) {
+            const Handle<Node> view = UIMgr().pushView(route::MainBenefit{});
+            city.step();
+            const auto start = std::chrono::steady_clock::now();
+            view->get<Widget>("Tab_9").click();
+            city.play();
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            UIMgr().popView();
+            city.step();
+        }
+        // The first loads the page's sheets and sounds.
+        times.erase(times.begin());
+        std::ranges::nth_element(times, times.begin() + kOpenings / 2);
+        atMost("opening the lucky wheel in the benefit centre", times[kOpenings / 2], 16, "ms");
     }
 
     // The wheel's light as it steps round, from the answer of a spin to its stop.

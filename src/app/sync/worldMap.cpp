@@ -21,6 +21,15 @@ void openMapAt(int tileId) {
     UIMgr().pushView(route::ResMapLayer{.mainPos = utils::getPos(tileId)});
 }
 
+/// Opens the map there, or brings the open one back to the top and takes it there.
+void showMapAt(int tileId) {
+    if (!UIMgr().isOpen<route::ResMapLayer>())
+        return openMapAt(tileId);
+    UIMgr().pushView(route::ResMapLayer{});
+    if (auto* map = UIMgr().find<route::ResMapLayer>())
+        map->gotoTile(utils::getPos(tileId), false);
+}
+
 void addTroop(const proto::SCPushAddTroop& push) {
     guideManager().endLevelGuideManagerTroopout();
     eventMgr().sendMessage(event::ADD_TROOP, push.stTroop);
@@ -32,7 +41,7 @@ void addTroop(const proto::SCPushAddTroop& push) {
 void moveBase(const proto::SCMoveCityResp& answer) {
     playerinfoMgr().setBasePos(answer.nPos);
     if (shared().isUseWormhole) {
-        openMapAt(answer.nPos);
+        showMapAt(answer.nPos);
         shared().isUseWormhole = false;
     }
 }

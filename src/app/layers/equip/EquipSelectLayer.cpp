@@ -90,7 +90,12 @@ public:
             UIMgr().pushView(equipment);
         });
         onTap("Button_remove", [this] { networkManager().send2Socket(proto::CSEquipOffReq{.nSlotID = _index - 1}); });
-        listen(event::REFRESH_COMMANDER_EQUIP_INFO, [this] { follow(); });
+        // However many change items a message brings, the list follows them once, in the next frame.
+        listen(event::REFRESH_COMMANDER_EQUIP_INFO, [this] { _isStale = true; });
+        everyFrame([this] {
+            if (std::exchange(_isStale, false))
+                follow();
+        });
         drawWorn();
     }
 
@@ -128,6 +133,7 @@ private:
 
     int _equipType = 0;
     int _index = 0;
+    bool _isStale = false;
 };
 REGISTER_VIEW(EquipSelectLayer);
 

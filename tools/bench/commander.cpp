@@ -1,0 +1,83 @@
+#include <chrono>
+
+#include "app/net/NetworkManager.h"
+#include "app/routes/commander.h"
+#include "app/routes/equip.h"
+#include "app/routes/portrait.h"
+#include "app/ui/stack/UIManager.h"
+#include "platform/scene/Director.h"
+#include "protocol/ProtocolConst.h"
+#include "protocol/change.h"
+#include "tools/bench/Figures.h"
+#include "tools/bench/Players.h"
+
+namespace brim::bench {
+namespace {
+
+constexpr int kFramesAtRest = 120;
+constexpr int kChangeItems = 500;
+
+void settle(int frames = 30) {
+    for (int frame = 0; frame < frames; ++frame)
+        OfflinePlayer::frame();
+}
+
+/// 500 changes of materials at once, each of which tells the commander's slots to redraw, and the frame after them.
+double changesMs() {
+    proto::SCPlayerInfoChange change;
+    for (int item = 0; item < kChangeItems; ++item)
+        change.vItems.push_back({.nType = ProtocolConst::ITEM_CHANGE_COUNT,
+                                 .nID = static_cast<uint32_t>(500011 + item % 15 * 10 + item / 15 % 6),
+                                 .nChangeTo = static_cast<uint32_t>(40 + item)});
+    settle();
+    const auto start = std::chrono::steady_clock::now();
+    networkManager().dispatchEvent(proto::Message(change));
+    director().update(kFrame);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    director().draw();
+    return ms;
+}
+
+template <class Route>
+void measureAtRest(std::string_view name, const Route& route) {
+    UIMgr().pushView(route);
+    settle(60);
+    reportFrames(name, measureFrames(kFramesAtRest, [] { director().update(kFrame); }));
+    UIMgr().popView();
+    settle(2);
+}
+
+} // namespace
+
+FIGURES(commander) {
+    OfflinePlayer player;
+    player.logIn(presetLogin("commander-bench", "max"));
+    settle();
+    const auto opening = [](std::string_view screen, double ms) {
+        atMost(fmt::format("opening {} on the largest account: the client's own work", screen), ms, 16, "ms");
+    };
+    opening("the commander screen", ownOpeningMs(route::CommanderLayer{}));
+    opening("the active skills", ownOpeningMs(route::skillUsedInfoView{}));
+    opening("the VIP screen with its ten pages", ownOpeningMs(route::CommanderVipMainLayer{}));
+    opening("the portraits", ownOpeningMs(route::ChangeCommanderIconLayer{}));
+    opening("the photo's album", ownOpeningMs(route::CustomHeadIconUpload{}));
+    opening("the photo's framing",
+            ownOpeningMs(route::CustomHeadIconEdit{"art/portraits/player_portrait_p08.png", "bench"}));
+
+    measureAtRest("the commander screen at rest", route::CommanderLayer{});
+    measureAtRest("the active skills at rest", route::skillUsedInfoView{});
+    measureAtRest("the VIP screen at rest", route::CommanderVipMainLayer{});
+    measureAtRest("the photo's framing at rest",
+                  route::CustomHeadIconEdit{"art/portraits/player_portrait_p08.png", "bench"});
+
+    UIMgr().pushView(route::CommanderLayer{});
+    UIMgr().pushView(route::EquipSelectLayer{6, 6});
+    atMost(fmt::format("the commander screen and the slot choice open: {} change items and the next frame's update",
+                       kChangeItems),
+           changesMs(), 16, "ms");
+    UIMgr().popView();
+    UIMgr().popView();
+    settle(2);
+}
+
+} // namespace brim::bench

@@ -48,14 +48,22 @@ constexpr double kTopBarHeight = 88;
 /// From a ship's place to the top of its picture as it drifts.
 constexpr double kShipReach = 50;
 
-/// How large the fight is drawn. A screen too short for both fleets below its top bar shows the whole fight a little
-/// smaller, about the boss's line and the middle of its height.
-double fieldScale(Size screen) {
+/// The foot of the boss's bar under the top bar, which the boss's spikes must clear.
+constexpr double kBossBarFoot = 170;
+/// From the boss's place to the tips of its spikes.
+constexpr double kBossReach = 110;
+
+/// How large the fight is drawn. A screen too short for both fleets below its top bar, or for a boss below its bar,
+/// shows the whole fight a little smaller, about the boss's line and the middle of its height.
+double fieldScale(Size screen, bool hasBoss) {
     double top = 0;
     for (size_t slot = 1; slot <= kSlots; ++slot)
         top = std::max(top, enemyShipPath(slot, screen).place.y);
-    const double reach = top + kShipReach - screen.height / 2, room = screen.height / 2 - kTopBarHeight;
-    return std::clamp(room / reach, 0.5, 1.0);
+    const double middle = screen.height / 2;
+    double scale = (middle - kTopBarHeight) / (top + kShipReach - middle);
+    if (hasBoss)
+        scale = std::min(scale, (middle - kBossBarFoot) / (bossPath.place.y + kBossReach - middle));
+    return std::clamp(scale, 0.5, 1.0);
 }
 
 /// The point of the screen that stays where it is as the fight scales: on the boss's line, halfway up.
@@ -148,7 +156,7 @@ private:
         const auto* level = table::dungeon_dungeon::find(_levelID);
 
         auto& battleLayer = add<Node>();
-        _fieldScale = fieldScale(screen);
+        _fieldScale = fieldScale(screen, level && level->Bossid() > 0);
         const Vec2 pivot = fieldPivot(screen), pivotShare(pivot.x / screen.width, pivot.y / screen.height);
         battleLayer.setSize(screen);
         battleLayer.setAnchor(pivotShare);

@@ -7,6 +7,7 @@
 #include "app/ui/BasicLayer.h"
 #include "platform/action/actions.h"
 #include "platform/animation/Armature.h"
+#include "platform/animation/Timeline.h"
 #include "platform/base/Random.h"
 #include "platform/layout/Layouts.h"
 #include "platform/particle/ParticleSystem.h"
@@ -47,6 +48,7 @@ public:
         for (const int kind : kinds)
             for (int i = 1; i <= uiConfig::skillResAnimCount; ++i)
                 launch(kind, i);
+        Timeline::of(layout()).play("show");
     }
 
 private:

@@ -30,8 +30,18 @@ constexpr int kWorkshopQueueLength = 5;
 constexpr int kFirstWorkshopPlaces = 2;
 /// The ids below belong to resources and currencies.
 constexpr int kFirstItem = 1000;
-/// What the guide has the player build, beside what stands from the start.
-constexpr int kGuideSlots[] = {1, 6, buildingSlot::kInterceptorDock, buildingSlot::kSupplyCenter};
+/// What the guide has the player build, beside what stands from the start: the crystal mine, the two power plants,
+/// the dock, the supply center, the radar and the defense center.
+constexpr int kGuideSlots[] = {1,
+                               6,
+                               7,
+                               buildingSlot::kInterceptorDock,
+                               buildingSlot::kSupplyCenter,
+                               buildingSlot::kRadar,
+                               buildingSlot::kDefenseCenter};
+/// What the guide has the player train at the dock and produce at the defense center.
+constexpr int kGuideShip = 90000001, kGuideShips = 600;
+constexpr int kGuideDefence = 90000005, kGuideDefences = 200;
 
 void fillProfile(Player& player, const Preset& preset) {
     auto& basic = player.basic();
@@ -108,6 +118,11 @@ void fillBase(Player& player, const Preset& preset) {
 }
 
 void fillFleet(Player& player, const Preset& preset) {
+    if (preset.name == "new") {
+        player.force(kGuideShip).nAlive = kGuideShips;
+        player.trap(kGuideDefence).nCnt = kGuideDefences;
+        return;
+    }
     for (const auto& [ship, unlock] : rules::shipUnlocks()) {
         if (player.buildingLevel(unlock.unLockType) < unlock.unLockLevel)
             continue;

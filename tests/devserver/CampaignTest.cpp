@@ -48,17 +48,17 @@ protected:
 // The stand-in fights the level as the phone does, with the seed of the login's time and the fight's number, and
 // settles it at once: energy spent, rewards given and the level moved on.
 TEST_F(CampaignTest, ALevelIsSettledWithThePhonesVerdictAndAskedForAgain) {
-    const Formation fleet{.vTroop = {{.nExlID = 90000001, .nCount = 610}}};
+    const Formation fleet{.vTroop = {{.nExlID = 90000001, .nCount = 600}}};
     const int energy = data().stBasic.nTili;
-    world->handle(account(), CSOpenDungeonReq{.stFM = fleet, .nDunID = 110101, .nStar = -1});
+    world->handle(account(), CSOpenDungeonReq{.stFM = fleet, .nDunID = 110102, .nStar = -1});
     const auto* opened = last<SCOpenDungeonResp>();
     ASSERT_NE(opened, nullptr);
 
     battle::formationMgr phone(
-        {.levelId = 110101,
+        {.levelId = 110102,
          .stFM = fleet,
          .unitLimit = data().stBasic.nFMUnitLimit,
-         .seed = battle::fightSeed(110101, fleet, static_cast<int64_t>(clock.wall().count()), 1)});
+         .seed = battle::fightSeed(110102, fleet, static_cast<int64_t>(clock.wall().count()), 1)});
     phone.playToEnd();
     EXPECT_EQ(opened->stResult.nSrvWin, phone.outcome() ? 1 : 0);
     EXPECT_EQ(opened->stResult.nLoss, phone.lossPercent());
@@ -66,9 +66,9 @@ TEST_F(CampaignTest, ALevelIsSettledWithThePhonesVerdictAndAskedForAgain) {
     EXPECT_EQ(data().stBasic.nTili, energy - 5);
     ASSERT_TRUE(phone.outcome());
     EXPECT_FALSE(opened->stResult.stReword.vReward.empty());
-    EXPECT_EQ(data().stDun.nCurDunID, 110102);
+    EXPECT_EQ(data().stDun.nCurDunID, 110103);
 
-    world->handle(account(), CSDunResultReq{.stFM = fleet, .nDunID = 110101, .nStar = -1});
+    world->handle(account(), CSDunResultReq{.stFM = fleet, .nDunID = 110102, .nStar = -1});
     ASSERT_NE(last<SCDunResultResp>(), nullptr);
     EXPECT_EQ(toJson(last<SCDunResultResp>()->stResult), toJson(opened->stResult));
 }
@@ -81,7 +81,7 @@ TEST_F(CampaignTest, LockedLevelsShipsAwayAndMissingRunsAreRefused) {
     };
     const Formation fleet{.vTroop = {{.nExlID = 90000001, .nCount = 10}}};
     EXPECT_TRUE(refused(CSDunResultReq{.stFM = fleet, .nDunID = 110101, .nStar = -1}));
-    EXPECT_TRUE(refused(CSOpenDungeonReq{.stFM = fleet, .nDunID = 110102, .nStar = -1}));
+    EXPECT_TRUE(refused(CSOpenDungeonReq{.stFM = fleet, .nDunID = 110103, .nStar = -1}));
     EXPECT_TRUE(refused(
         CSOpenDungeonReq{.stFM = {.vTroop = {{.nExlID = 90000001, .nCount = 100000}}}, .nDunID = 110101, .nStar = -1}));
     data().stBasic.nTili = 2;
@@ -91,7 +91,7 @@ TEST_F(CampaignTest, LockedLevelsShipsAwayAndMissingRunsAreRefused) {
 
 // A refused opening still counts, as the phone counts it, and leaves no result of the fight before it to be asked for.
 TEST_F(CampaignTest, ARefusedOpeningForgetsTheLastResultAndCounts) {
-    const Formation fleet{.vTroop = {{.nExlID = 90000001, .nCount = 610}}};
+    const Formation fleet{.vTroop = {{.nExlID = 90000001, .nCount = 600}}};
     world->handle(account(), CSOpenDungeonReq{.stFM = fleet, .nDunID = 110101, .nStar = -1});
     ASSERT_NE(last<SCOpenDungeonResp>(), nullptr);
     const int fights = account().notes["campaignFights"].asInt();

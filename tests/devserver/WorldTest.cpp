@@ -196,6 +196,26 @@ TEST_F(WorldTest, ThePresetsHaveTheirCommandCenters) {
     }
 }
 
+// A new account stands where the guide leaves a player, whether he played it to the end or skipped it.
+TEST_F(WorldTest, TheNewBaseIsWhereTheGuideEnds) {
+    world->setPreset("new");
+    const PlayerData made = world->createAccount("new").user.stData;
+    for (const int slot : {1, 6, 7, 28, 32, 33, 40})
+        EXPECT_EQ(made.stBuilding.vItem[slot].nLevel, 1) << slot;
+    for (const int slot : {2, 8, 29, 34})
+        EXPECT_EQ(made.stBuilding.vItem[slot].nLevel, 0) << slot;
+    EXPECT_EQ(made.stBuilding.vItem[buildingSlot::kCommandCenter].nLevel, 2);
+    EXPECT_EQ(made.stDun.nCurDunID, 110102);
+    ASSERT_EQ(made.stDun.vDuns.size(), 1u);
+    EXPECT_EQ(made.stDun.vDuns[0].nID, 110101);
+    ASSERT_EQ(made.stForce.vForce.size(), 1u);
+    EXPECT_EQ(made.stForce.vForce[0].nExlID, 90000001);
+    EXPECT_EQ(made.stForce.vForce[0].nAlive, 600);
+    ASSERT_EQ(made.stTrap.vTrap.size(), 1u);
+    EXPECT_EQ(made.stTrap.vTrap[0].nID, 90000005);
+    EXPECT_EQ(made.stTrap.vTrap[0].nCnt, 200);
+}
+
 TEST_F(WorldTest, AFreshAccountIsTheNewBaseAtTheStartOfTheStory) {
     world->setPreset("new");
     const PlayerData made = world->createAccount("new").user.stData;

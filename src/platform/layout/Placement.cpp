@@ -21,6 +21,11 @@ Rect inset(const Rect& box, const Insets& by) {
             std::max(0.0, box.height - vertical(by))};
 }
 
+/// The same insets with their sides changed, for a language that reads from the right.
+Insets turned(const Insets& insets) {
+    return {.left = insets.right, .top = insets.top, .right = insets.left, .bottom = insets.bottom};
+}
+
 double fractionOf(Align align) {
     return align == Align::Center ? 0.5 : align == Align::End ? 1 : 0;
 }
@@ -78,7 +83,9 @@ public:
                                             : Size(size.width, std::max(size.height, contentHeight(size.width)));
             _kind.inside(_node, size);
         }
-        const Rect room = inset({{}, size}, _rules.padding);
+        // Padding keeps to the sides where lines start and end, as the children do, unless they keep their order.
+        const bool turnsPadding = runsFromRight() && !(_rules.flow == Flow::Row && _rules.justify == Justify::End);
+        const Rect room = inset({{}, size}, turnsPadding ? turned(_rules.padding) : _rules.padding);
         if (_rules.flow == Flow::Row)
             arrangeRow(room);
         else if (_rules.flow == Flow::Column)
@@ -223,14 +230,14 @@ private:
     /// centred stays centred. A row that keeps to its end keeps to it, in the order that its layout gives.
     void arrangeRow(const Rect& room) {
         const Share share = shareOfRow(room.width);
-        const bool runsFromRight = _rules.justify != Justify::End && !_rules.keepsOrder && fonts().readsRightToLeft();
+        const bool fromRight = _rules.justify != Justify::End && runsFromRight();
         double x = room.x + share.before;
         forEachInFlow([&](Arranger child) {
             const double wide = widthInRow(child, room.width, share);
             const double tall =
                 stretches(child, child._rules.height) ? room.height : child.outerHeight(wide, room.height);
-            const double left = runsFromRight ? room.x + room.right() - x - wide : x;
-            child.occupy({left, room.top() - tall - (room.height - tall) * alignment(child), wide, tall});
+            const double left = fromRight ? room.x + room.right() - x - wide : x;
+            child.occupy({left, room.top() - tall - (room.height - tall) * alignment(child), wide, tall}, fromRight);
             x += wide + share.gap;
         });
     }
@@ -240,18 +247,26 @@ private:
             return child.outerHeight(widthAcross(child, room.width), room.height);
         };
         const Share dealt = share(room.height, _rules.gap.y, &BoxRules::height, ownHeight);
+        // What keeps to a side keeps to the side where lines start or end.
+        const bool fromRight = runsFromRight();
         double y = room.top() - dealt.before;
         forEachInFlow([&](Arranger child) {
             const Length& length = child._rules.height;
             const double wide = widthAcross(child, room.width);
             const double tall = length.kind == Kind::Fill ? dealt.perWeight * length.value : ownHeight(child);
-            child.occupy({room.x + (room.width - wide) * alignment(child), y - tall, wide, tall});
+            const double x = room.x + (room.width - wide) * alignment(child);
+            child.occupy({fromRight ? room.x + room.right() - x - wide : x, y - tall, wide, tall}, fromRight);
             y -= tall + dealt.gap;
         });
     }
 
-    /// Cells are equally wide, and a line is as tall as its tallest. Answers the height of all.
+    /// Where the language reads from the right, so does a row, unless it keeps its order.
+    bool runsFromRight() const { return !_rules.keepsOrder && fonts().readsRightToLeft(); }
+
+    /// Cells are equally wide, and a line is as tall as its tallest; lines fill from the side where lines start.
+    /// Answers the height of all.
     double walkGrid(const Rect& room, bool places) {
+        const bool fromRight = places && runsFromRight();
         const double cell = (room.width + _rules.gap.x) / _rules.columns - _rules.gap.x;
         double lineTop = 0, bottom = 0;
         int column = 0;
@@ -263,7 +278,9 @@ private:
             const double wide = widthAcross(child, cell), tall = child.outerHeight(wide, kUnbounded);
             const double x = room.x + column++ * (cell + _rules.gap.x) + (cell - wide) * alignment(child);
             if (places)
-                child.occupy({x, room.top() - lineTop - tall, wide, tall});
+                child.occupy(
+                    {fromRight ? room.x + room.right() - x - wide : x, room.top() - lineTop - tall, wide, tall},
+                    fromRight);
             bottom = std::max(bottom, lineTop + tall);
         });
         return bottom;
@@ -271,12 +288,7 @@ private:
 
     void keepTo(const Rect& parentRoom) {
         const bool isMirrored = _rules.atReadingSide && fonts().readsRightToLeft();
-        const Insets margin = isMirrored ? Insets{.left = _rules.margin.right,
-                                                  .top = _rules.margin.top,
-                                                  .right = _rules.margin.left,
-                                                  .bottom = _rules.margin.bottom}
-                                         : _rules.margin;
-        const Rect room = inset(parentRoom, margin);
+        const Rect room = inset(parentRoom, isMirrored ? turned(_rules.margin) : _rules.margin);
         // Only its own rules bound what stands at a position: the parent may be a mere point.
         const bool isBounded = !_rules.position && !parentRoom.isEmpty();
         const Size size =
@@ -291,8 +303,9 @@ private:
             moveCornerTo(room.origin() + room.size().at(at) - size.at(at), offset);
     }
 
-    void occupy(const Rect& outer) {
-        const Rect box = inset(outer, _rules.margin);
+    /// Its margins change sides with the flow that turns round.
+    void occupy(const Rect& outer, bool isTurned) {
+        const Rect box = inset(outer, isTurned ? turned(_rules.margin) : _rules.margin);
         resize(box.size());
         moveCornerTo(box.origin(), _rules.offset);
     }

@@ -79,6 +79,47 @@ TEST_F(LayoutsTest, RowsRunFromTheRightWhereTheLanguageReadsFromThere) {
     EXPECT_EQ(minus.x, 0);
 }
 
+/// A grid fills its lines from the side where lines start, a column keeps its children to that side, and paddings and
+/// margins change sides with them, unless a flow keeps its order (a keypad, a board of seats).
+TEST_F(LayoutsTest, GridsAndColumnsStartWhereLinesStart) {
+    constexpr std::string_view kScreen = R"(<Column size="fill">
+               <Grid columns="3" gap="20 0" width="fill">
+                 <Panel name="first" size="40 20"/><Panel name="second" size="40 20"/><Panel size="40 20"/>
+                 <Panel name="fourth" size="40 20" self="start"/>
+               </Grid>
+               <Grid columns="2" width="fill" order="fixed">
+                 <Panel name="seat" size="40 20"/><Panel size="40 20"/>
+               </Grid>
+               <Column width="fill" align="start">
+                 <Panel name="note" size="50 20"/><Panel name="centred" size="50 20" self="center"/>
+               </Column>
+               <Row width="fill" height="20" padding="0 0 0 30">
+                 <Panel name="indented" size="20" margin="0 0 0 5"/>
+               </Row>
+             </Column>)";
+    const struct {
+        std::string_view language;
+        double first, second, fourth, seat, note, indented;
+    } cases[] = {
+        {"en", 40, 180, 0, 80, 0, 35},
+        {"ar", 320, 180, 400 - 40, 80, 400 - 50, 400 - 35 - 20},
+    };
+    for (const auto& c : cases) {
+        fonts().setLanguage(c.language);
+        Node& screen = build(kScreen);
+        fonts().setLanguage("en");
+        EXPECT_EQ(box("first").x, c.first) << c.language;
+        EXPECT_EQ(box("second").x, c.second) << c.language;
+        EXPECT_EQ(box("fourth").x, c.fourth) << c.language;
+        EXPECT_EQ(box("fourth").y, box("first").y - 20) << c.language;
+        EXPECT_EQ(box("seat").x, c.seat) << c.language;
+        EXPECT_EQ(box("note").x, c.note) << c.language;
+        EXPECT_EQ(box("centred").x, 175) << c.language;
+        EXPECT_EQ(box("indented").x, c.indented) << c.language;
+        screen.removeFromParent();
+    }
+}
+
 /// A title bar's back button stands where lines start, and its arrow points the way they read.
 TEST_F(LayoutsTest, ReadingSidesAndMirroredPicturesChangePlacesWhereTheLanguageReadsFromTheRight) {
     constexpr std::string_view kBar = R"(<Panel size="fill">

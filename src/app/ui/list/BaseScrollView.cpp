@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/layout/elements.h"
 #include "platform/scene/Director.h"
+#include "platform/text/Fonts.h"
 
 namespace brim {
 namespace {
@@ -31,6 +32,7 @@ Ref<Node> makeBaseScrollView(const Element& element) {
     list->setPadding(rules.padding);
     const Length& length = list->direction() == ScrollDirection::Horizontal ? rules.width : rules.height;
     list->setFitsRows(length.kind == Length::Kind::Content);
+    list->setKeepsOrder(rules.keepsOrder);
     return list;
 }
 
@@ -83,6 +85,11 @@ void BaseScrollView::setGap(Vec2 gap) {
 
 void BaseScrollView::setPadding(Insets padding) {
     if (std::exchange(_shape.padding, padding) != padding)
+        refit();
+}
+
+void BaseScrollView::setKeepsOrder(bool keepsOrder) {
+    if (std::exchange(_shape.keepsOrder, keepsOrder) != keepsOrder)
         refit();
 }
 
@@ -298,6 +305,7 @@ double BaseScrollView::arrangeRun(std::span<const Ref<BaseCellData>> cells, doub
     const double usualLength = std::max(1.0, along(pool.sizeIn(lane)) + marginAlong);
     const std::optional<double> fixedLength = pool.fixedLength(isLevel());
 
+    const bool runsFromRight = !isLevel() && columns > 1 && !_shape.keepsOrder && fonts().readsRightToLeft();
     double end = start;
     for (size_t i = 0; i < cells.size(); ++i) {
         BaseCellData& cell = *cells[i];
@@ -305,7 +313,9 @@ double BaseScrollView::arrangeRun(std::span<const Ref<BaseCellData>> cells, doub
         if (column == 0 && i > 0)
             start = end;
         const double length = fixedLength ? *fixedLength : cell._length > 0 ? cell._length : usualLength;
-        const double side = std::round((isLevel() ? padding.top : padding.left) + pitch * static_cast<double>(column));
+        const double fromStart =
+            std::round((isLevel() ? padding.top : padding.left) + pitch * static_cast<double>(column));
+        const double side = runsFromRight ? width() - fromStart - breadthOf : fromStart;
         cell._lane = lane;
         cell._box = isLevel() ? Rect(start, side, length, breadthOf) : Rect(side, start, breadthOf, length);
         end = std::max(end, start + length);

@@ -42,6 +42,8 @@ public:
     void setGap(Vec2 gap);
     /// The sides across the list: `left` is where the first column starts. Along the list there is none.
     void setPadding(Insets padding);
+    /// Rows of several columns run from the right where the language reads from there, unless they keep their order.
+    void setKeepsOrder(bool keepsOrder);
     /// Rows that do not fill the view stand at its end, the newest of a chat above the box to write in.
     void setStacksAtEnd(bool stacksAtEnd);
     void setFitsRows(bool fitsRows) { _shape.fitsRows = fitsRows; }
@@ -175,6 +177,7 @@ private:
         bool stacksAtEnd = false;
         /// A list that its layout gives no length along it is as long as its rows, within the layout's bounds.
         bool fitsRows = false;
+        bool keepsOrder = false;
     };
 
     /// A bare lambda is bound to the list, which does not outlive the screen that holds it.

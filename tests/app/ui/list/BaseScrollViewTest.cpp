@@ -1,6 +1,7 @@
 #include "app/ui/list/BaseScrollView.h"
 
 #include "platform/layout/Layouts.h"
+#include "platform/text/Fonts.h"
 #include "platform/widget/Button.h"
 #include "platform/widget/Text.h"
 #include "tests/support/SceneTest.h"
@@ -145,6 +146,29 @@ TEST_F(BaseScrollViewTest, SetsOutHeadersAndGridsWithRowsOneRowApart) {
     list.scrollToItem(50);
     EXPECT_EQ(boxOf(50), Rect(0, 215, 80, 80));
     EXPECT_FALSE(list.findRow(48));
+}
+
+/// Where lines read from the right, so do the rows of a grid, unless it keeps its order; a row of one column stays.
+TEST_F(BaseScrollViewTest, GridRowsRunFromTheRightWhereLinesStartThere) {
+    fonts().setLanguage("ar");
+    list.setGap({20, 10});
+    list.setPadding({10, 5, 20, 5});
+    list.addRow("header");
+    list.addItems(
+        std::views::iota(0, 4), "tile", [](Node&, int) {}, 3);
+    list.refresh();
+    const Rect header = list.itemBox(0), first = list.itemBox(1), second = list.itemBox(2), fourth = list.itemBox(4);
+    list.setKeepsOrder(true);
+    list.refresh();
+    const Rect kept = list.itemBox(1);
+    fonts().setLanguage("en");
+    EXPECT_EQ(header.x, 10);
+    EXPECT_EQ(header.width, 370);
+    // The first column starts the padding's start in from the right.
+    EXPECT_EQ(first.x, 400 - 10 - 80);
+    EXPECT_EQ(second.x, 400 - 10 - 100 - 80);
+    EXPECT_EQ(fourth.x, first.x);
+    EXPECT_EQ(kept.x, 10);
 }
 
 TEST_F(BaseScrollViewTest, ASpacingBetweenRowsIsPartOfTheCellsSize) {

@@ -25,6 +25,7 @@
 #include "platform/action/actions.h"
 #include "platform/layout/Placement.h"
 #include "platform/particle/ParticleSystem.h"
+#include "platform/text/Fonts.h"
 #include "platform/text/Label.h"
 
 namespace brim {
@@ -64,7 +65,9 @@ void PlayerBar::enter() {
 
     Node& pointer = node("Image_sp");
     _pointerRest = pointer.position();
-    const Vec2 nudge(uiConfig::SkillPointArrowTipsMoveX, 0);
+    // It points to the portrait, which stands where lines start.
+    const Vec2 nudge(
+        fonts().readsRightToLeft() ? -uiConfig::SkillPointArrowTipsMoveX : uiConfig::SkillPointArrowTipsMoveX, 0);
     pointer.runAction(act::forever(act::sequence(act::moveBy(uiConfig::SkillPointArrowTipsMoveTime, nudge),
                                                  act::moveBy(uiConfig::SkillPointArrowTipsMoveTime, -nudge))));
 

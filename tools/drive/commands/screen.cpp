@@ -2,6 +2,7 @@
 #include "platform/base/strings.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/RadialProgress.h"
+#include "platform/text/Fonts.h"
 #include "platform/text/TextBlock.h"
 #include "platform/text/TextLayout.h"
 #include "platform/widget/Bar.h"
@@ -173,12 +174,16 @@ COMMAND("expect-apart", "PATH PATH") {
     });
 }
 
-COMMAND("expect-edges", "PATH in PATH LEFT TOP RIGHT BOTTOM") {
+namespace {
+
+/// Each edge of a box measured in from the same edge of the outer node; a `*` is any figure. Sides that follow the
+/// reading are the start and the end of a line, which are the right and the left where lines read from the right.
+void expectEdges(Journey& journey, Arguments& args, std::string_view usage, Rect (*boxOf)(const Node&),
+                 bool followsReading = false) {
     const std::string path = args.word();
     if (!args.take("in"))
-        failWith("expect-edges PATH in PATH LEFT TOP RIGHT BOTTOM");
+        failWith("{}", usage);
     const std::string outer = args.word();
-    // Each edge measured in from the same edge of the outer node; a `*` is any figure.
     std::array<std::optional<double>, 4> wanted;
     for (auto& edge : wanted)
         if (const std::string word = args.word(); word != "*")
@@ -186,15 +191,44 @@ COMMAND("expect-edges", "PATH in PATH LEFT TOP RIGHT BOTTOM") {
     expectOfNode(journey, path, [&](const Node& node) -> std::string {
         if (findShown(outer).empty())
             return explainAbsence(outer);
-        const Rect box = node.worldBox(), around = journey.node(outer).worldBox();
-        const std::array edges{box.x - around.x, around.top() - box.top(), around.right() - box.right(),
-                               box.y - around.y};
+        const Rect box = boxOf(node), around = journey.node(outer).worldBox();
+        std::array edges{box.x - around.x, around.top() - box.top(), around.right() - box.right(), box.y - around.y};
+        if (followsReading && fonts().readsRightToLeft())
+            std::swap(edges[0], edges[2]);
         bool isMet = true;
         for (size_t i = 0; i < wanted.size(); ++i)
             isMet = isMet && (!wanted[i] || std::abs(*wanted[i] - edges[i]) <= 0.5);
         return unless(isMet, "stands {:.1f} {:.1f} {:.1f} {:.1f} in from the edges of {}", edges[0], edges[1], edges[2],
                       edges[3], outer);
     });
+}
+
+/// What the lines of a text cover, rather than its box: where the text is aligned.
+Rect inkBox(const Node& node) {
+    const auto* text = dynamic_cast<const TextBlock*>(&node);
+    if (!text)
+        return node.worldBox();
+    std::optional<Rect> lines;
+    for (const TextLine& line : text->textLayout().lines())
+        lines = lines ? lines->united(line.bounds) : line.bounds;
+    return node.toWorldTransform().bounds(lines.value_or(Rect()));
+}
+
+} // namespace
+
+COMMAND("expect-edges", "PATH in PATH LEFT TOP RIGHT BOTTOM") {
+    expectEdges(journey, args, "expect-edges PATH in PATH LEFT TOP RIGHT BOTTOM",
+                [](const Node& node) { return node.worldBox(); });
+}
+
+COMMAND("expect-sides", "PATH in PATH START TOP END BOTTOM") {
+    expectEdges(
+        journey, args, "expect-sides PATH in PATH START TOP END BOTTOM",
+        [](const Node& node) { return node.worldBox(); }, true);
+}
+
+COMMAND("expect-text-edges", "PATH in PATH LEFT TOP RIGHT BOTTOM") {
+    expectEdges(journey, args, "expect-text-edges PATH in PATH LEFT TOP RIGHT BOTTOM", inkBox);
 }
 
 COMMAND("expect-inside", "PATH in PATH MARGIN") {

@@ -3,6 +3,7 @@
 #include "app/routes/ViewOpener.h"
 #include "platform/base/strings.h"
 #include "platform/scene/Director.h"
+#include "platform/text/Fonts.h"
 #include "platform/widget/Button.h"
 #include "platform/widget/EditBox.h"
 #include "platform/widget/Image.h"
@@ -88,9 +89,11 @@ void keepFrontLayer(std::vector<Node*>& nodes) {
         return;
     const Node* front = &layerOf(*nodes.back());
     std::erase_if(nodes, [&](const Node* node) { return &layerOf(*node) != front; });
-    std::ranges::stable_sort(nodes, {}, [](const Node* node) {
+    // In reading order: lines from the top, each from the side where the language's lines start.
+    const double along = fonts().readsRightToLeft() ? -1 : 1;
+    std::ranges::stable_sort(nodes, {}, [along](const Node* node) {
         const Vec2 centre = node->worldBox().center();
-        return std::pair(-std::lround(centre.y), centre.x);
+        return std::pair(-std::lround(centre.y), along * centre.x);
     });
 }
 

@@ -260,7 +260,7 @@ private:
         });
     }
 
-    /// Where the language reads from the right, so does a row, unless it keeps its order.
+    /// Where the language reads from the right, so does a flow, unless it keeps its order.
     bool runsFromRight() const { return !_rules.keepsOrder && fonts().readsRightToLeft(); }
 
     /// Cells are equally wide, and a line is as tall as its tallest; lines fill from the side where lines start.

@@ -7,6 +7,7 @@
 #include "platform/widget/Button.h"
 #include "platform/widget/EditBox.h"
 #include "platform/widget/Image.h"
+#include "platform/widget/PageView.h"
 #include "tools/drive/matching.h"
 
 namespace brim::drive {
@@ -89,11 +90,14 @@ void keepFrontLayer(std::vector<Node*>& nodes) {
         return;
     const Node* front = &layerOf(*nodes.back());
     std::erase_if(nodes, [&](const Node* node) { return &layerOf(*node) != front; });
-    // In reading order: lines from the top, each from the side where the language's lines start.
-    const double along = fonts().readsRightToLeft() ? -1 : 1;
-    std::ranges::stable_sort(nodes, {}, [along](const Node* node) {
+    // In reading order: lines from the top, each from the side where the language's lines start; a page view's pages
+    // follow one another from the left in every language.
+    const bool isFromRight = fonts().readsRightToLeft();
+    std::ranges::stable_sort(nodes, {}, [isFromRight](const Node* node) {
         const Vec2 centre = node->worldBox().center();
-        return std::pair(-std::lround(centre.y), along * centre.x);
+        const Node* holder = node->parent() ? node->parent()->parent() : nullptr;
+        const bool isPage = dynamic_cast<const PageView*>(holder) != nullptr;
+        return std::pair(-std::lround(centre.y), isFromRight && !isPage ? -centre.x : centre.x);
     });
 }
 

@@ -38,6 +38,22 @@ double changesMs() {
     return ms;
 }
 
+/// What the frames of a show allocate after the one in which it opened, on its second run: the first fills pools and
+/// caches. A show that ends closes itself; another is closed after them.
+template <class Route>
+double showAllocations(const Route& route, int frames) {
+    size_t counted = 0;
+    for (int run = 0; run < 2; ++run) {
+        const Handle<Node> view = UIMgr().pushView(route);
+        settle(1);
+        counted = countAllocations([&] { settle(frames); });
+        if (view)
+            UIMgr().popView(*view);
+        settle(2);
+    }
+    return static_cast<double>(counted);
+}
+
 template <class Route>
 void measureAtRest(std::string_view name, const Route& route) {
     UIMgr().pushView(route);
@@ -69,6 +85,11 @@ FIGURES(commander) {
     measureAtRest("the VIP screen at rest", route::CommanderVipMainLayer{});
     measureAtRest("the photo's framing at rest",
                   route::CustomHeadIconEdit{"art/portraits/player_portrait_p08.png", "bench"});
+
+    atMost("the harvest's show, in its second run: allocations after its first frame",
+           showAllocations(route::CommanderSkillHarvest{}, 600), 0);
+    atMost("the level-up's fireworks, in their second run: allocations after the first frame",
+           showAllocations(route::CommanderLevelUpView{11}, 300), 0);
 
     UIMgr().pushView(route::CommanderLayer{});
     UIMgr().pushView(route::EquipSelectLayer{6, 6});

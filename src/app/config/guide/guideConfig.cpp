@@ -141,13 +141,13 @@ const GuideSequence kMonsterComes = {
     {.guideViewRes = "tutorial_map_home"},
 };
 
-/// Defences from the defence center's menu, watched while they are made and collected from it.
+/// Defences from the defence center's menu, watched while they are made and collected from it once the batch is over.
 const GuideSequence kDefenses = {
     {.guideType = kGirl, .strArray = {"t15_4"}},
     {.openMenu = {uiConfig::MenuButton::PRODUCE}, .guideViewRes = "tutorial_menu_produce", .pos = kDefenseSlot},
     {.guideViewRes = "tutorial_train_traps"},
-    // Once the batch is over.
-    {.guideViewRes = "tutorial_collect_defenses", .anim = "text", .nodeName = "FileNode_1", .waitCBTime = 3.5s},
+    {.guideViewRes = kBlocker},
+    {.guideViewRes = "tutorial_collect_defenses", .anim = "text", .nodeName = "FileNode_1"},
     {.guideViewRes = kBlocker, .wait = 2.5s},
 };
 
@@ -300,9 +300,9 @@ const GuideList clickBuildMenuEnd = {{mainCityStartArray2, 3}, {mainCityStartArr
                                      {mainCityStartArray5, 3}, {mainCityStartArray8, 3}, {mainCityStartArray10, 3},
                                      {back2CityGuide0, 3},     {back2CityGuide01, 3},    {back2CityGuide02, 2},
                                      {back2CityGuide3, 2},     {back2CityGuide3, 3}};
-const GuideList clickGetShipEnd = {{mainCityStartArray5_1, 2}, {back2CityGuide02, 4}};
+const GuideList clickGetShipEnd = {{mainCityStartArray5_1, 2}, {back2CityGuide02, 5}};
 const GuideList clickFree = {{back2CityGuide4, 2}};
-const GuideList WaitTrainingEnd = {{mainCityStartArray5, 5}};
+const GuideList WaitTrainingEnd = {{mainCityStartArray5, 5}, {back2CityGuide02, 4}};
 const GuideList CloseTrainingViewEnd = {{mainCityStartArray5, 4}, {back2CityGuide02, 3}};
 const GuideList greedItemEnd = {{back2CityGuide, 2}};
 const GuideList ClickGotoBigMapEnd = {{MapGuide, 2}, {MapGuide1, 2}, {MapGuide2, 2}};

@@ -7,6 +7,7 @@
 #include "app/modules/map/WorldMap.h"
 #include "app/routes/SharedFields.h"
 #include "app/ui/stack/UIManager.h"
+#include "platform/animation/Armature.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/gestures.h"
 #include "tools/drive/nodes.h"
@@ -78,6 +79,22 @@ int basesAstray(const worldMap::mapObjectLayer& objects) {
             ++astray;
     }
     return astray;
+}
+
+/// The bookmarks' stars that stand on a drawn base's picture rather than beside it.
+int starsOnBases(const worldMap::mapObjectLayer& objects) {
+    std::vector<Rect> pictures;
+    for (const auto& [key, drawn] : objects.bases.drawn)
+        if (const auto* picture = drawn->sprite.as<Armature>(); picture && picture->parent()) {
+            const Rect box = picture->toParentTransform().bounds(picture->bounds());
+            const Vec2 low = picture->parent()->toWorld({box.x, box.y});
+            const Vec2 high = picture->parent()->toWorld({box.right(), box.top()});
+            pictures.emplace_back(low.x, low.y, high.x - low.x, high.y - low.y);
+        }
+    int on = 0;
+    for (const Node* star : findShown("ResMapLayer/Image_bookmark"))
+        on += std::ranges::any_of(pictures, [&](const Rect& picture) { return picture.intersects(star->worldBox()); });
+    return on;
 }
 
 /// The drawn bases that show that mark: their fire, or their shield.
@@ -207,6 +224,7 @@ STATE("map") {
     bases.set("shielded", basesShowing(objects, &worldMap::BaseEntry::protectedSprite));
     bases.set("offices", officesMarked(objects));
     bases.set("levelPoints", smallestLevel(objects));
+    bases.set("starsOnPictures", starsOnBases(objects));
     const int unplated = namesUnplated(objects.bases) + namesUnplated(objects.resources) +
                          namesUnplated(objects.monsters) + namesUnplated(objects.others);
     return Json::object({{"x", centre.x},

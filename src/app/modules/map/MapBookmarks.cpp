@@ -17,9 +17,9 @@ namespace {
 /// Over the tile's right corner, clear of the names under the objects.
 constexpr Vec2 kStarOffset{72, 52};
 constexpr double kStarScale = 1.1;
-/// A star on a base's tile stands beside its picture, just inside the glow at its rim, and grows outwards from there
-/// as the map zooms out.
-constexpr double kBaseRim = 0.1;
+/// A star on a base's tile stands just beside its picture, clear of the rim, and grows outwards from there as the map
+/// zooms out.
+constexpr double kBaseGap = 0.02;
 
 std::string_view starOf(int type) {
     return uiConfig::bookMarkTypeImg[std::clamp(type, int{rules::kBookmarkNormal}, int{rules::kBookmarkEnemy})];
@@ -97,7 +97,7 @@ void MapBookmarks::place(int tileId, Star& star) const {
     }
     const Rect box = picture->toParentTransform().bounds(picture->bounds());
     star.node->setAnchor({0, 0.5});
-    star.node->setPosition({box.right() - box.width * kBaseRim, box.center().y});
+    star.node->setPosition({box.right() + box.width * kBaseGap, box.center().y});
 }
 
 } // namespace brim::worldMap

@@ -4,6 +4,7 @@
 #include "app/rules/merchant.h"
 #include "app/config/buildingIds.h"
 #include "devserver/core/Feature.h"
+#include "devserver/core/World.h"
 #include "devserver/features/daily.h"
 #include "platform/base/Random.h"
 #include "protocol/store.h"
@@ -13,10 +14,14 @@
 namespace brim::server {
 namespace {
 
-/// The merchant draws from a generator of its own, so that the other features' draws stay as they were.
-Random& draws() {
-    static Random generator{0x6d657263};
-    return generator;
+/// The merchant draws from a generator of its own, so that the other features' draws stay as they were. Each world
+/// has its own, so that a second server in the process draws as the first did.
+struct MerchantDraws {
+    Random generator{0x6d657263};
+};
+
+Random& draws(World& world) {
+    return world.shared<MerchantDraws>().generator;
 }
 
 using namespace proto;
@@ -67,16 +72,16 @@ SMShopItem drawWare(const Player& player, int slot) {
         }
     }
     require(!pool.empty(), ErrorCode::NotPossibleNow);
-    int roll = draws().between(1, total);
+    int roll = draws(player.world()).between(1, total);
     for (const Ware* row : pool)
         if ((roll -= std::max(row->DrawQuanzhong(), 1)) <= 0)
             return offerOf(*row, slot);
     return offerOf(*pool.back(), slot);
 }
 
-SMShopItem drawPremium() {
+SMShopItem drawPremium(World& world) {
     const auto& rows = Premium::rows();
-    const Premium& row = rows[static_cast<size_t>(draws().between(0, static_cast<int>(rows.size()) - 1))];
+    const Premium& row = rows[static_cast<size_t>(draws(world).between(0, static_cast<int>(rows.size()) - 1))];
     return {.nID = 0,
             .nItemID = row.ItemID(),
             .nCnt = row.Cnt(),
@@ -129,7 +134,7 @@ void open(Player& player) {
     if (shop.vItem.size() != SMShopMAXNUM)
         restock(player);
     if (shop.vSupverItem.empty())
-        shop.vSupverItem.push_back(drawPremium());
+        shop.vSupverItem.push_back(drawPremium(player.world()));
     keepCurrent(player);
     scheduleRenewal(player);
 }
@@ -138,7 +143,7 @@ void renew(Player& player) {
     player.account().notes.set(kRenewalNote, renewalAfter(player.now()));
     player.account().notes.set(kRefreshesNote, 0);
     restock(player);
-    shopOf(player).vSupverItem = {drawPremium()};
+    shopOf(player).vSupverItem = {drawPremium(player.world())};
     announce(player, shopOf(player).vItem, true);
 }
 

@@ -4,6 +4,7 @@
 #include "app/rules/wishing.h"
 #include "app/config/buildingIds.h"
 #include "devserver/core/Feature.h"
+#include "devserver/core/World.h"
 #include "devserver/features/daily.h"
 #include "platform/base/Random.h"
 #include "protocol/store.h"
@@ -11,10 +12,14 @@
 namespace brim::server {
 namespace {
 
-/// The well draws from a generator of its own, so that the other features' draws stay as they were.
-Random& draws() {
-    static Random generator{0x77697368};
-    return generator;
+/// The well draws from a generator of its own, so that the other features' draws stay as they were. Each world
+/// has its own, so that a second server in the process draws as the first did.
+struct WishDraws {
+    Random generator{0x77697368};
+};
+
+Random& draws(World& world) {
+    return world.shared<WishDraws>().generator;
 }
 
 using namespace proto;
@@ -80,7 +85,7 @@ int drawMultiple(Player& player) {
         player.account().notes.erase(kNextMultipleNote);
         return fixed;
     }
-    const int roll = draws().between(1, 100);
+    const int roll = draws(player.world()).between(1, 100);
     return roll <= 82 ? 1 : roll <= 94 ? 2 : roll <= 99 ? 5 : 10;
 }
 

@@ -33,8 +33,8 @@ class WorldTest : public testing::Test, public Owner {
 protected:
     WorldTest() { restart(); }
 
-    void restart() {
-        world.emplace(Options{.dataDir = files::writableFolder() / "accounts"});
+    void restart(const std::string& folder = "accounts") {
+        world.emplace(Options{.dataDir = files::writableFolder() / folder});
         world->sending.connect(bind([this](const Account&, MessageView message) {
             sent.push_back(messageFromJson(message.name(), toJson(message)));
         }));
@@ -145,6 +145,26 @@ TEST_F(WorldTest, TheMerchantRenewsOnTheServersClock) {
     EXPECT_EQ(renewed.nFlushCost, 0);
     EXPECT_EQ(renewed.nFlushTime, 4 * 3600);
     EXPECT_EQ(account().countdowns.size(), countdowns);
+}
+
+// Each world draws the merchant's wares and the well's multiples from the start of their streams, so that a second
+// server in the process, as the next journey's is, offers what the first did.
+TEST_F(WorldTest, AnotherWorldDrawsTheWaresAndWishesAsTheFirstDid) {
+    const auto draws = [this](const std::string& folder) {
+        restart(folder);
+        data().stBasic.nRMB = 1'000'000;
+        std::vector<int> drawn;
+        for (int round = 0; round < 4; ++round) {
+            world->handle(account(), CSFlushSMShopReq{.nOk = 1});
+            for (const SMShopItem& ware : sent.back().get<SCFlushSMShop>().stShop.vItem)
+                drawn.push_back(ware.nItemID);
+            world->handle(account(), CSWishingWellReq{.nType = GAME_RESOURCE_TYPE_CRYSTAL});
+            drawn.push_back(sent.back().get<SCWishingWellResp>().nMultiple);
+        }
+        return drawn;
+    };
+    const std::vector<int> first = draws("first");
+    EXPECT_EQ(draws("second"), first);
 }
 
 // An amount equal to a ware's price pays for it; the sale then pushes exactly that slot, before its answer.

@@ -91,7 +91,7 @@ Journey::Journey(JourneyOptions options) : _options(std::move(options)) {
     // The game never takes Arabic from the device, so the account carries it, as a player's pick on the settings
     // screen would.
     if (isLanguageFixed() && !isOutside && !utils::hadLanguageText(_options.language))
-        server().runCommand(fmt::format("set stBasic.language \"{}\"", _options.language));
+        _machine->server->runCommand(fmt::format("set stBasic.language \"{}\"", _options.language));
 }
 
 Journey::~Journey() = default;
@@ -211,6 +211,11 @@ Node& Journey::anyNode(std::string_view path) {
     return *findShown(path).front();
 }
 
+void Journey::runServerCommand(std::string_view command) {
+    server();
+    _machine->server->runCommand(command);
+}
+
 void Journey::takePicture(const std::string& name) {
     if (name.find('/') != std::string::npos || std::ranges::count(_pictures, name) > 0)
         failWith("a picture needs a name of its own, without \"/\"");
@@ -225,7 +230,7 @@ void Journey::waitForTraffic() {
         return isStarted() && httpClient().openCallCount() > 0 && !server().portalFaults.isStalled;
     };
     const auto deadline = std::chrono::steady_clock::now() + kLongestTransit;
-    for (server().poll(); hasOpenCall() || _machine->server->hasBytesInFlight(); server().poll()) {
+    for (_machine->server->poll(); hasOpenCall() || _machine->server->hasBytesInFlight(); _machine->server->poll()) {
         if (std::chrono::steady_clock::now() > deadline)
             failWith("the traffic with the stand-in server does not come to rest");
         if (hasOpenCall())

@@ -94,6 +94,8 @@ public:
     ScriptedBridge& phone();
     /// Throws if the journey runs against an outside portal.
     server::DevServer& server();
+    /// Runs a command of the stand-in's.
+    void runServerCommand(std::string_view command);
 
     /// One frame without drawing, after which everything that was sent has arrived.
     void step(Seconds elapsed = kFrame);

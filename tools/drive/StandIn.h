@@ -13,6 +13,10 @@ public:
     StandIn(const std::filesystem::path& dataDir, Happenings& requests);
 
     server::DevServer& get() { return _server; }
+    /// Answers what has arrived, and keeps the heap that it takes or gives back apart from the client's.
+    void poll();
+    /// Runs a server command, its heap kept apart as the answers' is.
+    void runCommand(std::string_view command);
     /// Whether either end has written what has not reached the other.
     bool hasBytesInFlight();
 
@@ -21,5 +25,9 @@ private:
     TableStore _tables;
     server::DevServer _server;
 };
+
+/// The bytes of the heap that the process holds, less what the stand-ins have come to hold while they answered and
+/// ran commands: the client's alone, as the bench counts it, give or take the journey's own notes.
+int64_t clientHeapBytes();
 
 } // namespace brim::drive

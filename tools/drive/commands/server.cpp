@@ -16,7 +16,7 @@ std::string requestNamed(const std::string& name) {
 } // namespace
 
 COMMAND("server", "COMMAND") {
-    journey.server().runCommand(replaceAll(args.text(), "$WEB", journey.server().webAddress()));
+    journey.runServerCommand(replaceAll(args.text(), "$WEB", journey.server().webAddress()));
     if (journey.isStarted())
         journey.letGameAnswer();
 }

@@ -1,10 +1,3 @@
-#include <malloc.h>
-
-#ifdef __SANITIZE_ADDRESS__
-/// The sanitizer's own count, since it keeps the heap itself.
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
 #include "app/config/GlobalVar.h"
 #include "app/config/LocalSaveData.h"
 #include "app/data/countdown/CdMgr.h"
@@ -20,6 +13,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "platform/scene/Director.h"
 #include "protocol/json.h"
 #include "tools/drive/Command.h"
+#include "tools/drive/StandIn.h"
 #include "tools/drive/nodes.h"
 
 namespace brim::drive {
@@ -51,15 +45,6 @@ StageCount countStage() {
     for (Node* root : stageRoots())
         root->forEachNode(add);
     return count;
-}
-
-/// The bytes that are allocated and not yet freed.
-size_t heapInUse() {
-#ifdef __SANITIZE_ADDRESS__
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
 }
 
 } // namespace
@@ -168,9 +153,10 @@ STATE("pools") {
     return pools;
 }
 
-/// Apart from the census, since the journey's own notes take some of it.
+/// The client's alone, as the bench counts it: the stand-in's share is left out. Apart from the census, since the
+/// journey's own notes take some of it.
 STATE("heap") {
-    return heapInUse();
+    return clientHeapBytes();
 }
 
 } // namespace brim::drive

@@ -63,20 +63,22 @@ public:
             tell(&CityComponent::runLayerAction);
         tell(&CityComponent::tick);
         _visit.listen(event::FRAME_UPDATE, [this] { tell(&CityComponent::update, gApp().getDeltaTime()); });
-        after(kPopUpDelay, _visit.bind([] { utils::pushRecommedView(); }));
+        _visitTimers.push_back(after(kPopUpDelay, _visit.bind([] { utils::pushRecommedView(); })));
     }
 
     void onEnterTransitionFinish() override {
         if (guideManager().GuideOver())
-            after(kRebuildOfferDelay, _visit.bind([] {
+            _visitTimers.push_back(after(kRebuildOfferDelay, _visit.bind([] {
                 if (playerDataMgr().isBaseCrashed())
                     UIMgr().pushView(route::CityRebuildConfirmView{});
-            }));
+            })));
         eventMgr().sendMessage(event::VIEW_INIT_FINISH);
     }
 
     void onExit() override {
         _visit.cancelCallbacks();
+        for (const TimerId timer : std::exchange(_visitTimers, {}))
+            cancelTimer(timer);
         _city->forEachComponent([](CityComponent& each) { each.visit.cancelCallbacks(); });
         tell(&CityComponent::stopLayerAction);
         tell(&CityComponent::exit);
@@ -108,6 +110,9 @@ private:
 
     std::optional<City> _city;
     Listening<> _visit;
+    /// A visit's own timers, which its end cancels: a city that a fight has left, under the screen that covers it on
+    /// the way back, runs none of them, and each visit would add its own.
+    std::vector<TimerId> _visitTimers;
 };
 REGISTER_VIEW(MainCityLayer);
 

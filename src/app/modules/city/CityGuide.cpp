@@ -95,7 +95,7 @@ CityGuide::CityGuide(City& city) : CityComponent(city) {
 void CityGuide::enter() {
     guideCounter = 0;
     guideMasks().hideMaskSprite();
-    runAfter(city.screen, kFirstStepDelay, visit.bind([this] { gudieStep(); }));
+    _firstStep = city.screen.after(kFirstStepDelay, visit.bind([this] { gudieStep(); }));
     visit.listen(event::GUIDE_END,
                  [this](const GuideList& ends) { whenDue(ends, bind([this, ends] { onGuideEnd(ends); })); });
     visit.listen(event::GUIDE_START, [this](const GuideList& triggers) {
@@ -104,6 +104,7 @@ void CityGuide::enter() {
 }
 
 void CityGuide::exit() {
+    city.screen.cancelTimer(_firstStep);
     city.map.root.get("ProjectNode_stargate").removeChild(kStarGateWarning);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/data/guide/GuideManager.h"
 #include "app/modules/city/CityComponent.h"
+#include "platform/base/Scheduler.h"
 
 namespace brim {
 
@@ -37,6 +38,9 @@ private:
     Handle<Node> _storyOverlay;
     /// The overlays of this host that are open.
     int guideCounter = 0;
+    /// The look for a step that each entry starts: its end cancels it, so that the entries of a city that stays covered
+    /// leave none behind.
+    TimerId _firstStep{};
 };
 
 } // namespace brim

@@ -59,9 +59,11 @@ bool GameServer::hasBytesInFlight(const std::vector<TcpStream::Traffic>& clients
     for (const TcpStream::Traffic& client : clients)
         for (const Connection& connection : _connections) {
             const Link& link = *connection.link;
+            // What a full socket kept back of a large answer waits to be written; pieces held back on purpose do not.
+            const bool isHeldBack = !connection.unsent.empty() && faults.pieceSize == 0;
             if (!faults.stalledLines.contains(connection.line) && link.peer() == client.local &&
                 link.local() == client.remote &&
-                (link.bytesRead() < client.bytesSent || link.bytesWritten() > client.bytesArrived))
+                (link.bytesRead() < client.bytesSent || isHeldBack || link.bytesWritten() > client.bytesArrived))
                 return true;
         }
     return false;

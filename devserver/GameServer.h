@@ -42,7 +42,7 @@ public:
     void setLineUp(int line, bool isUp);
     void dropConnections() { _connections.clear(); }
     /// Whether a client's stream or a link on a line that is not stalled has written what has not reached the other
-    /// end.
+    /// end, or the link keeps back what its socket had no room for.
     bool hasBytesInFlight(const std::vector<TcpStream::Traffic>& clients) const;
 
 private:

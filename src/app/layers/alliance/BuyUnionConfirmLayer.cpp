@@ -1,16 +1,14 @@
 #include "app/config/ui/rewards.h"
 #include "app/data/alliance/UnionMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
+#include "app/layers/common/purchaseShow.h"
 #include "app/routes/alliance.h"
 #include "app/ui/BasicLayer.h"
 #include "app/ui/components/ItemTile.h"
 #include "app/ui/components/QuantityPicker.h"
-#include "app/ui/richText/RichText.h"
-#include "app/util/itemTexts.h"
 #include "app/util/numbers.h"
 #include "framework/Audio.h"
 #include "platform/action/actions.h"
-#include "platform/animation/Armature.h"
 #include "protocol/alliance.h"
 #include "protocol/connection.h"
 #include "tables/alliance_store_Store.h"
@@ -47,7 +45,7 @@ public:
         closeOnTap("Panel_bg");
         if (!_isHonor)
             setText("Text_title", getText("alliance_store_stock_title"));
-        showItem();
+        purchaseShow::showItem(*this, *_offer->item);
         showCurrency(layout(), _isHonor);
 
         // The balance as it stands when the dialog opens.
@@ -70,18 +68,6 @@ public:
 private:
     QuantityPicker& picker() const { return get<QuantityPicker>("Picker_count"); }
     ItemTile& tile() const { return get<ItemTile>("Tile_item"); }
-
-    void showItem() {
-        const table::items_Item& item = *_offer->item;
-        tile().showItem(item.id());
-        tile().setBadge(utils::itemRowBadgeText(item));
-        auto& name = get<RichText>("Text_name");
-        TextStyle style = name.style();
-        style.color = qualityColor(item.quality_color());
-        name.setStyle(style);
-        name.setString(item.name());
-        get<RichText>("Text_des").setString(item.Desc());
-    }
 
     void showTotal() {
         setText("Text_price",
@@ -112,39 +98,9 @@ private:
             return;
         _isDone = true;
         audio().playSound("sound/common_buyitem.wav");
-        flyItem();
+        purchaseShow::flyItem(*this, tile(), act::delay(itemPropertyBuyConfirmDelayTime));
         setShown("Panel_root", false);
-        showHint();
-    }
-
-    void showHint() {
-        constexpr Vec2 kSquashed{1, 0.01};
-        const std::string name(_offer->item->name());
-        const std::string goods = _finalCount > 1 ? fmt::format("{} x{}", name, _finalCount) : name;
-        setText("Text_hint", getText("BuyConfirmCountTips", goods));
-        Node& hint = node("Panel_hint");
-        hint.setVisible(true);
-        hint.setScale(kSquashed);
-        hint.runAction(act::sequence(act::scaleTo(buyEndShowHintTime, 1), act::delay(buyShowHintTime),
-                                     act::scaleTo(buyEndShowHintTime, kSquashed), act::hide()));
-    }
-
-    void flyItem() {
-        static constexpr Ease kFlightEase = ease::in(0.5);
-        Node& flyer = addChild(cloneOf(tile()), 2);
-        flyer.setWorldPosition(tile().worldPosition());
-        const Vec2 centre = size().center();
-        const auto glow = [this, centre] {
-            auto& rays = addChild(make<Armature>("city_res_collect"), 1);
-            rays.play("notice_powexp_bgefff").removeOnComplete().setPosition(centre);
-        };
-        const auto fadeAway = [this] {
-            runAction(act::sequence(act::fadeOut(buyItemFadeOutTime), act::call(bind([this] { close(); }))));
-        };
-        flyer.runAction(act::sequence(
-            act::bezierTo(buyItemMoveTo1, {centre + Vec2(-20, 20), centre + Vec2(-10, 10), centre}, kFlightEase),
-            act::call(bind(glow)), act::delay(itemPropertyBuyConfirmDelayTime), act::call(bind(fadeAway)),
-            act::scaleTo(buyItemFadeOutTime, buyItemFadeOutScale)));
+        purchaseShow::showHint(*this, _offer->item->name(), _finalCount);
     }
 
     const StoreOffer* _offer = nullptr;

@@ -2,14 +2,12 @@
 #include "app/data/item/ItemMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/layers/common/PriceDialog.h"
+#include "app/layers/common/purchaseShow.h"
 #include "app/routes/common.h"
 #include "app/ui/components/ItemTile.h"
 #include "app/ui/components/QuantityPicker.h"
-#include "app/ui/richText/RichText.h"
-#include "app/util/itemTexts.h"
 #include "framework/Audio.h"
 #include "platform/action/actions.h"
-#include "platform/animation/Armature.h"
 #include "protocol/item.h"
 #include "tables/items_Item.h"
 
@@ -24,7 +22,7 @@ public:
         _item = &table::items_Item::get(route.itemId);
         _shopButton = route.shopButton;
         initDialog("ui/Layer/buy_confirm", bind([this] { buy(); }));
-        showItem();
+        purchaseShow::showItem(*this, *_item);
 
         picker().setLimits({.most = mostToBuy(route.cap), .sliderRounding = Slider::Rounding::Down});
         picker().setOnChange(bind([this] { showTotal(); }));
@@ -39,17 +37,6 @@ private:
 
     QuantityPicker& picker() const { return get<QuantityPicker>("Picker_count"); }
     ItemTile& tile() const { return get<ItemTile>("Tile_item"); }
-
-    void showItem() {
-        tile().showItem(_item->id());
-        tile().setBadge(utils::itemRowBadgeText(*_item));
-        auto& name = get<RichText>("Text_name");
-        TextStyle style = name.style();
-        style.color = qualityColor(_item->quality_color());
-        name.setStyle(style);
-        name.setString(_item->name());
-        get<RichText>("Text_des").setString(_item->Desc());
-    }
 
     int mostToBuy(std::optional<int> cap) const {
         const int affordable = playerinfoMgr().basic().nRMB / std::max(_item->item_baseprice(), 1);
@@ -73,37 +60,10 @@ private:
         if (nOk != 1 || !node("Panel_root").isVisible())
             return;
         audio().playSound("sound/common_buyitem.wav");
-        flyItem();
+        purchaseShow::flyItem(*this, tile(),
+                              _shopButton ? toBag(*_shopButton) : act::delay(itemPropertyBuyConfirmDelayTime));
         setShown("Panel_root", false);
-        showHint();
-    }
-
-    void showHint() {
-        constexpr Vec2 kSquashed{1, 0.01};
-        const std::string goods = _finalCount > 1 ? fmt::format("{} x{}", _item->name(), _finalCount) : _item->name();
-        setText("Text_hint", getText("BuyConfirmCountTips", goods));
-        Node& hint = node("Panel_hint");
-        hint.setVisible(true);
-        hint.setScale(kSquashed);
-        hint.runAction(act::sequence(act::scaleTo(buyEndShowHintTime, 1), act::delay(buyShowHintTime),
-                                     act::scaleTo(buyEndShowHintTime, kSquashed), act::hide()));
-    }
-
-    void flyItem() {
-        Node& flyer = addChild(cloneOf(tile()), 2);
-        flyer.setWorldPosition(tile().worldPosition());
-        const Vec2 centre = size().center();
-        const auto glow = [this, centre] {
-            auto& rays = addChild(make<Armature>("city_res_collect"), 1);
-            rays.play("notice_powexp_bgefff").removeOnComplete().setPosition(centre);
-        };
-        const auto fadeAway = [this] {
-            runAction(act::sequence(act::fadeOut(buyItemFadeOutTime), act::call(bind([this] { close(); }))));
-        };
-        flyer.runAction(act::sequence(
-            act::bezierTo(buyItemMoveTo1, {centre + Vec2(-20, 20), centre + Vec2(-10, 10), centre}, kFlightEase),
-            act::call(bind(glow)), _shopButton ? toBag(*_shopButton) : act::delay(itemPropertyBuyConfirmDelayTime),
-            act::call(bind(fadeAway)), act::scaleTo(buyItemFadeOutTime, buyItemFadeOutScale)));
+        purchaseShow::showHint(*this, _item->name(), _finalCount);
     }
 
     static ActionPtr toBag(Vec2 bag) {

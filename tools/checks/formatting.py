@@ -23,7 +23,9 @@ def committed_sources(folder: Path) -> list[str]:
         with tarfile.open(fileobj=tar) as files:
             members = [each for each in files.getmembers()
                        if each.isfile() and (each.name == ".clang-format" or each.name.endswith(SUFFIXES))]
-            files.extractall(folder, members=members, filter="data")
+            # Pythons that know extraction filters warn without one; the older ones take none.
+            safety = {"filter": "data"} if hasattr(tarfile, "data_filter") else {}
+            files.extractall(folder, members=members, **safety)
     return sorted(each.name for each in members if each.name.endswith(SUFFIXES))
 
 

@@ -72,8 +72,10 @@ constexpr Progress kProgress[] = {
         base.basic.nSkillPoints = 3;
         // The plant's experience makes the commander level 3.
         base.setCommanderLevel({.nValue = 20, .nSumValue = 920, .nMax = 1200, .nLevel = 3});
+        // A game left in the training comes back past it, to a first fight that needs the ships.
+        base.station(kFirstShips);
     }},
-    {6, 1147, 20160, 20590, [](Base& base) { base.station(kFirstShips); }},
+    {6, 1147, 20160, 20590},
     {9, {}, 20360, 21040, [](Base& base) {
         base.basic.nTili = 95;
         base.data.stDun.nCurDunID = 110102;

@@ -38,6 +38,17 @@ TEST(ScriptedBase, HoldsWhatTheStepsUpToTheSavedOneHaveDone) {
     }
 }
 
+// A game saved in the training comes back past it: its ships are there from then on, and only once.
+TEST(ScriptedBase, TheFirstShipsStandFromTheTrainingOn) {
+    for (const auto& [step, ships] : {std::pair(4, 0u), {5, 1u}, {8, 1u}, {21, 1u}}) {
+        const proto::PlayerData data = baseAt(step).stData;
+        ASSERT_EQ(data.stForce.vForce.size(), ships) << step;
+        if (ships > 0) {
+            EXPECT_EQ(data.stForce.vForce[0].nAlive, 600) << step;
+        }
+    }
+}
+
 TEST(ScriptedBase, EachMineHasItsCountdown) {
     const proto::SCUserData login = baseAt(12);
     ASSERT_EQ(login.stCD.vCDs.size(), 4u);

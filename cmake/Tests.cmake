@@ -37,6 +37,12 @@ foreach(journey IN LISTS journeys)
     add_named_test(${name} brimwold-drive --out ${GALLERY} tests/${journey})
     set_tests_properties(${name} PROPERTIES FIXTURES_SETUP all_journeys FIXTURES_REQUIRED gallery)
 endforeach()
+# Journeys played one after another in one driver, as `brimwold-drive FILE...` plays them: what one leaves in the
+# process, in the client or in the stand-in, must not change the next.
+add_named_test(journeys/driver/together brimwold-drive --out ${GALLERY}/together --size 640x1136
+               tests/journeys/items/merchant.journey tests/journeys/items/wishing.journey tests/journeys/map/kinds.journey
+               tests/journeys/map/throne.journey tests/journeys/map/visit_clears.journey
+               tests/journeys/driver/first_wares.journey)
 # The screens with the longest texts, also in the languages whose words and scripts try a layout hardest.
 set(LANGUAGE_TOUR de ru cn ja th ar vi)
 set(LANGUAGE_TOUR_JOURNEYS city/harvest building/upgrade building/info fleet/fleet research/research workshop/workshop

@@ -1,15 +1,13 @@
 """A campaign fight: the stacks of each class and tier, the aliens, the boss, their bars, the space behind them,
 and the armatures that move them. The attack movements' events fall where battleConfig.h says."""
-import base64
 import math
 import random
-import struct
-import zlib
 
 from art.battle.aliens import alien_ship, boss
 from drawing.fonts import bitmap_font
 from drawing.iso import AMBER, CYAN, GOLD, GREEN, HULL, INK, LIME, PINK, RED, STEEL, VIOLET, Scene, ngon
 from drawing.landscape import noise, stain
+from drawing.noise import image, png, wrapping_noise
 from drawing.picture import Document, Picture, centred, fitted
 from drawing.ships import ship
 
@@ -110,44 +108,10 @@ def cloud(seed, size, cells, gain):
     noise over a lattice of `cells` that wraps at the edges, at a quarter of the size, smoothed as it is scaled up;
     `gain` sets how dense the brightest wisps are."""
     side = size // 4
-    rng = random.Random(seed)
-    octaves = []
-    for octave in range(4):
-        count = cells << octave
-        angles = [[rng.uniform(0, 2 * math.pi) for _ in range(count)] for _ in range(count)]
-        octaves.append((count, [[(math.cos(a), math.sin(a)) for a in row] for row in angles], 0.5 ** octave))
-
-    def gradient_noise(u, v, count, gradients):
-        x0, y0 = int(u), int(v)
-        fx, fy = u - x0, v - y0
-        sx, sy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
-
-        def dot(ix, iy, dx, dy):
-            gx, gy = gradients[iy % count][ix % count]
-            return gx * dx + gy * dy
-
-        top = dot(x0, y0, fx, fy) + sx * (dot(x0 + 1, y0, fx - 1, fy) - dot(x0, y0, fx, fy))
-        bottom = dot(x0, y0 + 1, fx, fy - 1) + sx * (dot(x0 + 1, y0 + 1, fx - 1, fy - 1) - dot(x0, y0 + 1, fx, fy - 1))
-        return top + sy * (bottom - top)
-
-    rows = []
-    for y in range(side):
-        row = bytearray(b"\0")
-        for x in range(side):
-            n = sum(weight * gradient_noise(x / side * count, y / side * count, count, gradients)
-                    for count, gradients, weight in octaves)
-            alpha = max(0.0, min(1.0, (n - 0.04) * gain))
-            row += bytes((255, 255, 255, round(alpha * 255)))
-        rows.append(bytes(row))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0))
-           + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
+    rows = [bytes(byte for n in row for byte in (255, 255, 255, round(max(0.0, min(1.0, (n - 0.04) * gain)) * 255)))
+            for row in wrapping_noise(seed, side, cells)]
     s = Scene()
-    s.add(f'<image width="{size}" height="{size}" preserveAspectRatio="none" '
-          f'href="data:image/png;base64,{base64.b64encode(png).decode()}"/>')
+    s.add(image(size, size, png(side, side, rows)))
     return s
 
 

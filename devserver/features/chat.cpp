@@ -1,6 +1,7 @@
 // Chat in the world's and the alliance's channels, private threads and alliance mail, with a translator.
 
 #include "devserver/features/chat.h"
+#include "devserver/features/chatLines.h"
 
 #include "devserver/core/Feature.h"
 #include "devserver/features/mail.h"
@@ -140,11 +141,12 @@ void fetch(Player& player, const CSGetChatReq& request) {
         SCGetChatResp{.nType = request.nType, .nChatID = request.nChatID, .nGot = static_cast<int>(lines.size())});
 }
 
-/// Each line comes back on its own, marked with the language that was asked for. A link to a tile stays a link.
+/// Each line comes back on its own: a scripted line in the language asked for, any other as it came, which the client
+/// shows as translated all the same. A link to a tile stays a link.
 void translate(Player& player, const CSChatTranslateReq& request) {
     for (const ChatTranslateInfo& info : request.vInfo) {
-        // It knows no language: every line comes back as it came, and the client shows it as translated.
-        player.send(SCChatTranslateResp{.nId = info.nId, .text = info.text});
+        const auto translated = translatedLine(info.text, request.language);
+        player.send(SCChatTranslateResp{.nId = info.nId, .text = std::string(translated.value_or(info.text))});
     }
 }
 

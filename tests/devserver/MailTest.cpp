@@ -111,6 +111,21 @@ TEST_F(MailTest, AllianceMailStartsAThreadAndTheAlliancesChannelWantsAnAlliance)
     EXPECT_EQ(received<SCGetChatResp>().size(), 1u) << "a fetch always ends with its answer";
 }
 
+TEST_F(MailTest, TheTranslatorSpeaksTheKingdomsOwnLinesInTheLanguageAskedForAndGivesBackTheRest) {
+    const auto translate = [&](std::string language, std::string text) {
+        sent.clear();
+        world->handle(*account, CSChatTranslateReq{.language = std::move(language),
+                                                   .vInfo = {ChatTranslateInfo{.nId = 7, .text = std::move(text)}}});
+        const auto answers = received<SCChatTranslateResp>();
+        return answers.size() == 1 && answers[0].nId == 7 ? answers[0].text : "no single answer";
+    };
+    EXPECT_EQ(translate("de", "Shields up, everyone."), "Schilde hoch, alle zusammen.");
+    EXPECT_EQ(translate("ar", "Copy that, Commander."), "عُلم، أيها القائد.");
+    EXPECT_EQ(translate("en", "Shields up, everyone."), "Shields up, everyone.");
+    EXPECT_EQ(translate("de", "On my way."), "On my way.") << "a player's own line comes back as it came";
+    EXPECT_EQ(translate("xx", "Shields up, everyone."), "Shields up, everyone.");
+}
+
 TEST_F(MailTest, TheChatsSpeakersShowTheirProfileWithTheFaceTheyTalkWith) {
     world->handle(*account, CSCheckCommanderInfoReq{.pid = kVexPid + 2, .nResPos = 0});
     const auto profile = received<SCOtherCommanderInfoResp>();

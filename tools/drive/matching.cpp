@@ -6,6 +6,7 @@
 
 #include "app/config/tables/DataTable.h"
 #include "app/config/text.h"
+#include "devserver/features/chatLines.h"
 #include "platform/base/strings.h"
 
 namespace brim::drive {
@@ -126,6 +127,10 @@ const std::vector<std::pair<std::string, std::string>>& translations() {
             if (text && translated && isTellingText(holesToWildcards(*text)))
                 found.emplace_back(holesToWildcards(*text), holesToWildcards(*translated));
         }
+        // The stand-in's chat speaks its own lines in the played language once they are translated.
+        for (const std::string_view line : server::scriptedLines())
+            if (const auto translated = server::translatedLine(line, played()))
+                found.emplace_back(std::string(line), std::string(*translated));
         return found;
     }();
     return pairs;

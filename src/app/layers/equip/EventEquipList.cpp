@@ -6,29 +6,10 @@
 #include "app/util/itemTexts.h"
 #include "platform/particle/ParticleSystem.h"
 #include "tables/Enhance_data.h"
-#include "tables/equipment_equip.h"
 #include "tables/equipment_set_group.h"
 
 namespace brim {
 namespace {
-
-using table::equipment_equip;
-
-struct Entry {
-    const equipment_equip* row = nullptr;
-    int commanderLevel = 0;
-    int armoryLevel = 0;
-    std::string title;
-};
-
-class EntryCellData final : public CellData<Entry> {
-public:
-    using CellData::CellData;
-
-    void refresh(WidgetsOf row) override {
-        armory::showCatalogueEntry(row, *_data.row, _data.commanderLevel, _data.armoryLevel, _data.title);
-    }
-};
 
 std::string qualityName(int quality) {
     return fmt::format("Button_quality{}", quality);
@@ -48,11 +29,8 @@ public:
             if (!set.group_list().empty() && set.group_list().front() == route.setId)
                 _set = &set;
 
-        const int commander = armory::commanderLevel(), armoryLevel = armory::armoryLevel();
-        auto& list = get<BaseScrollView>("List_equipment");
-        for (const equipment_equip* row : rules::getEventEquipListByType(route.setId))
-            list.addData<EntryCellData>("Panel_entry", Entry{row, commander, armoryLevel, route.name});
-        list.refresh();
+        armory::fillCatalogue(get<BaseScrollView>("List_equipment"), rules::getEventEquipListByType(route.setId),
+                              route.name);
         listen(event::REFRESH_EQUIP_INFO, [this] { get<BaseScrollView>("List_equipment").refill(); });
 
         for (int quality = 1; quality <= rules::kQualityCount; ++quality) {

@@ -9,6 +9,7 @@
 #include "app/routes/Application.h"
 #include "app/routes/equip.h"
 #include "app/ui/components/BuffLines.h"
+#include "app/ui/list/BaseScrollView.h"
 #include "platform/action/actions.h"
 #include "protocol/ProtocolConst.h"
 #include "tables/Enhance_data.h"
@@ -20,6 +21,46 @@ namespace {
 
 const Color kMet{0, 255, 0}, kShort{255, 0, 0};
 constexpr int kActionHint = 41;
+
+/// One entry of an equipment list: the piece, what it gives, what wearing it asks, and the way to its forge.
+void showCatalogueEntry(const WidgetsOf& entry, const table::equipment_equip& row, int commanderLevel, int armoryLevel,
+                        const std::string& title) {
+    entry.setImage("Image_icon", iconOf(row.icon_name()));
+    entry.setText("Text_name", row.equip_name());
+    std::string names;
+    for (const auto& line : utils::equipmentBuffLines(row.id(), 1))
+        names += (names.empty() ? "" : "\n") + line.name;
+    entry.setText("Text_buffs", names);
+    entry.setText("Text_level", fmt::format("Lv.{}", row.equip_lv()));
+    Text& requirement = entry.text("Text_require");
+    requirement.setString(getText("armory_equiprequire", row.equip_lv()));
+    requirement.setTextColor(commanderLevel >= row.equip_lv() ? kMet : kShort);
+
+    const bool canForge = equipMgr().isSingleCanForge(row);
+    const bool isUnlocked = row.buildinglv_require() <= armoryLevel;
+    entry.setShown("Button_make", isUnlocked && canForge);
+    entry.setShown("Button_check", !(isUnlocked && canForge));
+    const route::EquipForgeLayer forge{row.id(), canForge, title};
+    const auto open = [forge] { UIMgr().pushView(forge); };
+    entry.setOnTap("Button_make", entry.root().bind(open));
+    entry.setOnTap("Button_check", entry.root().bind(open));
+}
+
+struct CatalogueEntry {
+    const table::equipment_equip* row = nullptr;
+    int commanderLevel = 0;
+    int armoryLevel = 0;
+    std::string title;
+};
+
+class CatalogueCell final : public CellData<CatalogueEntry> {
+public:
+    using CellData::CellData;
+
+    void refresh(WidgetsOf row) override {
+        showCatalogueEntry(row, *_data.row, _data.commanderLevel, _data.armoryLevel, _data.title);
+    }
+};
 
 } // namespace
 
@@ -75,27 +116,12 @@ void blinkHint(Node& hint, bool isShown) {
     }
 }
 
-void showCatalogueEntry(const WidgetsOf& entry, const table::equipment_equip& row, int commanderLevel, int armoryLevel,
-                        const std::string& title) {
-    entry.setImage("Image_icon", iconOf(row.icon_name()));
-    entry.setText("Text_name", row.equip_name());
-    std::string names;
-    for (const auto& line : utils::equipmentBuffLines(row.id(), 1))
-        names += (names.empty() ? "" : "\n") + line.name;
-    entry.setText("Text_buffs", names);
-    entry.setText("Text_level", fmt::format("Lv.{}", row.equip_lv()));
-    Text& requirement = entry.text("Text_require");
-    requirement.setString(getText("armory_equiprequire", row.equip_lv()));
-    requirement.setTextColor(commanderLevel >= row.equip_lv() ? kMet : kShort);
-
-    const bool canForge = equipMgr().isSingleCanForge(row);
-    const bool isUnlocked = row.buildinglv_require() <= armoryLevel;
-    entry.setShown("Button_make", isUnlocked && canForge);
-    entry.setShown("Button_check", !(isUnlocked && canForge));
-    const route::EquipForgeLayer forge{row.id(), canForge, title};
-    const auto open = [forge] { UIMgr().pushView(forge); };
-    entry.setOnTap("Button_make", entry.root().bind(open));
-    entry.setOnTap("Button_check", entry.root().bind(open));
+void fillCatalogue(BaseScrollView& list, const std::vector<const table::equipment_equip*>& rows,
+                   const std::string& title) {
+    const int commander = commanderLevel(), armory = armoryLevel();
+    for (const table::equipment_equip* row : rows)
+        list.addData<CatalogueCell>("Panel_entry", CatalogueEntry{row, commander, armory, title});
+    list.refresh();
 }
 
 } // namespace brim::armory

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/ui/WidgetsOf.h"
 
 namespace brim {
 
+class BaseScrollView;
 class BuffLines;
 
 namespace table {
@@ -37,10 +39,10 @@ void showInFrame(const WidgetsOf& tile, std::string_view icon, int quality);
 /// Fades a hint out and in without end, or hides it.
 void blinkHint(Node& hint, bool isShown);
 
-/// One entry of an equipment list: the piece, what it gives, what wearing it asks, and the way to its forge. Both
-/// equipment lists show it.
-void showCatalogueEntry(const WidgetsOf& entry, const table::equipment_equip& row, int commanderLevel, int armoryLevel,
-                        const std::string& title);
+/// Fills an equipment list, as both show it, with an entry for each piece: the piece, what it gives, what wearing it
+/// asks, and the way to its forge, which the title names.
+void fillCatalogue(BaseScrollView& list, const std::vector<const table::equipment_equip*>& rows,
+                   const std::string& title);
 
 } // namespace armory
 } // namespace brim

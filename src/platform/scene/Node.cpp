@@ -1,5 +1,6 @@
 #include "platform/scene/Node.h"
 
+#include "platform/base/BlockPool.h"
 #include "platform/base/strings.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Stage.h"
@@ -16,7 +17,9 @@ struct Node::Extras {
     };
 
     Ref<Material> material;
-    std::vector<Running> actions;
+    /// Its room comes from the pool, as a node that runs its first action mid-play, such as a screen that closes, must
+    /// not ask the system for it.
+    blocks::PooledList<Running> actions;
     bool isStepping = false;
     Timers timers;
     TimerId frameTimer{};

@@ -36,7 +36,7 @@ void Fireworks::celebrate() {
 
 /// A hidden one is free.
 Node& Fireworks::takeRocket() {
-    for (Node* rocket : children())
+    for (const Ref<Node>& rocket : childSpan())
         if (!rocket->isVisible())
             return *rocket;
     Node& rocket = add();

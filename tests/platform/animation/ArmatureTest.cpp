@@ -3,6 +3,7 @@
 #include "platform/animation/Movement.h"
 #include "platform/animation/Skeleton.h"
 #include "platform/particle/ParticleSystem.h"
+#include "tests/support/Allocations.h"
 #include "tests/support/ExpectedErrors.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/resources.h"
@@ -138,6 +139,26 @@ TEST_F(ArmatureTest, SeveralFilesMakeOneArmatureAndWhatIsMissingStillCompletes) 
     advanceFrames();
     EXPECT_THAT(errors.messages(), ElementsAre("missing movement \"dance\""));
     EXPECT_THAT(_log, ElementsAre("complete"));
+}
+
+TEST_F(ArmatureTest, MovementsPlayedAgainReuseTheirBonesAndParticlesAndAskForNoMemory) {
+    test::addResource("elsewhere/turret.extra.armature",
+                      "movement smoke 5\n  bone puff\n    emitter burst 3 picture dot.png");
+    Armature& turret = scene().add<Armature>("some/where/turret.armature");
+    const auto round = [&] {
+        for (const auto* movement : {"fire", "smoke", "aim_3", "fire", "fire", "smoke"}) {
+            turret.play(movement);
+            step(0.3s);
+        }
+    };
+    round();
+    const Bone* puff = turret.findBone("puff");
+    const auto allocations = test::allocationsOf(round);
+    ASSERT_NE(puff, nullptr);
+    EXPECT_EQ(turret.findBone("puff"), puff);
+    if (!allocations)
+        GTEST_SKIP() << "allocations are counted only under the address sanitizer";
+    EXPECT_EQ(*allocations, 0u);
 }
 
 TEST_F(ArmatureTest, LoadsOneFileInEachFrame) {

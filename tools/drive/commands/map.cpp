@@ -199,8 +199,8 @@ STATE("map") {
     const Tile centre = worldMap::tileUnder(view.toMap(view.screen.center()));
     const worldMap::mapObjectLayer& objects = map.objects;
     Json border = 0;
-    // The own-troop list's rows in the order shown: the troop, how far below the first row each stands, and where its
-    // left edge is on the screen.
+    // The own-troop list's rows in the order shown: the troop and how far below the first row each stands. Where a row
+    // stands across is measured with `expect-sides`, from the side where lines start.
     Json troops = Json::array();
     // The tiles of each alliance's territory, by the alliance's id.
     std::map<int, int> territory;
@@ -213,9 +213,9 @@ STATE("map") {
         if (auto* list = dynamic_cast<worldMap::TroopList*>(&component)) {
             const auto rows = list->shownRows();
             for (const auto& row : rows)
-                troops.push(Json::object({{"id", row.troopId},
-                                          {"below", rows.front().row->worldPosition().y - row.row->worldPosition().y},
-                                          {"left", row.row->worldBox().x}}));
+                troops.push(
+                    Json::object({{"id", row.troopId},
+                                  {"below", rows.front().row->worldPosition().y - row.row->worldPosition().y}}));
         }
     });
     Json bases = kindState(objects.bases);

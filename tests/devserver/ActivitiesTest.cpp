@@ -1,17 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "app/config/GlobalVar.h"
-#include "app/config/tables/TableStore.h"
-#include "devserver/DevServer.h"
 #include "devserver/features/activities.h"
-#include "platform/base/Clock.h"
-#include "platform/base/Files.h"
 #include "protocol/activity.h"
 #include "protocol/change.h"
 #include "protocol/city.h"
 #include "protocol/connection.h"
 #include "protocol/json.h"
-#include "tests/devserver/WorldFixture.h"
+#include "tests/devserver/ServerFixture.h"
 
 namespace brim::server {
 namespace {
@@ -20,26 +15,9 @@ using namespace proto;
 using namespace ProtocolConst;
 
 /// The stand-in's calendar of activities, its points and ranks.
-class ActivitiesTest : public testing::Test, public Owner {
+class ActivitiesTest : public ServerFixture {
 protected:
-    ActivitiesTest() : server({.dataDir = files::writableFolder() / "activities", .preset = "veteran"}) {
-        server.world().sending.connect(bind([this](const Account&, MessageView message) {
-            sent.push_back(messageFromJson(message.name(), toJson(message)));
-        }));
-        account = &server.world().createAccount("phone");
-        server.world().logIn(*account);
-    }
-
-    template <class Request>
-    void ask(const Request& request) {
-        sent.clear();
-        server.world().handle(*account, request);
-    }
-
-    template <class Wanted>
-    std::vector<Wanted> received() const {
-        return messagesOf<Wanted>(sent);
-    }
+    ActivitiesTest() : ServerFixture("activities") {}
 
     std::vector<GActivtyItem> list() {
         ask(CSGetGActivtyInfoReq{.nOk = 1});
@@ -63,13 +41,6 @@ protected:
     }
 
     int now() const { return static_cast<int>(clock.wall().count()); }
-
-    ManualClock clock{1'700'000'000s};
-    GlobalVar language;
-    TableStore tables;
-    DevServer server;
-    Account* account = nullptr;
-    std::vector<Message> sent;
 };
 
 TEST_F(ActivitiesTest, TheCalendarListsRunningAndComingRowsWithTheirTimesAhead) {

@@ -1,15 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "app/config/GlobalVar.h"
-#include "app/config/tables/TableStore.h"
-#include "devserver/DevServer.h"
-#include "platform/base/Clock.h"
-#include "platform/base/Files.h"
 #include "protocol/alliance.h"
 #include "protocol/change.h"
 #include "protocol/connection.h"
 #include "protocol/json.h"
-#include "tests/devserver/WorldFixture.h"
+#include "tests/devserver/ServerFixture.h"
 
 namespace brim::server {
 namespace {
@@ -18,30 +13,14 @@ using namespace proto;
 using namespace ProtocolConst;
 
 /// The settings of the stand-in's alliances: who may change what, what it costs, and the change items that follow.
-class AllianceSettingsTest : public testing::Test, public Owner {
+class AllianceSettingsTest : public ServerFixture {
 protected:
-    AllianceSettingsTest() : server({.dataDir = files::writableFolder() / "alliance-settings", .preset = "veteran"}) {
-        server.world().sending.connect(bind([this](const Account&, MessageView message) {
-            sent.push_back(messageFromJson(message.name(), toJson(message)));
-        }));
-        account = &server.world().createAccount("phone");
-        server.world().logIn(*account);
+    AllianceSettingsTest() : ServerFixture("alliance-settings") {
         server.runCommand("alliance-join 1101 5");
         server.runCommand("have credits 5000");
     }
 
     int64_t credits() { return account->user.stData.stBasic.nRMB; }
-
-    template <class Request>
-    void ask(const Request& request) {
-        sent.clear();
-        server.world().handle(*account, request);
-    }
-
-    template <class Wanted>
-    std::vector<Wanted> received() const {
-        return messagesOf<Wanted>(sent);
-    }
 
     /// The text that a change item of that code sets, empty without one.
     std::string textChange(int code) const {
@@ -57,13 +36,6 @@ protected:
     void notice(int type, std::string text, int value = 0) {
         ask(CSGangMgrModifyNoticeReq{.sNotice = std::move(text), .nValue = value, .nType = type});
     }
-
-    ManualClock clock{1'700'000'000s};
-    GlobalVar language;
-    TableStore tables;
-    DevServer server;
-    Account* account = nullptr;
-    std::vector<Message> sent;
 };
 
 TEST_F(AllianceSettingsTest, AnnouncementNeedsTheRankAndKeepsTheLimit) {

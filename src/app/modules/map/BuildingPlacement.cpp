@@ -15,6 +15,7 @@
 #include "framework/Audio.h"
 #include "platform/action/actions.h"
 #include "platform/animation/Armature.h"
+#include "platform/animation/Timeline.h"
 #include "platform/layout/Layouts.h"
 #include "platform/layout/Placement.h"
 #include "platform/scene/Director.h"
@@ -77,9 +78,7 @@ void MapPlacement::displayAlicanceBuilding(int tileId, int buildType) {
         _building->play(row->mapres_appearance());
     _buildingControls->setAnchor({0.5, 0.5});
     _buildingControls->setPosition(kControlsOffset);
-    _buildingControls->stopAllActions();
-    _buildingControls->setOpacity(0);
-    _buildingControls->runAction(act::fadeIn(kControlsFold));
+    Timeline::of(*_buildingControls).play("open").onLastFrame(nullptr);
     tick();
 
     const bool isFree = setMoveCityTile();

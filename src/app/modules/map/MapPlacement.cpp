@@ -7,6 +7,7 @@
 #include "app/util/parameters.h"
 #include "platform/action/actions.h"
 #include "platform/animation/Armature.h"
+#include "platform/animation/Timeline.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 
@@ -272,9 +273,10 @@ void MapPlacement::hideMC() {
     }
     if (_building && _building->isVisible()) {
         // The buttons fold away, and the ghost goes with them.
-        _buildingControls->stopAllActions();
-        _buildingControls->runAction(act::sequence(
-            act::fadeOut(kControlsFold), act::call(_building->bind([this] { _building->setVisible(false); }))));
+        Timeline::of(*_buildingControls).play("close").onLastFrame(_building->bind([this] {
+            _building->setVisible(false);
+            Timeline::of(*_buildingControls).onLastFrame(nullptr);
+        }));
     }
     if (_ring) {
         _ring->stopAllActions();

@@ -60,7 +60,6 @@ public:
 private:
     /// The ghost's buttons stand above it, and keep their size on the screen whatever the zoom.
     static constexpr Vec2 kControlsOffset{0, 150};
-    static constexpr Seconds kControlsFold{0.15};
     static constexpr std::string_view kOpenSound = "sound/map_placement_open.mp3";
     static constexpr std::string_view kConfirmSound = "sound/map_placement_confirm.mp3";
 

@@ -89,7 +89,8 @@ struct LevelPlate {
 };
 
 inline constexpr LevelPlate resLv{{190, 45}, -27.5, 0.5};
-inline constexpr LevelPlate resSuperMineLv{{315, -8}, 0, 1};
+/// A super mine's plate is larger and further out, on the same slant as a point's.
+inline constexpr LevelPlate resSuperMineLv{{315, -8}, resLv.skew, 1};
 inline constexpr LevelPlate MCLv{{256, 85}, -27.5, 0.75};
 
 /// The end of a super mine's animation name, by its RESOUCE_STATE.

@@ -120,6 +120,18 @@ double smallestLevel(const worldMap::mapObjectLayer& objects) {
     return std::round(smallest * 10) / 10;
 }
 
+/// The level plates and digits of drawn points that stand square on the screen, not on the slant of the ground.
+int platesUnslanted(const worldMap::mapObjectLayer& objects) {
+    int square = 0;
+    for (const auto& [key, drawn] : objects.resources.drawn) {
+        const auto& point = static_cast<const worldMap::PointEntry&>(*drawn);
+        for (const Node* part : {point.lvBG.get(), point.lvBGFNT.get()})
+            if (part && part->isShown() && part->skew().y == 0)
+                ++square;
+    }
+    return square;
+}
+
 /// The names shown on the map without the plate under them.
 template <class Table>
 int namesUnplated(const Table& table) {
@@ -219,6 +231,8 @@ STATE("map") {
         }
     });
     Json bases = kindState(objects.bases);
+    Json resources = kindState(objects.resources);
+    resources.set("unslanted", platesUnslanted(objects));
     bases.set("astray", basesAstray(objects));
     bases.set("burning", basesShowing(objects, &worldMap::BaseEntry::fireSprite));
     bases.set("shielded", basesShowing(objects, &worldMap::BaseEntry::protectedSprite));
@@ -236,7 +250,7 @@ STATE("map") {
                          {"namesUnplated", unplated},
                          {"troops", troops},
                          {"bases", bases},
-                         {"resources", kindState(objects.resources)},
+                         {"resources", resources},
                          {"monsters", kindState(objects.monsters)},
                          {"lines", kindState(objects.lines)},
                          {"others", kindState(objects.others)},

@@ -101,6 +101,8 @@ MapHud::MapHud(WorldMap& map)
 
 void MapHud::enter() {
     showKingdom();
+    // The commander's skills wait for the end of the new-player guide on the map.
+    WidgetsOf(map.hud).setShown("Button_skill", guideManager().GuideOver());
 }
 
 void MapHud::show() {

@@ -70,7 +70,6 @@ public:
         initFullUI("ui/Layer/armory_select_equip");
         const auto& kind = uiConfig::equipKindList[static_cast<size_t>(_equipType - 1)];
         setText("Text_title", getText(kind.equipTypeNameKey));
-        setShown("Text_empty", equipMgr().wornIn(_index) == 0);
 
         auto& list = get<BaseScrollView>("List_candidates");
         for (const EquipPiece* piece : equipMgr().getCanEquipByType(_equipType))
@@ -90,17 +89,18 @@ public:
             UIMgr().pushView(equipment);
         });
         onTap("Button_remove", [this] { networkManager().send2Socket(proto::CSEquipOffReq{.nSlotID = _index - 1}); });
-        // However many change items a message brings, the list follows them once, in the next frame.
-        listen(event::REFRESH_COMMANDER_EQUIP_INFO, [this] { _isStale = true; });
+        // However many change items a message brings, the list follows them once, in the next frame, taking in as
+        // many pieces that it lacks as there were changes.
+        listen(event::REFRESH_COMMANDER_EQUIP_INFO, [this] { ++_changes; });
         everyFrame([this] {
-            if (std::exchange(_isStale, false))
-                follow();
+            if (const int changes = std::exchange(_changes, 0); changes > 0)
+                follow(changes);
         });
         drawWorn();
     }
 
 private:
-    void follow() {
+    void follow(int changes) {
         auto& list = get<BaseScrollView>("List_candidates");
         const int worn = equipMgr().wornIn(_index);
         const auto hasCell = [&](int id) {
@@ -114,12 +114,18 @@ private:
             if (shown && (shown->data() == worn || !equipMgr().findPiece(shown->data())))
                 list.removeDataByIndex(index);
         }
-        for (const EquipPiece* piece : equipMgr().getCanEquipByType(_equipType))
+        for (const EquipPiece* piece : equipMgr().getCanEquipByType(_equipType)) {
+            if (changes == 0)
+                break;
             if (piece->nID != worn && !hasCell(piece->nID)) {
                 list.addData<EquipSelectCellData>("PANEL_EQUIP", piece->nID, _index, _equipType);
-                break;
+                --changes;
             }
+        }
         list.refresh();
+        // Once a piece has come, the way to the armory would stand over its row.
+        if (!list.cells().empty())
+            setShown("Panel_noequipment", false);
         drawWorn();
     }
 
@@ -127,13 +133,15 @@ private:
         const EquipPiece* piece = equipMgr().findPiece(equipMgr().wornIn(_index));
         const bool isWorn = piece && piece->config();
         setShown("Panel_current_equip", isWorn);
+        setShown("Text_empty", !isWorn);
         if (isWorn)
             showPiece(WidgetsOf(node("Panel_current_equip")), *piece);
     }
 
     int _equipType = 0;
     int _index = 0;
-    bool _isStale = false;
+    /// Change items since the list last followed them.
+    int _changes = 0;
 };
 REGISTER_VIEW(EquipSelectLayer);
 

@@ -129,6 +129,11 @@ void ScrollView::reveal(const Node& descendant, Seconds duration) {
     scrollTo(offset() + step, duration);
 }
 
+void ScrollView::centreOn(const Node& descendant, Seconds duration) {
+    const Rect box = (toWorldTransform().inverse() * descendant.toWorldTransform()).bounds(descendant.localBox());
+    scrollTo(offset() + Vec2(box.center().x - width() / 2, height() / 2 - box.center().y), duration);
+}
+
 void ScrollView::shiftOffset(Vec2 by) {
     _live.glide.from += by;
     _live.glide.to += by;

@@ -45,6 +45,8 @@ public:
     void scrollToBottom(Seconds duration = {}) { scrollToPercent(100, duration); }
     /// Moves as little as brings a node inside into view.
     void reveal(const Node& descendant, Seconds duration = {});
+    /// Brings a node inside to the middle of the view, as far as the content reaches.
+    void centreOn(const Node& descendant, Seconds duration = {});
     /// Moves the content under a drag, fling or glide without ending it: for content that changed above the view.
     void shiftOffset(Vec2 by);
     /// Ends a fling or a glide where it is.

@@ -327,6 +327,18 @@ COMMAND("expect-markup", "PATH TEXT") {
     });
 }
 
+COMMAND("expect-colour", "PATH R,G,B") {
+    const std::string path = args.word(), wanted = args.word();
+    expectOfNode(journey, path, [&](const Node& node) -> std::string {
+        const auto* text = dynamic_cast<const TextBlock*>(&node);
+        if (!text)
+            return "shows no text";
+        const Color colour = text->style().color;
+        const std::string shown = fmt::format("{},{},{}", colour.r, colour.g, colour.b);
+        return unless(shown == wanted, "is coloured {}", shown);
+    });
+}
+
 COMMAND("expect-toast", "TEXT") {
     const std::string path = fmt::format("NoticeLayer*/{{{}}}", args.text());
     std::set<std::string> seen;

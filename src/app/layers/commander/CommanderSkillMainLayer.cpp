@@ -28,8 +28,10 @@ public:
     void open(const route::CommanderSkillMainLayer& route) {
         _isFull = true;
         initFullUI("ui/Layer/commander_skill_main");
-        if (const auto* row = table::commander_skill_index::find(route.skillId))
+        if (const auto* row = table::commander_skill_index::find(route.skillId)) {
             _tree = row->skill_class();
+            _opened = route.skillId;
+        }
         onTap("Button_war", [this] { choose(SkillMgr::kWarTree); });
         onTap("Button_dev", [this] { choose(SkillMgr::kDevelopmentTree); });
         onTap("Button_reset", [] { askReset(); });
@@ -69,7 +71,8 @@ private:
         doLayout(*this);
         const auto tiers = skillMgr().getSkillTree(tree);
         const double width = scroll.size().width;
-        const double height = rules::treeHeight(static_cast<int>(tiers.size()), scroll.size().height);
+        const double height =
+            rules::treeHeight(static_cast<int>(tiers.size()), scroll.size().height, skills::kSkillHeight);
         scroll.setInnerSize({width, height});
         Node& inner = scroll.inner();
         std::map<int, Vec2> places;
@@ -97,6 +100,9 @@ private:
             }
         }
         drawLines(tree, inner, places);
+        // The skill that the screen was opened for stands in the middle of its tree's view.
+        if (const Handle<Node>* opened = findValue(_widgets, _opened); opened && *opened && places.contains(_opened))
+            scroll.centreOn(**opened);
     }
 
     /// Behind the skills, from each to every skill that it needs.
@@ -129,6 +135,8 @@ private:
     }
 
     int _tree = SkillMgr::kWarTree;
+    /// The skill asked for, or 0.
+    int _opened = 0;
     std::array<bool, 2> _built{};
     std::map<int, Handle<Node>> _widgets;
 };

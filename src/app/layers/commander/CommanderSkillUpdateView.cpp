@@ -5,6 +5,7 @@
 #include "app/layers/commander/skillLook.h"
 #include "app/routes/commander.h"
 #include "app/ui/BasicLayer.h"
+#include "platform/animation/Timeline.h"
 #include "platform/layout/Layouts.h"
 #include "tables/commander_skill_index.h"
 
@@ -62,6 +63,7 @@ public:
         onTap("Button_upactive", [upgrade] { upgrade(false); });
         listen(event::REFRESH_SKILL_INFO, [this] { refresh(); });
         refresh();
+        Timeline::of(layout()).play("show");
     }
 
 private:
@@ -90,12 +92,12 @@ private:
         const double step = skill->config.skill_eff_num() / 10.0;
 
         Text& levelText = text("Text_skilllevel");
-        levelText.setString(getText("common_level", level) + fmt::format("/{}", top));
+        levelText.setString(fmt::format("{}/{}", level, top));
         levelText.setTextColor(isTop ? uiConfig::SkillLevelMaxColor : isOpen ? kOpenLevel : kLockedLevel);
         setShown("Panel_require", _hasNeeds && !isOpen);
         for (const auto& [id, sign] : _needed)
             if (const Skill* before = skillMgr().find(id); before && sign)
-                skills::showLevel(sign->get("Text_level"), *before);
+                showNeededLevel(sign->get<Text>("Text_level"), *before);
         setShown("Panel_max", isTop);
         setShown("Text_maxtips", !isActive);
         setText("Text_maxtips", formatText(uiConfig::SkillLevelMaxTips, level));
@@ -112,6 +114,13 @@ private:
         setShown("Panel_next", showsNext);
         setText("Text_nextlv", getText("common_level", level + 1));
         setText("Text_nexteff", formatText("%.1f%%", (level + 1) * step));
+    }
+
+    /// A skill that this one needs is short of what it asks until it stands at its top.
+    static void showNeededLevel(Text& label, const Skill& before) {
+        const int top = before.config.skill_maxlv();
+        label.setString(fmt::format("{}/{}", before.state.nLevel, top));
+        label.setTextColor(before.state.nLevel >= top ? uiConfig::SkillLevelMaxColor : kLockedLevel);
     }
 
     struct Needed {

@@ -54,6 +54,8 @@ void BuildSettings::assign(std::string_view assignment) {
         CheckMainlandMask = numberUpTo(1, name, value);
     else if (name == "dailyPopUps")
         dailyPopUps = numberUpTo(1, name, value);
+    else if (name == "skill_missle_line_see")
+        skill_missle_line_see = numberUpTo(1, name, value);
     else if (const auto* field = kTextFields.find(name))
         this->** field = value;
     else

@@ -22,6 +22,8 @@ struct BuildSettings {
     /// Whether entering the city offers the day's pop-ups (the VIP notice, the sign-in, a pack). Journeys that are not
     /// about them turn them off, so that a restart finds the city bare.
     bool dailyPopUps = true;
+    /// A debugging aid of the campaign's fights: every missile and torpedo also draws its curve as a line.
+    bool skill_missle_line_see = false;
 
     /// The portal entries of each server type, tried in turn. An entry is "host[:port][/path]".
     std::array<std::vector<std::string>, 3> GateServerList{{{kLoopbackPortal}, {kLoopbackPortal}, {kLoopbackPortal}}};

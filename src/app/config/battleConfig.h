@@ -154,8 +154,7 @@ inline constexpr auto battleBuff = listFrom<BattleBuffs>(1, {{{1009, 9008}, {101
                                                              {{1012, 9008}, {1016, 9009}, 1020}});
 
 inline constexpr Seconds laserFadeOutTime = 0.3s;
-/// Draws the curves of missiles, for debugging.
-inline constexpr bool skill_missle_line_see = false;
+// Whether the curves of missiles are drawn, for debugging, is the build setting `skill_missle_line_see`.
 
 // A ship's count and its bar, which catches up with a loss in steps and hides after a while.
 inline constexpr std::string_view shipCountFont = "battle/font/ig_troopnum.fnt";

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "app/config/GlobalVar.h"
 #include "app/modules/battle/battleUtil.h"
 #include "app/ui/PoolManager.h"
 #include "app/util/battleMath.h"
 #include "platform/animation/Armature.h"
 #include "platform/particle/ParticleSystem.h"
+#include "platform/scene/ColorLayer.h"
 
 namespace brim::battle {
 namespace {
@@ -17,6 +19,25 @@ using namespace battleConfig;
 constexpr Seconds kShotRest = 0.5s;
 /// Carriers for the largest volleys of both sides at once.
 constexpr size_t kCarriers = 4 * 2 * kSlots;
+
+/// A curve drawn as a line: straight pieces between points that lie at even steps along it.
+constexpr int kCurvePieces = 24;
+constexpr double kCurveWidth = 2;
+const Color kCurveColor{255, 230, 60, 200};
+
+/// The curve of a shot drawn from its start, as the debugging setting asks.
+void drawCurve(Node& line, const act::Bezier& curve) {
+    line.setName("Node_shotCurve");
+    Vec2 from{};
+    for (int piece = 1; piece <= kCurvePieces; ++piece) {
+        const Vec2 to = act::pointOn({}, curve, static_cast<double>(piece) / kCurvePieces);
+        auto& stroke = line.add<ColorLayer>(kCurveColor, Size{std::hypot(to.x - from.x, to.y - from.y), kCurveWidth});
+        stroke.setAnchor({0, 0.5});
+        stroke.setPosition(from);
+        stroke.setRotation(battleMath::getJiaodu(from, to));
+        from = to;
+    }
+}
 
 } // namespace
 
@@ -97,6 +118,12 @@ void FlyingShots::keyFrameAttackMissle(const Shot& shot, const baseSkillData& sk
     else
         std::tie(curve, left) = battleMath::computeBeizer(flying.start, flying.end, left, fromEnemy, _looks);
     flying.curve = {curve.c1, curve.c2, curve.endPos};
+    if (globalVar().skill_missle_line_see) {
+        Node& line = _layer.add<Node>();
+        line.setPosition(flying.start);
+        drawCurve(line, flying.curve);
+        flying.curveLine = line;
+    }
     const double turn = flying.isMissile
                             ? (fromEnemy ? 180 + actor_cfg::Missle_Begin_Angle : actor_cfg::Missle_Begin_Angle)
                             : _looks.between(1, 360);
@@ -164,6 +191,8 @@ void FlyingShots::fly(Flying& flying, Seconds elapsed) {
 }
 
 void FlyingShots::putAway(Flying& flying) {
+    if (flying.curveLine)
+        flying.curveLine->removeFromParent();
     if (flying.trail)
         poolManager().intoPool(*flying.trail);
     if (flying.image) {

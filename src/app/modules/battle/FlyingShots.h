@@ -40,6 +40,8 @@ private:
         Handle<Node> carrier;
         Handle<Node> image;
         Handle<Node> trail;
+        /// Its curve drawn as a line, while debugging.
+        Handle<Node> curveLine;
         Vec2 start;
         Vec2 end;
         /// Of a curved shot, from its start.

@@ -45,7 +45,7 @@ private:
 class ViewOpener : public Current<ViewOpener> {
 public:
     /// Opens the route's screen, or returns to it if it is open. The handle is null for toasts, for a screen that waits
-    /// behind the loading curtain, and for a route that has no screen yet.
+    /// behind the loading curtain, and for a route whose screen is missing.
     template <class Route>
     Handle<Node> pushView(Route route) {
         return push(AnyRoute(std::move(route)));

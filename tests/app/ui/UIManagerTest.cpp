@@ -145,12 +145,12 @@ TEST_F(ScreenStack, ACachedScreenIsReusedAndListensOnlyWhileOpen) {
 
 TEST_F(ScreenStack, ScreensThatCloseFailOrVanishLeaveTheStackSound) {
     const auto base = push<route::FirstProbe>({.isFull = true});
-    EXPECT_FALSE(UIMgr().pushView(route::UnbuiltView{}));
     EXPECT_FALSE(push<route::SecondProbe>({.isFull = true, .whileOpening = [](Probe& self) { self.close(); }}));
     {
         const test::ExpectedErrors errors;
+        EXPECT_FALSE(UIMgr().pushView(route::UnbuiltView{}));
         EXPECT_FALSE(push<route::SecondProbe>({.isFull = true, .fails = true}));
-        EXPECT_THAT(errors.messages(), ElementsAre("no layout"));
+        EXPECT_THAT(errors.messages(), ElementsAre("missing screen \"UnbuiltView\"", "no layout"));
     }
     EXPECT_EQ(base->log, "");
 

@@ -5,6 +5,7 @@
 #include "app/routes/core.h"
 #include "platform/action/actions.h"
 #include "platform/base/Bridge.h"
+#include "platform/base/Errors.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/layout/Layouts.h"
@@ -28,10 +29,11 @@ bool isGetGuideView(std::string_view name) {
     return std::ranges::count(kGuideViews, name) > 0;
 }
 
+/// Every route has its screen: one without is a missing resource, skipped in the game and fatal to a test.
 bool hasScreen(const AnyRoute& route) {
     const bool isRegistered = Registry<View>::find(route.name()) != nullptr;
     if (!isRegistered)
-        logInfo("{} has no screen yet", route.name());
+        reportMissing("screen", route.name());
     return isRegistered;
 }
 

@@ -19,6 +19,8 @@ namespace {
 constexpr int kResetPricePara = 77;
 /// The line's natural length, which is stretched to reach from a skill to the one before it.
 constexpr double kLineLength = 272;
+/// The moves and cancels that a touch on a skill may take and still open its details.
+constexpr int kMostTapMoves = 6;
 
 } // namespace
 
@@ -93,8 +95,15 @@ private:
                 widget.setAnchor({0.5, 1});
                 widget.setPosition(top);
                 const int id = skill.state.nSkillID;
-                dynamic_cast<Widget&>(widget).setOnClick(bind(
-                    [this, id] { UIMgr().pushView(route::CommanderSkillUpdateView{.skillId = id, .tree = _tree}); }));
+                auto& control = dynamic_cast<Widget&>(widget);
+                // A finger that wanders is no tap, even while it stays too close for the tree to scroll.
+                control.setOnTouch(bind([this](TouchPhase phase, const Touch&) {
+                    _touchMoves = phase == TouchPhase::Began ? 0 : _touchMoves + (phase != TouchPhase::Ended);
+                }));
+                control.setOnClick(bind([this, id] {
+                    if (_touchMoves <= kMostTapMoves)
+                        UIMgr().pushView(route::CommanderSkillUpdateView{.skillId = id, .tree = _tree});
+                }));
                 skills::showSkill(widget, skill, true);
                 _widgets[id] = Handle<Node>(widget);
             }
@@ -137,6 +146,8 @@ private:
     int _tree = SkillMgr::kWarTree;
     /// The skill asked for, or 0.
     int _opened = 0;
+    /// Since the last touch on a skill began.
+    int _touchMoves = 0;
     std::array<bool, 2> _built{};
     std::map<int, Handle<Node>> _widgets;
 };

@@ -5,6 +5,7 @@
 #include "app/data/equip/EquipMgr.h"
 #include "app/data/player/credits.h"
 #include "app/layers/equip/armory.h"
+#include "app/routes/city.h"
 #include "app/routes/common.h"
 #include "app/routes/equip.h"
 #include "app/rules/equipmentForge.h"
@@ -64,13 +65,19 @@ public:
                 UIMgr().pushView(route::BuyConfirmCDCreditLayer{.cdID = _countdown});
         });
         everyFrame([this](Seconds) { followArmory(); });
-        // Each kind's hint follows the materials and the armory's level.
-        every(1s, [this] { get<BaseScrollView>("List_kinds").refill(); });
+        // Each kind's hint follows the materials and the armory's level, in the frame after they change.
+        listenToAny([this] { _isHintStale = true; }, event::REFRESH_EQUIP_INFO, event::BUILDING_LEVEL_CHANGE);
         followArmory();
     }
 
+    void show() override { _isHintStale = true; }
+
 private:
     void followArmory() {
+        if (_isHintStale) {
+            _isHintStale = false;
+            get<BaseScrollView>("List_kinds").refill();
+        }
         const proto::ProductBuItem line = buildingMgr().getProStateByPos(kArmory);
         const auto work = cdMgr().find(line.nPdCDID);
         const bool isForging = work && work->nLeftTime > 0;
@@ -94,6 +101,8 @@ private:
     Callback<void()> _closeMyUI;
     int _countdown = 0;
     int _shownLeft = -1;
+    /// Many changes in one frame redraw the hints once.
+    bool _isHintStale = false;
 };
 REGISTER_VIEW(EquipPartListLayer);
 

@@ -8,6 +8,7 @@
 #include "app/routes/SharedFields.h"
 #include "app/ui/stack/UIManager.h"
 #include "platform/animation/Armature.h"
+#include "platform/scene/Sprite.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/gestures.h"
 #include "tools/drive/nodes.h"
@@ -132,6 +133,27 @@ int platesUnslanted(const worldMap::mapObjectLayer& objects) {
     return square;
 }
 
+/// The drawn marches' ship models, and how many lines show each course picture (`flight_course_enemy` and the like),
+/// which tells whose march each line is.
+void addLineLooks(const worldMap::mapObjectLayer& objects, Json& lines) {
+    int ships = 0;
+    std::map<std::string, int> courses;
+    for (const auto& [id, drawn] : objects.lines.drawn) {
+        const auto& entry = static_cast<const worldMap::LineEntry&>(*drawn);
+        ships += static_cast<int>(entry.models.size()) + (entry.ship ? 1 : 0);
+        if (const auto* course = entry.sprite.as<Sprite>()) {
+            std::string_view frame = course->frameName();
+            frame = frame.substr(frame.rfind('/') + 1);
+            ++courses[std::string(frame.substr(0, frame.rfind('.')))];
+        }
+    }
+    lines.set("ships", ships);
+    Json shown = Json::object();
+    for (const auto& [course, count] : courses)
+        shown.set(course, count);
+    lines.set("courses", shown);
+}
+
 /// The names shown on the map without the plate under them.
 template <class Table>
 int namesUnplated(const Table& table) {
@@ -233,6 +255,8 @@ STATE("map") {
     Json bases = kindState(objects.bases);
     Json resources = kindState(objects.resources);
     resources.set("unslanted", platesUnslanted(objects));
+    Json lines = kindState(objects.lines);
+    addLineLooks(objects, lines);
     bases.set("astray", basesAstray(objects));
     bases.set("burning", basesShowing(objects, &worldMap::BaseEntry::fireSprite));
     bases.set("shielded", basesShowing(objects, &worldMap::BaseEntry::protectedSprite));
@@ -252,7 +276,7 @@ STATE("map") {
                          {"bases", bases},
                          {"resources", resources},
                          {"monsters", kindState(objects.monsters)},
-                         {"lines", kindState(objects.lines)},
+                         {"lines", lines},
                          {"others", kindState(objects.others)},
                          {"battle", battleState(objects)},
                          {"territory", [&] {

@@ -242,6 +242,8 @@ void Journey::waitForTraffic() {
 void Journey::takeNotes() {
     for (const auto& [call, arguments] : phone().calls()) {
         hostCalls.add(nameOf(call), arguments);
+        if (call == HostCall::Buy && arguments.contains("orderId"))
+            paidOrders.push_back(arguments["orderId"].asString());
         if (call == HostCall::UploadPortrait)
             deliverUpload(arguments);
     }

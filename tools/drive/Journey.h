@@ -123,6 +123,8 @@ public:
     Happenings requests;
     Happenings hostCalls;
     Happenings sounds;
+    /// The orders that the phone was asked to pay for, whatever the journey has forgotten since.
+    std::vector<std::string> paidOrders;
     /// Any other error that is reported fails the journey.
     std::vector<std::string> allowedErrors;
     /// What the layout check leaves out.

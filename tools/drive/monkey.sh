@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Lets the monkey play for a while under the sanitizers: seed after seed, on each preset in turn, JOBS at a time, from
-# the city, the world map, the campaign, a battle, the mailbox, the chat and the bag in turn.
+# every subsystem's screens in turn: the city, the world map, the campaign, a battle, the mailbox, the chat, the bag, the
+# commander, the armory, the alliance and its territory (on max, a member), the throne, the credits store, the merchant,
+# the wishing well, the events, the benefits and the tasks; and from the opening story and the guide.
 #   tools/drive/monkey.sh [MINUTES [MOVES [PRESET...]]]      (20 minutes, 400 moves, new veteran max)
 # Each journey's monkey runs in rounds, each from its start again.
 # FIRST_SEED=N starts after seed N, so that a second run plays seeds the first did not.
@@ -18,31 +20,59 @@ build sanitize brimwold-drive content
 
 folder=build/monkey
 rm -rf "$folder"
-mkdir -p "$folder/journeys"
+mkdir -p "$folder/journeys" "$folder/drive/bin"
+# It plays a copy of the driver and its resources, so that a build while it plays changes nothing of the run.
+cp build/sanitize/bin/brimwold-drive "$folder/drive/bin/"
+cp -r build/sanitize/res "$folder/drive/res"
+drive=$folder/drive/bin/brimwold-drive
 
-# Where the monkey starts, after the login.
+# Where the monkey starts: a preset that the start needs (or any, in turn), the way in that is played once, and the
+# lines that bring it back before each round. The story and the guide begin on an account of their own, and their
+# rounds go on from wherever the last one left the player.
 starts=(
-    ""
-    "server troop-out 488,524 move 600 30\nserver troop-out 478,510 mine 3600 600\ntap Button_base\nwait-view ResMapLayer\nadvance 3s"
-    "tap ProjectNode_stargate\nwait-view ChapterSelectLayer"
-    "fight 110101\nwait-view BattleScene"
-    "tap Button_mail\nwait-view EmailLayer"
-    "tap Panel_talk\nwait-view ChatMainLayer"
-    "tap Button_item\nwait-view PackageLayer"
+    "||"
+    "||server troop-out 488,524 move 600 30\nserver troop-out 478,510 mine 3600 600\ntap Button_base\nwait-view ResMapLayer\nadvance 3s"
+    "||tap ProjectNode_stargate\nwait-view ChapterSelectLayer"
+    "||fight 110101\nwait-view BattleScene"
+    "||tap Button_mail\nwait-view EmailLayer"
+    "||tap Panel_talk\nwait-view ChatMainLayer"
+    "||tap Button_item\nwait-view PackageLayer"
+    "||tap Panel_head\nwait-view CommanderLayer"
+    "veteran||open EquipMain\nwait-view EquipMain"
+    "max||tap MenuBar/Button_alliance\nwait-view UnionLayer"
+    "max||open UnionLayer\nwait-view UnionLayer\ntap Panel_allianceteritory\nwait-view UnionTerritoryLayer"
+    "max||tap Button_base\nwait-view ResMapLayer\ngoto-tile 500,500\nadvance 3s\ntap-tile 500,500\nadvance 1s"
+    "||tap Panel_credit\nwait-view EarnCreditLayer"
+    "veteran||open SmShopLayer\nwait-view SmShopLayer"
+    "veteran||open WishingLayer\nwait-view WishingLayer"
+    "veteran||tap Panel_activityhint\nwait-view ActivityCenterLayer"
+    "||open MainBenefit\nwait-view MainBenefit"
+    "||tap Button_task\nwait-view TaskLayer"
+    "fresh|login fresh|"
+    "new|guide-restart 3\nlogin\nwithin 25s wait-view GuideGirlLayer|"
 )
 
 # The monkey soon wanders off from where it starts, so it plays in rounds of this many moves, each from the start.
 round=50
 
+# The phone pays for every purchase, so that a kill may come between the payment and its delivery.
+phone='phone android 1
+host-answers Buy GooglePlayPurchase {"signature": "signed", "originalJson": "{\"productId\": \"{storeProductId}\", \"developerPayload\": \"{orderId}\", \"orderId\": \"GPA.{orderId}\"}"}'
+
 play() {
-    local preset=$1 seed=$2 name=$1-$2 start=${starts[$(($2 / ${#presets[@]} % ${#starts[@]}))]} played=0
-    printf '# The monkey on %s, seed %s.\nlogin %s\n' "$preset" "$seed" "$preset" >"$folder/journeys/$name.journey"
+    local seed=$2 start=${starts[$(($2 / ${#presets[@]} % ${#starts[@]}))]} played=0
+    local preset=${start%%|*} rest=${start#*|}
+    local opening=${rest%%|*} again=${rest#*|}
+    preset=${preset:-$1}
+    opening=${opening:-login $preset}
+    local name=$preset-$seed
+    printf '# The monkey on %s, seed %s.\n%s\n%b\n' "$preset" "$seed" "$phone" "$opening" >"$folder/journeys/$name.journey"
     while ((played < moves)); do
-        printf '%b\nmonkey %s %s\n' "$start" "$((seed * 100 + played / round))" "$((moves - played < round ? moves - played : round))" \
+        printf '%b\nmonkey %s %s\n' "$again" "$((seed * 100 + played / round))" "$((moves - played < round ? moves - played : round))" \
             >>"$folder/journeys/$name.journey"
         played=$((played + round))
     done
-    if ! build/sanitize/bin/brimwold-drive --out "$folder" "$folder/journeys/$name.journey" >"$folder/$name.log" 2>&1
+    if ! "$drive" --out "$folder" "$folder/journeys/$name.journey" >"$folder/$name.log" 2>&1
     then
         echo "failed: $preset seed $seed; $folder/journeys/$name/replay.journey plays it again ($folder/$name.log)"
     fi

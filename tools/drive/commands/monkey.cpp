@@ -1,10 +1,12 @@
-// A monkey plays the game at random from a seed: it taps, drags, types, presses back and jumps in time, while the
-// stand-in refuses, stalls, splits and drops. Each of its moves is a line of the journey language, written down before
-// it runs, so whatever goes wrong, even a crash, leaves a journey that plays it again.
+// A monkey plays the game at random from a seed: it taps, drags, types, presses back, jumps in time and across the
+// kingdom, and kills the client now and then, while the stand-in refuses, stalls, splits and drops. Each of its moves
+// is a line of the journey language, written down before it runs, so whatever goes wrong, even a crash, leaves a
+// journey that plays it again.
 
 #include <fstream>
 #include <set>
 
+#include "app/data/guide/GuideManager.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/modules/map/geometry.h"
 #include "app/net/NetworkManager.h"
@@ -37,6 +39,12 @@ constexpr std::string_view kRecoveryTime = "30s";
 /// The buttons that leave a scene of its own, such as a fight, and how long to wait in one that has none.
 constexpr std::string_view kSceneWaysOut = "Button_skip|Button_close|Button_back";
 constexpr std::string_view kSceneWait = "5s";
+/// In the opening story and the new-player guide, which play offline, the way home is their skip and its question;
+/// without them, what the guide points at. The guide's own road is longer than a screen's way out.
+constexpr std::string_view kGuideWaysOut = "Button_skip|Button_skiptutorial|Button_rate";
+constexpr int kMostStepsThroughGuide = 60;
+/// The guide's screens, whose hole or dialogue `tap-hole` taps.
+constexpr std::array<std::string_view, 2> kGuideViews{"GuideView", "GuideGirlLayer"};
 
 /// What a player might type, and some that no player should.
 constexpr std::array<std::string_view, 12> kTexts{"\"\"",
@@ -55,6 +63,8 @@ constexpr std::array<std::string_view, 6> kJumps{"1m", "10m", "1h", "8h", "1d", 
 constexpr std::array<int, 5> kPieceSizes{0, 0, 1, 7, 300};
 /// How far from the middle of the map's view a tap on a tile may land, in tiles.
 constexpr int kTileReach = 5;
+/// How often a move on the map jumps the view to anywhere in the kingdom.
+constexpr double kKingdomJumpChance = 0.05;
 
 /// Printed if a sanitizer ends the program.
 std::string gReplayNote;
@@ -140,6 +150,8 @@ public:
         for (const char* line : {"server resume", "server revive", "server split 0", "server forget-answers"})
             play(line);
         play(fmt::format("advance {}", kRecoveryTime));
+        for (int step = 0; step < kMostStepsThroughGuide && isInGuide(); ++step)
+            stepThroughGuide();
         for (int step = 0; step < kMostStepsHome && !homeComplaint().empty(); ++step) {
             const std::string before = describeStack();
             // In a scene with nothing on its stack, such as a fight, the back key only asks whether to quit the game,
@@ -177,6 +189,39 @@ public:
     }
 
 private:
+    /// The opening story or the new-player guide plays.
+    static bool isInGuide() {
+        return !guideManager().GuideOver();
+    }
+
+    /// Skips the story or the guide where they offer it, answers the question that the skip asks, and otherwise does
+    /// what the guide points at.
+    void stepThroughGuide() {
+        const auto skips = reachable<Widget>([](const Widget& widget) {
+            return takesTaps(widget) && std::ranges::count(split(kGuideWaysOut, '|'), widget.name()) > 0;
+        });
+        if (!skips.empty())
+            return play(fmt::format("tap-over {}", point(skips.back())));
+        if (std::ranges::any_of(kGuideViews, [](std::string_view name) { return UIMgr().findView(name) != nullptr; }))
+            return play("tap-hole");
+        play("advance 1s");
+    }
+
+    /// The system ends the client at whatever moment the round has come to, and the player starts it again, on a
+    /// server that behaves: what was bought, won and held must be there, as the stand-in keeps it. The story and the
+    /// guide, which play offline on a record of their own, come back where they were saved, and are not checked.
+    void kill() {
+        if (isInGuide())
+            return misbehave();
+        play("quit");
+        for (const char* line : {"server resume", "server revive", "server split 0", "server forget-answers"})
+            play(line);
+        _outage = 0;
+        _outageEnd.clear();
+        play("login");
+        play("expect-kept");
+    }
+
     void write(std::string_view line) {
         _replay << line << '\n' << std::flush;
     }
@@ -283,6 +328,8 @@ private:
             play(fmt::format("skip {}", pick(kJumps)));
             return play("foreground");
         }
+        if (roll <= 89)
+            return kill();
         misbehave();
     }
 
@@ -297,6 +344,9 @@ private:
         WorldMap& map = UIMgr().find<route::ResMapLayer>()->world();
         if (!map.objects.lines.drawn.empty() && _random.chance(0.2))
             return play("tap-fleet");
+        if (_random.chance(kKingdomJumpChance))
+            return play(fmt::format("goto-tile {},{}", _random.between(0, worldMap::kLastTile),
+                                    _random.between(0, worldMap::kLastTile)));
         const worldMap::View view = map.camera.view();
         const Tile centre = worldMap::tileUnder(view.toMap(view.screen.center()));
         const int x = std::clamp(centre.x + _random.between(-kTileReach, kTileReach), 0, worldMap::kLastTile);

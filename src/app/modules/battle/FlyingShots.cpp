@@ -118,7 +118,7 @@ void FlyingShots::keyFrameAttackMissle(const Shot& shot, const baseSkillData& sk
     else
         std::tie(curve, left) = battleMath::computeBeizer(flying.start, flying.end, left, fromEnemy, _looks);
     flying.curve = {curve.c1, curve.c2, curve.endPos};
-    if (globalVar().skill_missle_line_see) {
+    if (const GlobalVar* settings = GlobalVar::findCurrent(); settings && settings->skill_missle_line_see) {
         Node& line = _layer.add<Node>();
         line.setPosition(flying.start);
         drawCurve(line, flying.curve);

@@ -125,8 +125,10 @@ inline constexpr TileMenu popUITroopGoDisplay{kNamed, {FLEET_INFO, FLEET_SPEED_U
 inline constexpr TileMenu popUITroopDectGoDisplay{kNamed, {FLEET_SPEED_UP, FLEET_RETURN}};
 inline constexpr TileMenu popUITroopBackDisplay{kNamed, {FLEET_INFO, FLEET_SPEED_UP}};
 inline constexpr TileMenu popUITroopDectBackDisplay{kNamed, {FLEET_SPEED_UP}};
-inline constexpr TileMenu popUITroopOtherDisplay{kNamed, {USER_INFO}};
-inline constexpr TileMenu popUITroopOtherDectDisplay{kNamed, {USER_INFO}};
+// Another's fleet names its commander and its way; none of the actions serves it, and a march names no player to
+// look up.
+inline constexpr TileMenu popUITroopOtherDisplay{kNamed, {}};
+inline constexpr TileMenu popUITroopOtherDectDisplay{kNamed, {}};
 
 // In another kingdom.
 inline constexpr TileMenu popUIEmptyOtherKingDisplay{kPosition, {MOVE_CITY}};

@@ -1,19 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "app/config/GlobalVar.h"
-#include "app/config/tables/TableStore.h"
 #include "app/rules/allianceLife.h"
-#include "devserver/DevServer.h"
-#include "platform/base/Clock.h"
-#include "platform/base/Files.h"
 #include "protocol/alliance.h"
 #include "protocol/change.h"
 #include "protocol/connection.h"
-#include "protocol/json.h"
 #include "protocol/map.h"
 #include "protocol/march.h"
 #include "tables/alliance_technology_index.h"
-#include "tests/devserver/WorldFixture.h"
+#include "tests/devserver/ServerFixture.h"
 
 namespace brim::server {
 namespace {
@@ -22,29 +16,9 @@ using namespace proto;
 using namespace ProtocolConst;
 
 /// A member's day in the stand-in's alliance: help and technology.
-class AllianceLifeTest : public testing::Test, public Owner {
+class AllianceLifeTest : public ServerFixture {
 protected:
-    AllianceLifeTest() : server({.dataDir = files::writableFolder() / "alliance-life", .preset = "veteran"}) {
-        server.world().sending.connect(bind([this](const Account&, MessageView message) {
-            sent.push_back(messageFromJson(message.name(), toJson(message)));
-        }));
-        account = &server.world().createAccount("phone");
-        server.world().logIn(*account);
-        server.runCommand("alliance-join 1101 4");
-    }
-
-    PlayerBasicInfo& basic() { return account->user.stData.stBasic; }
-
-    template <class Request>
-    void ask(const Request& request) {
-        sent.clear();
-        server.world().handle(*account, request);
-    }
-
-    template <class Wanted>
-    std::vector<Wanted> received() const {
-        return messagesOf<Wanted>(sent);
-    }
+    AllianceLifeTest() : ServerFixture("alliance-life") { server.runCommand("alliance-join 1101 4"); }
 
     int changeTo(int code, int id) const {
         int value = -1;
@@ -54,13 +28,6 @@ protected:
                     value = static_cast<int>(item.nChangeTo);
         return value;
     }
-
-    ManualClock clock{1'700'000'000s};
-    GlobalVar language;
-    TableStore tables;
-    DevServer server;
-    Account* account = nullptr;
-    std::vector<Message> sent;
 };
 
 // A help moves the count once per member; a request that reaches its cap leaves the list; the count of requests

@@ -2,16 +2,10 @@
 
 #include <set>
 
-#include "app/config/GlobalVar.h"
-#include "app/config/tables/TableStore.h"
-#include "devserver/DevServer.h"
-#include "platform/base/Clock.h"
-#include "platform/base/Files.h"
 #include "protocol/alliance.h"
 #include "protocol/change.h"
 #include "protocol/connection.h"
-#include "protocol/json.h"
-#include "tests/devserver/WorldFixture.h"
+#include "tests/devserver/ServerFixture.h"
 
 namespace brim::server {
 namespace {
@@ -20,29 +14,10 @@ using namespace proto;
 using namespace ProtocolConst;
 
 /// The members of the stand-in's alliances, what a member of some rank may do to them, the log and the ranking.
-class AllianceMembersTest : public testing::Test, public Owner {
+class AllianceMembersTest : public ServerFixture {
 protected:
-    explicit AllianceMembersTest(std::string preset = "max")
-        : server({.dataDir = files::writableFolder() / ("alliance-members-" + preset), .preset = preset}) {
-        server.world().sending.connect(bind([this](const Account&, MessageView message) {
-            sent.push_back(messageFromJson(message.name(), toJson(message)));
-        }));
-        account = &server.world().createAccount("phone");
-        server.world().logIn(*account);
-    }
-
-    PlayerBasicInfo& basic() { return account->user.stData.stBasic; }
-
-    template <class Request>
-    void ask(const Request& request) {
-        sent.clear();
-        server.world().handle(*account, request);
-    }
-
-    template <class Wanted>
-    std::vector<Wanted> received() const {
-        return messagesOf<Wanted>(sent);
-    }
+    explicit AllianceMembersTest(const std::string& preset = "max")
+        : ServerFixture("alliance-members-" + preset, preset) {}
 
     std::vector<GangMember> members(int gangID) {
         ask(CSGetGangMemReq{.nGangID = gangID});
@@ -56,15 +31,6 @@ protected:
         EXPECT_NE(found, all.end()) << name;
         return found == all.end() ? GangMember{} : *found;
     }
-
-    bool isRefused() const { return !received<SCErrorMsg>().empty(); }
-
-    ManualClock clock{1'700'000'000s};
-    GlobalVar language;
-    TableStore tables;
-    DevServer server;
-    Account* account = nullptr;
-    std::vector<proto::Message> sent;
 };
 
 // As many as the summary counts, one leader, every post held by a member of that name, and the player among them.

@@ -2,18 +2,12 @@
 
 #include <set>
 
-#include "app/config/GlobalVar.h"
-#include "app/config/tables/TableStore.h"
-#include "devserver/DevServer.h"
 #include "devserver/features/alliance.h"
-#include "platform/base/Clock.h"
-#include "platform/base/Files.h"
 #include "protocol/alliance.h"
 #include "protocol/change.h"
 #include "protocol/connection.h"
-#include "protocol/json.h"
 #include "protocol/wire.h"
-#include "tests/devserver/WorldFixture.h"
+#include "tests/devserver/ServerFixture.h"
 
 namespace brim::server {
 namespace {
@@ -22,29 +16,10 @@ using namespace proto;
 using namespace ProtocolConst;
 
 /// The stand-in's alliances: the list, joining and founding, invitations, boards and the store.
-class AllianceTest : public testing::Test, public Owner {
+class AllianceTest : public ServerFixture {
 protected:
-    explicit AllianceTest(std::string preset = "veteran")
-        : server({.dataDir = files::writableFolder() / ("alliance-" + preset), .preset = std::move(preset)}) {
-        server.world().sending.connect(bind([this](const Account&, MessageView message) {
-            sent.push_back(messageFromJson(message.name(), toJson(message)));
-        }));
-        account = &server.world().createAccount("phone");
-        server.world().logIn(*account);
+    explicit AllianceTest(const std::string& preset = "veteran") : ServerFixture("alliance-" + preset, preset) {
         listed = summaries();
-    }
-
-    PlayerBasicInfo& basic() { return account->user.stData.stBasic; }
-
-    template <class Request>
-    void ask(const Request& request) {
-        sent.clear();
-        server.world().handle(*account, request);
-    }
-
-    template <class Wanted>
-    std::vector<Wanted> received() const {
-        return messagesOf<Wanted>(sent);
     }
 
     /// The names of the messages sent since the last request, in order.
@@ -86,12 +61,6 @@ protected:
         throw std::runtime_error("no such alliance");
     }
 
-    ManualClock clock{1'700'000'000s};
-    GlobalVar language;
-    TableStore tables;
-    DevServer server;
-    Account* account = nullptr;
-    std::vector<Message> sent;
     std::map<int, AlianceMainInfo> listed;
 };
 

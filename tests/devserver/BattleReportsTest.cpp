@@ -1,20 +1,14 @@
 #include <gmock/gmock.h>
 
-#include "app/config/GlobalVar.h"
-#include "app/config/tables/TableStore.h"
 #include "app/util/tiles.h"
-#include "devserver/DevServer.h"
-#include "platform/base/Clock.h"
-#include "platform/base/Files.h"
 #include "protocol/battle.h"
 #include "protocol/connection.h"
-#include "protocol/json.h"
 #include "protocol/mail.h"
 #include "protocol/map.h"
 #include "protocol/march.h"
 #include "tables/map_monster_map_monster.h"
 #include "tables/ship_ship.h"
-#include "tests/devserver/WorldFixture.h"
+#include "tests/devserver/ServerFixture.h"
 
 namespace brim::server {
 namespace {
@@ -39,16 +33,11 @@ int sumOf(const AllFightFormations& all, int FightFormationUnit::*field) {
 
 /// The battle reports that the stand-in sends by mail after fights at bases: the player's attacks, alone or in a
 /// rally, and the attacks on his own base.
-class BattleReportsTest : public testing::Test, public Owner {
+class BattleReportsTest : public ServerFixture {
 protected:
-    BattleReportsTest() {
-        server.world().sending.connect(bind([this](const Account&, MessageView message) {
-            sent.push_back(messageFromJson(message.name(), toJson(message)));
-        }));
-        account = &server.world().createAccount("phone");
-        server.world().logIn(*account);
+    BattleReportsTest() : ServerFixture("battle-reports") {
         server.world().handle(*account, CSLoadRMapReq{.nPos = basic().nBasePos});
-        for (const auto& answer : take<SCLoadRMapResp>()) {
+        for (const auto& answer : received<SCLoadRMapResp>()) {
             for (const RMap_Ship& base : answer.stInfo.vShip)
                 if (base.nPos != basic().nBasePos && !target)
                     target = base;
@@ -61,13 +50,7 @@ protected:
         sent.clear();
     }
 
-    PlayerBasicInfo& basic() { return account->user.stData.stBasic; }
     PlayerData& data() { return account->user.stData; }
-
-    template <class Wanted>
-    std::vector<Wanted> take() {
-        return messagesOf<Wanted>(sent);
-    }
 
     void pass(Seconds time) {
         clock.advance(time);
@@ -76,7 +59,7 @@ protected:
 
     /// The one battle report that has come since the last look.
     CFightResultInfo onlyReport() {
-        const auto reports = take<SCFightResultEMail>();
+        const auto reports = received<SCFightResultEMail>();
         sent.clear();
         if (reports.size() != 1)
             throw std::runtime_error(fmt::format("{} battle reports came", reports.size()));
@@ -99,7 +82,7 @@ protected:
         server.world().handle(*account, CSLoadRMapReq{.nPos = tileId});
         server.world().handle(*account, CSLeaveRMap{.nOk = 1});
         std::optional<RMap_Ship> found;
-        for (const auto& answer : take<SCLoadRMapResp>())
+        for (const auto& answer : received<SCLoadRMapResp>())
             for (const RMap_Ship& base : answer.stInfo.vShip)
                 if (base.nPos == tileId)
                     found = base;
@@ -124,20 +107,14 @@ protected:
                                                         .nType = TroopOutType_Player,
                                                         .stFM = {.vTroop = {{type, count}}},
                                                         .nHero = 1});
-        ASSERT_TRUE(take<SCErrorMsg>().empty());
-        const Troop troop = take<SCPushAddTroop>().at(0).stTroop;
+        ASSERT_TRUE(received<SCErrorMsg>().empty());
+        const Troop troop = received<SCPushAddTroop>().at(0).stTroop;
         sent.clear();
         pass(Seconds(troop.nAllTime));
     }
 
-    ManualClock clock{1'700'000'000s};
-    GlobalVar language;
-    TableStore tables;
-    DevServer server{{.dataDir = files::writableFolder() / "battle-reports"}};
-    Account* account = nullptr;
     std::optional<RMap_Ship> target;
     std::optional<RMap_Monster> roaming;
-    std::vector<Message> sent;
 };
 
 TEST_F(BattleReportsTest, AnAttackOnABaseIsReportedToTheAttackerWonOrLost) {
@@ -207,7 +184,7 @@ TEST_F(BattleReportsTest, AnAttackOnABaseIsReportedToTheAttackerWonOrLost) {
             EXPECT_NE(baseOnMap(target->nPos).nStatus % 10, 0);
             lostInFall = report.enemyInfo.lossTrapNum;
         }
-        EXPECT_TRUE(take<SCFightResultEMail>().empty()) << "a second report on the way home";
+        EXPECT_TRUE(received<SCFightResultEMail>().empty()) << "a second report on the way home";
         sent.clear();
     }
     // The base that burns has half of them left to lose.
@@ -224,11 +201,11 @@ TEST_F(BattleReportsTest, ALostAlienFightReportsThePowerOfTheShipsLost) {
                                                     .nType = TroopOutType_Mon,
                                                     .stFM = {.vTroop = {{ship.id(), 100}}},
                                                     .nHero = 1});
-    ASSERT_TRUE(take<SCErrorMsg>().empty());
+    ASSERT_TRUE(received<SCErrorMsg>().empty());
     sent.clear();
     pass(5min);
     std::optional<Json> report;
-    for (const auto& list : take<SCGetEmailListResp>())
+    for (const auto& list : received<SCGetEmailListResp>())
         for (const EMail& mail : list.stList.vEmail)
             if (mail.nType == EMAIL_TYPE_MonsterReport)
                 report = Json::parse(mail.text);
@@ -328,7 +305,7 @@ TEST_F(BattleReportsTest, AReinforcementGoesOnlyWithinTheRoomOfTheAllysEmbassy) 
         server.world().handle(*account, CSTroopGoOutReq{.nTargetPos = basic().nBasePos + dx * 10000 + dy,
                                                         .nType = TroopOutType_GiveTroop,
                                                         .stFM = {.vTroop = {{type, ships}}}});
-        return take<SCErrorMsg>().empty();
+        return received<SCErrorMsg>().empty();
     };
     EXPECT_FALSE(reinforce(4, 5, 1801)) << "Oren Vale's embassy holds 1,200 of its 3,000";
     EXPECT_FALSE(reinforce(-6, -2, 1)) << "Petra Quill has no embassy";
@@ -344,7 +321,7 @@ TEST_F(BattleReportsTest, AFleetThatGuardsAnAllysBaseIsReportedWhenTheBaseIsStru
                                                     .nType = TroopOutType_GiveTroop,
                                                     .stFM = {.vTroop = {{type, 1000}}},
                                                     .nHero = 1});
-    ASSERT_TRUE(take<SCErrorMsg>().empty());
+    ASSERT_TRUE(received<SCErrorMsg>().empty());
     pass(10min);
     ASSERT_EQ(data().stTroop.vTroop.at(0).nState, TROOP_STATE_GangGivenOver);
     const int before = alive(type);
@@ -375,7 +352,7 @@ TEST_F(BattleReportsTest, ARallysReportHasAFleetForEachMember) {
     server.runCommand("ally-joins 2");
     sent.clear();
     // It gathers for five minutes, then flies.
-    for (int second = 0; second < 600 && take<SCFightResultEMail>().empty(); second += 5)
+    for (int second = 0; second < 600 && received<SCFightResultEMail>().empty(); second += 5)
         pass(5s);
     const CFightResultInfo report = onlyReport();
     EXPECT_EQ(report.isDefense, 0);

@@ -8,6 +8,7 @@
 #include "protocol/player.h"
 #include "tables/map_monster_map_monster.h"
 #include "tables/map_resource_data.h"
+#include "tests/devserver/ServerFixture.h"
 #include "tests/devserver/WorldFixture.h"
 
 namespace brim::server {
@@ -88,26 +89,13 @@ TEST_F(SearchTest, TheGuideGetsNoAlien) {
 }
 
 /// The search on a kingdom that holds only the points that a test puts round the player's base, at 483,520.
-class SearchOnAKnownMapTest : public testing::Test, public Owner {
+class SearchOnAKnownMapTest : public ServerFixture {
 protected:
-    SearchOnAKnownMapTest() {
-        server.world().sending.connect(bind([this](const Account&, MessageView message) {
-            sent.push_back(messageFromJson(message.name(), toJson(message)));
-        }));
-        account = &server.world().createAccount("phone");
-        server.runCommand("map-clear");
-    }
+    SearchOnAKnownMapTest() : ServerFixture("search-known-accounts") { server.runCommand("map-clear"); }
 
     void put(int x, int y, std::string_view json) {
         server.runCommand(fmt::format("map-put point {},{} {}", x, y, json));
     }
-
-    ManualClock clock{1'700'000'000s};
-    GlobalVar language;
-    TableStore tables;
-    DevServer server{{.dataDir = files::writableFolder() / "search-known-accounts"}};
-    Account* account = nullptr;
-    std::vector<Message> sent;
 };
 
 // Of the points that one may gather, the guide's is the nearest to the base: not one that somebody gathers or an
@@ -120,9 +108,8 @@ TEST_F(SearchOnAKnownMapTest, TheGuideGetsTheNearestPointThatOneMayGather) {
     put(487, 521, R"({"nID": 41})");
     put(479, 522, R"({"nID": 9})");
     put(489, 520, R"({"nID": 17})");
-    sent.clear();
-    server.world().handle(*account, CSNearMapItemReq{.nMapType = RMAP_ITEM_TYPE_Resource});
-    EXPECT_THAT(messagesOf<SCNearMapItemResp>(sent),
+    ask(CSNearMapItemReq{.nMapType = RMAP_ITEM_TYPE_Resource});
+    EXPECT_THAT(received<SCNearMapItemResp>(),
                 testing::ElementsAre(SCNearMapItemResp{.nMapType = RMAP_ITEM_TYPE_Resource, .nPos = 4790522}));
 }
 
@@ -135,9 +122,8 @@ TEST_F(SearchOnAKnownMapTest, ASearchFindsTheNearestPointOfTheHighestLevelAllowe
     put(483, 524, R"({"nID": 13})");
     put(488, 520, R"({"nID": 21})");
     put(476, 520, R"({"nID": 21})");
-    sent.clear();
-    server.world().handle(*account, CSSearchResReq{.nResType = GAME_SEARCH_TYPE_GAS, .nMaxLvl = 5});
-    const auto answers = messagesOf<SCSearchResResp>(sent);
+    ask(CSSearchResReq{.nResType = GAME_SEARCH_TYPE_GAS, .nMaxLvl = 5});
+    const auto answers = received<SCSearchResResp>();
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].nResType, GAME_SEARCH_TYPE_GAS);
     EXPECT_EQ(answers[0].nLevel, 5);
@@ -149,9 +135,8 @@ TEST_F(SearchOnAKnownMapTest, ASearchFindsTheNearestPointOfTheHighestLevelAllowe
 TEST_F(SearchOnAKnownMapTest, NothingThatFitsFindsNothing) {
     put(484, 521, R"({"nID": 22})");
     put(479, 522, R"({"nID": 9})");
-    sent.clear();
-    server.world().handle(*account, CSSearchResReq{.nResType = GAME_SEARCH_TYPE_GAS, .nMaxLvl = 5});
-    const auto answers = messagesOf<SCSearchResResp>(sent);
+    ask(CSSearchResReq{.nResType = GAME_SEARCH_TYPE_GAS, .nMaxLvl = 5});
+    const auto answers = received<SCSearchResResp>();
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].nResType, GAME_SEARCH_TYPE_NULL);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/config/GlobalVar.h"
@@ -8,6 +10,7 @@
 #include "devserver/DevServer.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
+#include "protocol/connection.h"
 #include "protocol/json.h"
 #include "tests/devserver/WorldFixture.h"
 
@@ -17,8 +20,8 @@ namespace brim::server {
 /// what it was sent since the last request.
 class ServerFixture : public testing::Test, public Owner {
 protected:
-    explicit ServerFixture(std::string_view folder)
-        : server({.dataDir = files::writableFolder() / folder, .preset = "veteran"}) {
+    explicit ServerFixture(std::string_view folder, std::string preset = "veteran")
+        : server({.dataDir = files::writableFolder() / folder, .preset = std::move(preset)}) {
         server.world().sending.connect(bind([this](const Account&, proto::MessageView message) {
             sent.push_back(proto::messageFromJson(message.name(), proto::toJson(message)));
         }));
@@ -37,6 +40,11 @@ protected:
     std::vector<Wanted> received() const {
         return messagesOf<Wanted>(sent);
     }
+
+    /// Whether the last request was answered with an error.
+    bool isRefused() const { return !received<proto::SCErrorMsg>().empty(); }
+
+    proto::PlayerBasicInfo& basic() { return account->user.stData.stBasic; }
 
     ManualClock clock{1'700'000'000s};
     GlobalVar language;

@@ -14,8 +14,6 @@ class ShareTest : public ServerFixture {
 protected:
     ShareTest() : ServerFixture("share") {}
 
-    bool isRefused() const { return !received<SCErrorMsg>().empty(); }
-
     int credits() const { return account->user.stData.stBasic.nRMB; }
 };
 

@@ -1,17 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "app/config/GlobalVar.h"
-#include "app/config/tables/TableStore.h"
-#include "devserver/DevServer.h"
-#include "platform/base/Clock.h"
-#include "platform/base/Files.h"
 #include "protocol/benefit.h"
 #include "protocol/change.h"
 #include "protocol/connection.h"
 #include "protocol/item.h"
-#include "protocol/json.h"
 #include "protocol/store.h"
-#include "tests/devserver/WorldFixture.h"
+#include "tests/devserver/ServerFixture.h"
 
 namespace brim::server {
 namespace {
@@ -20,20 +14,9 @@ using namespace proto;
 using namespace ProtocolConst;
 
 /// The stand-in's credits store: orders, receipts that deliver once, cards and the day that renews them.
-class StoreTest : public testing::Test, public Owner {
+class StoreTest : public ServerFixture {
 protected:
-    StoreTest() {
-        world->sending.connect(bind([this](const Account&, MessageView message) {
-            sent.push_back(messageFromJson(message.name(), toJson(message)));
-        }));
-        account = &world->createAccount("phone");
-        world->logIn(*account);
-    }
-
-    template <class Wanted>
-    std::vector<Wanted> received() const {
-        return messagesOf<Wanted>(sent);
-    }
+    StoreTest() : ServerFixture("store-accounts") {}
 
     template <class Wanted>
     std::vector<Wanted> take() {
@@ -69,13 +52,7 @@ protected:
         return findBy(record().stNewShop.vPack, &NewShopPackItem::sId, key);
     }
 
-    ManualClock clock{1'700'000'000s};
-    GlobalVar language;
-    TableStore tables;
-    DevServer server{{.dataDir = files::writableFolder() / "store-accounts"}};
     World* world = &server.world();
-    Account* account = nullptr;
-    std::vector<Message> sent;
 };
 
 TEST_F(StoreTest, TheLoginRecordListsTheStoresOffers) {

@@ -27,8 +27,6 @@ protected:
         server.runCommand(fmt::format("alliance-join {} {}", kAlliance, rank));
         server.runCommand(fmt::format("alliance-points {}", points));
     }
-
-    bool isRefused() const { return !received<SCErrorMsg>().empty(); }
 };
 
 TEST_F(TerritoryTest, TheCastleTakesTheLeaderAndItsPriceAFlagPaidInCreditsAnyRank) {

@@ -2,19 +2,13 @@
 
 #include <optional>
 
-#include "app/config/GlobalVar.h"
-#include "app/config/tables/TableStore.h"
 #include "app/util/tiles.h"
-#include "devserver/DevServer.h"
-#include "platform/base/Clock.h"
-#include "platform/base/Files.h"
 #include "protocol/alliance.h"
 #include "protocol/change.h"
 #include "protocol/connection.h"
-#include "protocol/json.h"
 #include "protocol/map.h"
 #include "protocol/throne.h"
-#include "tests/devserver/WorldFixture.h"
+#include "tests/devserver/ServerFixture.h"
 
 namespace brim::server {
 namespace {
@@ -23,26 +17,9 @@ using namespace proto;
 using namespace ProtocolConst;
 
 /// The stand-in's court: seeded from the map's marked bases, and who may seat whom.
-class ThroneTest : public testing::Test, public Owner {
+class ThroneTest : public ServerFixture {
 protected:
-    ThroneTest() : server({.dataDir = files::writableFolder() / "throne", .preset = "veteran"}) {
-        server.world().sending.connect(bind([this](const Account&, MessageView message) {
-            sent.push_back(messageFromJson(message.name(), toJson(message)));
-        }));
-        account = &server.world().createAccount("phone");
-        server.world().logIn(*account);
-    }
-
-    template <class Request>
-    void ask(const Request& request) {
-        sent.clear();
-        server.world().handle(*account, request);
-    }
-
-    template <class Wanted>
-    std::vector<Wanted> received() const {
-        return messagesOf<Wanted>(sent);
-    }
+    ThroneTest() : ServerFixture("throne") {}
 
     SOfficerInfo court() {
         ask(CSOfficerInfoReq{.nOk = 1});
@@ -59,13 +36,6 @@ protected:
     }
 
     int pid() const { return account->user.stData.stBasic.pid; }
-
-    ManualClock clock{1'700'000'000s};
-    GlobalVar language;
-    TableStore tables;
-    DevServer server;
-    Account* account = nullptr;
-    std::vector<Message> sent;
 };
 
 // All 17 seats in post order; the king and the officers are the bases that the map marks with those posts.

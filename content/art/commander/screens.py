@@ -1,21 +1,9 @@
 """The commander screen's own parts: its buttons' signs, the places for equipment, the stage of the figure and the
 level-up banner."""
+from art.hud.plates import NAVY, RIM, cut_box, edge
 from drawing import objects as o
 from drawing.iso import BLUE, CYAN, GOLD, HULL, INK, VIOLET, Scene, cog, ngon, star, tone
 from drawing.picture import Picture, centred, fitted
-
-NAVY = ["#2c477f", "#172a58", "#0e1a3d"]
-RIM = ["#c3d6f2", "#62799f", "#2b3a60"]
-
-
-def cut_box(width, height, cut, margin=1):
-    left, top, right, bottom = margin, margin, width - margin, height - margin
-    return [(left + cut, top), (right - cut, top), (right, top + cut), (right, bottom - cut), (right - cut, bottom),
-            (left + cut, bottom), (left, bottom - cut), (left, top + cut)]
-
-
-def edge(colour, width=1.2, opacity=1):
-    return f'stroke="{colour}" stroke-width="{width}" stroke-opacity="{opacity}" stroke-linejoin="round"'
 
 
 def head(material=HULL):

@@ -1,6 +1,7 @@
 #include "tools/bench/Players.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <thread>
 
@@ -13,9 +14,14 @@
 #include "devserver/core/World.h"
 #include "platform/base/Files.h"
 #include "platform/base/HttpClient.h"
+#include "protocol/ProtocolConst.h"
+#include "protocol/change.h"
 #include "protocol/player.h"
 
 namespace brim::bench {
+
+/// Frames of a screen at rest, after those that fill its pools.
+constexpr int kFramesAtRest = 120;
 
 StandInPlayer::StandInPlayer(const std::string& folder, const std::string& preset,
                              const std::function<bool()>& isArrived,
@@ -75,6 +81,27 @@ void StandInPlayer::play() {
     director().update(kFrame);
 }
 
+void StandInPlayer::steps(int frames) {
+    for (int frame = 0; frame < frames; ++frame)
+        step();
+}
+
+double StandInPlayer::openingMs(const Work& open) {
+    return medianOpeningMs(open, [this] { play(); });
+}
+
+void StandInPlayer::measureAtRest(std::string_view name) {
+    steps(60);
+    FrameMeter rest(11);
+    for (int frame = 0; frame < kFramesAtRest; ++frame) {
+        serve();
+        rest.frame([this] { play(); }, [this] { return tookMessage(); });
+    }
+    atMost(fmt::format("{} at rest: draw calls", name), rest.figures().drawCalls, 40);
+    atMost(fmt::format("{} at rest: allocations in a frame without new text", name), rest.figures().quietAllocations,
+           0);
+}
+
 void StandInPlayer::frameUntil(const std::function<bool()>& isThere, const std::function<void()>& frame,
                                Seconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -109,6 +136,26 @@ void OfflinePlayer::logIn(const proto::SCUserData& login) {
 void OfflinePlayer::frame() {
     director().update(kFrame);
     director().draw();
+}
+
+void settle(int frames) {
+    for (int frame = 0; frame < frames; ++frame)
+        OfflinePlayer::frame();
+}
+
+double materialChangesMs(int count) {
+    proto::SCPlayerInfoChange change;
+    for (int item = 0; item < count; ++item)
+        change.vItems.push_back({.nType = ProtocolConst::ITEM_CHANGE_COUNT,
+                                 .nID = static_cast<uint32_t>(500011 + item % 15 * 10 + item / 15 % 6),
+                                 .nChangeTo = static_cast<uint32_t>(40 + item)});
+    settle();
+    const auto start = std::chrono::steady_clock::now();
+    networkManager().dispatchEvent(proto::Message(change));
+    director().update(kFrame);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    director().draw();
+    return ms;
 }
 
 proto::SCUserData presetLogin(const std::string& folder, const std::string& preset,

@@ -3,15 +3,18 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/Client.h"
 #include "app/config/tables/TableStore.h"
+#include "app/net/NetworkManager.h"
 #include "app/ui/stack/UIManager.h"
 #include "devserver/DevServer.h"
 #include "framework/Audio.h"
 #include "platform/base/Clock.h"
 #include "platform/base/ScriptedBridge.h"
 #include "platform/scene/Director.h"
+#include "protocol/Message.h"
 #include "tools/bench/Figures.h"
 
 namespace brim::proto {
@@ -49,6 +52,17 @@ public:
     void serve();
     /// The client's part of a frame, without the stand-in's.
     void play();
+
+    /// That many steps.
+    void steps(int frames);
+
+    /// From `open`, which pushes a screen, to the end of the update of the first frame that shows it, on the median
+    /// of several: the client's own work.
+    double openingMs(const Work& open);
+
+    /// The screen in front at rest, once 60 steps have filled its pools: its draw calls, and its allocations in the
+    /// frames without new text, leaving out those that take in a message.
+    void measureAtRest(std::string_view name);
 
     /// Frames (`frame`, or a step) until `isThere`, for at most `limit`.
     void frameUntil(const std::function<bool()>& isThere, const std::function<void()>& frame = {}, Seconds limit = 60s);
@@ -94,6 +108,20 @@ private:
     Client _client{{}};
 };
 
+/// Opening a screen on a player in its city, as `openingMs` measures it, then its frames at rest.
+template <class Route>
+void measureScreen(StandInPlayer& city, std::string_view name, const Route& route) {
+    atMost(std::string("opening ").append(name).append(" on the largest account"),
+           city.openingMs([&] { UIMgr().pushView(route); }), 16, "ms");
+    UIMgr().pushView(route);
+    city.measureAtRest(name);
+    UIMgr().popView();
+    city.step();
+}
+
+/// Frames of an offline player, updated and drawn, so that what was pushed or taken in settles.
+void settle(int frames = 30);
+
 /// The login record that the stand-in sends a new account of `preset`, its kingdom kept in `folder` under the
 /// writable folder. `prepare`, when given, changes the logged-in account on the server, which then logs it in again.
 proto::SCUserData presetLogin(const std::string& folder, const std::string& preset,
@@ -115,5 +143,20 @@ template <class Route>
 double ownOpeningMs(const Route& route) {
     return medianOpeningMs([&] { UIMgr().pushView(route); }, [] { director().update(kFrame); });
 }
+
+/// The same with the server's answer taken in between the push and that frame.
+template <class Route>
+double ownOpeningMs(const Route& route, const proto::Message& answer) {
+    return medianOpeningMs(
+        [&] {
+            UIMgr().pushView(route);
+            networkManager().dispatchEvent(answer);
+        },
+        [] { director().update(kFrame); });
+}
+
+/// `count` changes of the materials' counts taken in at once, and the next frame's update, in milliseconds; the
+/// frame is drawn after it.
+double materialChangesMs(int count);
 
 } // namespace brim::bench

@@ -49,16 +49,6 @@ proto::SCGetGActivtyDetailInfoResp huntingTrial(int now) {
                                    .nOverallRank = 123}};
 }
 
-/// From the push and its answer to the end of the first frame's update that shows the answer.
-double ownOpeningWithAnswerMs(const Work& push, const proto::Message& answer) {
-    return medianOpeningMs(
-        [&] {
-            push();
-            networkManager().dispatchEvent(answer);
-        },
-        [] { director().update(kFrame); });
-}
-
 /// A screen measured without what it is measured for would say nothing.
 void requireShown(const Node& screen, std::string_view part) {
     if (!screen.find(part))
@@ -73,9 +63,8 @@ FIGURES(activities) {
     const int now = static_cast<int>(playerDataMgr().getCurTime());
 
     const proto::Message rows(everyRow(now));
-    const auto pushCentre = [] { UIMgr().pushView(route::ActivityCenterLayer{}); };
     atMost("opening the activity centre with every row, with its answer: the client's own work",
-           ownOpeningWithAnswerMs(pushCentre, rows), 16, "ms");
+           ownOpeningMs(route::ActivityCenterLayer{}, rows), 16, "ms");
     const Handle<Node> centre = UIMgr().pushView(route::ActivityCenterLayer{});
     networkManager().dispatchEvent(rows);
     requireShown(*centre, "Panel_activity_1000");
@@ -84,9 +73,8 @@ FIGURES(activities) {
     OfflinePlayer::frame();
 
     const proto::Message detail(huntingTrial(now));
-    const auto pushPoints = [] { UIMgr().pushView(route::ActivityUnionRewardLayer{.activity = kHuntingTrial}); };
     atMost("opening the points screen of phase 202, with its answer: the client's own work",
-           ownOpeningWithAnswerMs(pushPoints, detail), 16, "ms");
+           ownOpeningMs(route::ActivityUnionRewardLayer{.activity = kHuntingTrial}, detail), 16, "ms");
     const Handle<Node> points = UIMgr().pushView(route::ActivityUnionRewardLayer{.activity = kHuntingTrial});
     networkManager().dispatchEvent(detail);
     requireShown(*points, "Panel_box3");

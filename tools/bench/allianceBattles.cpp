@@ -89,23 +89,6 @@ proto::SCGetGBattleHistoryInfoResp historyPage(int now) {
     return page;
 }
 
-void settle(int frames) {
-    for (int frame = 0; frame < frames; ++frame)
-        OfflinePlayer::frame();
-}
-
-/// From the push to the end of the first frame's update, the answer taken in between.
-template <class Route, class Answer>
-double openingWithAnswerMs(const Route& route, const Answer& answer) {
-    const proto::Message message(answer);
-    return medianOpeningMs(
-        [&] {
-            UIMgr().pushView(route);
-            networkManager().dispatchEvent(message);
-        },
-        [] { director().update(kFrame); });
-}
-
 } // namespace
 
 FIGURES(allianceBattles) {
@@ -133,14 +116,13 @@ FIGURES(allianceBattles) {
         settle(2);
     }
     atMost("opening a castle's garrison of 30 troops, with its answer: the client's own work",
-           openingWithAnswerMs(route::UnionCheckDefenseLayer{.pos = kCastleTile}, garrison(kCastleTile, gang)), 16,
-           "ms");
+           ownOpeningMs(route::UnionCheckDefenseLayer{.pos = kCastleTile}, garrison(kCastleTile, gang)), 16, "ms");
     atMost("opening the throne's garrison of 30 troops, with its answer: the client's own work",
-           openingWithAnswerMs(route::CheckThroneWarDefense{.pos = kThroneTile, .nType = RMAP_ITEM_TYPE_Throne},
-                               garrison(kThroneTile, gang)),
+           ownOpeningMs(route::CheckThroneWarDefense{.pos = kThroneTile, .nType = RMAP_ITEM_TYPE_Throne},
+                        garrison(kThroneTile, gang)),
            16, "ms");
     atMost("opening the battle history with a page of 20, with its answer: the client's own work",
-           openingWithAnswerMs(route::UnionBattleHistory{}, historyPage(now)), 16, "ms");
+           ownOpeningMs(route::UnionBattleHistory{}, historyPage(now)), 16, "ms");
 }
 
 } // namespace brim::bench

@@ -88,11 +88,6 @@ proto::SCPlayerInfoChange techChanges(int round) {
     return change;
 }
 
-void settle(int frames) {
-    for (int frame = 0; frame < frames; ++frame)
-        OfflinePlayer::frame();
-}
-
 /// The screen must stay open over its first frame, or its figure would be that of closing it.
 template <class Route>
 void opening(std::string_view what, const Route& route) {
@@ -132,13 +127,7 @@ FIGURES(allianceLife) {
     // The list shows its requests once its own request is answered.
     const proto::SCPushGangCDList requests = helpRequests();
     atMost("opening the help list of an alliance of 100 and taking in its 50 requests: the client's own work",
-           medianOpeningMs(
-               [&] {
-                   UIMgr().pushView(route::UnionCDList{});
-                   networkManager().dispatchEvent(proto::Message(requests));
-               },
-               [] { director().update(kFrame); }),
-           16, "ms");
+           ownOpeningMs(route::UnionCDList{}, requests), 16, "ms");
     opening("the technology tree of 40", route::UnionTech{});
     opening("a technology's donation", route::UnionTechDonate{.technology = 102});
     opening("the management menu", route::UnionManagerLayer{});
@@ -149,13 +138,7 @@ FIGURES(allianceLife) {
     atMost(
         fmt::format("opening the store of an alliance of 100 and taking in its {} stocked rows: the client's own work",
                     stock.stShop.vItem.size()),
-        medianOpeningMs(
-            [&] {
-                UIMgr().pushView(route::UnionStoreLayer{});
-                networkManager().dispatchEvent(proto::Message(stock));
-            },
-            [] { director().update(kFrame); }),
-        16, "ms");
+        ownOpeningMs(route::UnionStoreLayer{}, stock), 16, "ms");
 
     UIMgr().pushView(route::UnionLayer{});
     atRest("the main page of an alliance of 100");

@@ -98,12 +98,7 @@ FIGURES(allianceMembers) {
     networkManager().dispatchEvent(proto::Message(alliance()));
 
     const proto::SCGetGangMemResp members = hundredMembers();
-    const double opening = medianOpeningMs(
-        [&] {
-            UIMgr().pushView(route::UnionMemberLayer{.gangID = kAlliance});
-            networkManager().dispatchEvent(proto::Message(members));
-        },
-        [] { director().update(kFrame); });
+    const double opening = ownOpeningMs(route::UnionMemberLayer{.gangID = kAlliance}, members);
     atMost("opening the member list with 100 members: the client's own work", opening, 16, "ms");
     {
         const Handle<Node> view = UIMgr().pushView(route::UnionMemberLayer{.gangID = kAlliance});
@@ -126,34 +121,17 @@ FIGURES(allianceMembers) {
     }
 
     const proto::GangMember& officer = members.list.vMem[4];
-    atMost(
-        "opening a member's actions: the client's own work",
-        medianOpeningMs([&] { UIMgr().pushView(route::UnionMemberManagLayer{.member = officer, .gangID = kAlliance}); },
-                        [] { director().update(kFrame); }),
-        16, "ms");
-    atMost(
-        "opening the ranks' rights: the client's own work",
-        medianOpeningMs([] { UIMgr().pushView(route::UnionMemberRankInfoLayer{}); }, [] { director().update(kFrame); }),
-        16, "ms");
+    atMost("opening a member's actions: the client's own work",
+           ownOpeningMs(route::UnionMemberManagLayer{.member = officer, .gangID = kAlliance}), 16, "ms");
+    atMost("opening the ranks' rights: the client's own work", ownOpeningMs(route::UnionMemberRankInfoLayer{}), 16,
+           "ms");
     const proto::SCGetGangPointAndHonorRankResp donors = hundredDonors();
     atMost("opening the donation ranking with 100 members: the client's own work",
-           medianOpeningMs(
-               [&] {
-                   UIMgr().pushView(route::UnionDonateRankLayer{});
-                   networkManager().dispatchEvent(proto::Message(donors));
-               },
-               [] { director().update(kFrame); }),
-           16, "ms");
+           ownOpeningMs(route::UnionDonateRankLayer{}, donors), 16, "ms");
 
     const proto::SCGetGangOptLogResp first = logPage(0);
     atMost("opening the event log and laying out its first page: the client's own work",
-           medianOpeningMs(
-               [&] {
-                   UIMgr().pushView(route::UnionEventLog{});
-                   networkManager().dispatchEvent(proto::Message(first));
-               },
-               [] { director().update(kFrame); }),
-           16, "ms");
+           ownOpeningMs(route::UnionEventLog{}, first), 16, "ms");
     {
         const Handle<Node> view = UIMgr().pushView(route::UnionEventLog{});
         for (int page = 0; page < kLogEntries / kLogPage - 1; ++page) {

@@ -27,25 +27,10 @@ proto::SCUserData forgingLogin() {
     });
 }
 
-void settle(int frames = 30) {
-    for (int frame = 0; frame < frames; ++frame)
-        OfflinePlayer::frame();
-}
-
 /// 200 changes of materials applied at once, and the frame that follows them.
 void measureChanges(std::string_view name) {
-    proto::SCPlayerInfoChange change;
-    for (int item = 0; item < kChangeItems; ++item)
-        change.vItems.push_back({.nType = ProtocolConst::ITEM_CHANGE_COUNT,
-                                 .nID = static_cast<uint32_t>(500011 + item % 15 * 10 + item / 15 % 6),
-                                 .nChangeTo = static_cast<uint32_t>(40 + item)});
-    settle();
-    const auto start = std::chrono::steady_clock::now();
-    networkManager().dispatchEvent(proto::Message(change));
-    director().update(kFrame);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    atMost(fmt::format("{}: {} change items and the next frame's update", name, kChangeItems), ms, 16, "ms");
-    director().draw();
+    atMost(fmt::format("{}: {} change items and the next frame's update", name, kChangeItems),
+           materialChangesMs(kChangeItems), 16, "ms");
 }
 
 /// Widgets made, against the cells that a list can show at once.

@@ -26,20 +26,15 @@ double msSince(SteadyClock::time_point start) {
 /// The largest base, settled in its city for ten seconds.
 class Campaign : public StandInPlayer {
 public:
-    Campaign() : StandInPlayer("battle-server") {
-        for (int frame = 0; frame < 600; ++frame)
-            step();
-    }
+    Campaign() : StandInPlayer("battle-server") { steps(600); }
 
     /// Plays the shown fight out, leaves its result and waits in the city for two seconds.
     void finishFight() {
         frameUntil([] { return uiManager().findView("BattleResultLayer") != nullptr; }, {}, 120s);
-        for (int frame = 0; frame < 120; ++frame)
-            step();
+        steps(120);
         gApp().popScene();
         frameUntil(isInCity, {}, 120s);
-        for (int frame = 0; frame < 120; ++frame)
-            step();
+        steps(120);
     }
 };
 

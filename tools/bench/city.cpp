@@ -20,8 +20,7 @@ public:
                 fmt::print("the stand-in refuses \"{}\": {}\n", order, refusal.what());
             }
         // Twenty seconds, so that every pool has what it gives out again and again.
-        for (int frame = 0; frame < 1200; ++frame)
-            step();
+        steps(1200);
     }
 };
 

@@ -17,27 +17,6 @@ namespace {
 constexpr int kFramesAtRest = 120;
 constexpr int kChangeItems = 500;
 
-void settle(int frames = 30) {
-    for (int frame = 0; frame < frames; ++frame)
-        OfflinePlayer::frame();
-}
-
-/// 500 changes of materials at once, each of which tells the commander's slots to redraw, and the frame after them.
-double changesMs() {
-    proto::SCPlayerInfoChange change;
-    for (int item = 0; item < kChangeItems; ++item)
-        change.vItems.push_back({.nType = ProtocolConst::ITEM_CHANGE_COUNT,
-                                 .nID = static_cast<uint32_t>(500011 + item % 15 * 10 + item / 15 % 6),
-                                 .nChangeTo = static_cast<uint32_t>(40 + item)});
-    settle();
-    const auto start = std::chrono::steady_clock::now();
-    networkManager().dispatchEvent(proto::Message(change));
-    director().update(kFrame);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    director().draw();
-    return ms;
-}
-
 /// What the frames of a show allocate after the one in which it opened, on its second run: the first fills pools and
 /// caches. A show that ends closes itself; another is closed after them.
 template <class Route>
@@ -95,7 +74,7 @@ FIGURES(commander) {
     UIMgr().pushView(route::EquipSelectLayer{6, 6});
     atMost(fmt::format("the commander screen and the slot choice open: {} change items and the next frame's update",
                        kChangeItems),
-           changesMs(), 16, "ms");
+           materialChangesMs(kChangeItems), 16, "ms");
     UIMgr().popView();
     UIMgr().popView();
     settle(2);

@@ -23,10 +23,7 @@ public:
               world.actOnCurrent([](server::Player& player) { player.basic().nGuideID2 = 3; });
           }) {}
 
-    void settle() {
-        for (int frame = 0; frame < kFramesToSettle; ++frame)
-            step();
-    }
+    void settle() { steps(kFramesToSettle); }
 
     /// A whole tap, as the player's finger gives it.
     void tap(Vec2 place) {

@@ -14,67 +14,31 @@
 namespace brim::bench {
 namespace {
 
-constexpr int kFramesAtRest = 120;
 /// The last of thirty icons lands some 8.5 s after the answer: a jump, a wait of 0.5 s and 0.2 s for each icon before
 /// it, then 1.3 s to the counter.
 constexpr int kFramesOfAFlight = 600;
 
-/// The largest account, settled in its city for ten seconds.
-class LargestCity : public StandInPlayer {
-public:
-    LargestCity() : StandInPlayer("items-server") {
-        for (int frame = 0; frame < 600; ++frame)
-            step();
-    }
-};
-
-/// From the push to the end of the update of the first frame that shows the screen: the client's own work.
-double openingMs(LargestCity& city, const Work& open) {
-    return medianOpeningMs(open, [&] { city.play(); });
-}
-
-template <class Route>
-void measureScreen(LargestCity& city, std::string_view name, const Route& route) {
-    atMost(fmt::format("opening {} on the largest account", name), openingMs(city, [&] { UIMgr().pushView(route); }),
-           16, "ms");
-    UIMgr().pushView(route);
-    for (int frame = 0; frame < 60; ++frame)
-        city.step();
-    // The first frames fill the pools.
-    FrameMeter rest(11);
-    for (int frame = 0; frame < kFramesAtRest; ++frame) {
-        city.serve();
-        rest.frame([&] { city.play(); }, [&] { return city.tookMessage(); });
-    }
-    atMost(fmt::format("{} at rest: draw calls", name), rest.figures().drawCalls, 40);
-    atMost(fmt::format("{} at rest: allocations in a frame without new text", name), rest.figures().quietAllocations,
-           0);
-    UIMgr().popView();
-    city.step();
-}
-
 } // namespace
 
 FIGURES(items) {
-    LargestCity city;
+    // The largest account, settled in its city for ten seconds.
+    StandInPlayer city("items-server");
+    city.steps(600);
     measureScreen(city, "the bag with every item", route::PackageLayer{});
 
     // The store's five tabs, each chosen on a bag that has just opened.
     for (int tab = 0; tab < 5; ++tab) {
-        atMost(fmt::format("opening the bag on the store's tab {}", tab + 1),
-               openingMs(city,
-                         [&] {
-                             const Handle<Node> bag = UIMgr().pushView(route::PackageLayer{});
-                             bag->get<Widget>("Button_shop").click();
-                             bag->get<Tabs>("Panel_lable").select(tab);
-                         }),
+        atMost(fmt::format("opening the bag on the store's tab {}", tab + 1), city.openingMs([&] {
+            const Handle<Node> bag = UIMgr().pushView(route::PackageLayer{});
+            bag->get<Widget>("Button_shop").click();
+            bag->get<Tabs>("Panel_lable").select(tab);
+        }),
                16, "ms");
     }
 
     {
         UIMgr().pushView(route::PackageLayer{});
-        for (int frame = 0; frame < 30; ++frame)
-            city.step();
+        city.steps(30);
         director().draw();
         atMost("textures on the card with the bag open over the city",
                static_cast<double>(Texture::usage().bytes) / (1 << 20), 128, "MB");
@@ -90,8 +54,7 @@ FIGURES(items) {
     city.step();
     const proto::SCWishingWellResp critical{.nOk = 1, .nRewardType = 1, .nValue = 180'000, .nMultiple = 10};
     networkManager().dispatchEvent(critical);
-    for (int frame = 0; frame < kFramesOfAFlight; ++frame)
-        city.step();
+    city.steps(kFramesOfAFlight);
     // A heartbeat that the client sends meanwhile is no part of the flight: the frames from it to its answer, which
     // the socket reads at its next tick, count for nothing.
     const Owner listener;

@@ -59,8 +59,7 @@ public:
                    [&] { longest = std::max(longest, timedStep()); });
         world().camera.setMapScale(screenSize().center(), kWidestZoom);
         // Ten seconds, for every add to be drawn and every pool to hold what it gives out again and again.
-        for (int frame = 0; frame < 600; ++frame)
-            step();
+        steps(600);
         return longest;
     }
 
@@ -70,8 +69,7 @@ public:
         for (int leg = 0; leg <= 40; ++leg) {
             const int along = 60 + leg * 22;
             world().camera.gotoTile({along, along}, false);
-            for (int frame = 0; frame < 20; ++frame)
-                step();
+            steps(20);
             frameUntil([this] { return !isAdding(); }, {}, 10s);
         }
     }
@@ -81,8 +79,7 @@ public:
     void backToCity() {
         UIMgr().pushView(route::MainCityLayer{});
         frameUntil([] { return !UIMgr().find<route::ResMapLayer>() && !uiManager().findView("LoadingLayer"); });
-        for (int frame = 0; frame < 120; ++frame)
-            step();
+        steps(120);
     }
 
 private:

@@ -28,15 +28,10 @@ public:
         UIMgr().pushView(route::ResMapLayer{.mainPos = kCentre});
         frameUntil([] { return UIMgr().find<route::ResMapLayer>() && !uiManager().findView("LoadingLayer"); });
         world().camera.setMapScale(screenSize().center(), kZoom);
-        settle(600);
+        steps(600);
     }
 
     WorldMap& world() { return UIMgr().find<route::ResMapLayer>()->world(); }
-
-    void settle(int frames) {
-        for (int frame = 0; frame < frames; ++frame)
-            step();
-    }
 
     /// Other players' marches that cross the view from edge to edge: fleets in rows, gatherers and scouts.
     void sendTraffic() {
@@ -105,7 +100,7 @@ FIGURES(mapMarches) {
         kingdom.sendFights();
         kingdom.frameUntil([&] { return kingdom.battles() == 2; });
         kingdom.frameUntil([&] { return kingdom.battles() == 0; });
-        kingdom.settle(600);
+        kingdom.steps(600);
     };
     round();
     round();
@@ -128,7 +123,7 @@ FIGURES(mapMarches) {
            static_cast<double>(grown.size()), 0, "pools");
 
     kingdom.sendTraffic();
-    kingdom.settle(240);
+    kingdom.steps(240);
     fmt::print("  {} marches drawn, {} of them on the screen\n", kingdom.world().objects.lines.drawn.size(),
                kingdom.marchesInView());
     reportFrames("map: 28 marches moving, no battle",
@@ -137,7 +132,7 @@ FIGURES(mapMarches) {
 
     kingdom.sendFights();
     kingdom.frameUntil([&] { return kingdom.battles() == 2; });
-    kingdom.settle(60);
+    kingdom.steps(60);
     fmt::print("  {} marches on the screen, 2 of them fighting\n", kingdom.marchesInView());
     const FrameFigures fighting = measureFrames(
         kFramesMeasured, play, [&](int) { kingdom.serve(); }, isTakingAnswer);
@@ -153,13 +148,13 @@ FIGURES(mapMarches) {
     kingdom.command(
         fmt::format("map-put base {},{} {{\"nLevel\": 27, \"nWaiguan\": 27, \"sName\": \"Marrow\"}}", base.x, base.y));
     kingdom.command(fmt::format("map-put point {},{} {{\"nID\": 6}}", point.x, point.y));
-    kingdom.settle(120);
+    kingdom.steps(120);
     double longest = 0;
     int opened = 0;
     for (const Tile tile : {base, point, base}) {
         if (map.objects.isMenuOpen && map.objects.isMenuOpen() && map.objects.closeMenu)
             map.objects.closeMenu();
-        kingdom.settle(30);
+        kingdom.steps(30);
         const Vec2 place = map.camera.view().toScreen(worldMap::tileCentre({tile.x, tile.y}));
         input().injectTouch(TouchPhase::Began, place);
         kingdom.step();

@@ -61,11 +61,6 @@ proto::SCMobaiPhbResp saluteRanking() {
     return answer;
 }
 
-void settle(int frames) {
-    for (int frame = 0; frame < frames; ++frame)
-        OfflinePlayer::frame();
-}
-
 } // namespace
 
 FIGURES(rankings) {
@@ -73,13 +68,7 @@ FIGURES(rankings) {
     player.logIn(presetLogin("rankings-bench", "veteran"));
 
     const proto::Message board(thousandRows());
-    atMost("opening a leaderboard of 1,000 rows, with its answer: the client's own work",
-           medianOpeningMs(
-               [&] {
-                   UIMgr().pushView(kBoard);
-                   networkManager().dispatchEvent(board);
-               },
-               [] { director().update(kFrame); }),
+    atMost("opening a leaderboard of 1,000 rows, with its answer: the client's own work", ownOpeningMs(kBoard, board),
            16, "ms");
     {
         const Handle<Node> view = UIMgr().pushView(kBoard);

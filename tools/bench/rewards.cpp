@@ -17,15 +17,13 @@
 namespace brim::bench {
 namespace {
 
-constexpr int kFramesAtRest = 120;
 constexpr int kSideTasks = 40;
 
 /// The largest account in its city, with every side task that its chains open, every mission and every sheet.
 class LargestRewards : public StandInPlayer {
 public:
     LargestRewards() : StandInPlayer("rewards-server") {
-        for (int frame = 0; frame < 600; ++frame)
-            step();
+        steps(600);
         // Side tasks up to forty, as many chains as are under way.
         int open = static_cast<int>(taskMgr().getNormalTaskList().size());
         for (const auto& row : table::task_task::rows()) {
@@ -36,32 +34,9 @@ public:
                 ++open;
             }
         }
-        for (int frame = 0; frame < 60; ++frame)
-            step();
+        steps(60);
     }
 };
-
-/// Opening a screen, then its frames at rest.
-template <class Route>
-void measureScreen(LargestRewards& city, std::string_view name, const Route& route, const Work& after = {}) {
-    atMost(fmt::format("opening {} on the largest account", name),
-           medianOpeningMs([&] { UIMgr().pushView(route); }, [&] { city.play(); }), 16, "ms");
-    UIMgr().pushView(route);
-    if (after)
-        after();
-    for (int frame = 0; frame < 60; ++frame)
-        city.step();
-    FrameMeter rest(11);
-    for (int frame = 0; frame < kFramesAtRest; ++frame) {
-        city.serve();
-        rest.frame([&] { city.play(); }, [&] { return city.tookMessage(); });
-    }
-    atMost(fmt::format("{} at rest: draw calls", name), rest.figures().drawCalls, 40);
-    atMost(fmt::format("{} at rest: allocations in a frame without new text", name), rest.figures().quietAllocations,
-           0);
-    UIMgr().popView();
-    city.step();
-}
 
 } // namespace
 
@@ -77,8 +52,7 @@ FIGURES(rewards) {
     // The mission grid while it scrolls down and back.
     {
         const Handle<Node> view = UIMgr().pushView(route::DailyTaskLayer{});
-        for (int frame = 0; frame < 240; ++frame)
-            city.step();
+        city.steps(240);
         auto& list = *view->find<BaseScrollView>("ScrollView_task");
         const double rowsInView = std::ceil(list.height() / 262) + 1;
         FrameMeter moving(11);
@@ -131,16 +105,14 @@ FIGURES(rewards) {
         const Handle<Node> view = UIMgr().pushView(route::MainBenefit{});
         city.step();
         view->get<Widget>("Tab_9").click();
-        for (int frame = 0; frame < 60; ++frame)
-            city.step();
+        city.steps(60);
         const auto spin = [] {
             networkManager().dispatchEvent(
                 proto::Message(proto::SCBenefitWheelResp{.vItems = {{.nItemID = 12101, .nCnt = 10}}}));
         };
         // A first spin warms up: its sounds are loaded and named on their first play.
         spin();
-        for (int frame = 0; frame < 900; ++frame)
-            city.step();
+        city.steps(900);
         UIMgr().popView();
         city.step();
         if (!view.get())

@@ -75,8 +75,7 @@ double playStory() {
             player.step();
         },
         300s);
-    for (int frame = 0; frame < 120; ++frame)
-        player.step();
+    player.steps(120);
     director().draw();
     return textureMB();
 }
@@ -88,8 +87,7 @@ double guideCity() {
     StandInPlayer city(folder, "fresh", StandInPlayer::isInCity, [](server::World& world) {
         world.actOnCurrent([](server::Player& player) { player.basic().nGuideID2 = 2; });
     });
-    for (int frame = 0; frame < 120; ++frame)
-        city.step();
+    city.steps(120);
     director().draw();
     return textureMB();
 }

@@ -89,11 +89,6 @@ proto::SCEliteMineDetailResp mineDetail(int now, int ownPid) {
     return answer;
 }
 
-void settle(int frames) {
-    for (int frame = 0; frame < frames; ++frame)
-        OfflinePlayer::frame();
-}
-
 } // namespace
 
 FIGURES(territory) {
@@ -136,13 +131,7 @@ FIGURES(territory) {
     const proto::Message detail(mineDetail(static_cast<int>(gameTime()), playerDataMgr().getPID()));
     const route::AllianceSupermineView mine{.pos = 4'700'540, .point = {.nPos = 4'700'540, .nID = 54}};
     atMost("opening a super mine's detail with five gatherers, with its answer: the client's own work",
-           medianOpeningMs(
-               [&] {
-                   UIMgr().pushView(mine);
-                   networkManager().dispatchEvent(detail);
-               },
-               [] { director().update(kFrame); }),
-           16, "ms");
+           ownOpeningMs(mine, detail), 16, "ms");
     {
         UIMgr().pushView(mine);
         networkManager().dispatchEvent(detail);

@@ -35,11 +35,6 @@ proto::SCOfficerInfoResp fullCourt(int kingPid, int deadline) {
     return court;
 }
 
-void settle(int frames) {
-    for (int frame = 0; frame < frames; ++frame)
-        OfflinePlayer::frame();
-}
-
 } // namespace
 
 FIGURES(throne) {
@@ -52,13 +47,7 @@ FIGURES(throne) {
     const proto::Message court(fullCourt(login.stData.stBasic.pid, deadline));
 
     atMost("opening the kingdom's court, with its answer: the client's own work",
-           medianOpeningMs(
-               [&] {
-                   UIMgr().pushView(route::ThroneWarOfficer{});
-                   networkManager().dispatchEvent(court);
-               },
-               [] { director().update(kFrame); }),
-           16, "ms");
+           ownOpeningMs(route::ThroneWarOfficer{}, court), 16, "ms");
     UIMgr().pushView(route::ThroneWarOfficer{});
     networkManager().dispatchEvent(court);
     settle(2);

@@ -85,8 +85,8 @@ inline constexpr TileMenu::Panels kResource{.Panel_pos_res = true};
 inline constexpr TileMenu::Panels kNamed{.Panel_pos = true, .Panel_playerid = true};
 inline constexpr TileMenu::Panels kNamedResource{.Panel_pos_res = true, .Panel_playerid = true};
 
-// Empty tiles.
-inline constexpr TileMenu popUIEmptyDisplay{kNamed, {MOVE_CITY, TERRITORY_TELEPORT, INVITE_TELEPORT, PLACE_OUTPOST}};
+// Empty tiles. The invitation to move beside a member has no action, and no button offers it.
+inline constexpr TileMenu popUIEmptyDisplay{kNamed, {MOVE_CITY, TERRITORY_TELEPORT, PLACE_OUTPOST}};
 
 // Resource points, super mines, monsters and wormholes.
 inline constexpr TileMenu popUIResDisplay{kResource, {INFO, GATHER}};

@@ -498,6 +498,18 @@ std::vector<GangMember> allianceMembers(Player& player, int gangID) {
     return members;
 }
 
+std::optional<FoundMember> findMember(Player& player, int pid) {
+    const int drawnBy = pid >= kFirstMember ? (pid - kFirstMember) / kIdsPerAlliance : 0;
+    for (const int gangID : {player.basic().nGangID, drawnBy}) {
+        if (gangID == 0)
+            continue;
+        const auto members = allianceMembers(player, gangID);
+        if (const auto found = std::ranges::find(members, pid, &GangMember::pid); found != members.end())
+            return FoundMember{.gangID = gangID, .member = *found};
+    }
+    return std::nullopt;
+}
+
 int memberLevel(Player& player, int pid) {
     constexpr int kLowest = 10, kSpread = 16;
     int level = kLowest + pid % kSpread;

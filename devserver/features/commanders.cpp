@@ -5,6 +5,7 @@
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
 #include "devserver/features/alliance.h"
+#include "devserver/features/allianceMembers.h"
 #include "devserver/features/chat.h"
 #include "devserver/features/daily.h"
 #include "devserver/features/kingdom.h"
@@ -165,6 +166,14 @@ void tellCommander(Player& player, const CSCheckCommanderInfoReq& request) {
             if (alliance.nLeardPid == request.pid)
                 return tellOther(
                     player, profileOf(alliance.strLeader, alliance.nLeardPid, alliance._id, kLeadersBaseLevel, {}));
+        // So do the members that an alliance's list shows, with the face it shows.
+        if (const auto found = findMember(player, request.pid)) {
+            const GangMember& member = found->member;
+            SCOtherCommanderInfoResp profile =
+                profileOf(member.strName, member.pid, found->gangID, memberLevel(player, member.pid), {});
+            profile.stIcon = member.stIcon;
+            return tellOther(player, std::move(profile));
+        }
         // Those who talk in the chat answer from afar too, with the face they talk with.
         const Speaker* talker = speaker(request.pid);
         require(talker != nullptr, ErrorCode::NotPossibleNow);

@@ -4,6 +4,7 @@
 
 #include "protocol/alliance.h"
 #include "protocol/change.h"
+#include "protocol/commander.h"
 #include "protocol/connection.h"
 #include "tests/devserver/ServerFixture.h"
 
@@ -51,6 +52,21 @@ TEST_F(AllianceMembersTest, AnyAllianceHasItsCountWithItsLeaderAndOfficers) {
     EXPECT_EQ(members(1107).size(), 38u);
     ask(CSGetGangMemReq{.nGangID = 999'999});
     EXPECT_TRUE(isRefused());
+}
+
+// Every member that a list shows opens his profile: the leader, the officers, the bases on the map and those drawn, of
+// the player's own alliance and of another.
+TEST_F(AllianceMembersTest, EveryListedMemberHasAProfile) {
+    for (const int gangID : {1107, 2003}) {
+        for (const GangMember& member : members(gangID)) {
+            if (member.pid == basic().pid)
+                continue;
+            ask(CSCheckCommanderInfoReq{.pid = member.pid, .nResPos = 0});
+            const auto profiles = received<SCOtherCommanderInfoResp>();
+            ASSERT_EQ(profiles.size(), 1u) << member.strName << " of " << gangID;
+            EXPECT_EQ(profiles[0].strName, member.strName);
+        }
+    }
 }
 
 /// A veteran who has joined an alliance as an officer.

@@ -65,6 +65,7 @@ TEST_F(AllianceMembersTest, EveryListedMemberHasAProfile) {
             const auto profiles = received<SCOtherCommanderInfoResp>();
             ASSERT_EQ(profiles.size(), 1u) << member.strName << " of " << gangID;
             EXPECT_EQ(profiles[0].strName, member.strName);
+            EXPECT_LT(member.stIcon.nIconID, 1000) << "a portrait that players choose, with its large picture";
         }
     }
 }

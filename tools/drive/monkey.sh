@@ -45,7 +45,7 @@ starts=(
     "||tap Panel_credit\nwait-view EarnCreditLayer"
     "veteran||open SmShopLayer\nwait-view SmShopLayer"
     "veteran||open WishingLayer\nwait-view WishingLayer"
-    "veteran||tap Panel_activityhint\nwait-view ActivityCenterLayer"
+    "veteran||open ActivityCenterLayer\nwait-view ActivityCenterLayer"
     "||open MainBenefit\nwait-view MainBenefit"
     "||tap Button_task\nwait-view TaskLayer"
     "fresh|login fresh|"

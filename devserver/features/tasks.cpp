@@ -25,8 +25,9 @@ using Row = table::task_task;
 constexpr std::string_view kNote = "tasks";
 constexpr int kMainTask = 1;
 constexpr int kSideTask = 2;
-/// The main tasks that the new-player guide has the player claim.
-constexpr int kGuideClaims = 3;
+/// What the new-player guide has the player claim: the crystal mine, the solar plant and the first interceptors, all
+/// of which its base has.
+constexpr int kGuideClaims[] = {1001, 20201, 30101};
 
 enum Kind { Upgrade = 1, Build = 2, Train = 3, Attack = 4, CommanderLevel = 6, Hunt = 8, Campaign = 20 };
 
@@ -230,14 +231,12 @@ void update(Player& player) {
     store(player, book);
 }
 
-/// Has the guide's claims made: the first main tasks, whatever the base shows of them.
+/// Has the guide's claims made, and opens what they lead to.
 void claimGuideTasks(Player& player, TaskBook& book) {
-    for (int claims = 0; claims < kGuideClaims; ++claims) {
-        const auto main = std::ranges::find(book.open, kMainTask, &OpenTask::type);
-        if (main == book.open.end())
-            return;
-        const int id = main->id;
-        book.open.erase(main);
+    for (const int id : kGuideClaims) {
+        if (!book.find(id))
+            continue;
+        std::erase_if(book.open, [id](const OpenTask& task) { return task.id == id; });
         book.claimed.push_back(id);
         openAfter(player, book, id);
     }

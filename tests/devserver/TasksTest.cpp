@@ -124,7 +124,8 @@ TEST_F(TasksTest, AHarvestCountsForTheProductionTaskOfItsResource) {
     EXPECT_EQ(progress(after, kFirstElectricityOutput), progress(before, kFirstElectricityOutput));
 }
 
-/// A new commander comes out of the guide, which has had him claim the first three main tasks.
+/// A new commander comes out of the guide, which has had him claim the tasks that its base finishes: the crystal mine,
+/// the solar plant and the first interceptors.
 class NewCommanderTasksTest : public TasksTest {
 protected:
     NewCommanderTasksTest() : TasksTest("new") {}
@@ -132,10 +133,14 @@ protected:
 
 TEST_F(NewCommanderTasksTest, TheChainGoesOnFromTheGuidesClaimsAndWhatTheBaseReachesWaitsToBeClaimed) {
     const auto tasks = atLogin();
-    EXPECT_EQ(mainTask(tasks).nCurrentTaskId, 1004);
+    // The mine stands at its first level: the main task asks for the second.
+    EXPECT_EQ(mainTask(tasks).nCurrentTaskId, 1002);
     EXPECT_EQ(mainTask(tasks).nTaskStatus, 0);
-    for (const int claimed : {1001, 1002, 1003})
+    EXPECT_EQ(mainTask(tasks).nCurrentValue, 1);
+    for (const int claimed : {1001, 20201, 30101})
         EXPECT_FALSE(std::ranges::count(tasks, claimed, &PlayerOnlineTaskStatus::nCurrentTaskId)) << claimed;
+    // The interceptors' chain goes on from the guide's.
+    EXPECT_TRUE(std::ranges::count(tasks, 30102, &PlayerOnlineTaskStatus::nCurrentTaskId));
     // The command centre's second level is there from the start, and its task is listed done.
     const auto reached = std::ranges::find(tasks, 20002, &PlayerOnlineTaskStatus::nCurrentTaskId);
     ASSERT_NE(reached, tasks.end());

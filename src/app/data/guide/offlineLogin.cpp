@@ -46,14 +46,9 @@ void nameGuidePlayer(const proto::PlayerBasicInfo& player) {
 void feedGuideOpening() {
     guideNetData().feed({PushGuideKillMos, SCNearMapItemResp});
 
-    constexpr int kSequenceOfOpenTask = 11;
-    const int sequence = guideManager().sequence();
-    const auto tasks = taskStatusAt(sequence);
-    if (tasks == SCPlayerTaskStatusRespStep11)
-        guideNetData().edit<proto::SCPlayerTaskStatusResp>(*tasks, [sequence](auto& status) {
-            status.taskStatusLst.vPlayerTask.at(0).nTaskStatus = sequence > kSequenceOfOpenTask;
-        });
-    if (tasks)
+    // Each list holds the tasks as the guide has left them by that sequence: the one that the next claim takes is
+    // done already.
+    if (const auto tasks = taskStatusAt(guideManager().sequence()))
         guideNetData().feed({*tasks});
 }
 

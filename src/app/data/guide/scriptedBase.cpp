@@ -84,23 +84,23 @@ constexpr Progress kProgress[] = {
         base.build(buildingSlot::kSupplyCenter);
         base.basic.nFMUnitLimit = 2000;
     }},
-    {11, {}, 22760, 23440, [](Base& base) { base.basic.nTili = 96; }},
-    {12, 1154, 22660, {}, [](Base& base) {
+    {11, {}, 21160, 22240, [](Base& base) { base.basic.nTili = 96; }},
+    {12, 1154, 21060, {}, [](Base& base) {
         base.buildMine(7, 3, base.mines.secondPlant);
         base.mines.firstPlant.nCurFinTime = 2400;
         base.setCountdown(2, base.mines.firstPlant);
     }},
-    {13, {}, 22760, 23440},
+    {13, {}, 21160, 22240},
     {14, {}, {}, {}, [](Base& base) {
         base.build(buildingSlot::kRadar);
         base.electricity.nBasePdu = 2 * kMineOutput;
     }},
-    {15, {}, 22335, {}},
+    {15, {}, 20735, {}},
     {17, 1181, {}, {}, [](Base& base) {
         base.build(buildingSlot::kDefenseCenter);
         base.setBatchSize(4, 200);
     }},
-    {18, {}, 16255, 17535},
+    {18, {}, 14655, 16335},
 };
 // clang-format on
 

@@ -24,10 +24,10 @@ TEST(ScriptedBase, HoldsWhatTheStepsUpToTheSavedOneHaveDone) {
     } cases[] = {{2, 0, 0, 0, 0},
                  {3, 1085, 19900, 0, 1},
                  {8, 1147, 20160, 20590, 3},
-                 {12, 1154, 22660, 23440, 5},
-                 {16, 1154, 22335, 23440, 6},
-                 {17, 1181, 22335, 23440, 7},
-                 {21, 1181, 16255, 17535, 7}};
+                 {12, 1154, 21060, 22240, 5},
+                 {16, 1154, 20735, 22240, 6},
+                 {17, 1181, 20735, 22240, 7},
+                 {21, 1181, 14655, 16335, 7}};
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.step);
         const proto::PlayerData data = baseAt(expected.step).stData;

@@ -52,15 +52,27 @@ const GuideSequence kTrailer = {
     {.guideType = kGirl, .strArray = {"t0_1"}, .talkMan = true},
 };
 
-/// A building sequence: the guide names the building, the player taps its plot and then the upgrade button, and the
-/// blocker waits for the level that the script brings.
-GuideSequence building(std::string_view page, int slot) {
-    return {
-        {.guideType = kGirl, .strArray = {page}},
-        {.guideViewRes = kPlot, .anim = "text", .nodeName = "FileNode_1", .pos = slot},
-        {.guideViewRes = kUpgradeButton, .anim = "effect_bord"},
-        {.guideViewRes = kBlocker},
-    };
+/// The commander's own word in a dialogue, after the adviser's or before it.
+GuideStep commanderSays(std::string_view page, bool goesOn = false) {
+    return {.guideType = kGirl, .strArray = {page}, .talkMan = true, .notClosed = goesOn};
+}
+
+/// The adviser speaks and the commander answers in the same dialogue.
+GuideSequence exchange(std::string_view page, std::string_view answer) {
+    return {{.guideType = kGirl, .strArray = {page}, .notClosed = true}, commanderSays(answer)};
+}
+
+/// A building sequence: the guide names the building, the commander may answer, the player taps its plot and then
+/// the upgrade button, and the blocker waits for the level that the script brings.
+GuideSequence building(std::string_view page, int slot, std::string_view answer = {}) {
+    GuideSequence steps =
+        answer.empty() ? GuideSequence{{.guideType = kGirl, .strArray = {page}}} : exchange(page, answer);
+    steps.insert(steps.end(), {
+                                  {.guideViewRes = kPlot, .anim = "text", .nodeName = "FileNode_1", .pos = slot},
+                                  {.guideViewRes = kUpgradeButton, .anim = "effect_bord"},
+                                  {.guideViewRes = kBlocker},
+                              });
+    return steps;
 }
 
 /// Promoted after the plant, the player trains the dock's first ships from its menu, and the blocker watches them
@@ -80,19 +92,24 @@ const GuideSequence kShipsCollected = {
     {.guideViewRes = kBlocker, .wait = 2.5s},
 };
 
-/// A task's reward, claimed from the task strip; the blocker lets the reward fly in.
-GuideSequence taskClaim(std::string_view page) {
-    return {
-        {.guideType = kGirl, .strArray = {page}},
-        {.guideViewRes = kTaskStrip},
-        {.guideViewRes = kBlocker, .wait = 2s},
-    };
+/// A task's reward, claimed from the task strip; the blocker lets the reward fly in. The commander may speak first.
+GuideSequence taskClaim(std::string_view page, std::string_view opening = {}) {
+    GuideSequence steps;
+    if (!opening.empty())
+        steps.push_back(commanderSays(opening, true));
+    steps.insert(steps.end(), {
+                                  {.guideType = kGirl, .strArray = {page}},
+                                  {.guideViewRes = kTaskStrip},
+                                  {.guideViewRes = kBlocker, .wait = 2s},
+                              });
+    return steps;
 }
 
 /// The first fight: through the star gate to the first chapter and its first level, with the fleet that the guide
 /// has built; the adviser speaks on the path again after it, and the player goes home.
 const GuideSequence kFirstFight = {
-    {.guideType = kGirl, .strArray = {"t8"}},
+    {.guideType = kGirl, .strArray = {"t8"}, .notClosed = true},
+    commanderSays("t1_4"),
     {.guideViewRes = "tutorial_stargate", .pos = GuideStep::kStarGate, .needStarGateWaning = true},
     {.guideViewRes = "tutorial_chapter"},
     {.guideViewRes = "tutorial_level"},
@@ -137,7 +154,8 @@ const GuideSequence kMonsterComes = {
     {.guideType = kGirl, .strArray = {"t15_1"}},
     {.guideViewRes = "tutorial_worldmap"},
     {.guideViewRes = kBlocker, .wait = 2.5s, .jumpTo = GuideStep::Jump::mosterMoveLineMap},
-    {.guideType = kGirl, .strArray = {"t15_2"}},
+    {.guideType = kGirl, .strArray = {"t15_2"}, .notClosed = true},
+    commanderSays("t1_1"),
     {.guideViewRes = "tutorial_map_home"},
 };
 
@@ -153,7 +171,8 @@ const GuideSequence kDefenses = {
 
 /// Armed, the player strikes back: the world map shows the monster and the fleet's march on it.
 const GuideSequence kStrikeBack = {
-    {.guideType = kGirl, .waitBuiled = GuideStep::Radar::Radar_END, .strArray = {"t15_5"}},
+    {.guideType = kGirl, .waitBuiled = GuideStep::Radar::Radar_END, .strArray = {"t15_5"}, .notClosed = true},
+    commanderSays("t1_5"),
     {.guideViewRes = "tutorial_worldmap"},
     {.guideViewRes = kBlocker, .wait = 2.5s, .jumpTo = GuideStep::Jump::attackMonster},
     {.guideType = kGirl, .strArray = {"t15_51"}},
@@ -162,7 +181,8 @@ const GuideSequence kStrikeBack = {
 
 /// The flag over the command center, raised by the button in the hole.
 const GuideSequence kFlag = {
-    {.guideType = kGirl, .strArray = {"t15_6"}},
+    {.guideType = kGirl, .strArray = {"t15_6"}, .notClosed = true},
+    commanderSays("t1_8"),
     {.guideViewRes = "tutorial_raise_flag", .nofinger = true, .pos = kCommandCenterSlot},
 };
 
@@ -180,21 +200,21 @@ const GuideSequence kFreeFinish = {
     {.guideViewRes = "tutorial_free"},
     {.guideViewRes = kBlocker},
     {.guideType = kGirl, .strArray = {"t18"}, .notClosed = true},
-    {.guideType = kGirl, .strArray = {"t1_9"}, .talkMan = true},
+    commanderSays("t1_9"),
 };
 
 using ListsBySlot = std::map<int, GuideList>;
 
 const ListsBySlot kBuildingTaps = {
-    {kCrystalMineSlot, {{mainCityStartArray2, 2}}}, {kFactorySlot, {{mainCityStartArray3, 2}}},
-    {kPowerPlantSlot, {{mainCityStartArray4, 2}}},  {GuideStep::kStarGate, {{mainCityStartArray, 2}}},
-    {kSupplySlot, {{mainCityStartArray8, 2}}},      {kSecondPlantSlot, {{mainCityStartArray10, 2}}},
-    {kRadarSlot, {{back2CityGuide0, 2}}},           {kDefenseSlot, {{back2CityGuide01, 2}}},
+    {kCrystalMineSlot, {{mainCityStartArray2, 2}}}, {kFactorySlot, {{mainCityStartArray3, 3}}},
+    {kPowerPlantSlot, {{mainCityStartArray4, 2}}},  {GuideStep::kStarGate, {{mainCityStartArray, 3}}},
+    {kSupplySlot, {{mainCityStartArray8, 2}}},      {kSecondPlantSlot, {{mainCityStartArray10, 3}}},
+    {kRadarSlot, {{back2CityGuide0, 2}}},           {kDefenseSlot, {{back2CityGuide01, 3}}},
 };
 const ListsBySlot kBuildingLevels = {
-    {kCrystalMineSlot, {{mainCityStartArray2, 4}}},  {kFactorySlot, {{mainCityStartArray3, 4}}},
+    {kCrystalMineSlot, {{mainCityStartArray2, 4}}},  {kFactorySlot, {{mainCityStartArray3, 5}}},
     {kPowerPlantSlot, {{mainCityStartArray4, 4}}},   {kSupplySlot, {{mainCityStartArray8, 4}}},
-    {kSecondPlantSlot, {{mainCityStartArray10, 4}}}, {kDefenseSlot, {{back2CityGuide01, 4}}},
+    {kSecondPlantSlot, {{mainCityStartArray10, 5}}}, {kDefenseSlot, {{back2CityGuide01, 5}}},
     {kCommandCenterSlot, {{back2CityGuide4, 3}}},
 };
 
@@ -209,7 +229,7 @@ const GuideList& listOf(const ListsBySlot& lists, int slot) {
 const Sequences guideArray = {
     kTrailer,
     building("t2", kCrystalMineSlot),
-    building("t3", kFactorySlot),
+    building("t3", kFactorySlot, "t1_2"),
     building("t4", kPowerPlantSlot),
     kTraining,
     kShipsCollected,
@@ -217,29 +237,29 @@ const Sequences guideArray = {
     kFirstFight,
     building("t9", kSupplySlot),
     taskClaim("t10"),
-    building("t11", kSecondPlantSlot),
+    building("t11", kSecondPlantSlot, "t1_3"),
     kGathering,
     kHarvest,
     kRadar,
     kMonsterComes,
-    building("t15_3", kDefenseSlot),
+    building("t15_3", kDefenseSlot, "t1_6"),
     kDefenses,
     kStrikeBack,
     kFlag,
-    taskClaim("t16"),
+    taskClaim("t16", "t1_7"),
     kCommandCenter,
     kFreeFinish,
 };
 
 const GuideList MapTipsArray = {
     {MapGuide, 3},  {MapGuide, 4},  {MapGuide, 5},  {MapGuide, 6},  {MapGuide, 7},  {MapGuide, 9},  {MapGuide, 10},
-    {MapGuide, 11}, {MapGuide1, 3}, {MapGuide1, 4}, {MapGuide1, 5}, {MapGuide2, 3}, {MapGuide2, 4}, {MapGuide2, 5},
+    {MapGuide, 11}, {MapGuide1, 3}, {MapGuide1, 4}, {MapGuide1, 6}, {MapGuide2, 4}, {MapGuide2, 5}, {MapGuide2, 6},
 };
-const GuideList battlePrepareArray = {{mainCityStartArray, 6}};
+const GuideList battlePrepareArray = {{mainCityStartArray, 7}};
 const GuideList Map_march_prepare = {{MapGuide, 8}};
-const GuideList cheapterSelectArray = {{mainCityStartArray, 3}};
-const GuideList levelSelectTriggerArray = {{mainCityStartArray, 4}, {mainCityStartArray, 7}};
-const GuideList levelInfoArray = {{mainCityStartArray, 5}};
+const GuideList cheapterSelectArray = {{mainCityStartArray, 4}};
+const GuideList levelSelectTriggerArray = {{mainCityStartArray, 5}, {mainCityStartArray, 8}};
+const GuideList levelInfoArray = {{mainCityStartArray, 6}};
 /// The promotion after the solar plant opens the training sequence once its screen has closed.
 const GuideList LevelUpLayerArray = {{mainCityStartArray5, 1}};
 
@@ -266,15 +286,15 @@ const GuideList mainCityLayerArray = [] {
 const GuideList clickDialogEnd = {
     {mainCityTrailer, 10},
     {mainCityStartArray2, 1},
-    {mainCityStartArray3, 1},
+    {mainCityStartArray3, 2},
     {mainCityStartArray4, 1},
     {mainCityStartArray5, 2},
     {mainCityStartArray5_1, 1},
     {mainCityStartArray9, 1},
-    {mainCityStartArray, 1},
+    {mainCityStartArray, 2},
     {mainCityStartArray8, 1},
     {mainCityStartArray9_2, 1},
-    {mainCityStartArray10, 1},
+    {mainCityStartArray10, 2},
     {MapGuide, 1},
     {MapGuide, 4},
     {MapGuide, 6},
@@ -282,38 +302,38 @@ const GuideList clickDialogEnd = {
     {back2CityGuide, 1},
     {back2CityGuide0, 1},
     {MapGuide1, 1},
-    {MapGuide1, 4},
-    {back2CityGuide01, 1},
+    {MapGuide1, 5},
+    {back2CityGuide01, 2},
     {back2CityGuide02, 1},
-    {MapGuide2, 1},
-    {MapGuide2, 4},
-    {back2CityGuide1, 1},
-    {back2CityGuide2, 1},
+    {MapGuide2, 2},
+    {MapGuide2, 5},
+    {back2CityGuide1, 2},
+    {back2CityGuide2, 2},
     {back2CityGuide3, 1},
     {back2CityGuide4, 1},
     {back2CityGuide4, 5},
     // Back on the chapter's path after the fight: the adviser's word sends the player home.
-    {.id = mainCityStartArray, .seq = 7, .returnFlag = true},
+    {.id = mainCityStartArray, .seq = 8, .returnFlag = true},
 };
 /// The city's feeds read these entries by their place: keep the order.
-const GuideList clickBuildMenuEnd = {{mainCityStartArray2, 3}, {mainCityStartArray3, 3}, {mainCityStartArray4, 3},
-                                     {mainCityStartArray5, 3}, {mainCityStartArray8, 3}, {mainCityStartArray10, 3},
-                                     {back2CityGuide0, 3},     {back2CityGuide01, 3},    {back2CityGuide02, 2},
+const GuideList clickBuildMenuEnd = {{mainCityStartArray2, 3}, {mainCityStartArray3, 4}, {mainCityStartArray4, 3},
+                                     {mainCityStartArray5, 3}, {mainCityStartArray8, 3}, {mainCityStartArray10, 4},
+                                     {back2CityGuide0, 3},     {back2CityGuide01, 4},    {back2CityGuide02, 2},
                                      {back2CityGuide3, 2},     {back2CityGuide3, 3}};
 const GuideList clickGetShipEnd = {{mainCityStartArray5_1, 2}, {back2CityGuide02, 5}};
 const GuideList clickFree = {{back2CityGuide4, 2}};
 const GuideList WaitTrainingEnd = {{mainCityStartArray5, 5}, {back2CityGuide02, 4}};
 const GuideList CloseTrainingViewEnd = {{mainCityStartArray5, 4}, {back2CityGuide02, 3}};
 const GuideList greedItemEnd = {{back2CityGuide, 2}};
-const GuideList ClickGotoBigMapEnd = {{MapGuide, 2}, {MapGuide1, 2}, {MapGuide2, 2}};
-const GuideList ClickTaskEnd = {{mainCityStartArray9, 2}, {mainCityStartArray9_2, 2}, {back2CityGuide2, 2}};
+const GuideList ClickGotoBigMapEnd = {{MapGuide, 2}, {MapGuide1, 2}, {MapGuide2, 3}};
+const GuideList ClickTaskEnd = {{mainCityStartArray9, 2}, {mainCityStartArray9_2, 2}, {back2CityGuide2, 3}};
 const GuideList clickMapObjectEnd = {{MapGuide, 5}};
 const GuideList clickMapMenuEnd = {{MapGuide, 7}};
-const GuideList clickBackCityEnd = {{MapGuide, 11}, {MapGuide1, 5}, {MapGuide2, 5}};
-const GuideList clickChuZhengEnd = {{mainCityStartArray, 6}, {MapGuide, 8}};
-const GuideList cheapterSelectEnd = {{mainCityStartArray, 3}};
-const GuideList levelSelectEnd = {{mainCityStartArray, 4}};
-const GuideList levelInfoEnd = {{mainCityStartArray, 5}};
+const GuideList clickBackCityEnd = {{MapGuide, 11}, {MapGuide1, 6}, {MapGuide2, 6}};
+const GuideList clickChuZhengEnd = {{mainCityStartArray, 7}, {MapGuide, 8}};
+const GuideList cheapterSelectEnd = {{mainCityStartArray, 4}};
+const GuideList levelSelectEnd = {{mainCityStartArray, 5}};
+const GuideList levelInfoEnd = {{mainCityStartArray, 6}};
 
 const GuideList& clickBuildingEnd(int slot) {
     return listOf(kBuildingTaps, slot);

@@ -50,7 +50,9 @@ FIGURES(guide) {
     const auto serve = [&](int) { city.serve(); };
     reportFrames("city under the guide's dialogue, at rest", measureFrames(kFramesMeasured, play, serve));
 
-    // The page's tap ends the dialogue, and the highlight's hole comes over the dock's plot.
+    // The adviser's page hands over to the commander's answer, whose tap ends the dialogue, and the highlight's hole
+    // comes over the dock's plot.
+    city.tap(screenSize().center());
     city.tap(screenSize().center());
     if (!UIMgr().findView("GuideView"))
         fmt::print("the guide shows no highlight after its dialogue\n");

@@ -1,5 +1,7 @@
 #include "app/util/itemTexts.h"
 
+#include <span>
+
 #include "app/config/text.h"
 #include "app/config/ui/resources.h"
 #include "app/util/numbers.h"
@@ -18,17 +20,31 @@ using namespace ProtocolConst;
 constexpr int kTimeKinds[] = {21, 22, 23, 24, 25, 26, 31, 33, 34, 35, 36, 38, 39, 40, 41, 42, 43, 45, 46, 60, 61, 300};
 constexpr int kKindsWithoutBadge[] = {10, 11, 12, 13, 27, 28};
 constexpr int kLastAmountKind = 9;
+/// The kinds whose amount a pack's cell shows: the resources, credits and points, and the speed-ups.
+constexpr std::pair kPackAmountKinds{1, 8};
+constexpr std::pair kPackSpeedUpKinds{21, 26};
 constexpr int kMaterialsAbove = 500000;
 
-std::string largestTimeUnit(int seconds) {
-    constexpr std::pair<int, std::string_view> kUnits[] = {{30 * 86400, "item_badge_months"},
+constexpr std::pair<int, std::string_view> kTimeUnits[] = {{30 * 86400, "item_badge_months"},
                                                            {86400, "item_badge_days"},
                                                            {3600, "item_badge_hours"},
                                                            {60, "item_badge_minutes"}};
-    for (const auto& [unit, key] : kUnits)
+
+/// In the largest of the units whose whole ones it holds, else empty.
+std::string inLargestUnit(int seconds, std::span<const std::pair<int, std::string_view>> units) {
+    for (const auto& [unit, key] : units)
         if (seconds >= unit)
             return getText(key, seconds / unit);
-    return std::to_string(seconds);
+    return {};
+}
+
+std::string largestTimeUnit(int seconds) {
+    const std::string text = inLargestUnit(seconds, kTimeUnits);
+    return text.empty() ? std::to_string(seconds) : text;
+}
+
+bool isWithin(int kind, std::pair<int, int> kinds) {
+    return kind >= kinds.first && kind <= kinds.second;
 }
 
 /// The buffs of the columns buff1, buff2 and so on, whose values stand in the columns that `valueColumn` names.
@@ -59,6 +75,16 @@ std::string itemBadgeText(const table::items_Item& item) {
 std::string itemRowBadgeText(const table::items_Item& item) {
     const bool hasBadge = item.item_paratype() <= kLastAmountKind && item.para_changenum() > 1;
     return hasBadge ? abbreviate(item.para_changenum()) : std::string();
+}
+
+std::string packBadgeText(const table::items_Item& item) {
+    const int amount = item.para_changenum();
+    if (amount < 1)
+        return {};
+    // A pack's speed-ups count in days at most.
+    if (isWithin(item.item_paratype(), kPackSpeedUpKinds))
+        return inLargestUnit(amount, std::span(kTimeUnits).subspan(1));
+    return isWithin(item.item_paratype(), kPackAmountKinds) ? abbreviate(amount) : std::string();
 }
 
 std::string buffValueText(int buffId, double value) {

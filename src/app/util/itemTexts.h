@@ -18,6 +18,9 @@ bool isTimeItem(int itemKind);
 std::string itemBadgeText(const table::items_Item& item);
 /// The same for a list row, which only has a badge for an amount of resources or points.
 std::string itemRowBadgeText(const table::items_Item& item);
+/// The same for a cell of a pack's contents: a speed-up's days, hours or minutes, or an amount of resources or points.
+/// Other kinds, and a speed-up under a minute, have none.
+std::string packBadgeText(const table::items_Item& item);
 
 /// A buff's value as its row of Enhance_data has it shown: "12.5%" or "300". Empty for an unknown buff.
 std::string buffValueText(int buffId, double value);

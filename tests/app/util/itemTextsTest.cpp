@@ -45,6 +45,31 @@ TEST_F(ItemTexts, BadgesShowTheLargestUnit) {
     EXPECT_EQ(badge(21, 300), "5Min");
 }
 
+TEST_F(ItemTexts, PacksShowOnlySpeedUpsAndAmounts) {
+    const auto badge = [](int kind, int amount) {
+        for (const items_Item& item : items_Item::rows())
+            if (item.item_paratype() == kind && item.para_changenum() == amount)
+                return packBadgeText(item);
+        return std::string("no such item");
+    };
+    struct Case {
+        int kind;
+        int amount;
+        std::string_view badge;
+    };
+    for (const auto& [kind, amount, expected] : {
+             Case{21, 300, "5M"},
+             {22, 28800, "8H"},
+             {26, 86400, "1D"},
+             {24, 259200, "3D"},
+             {4, 10000, "10K"},
+             // Boosts, stamina and the VIP's days show none, though a tile elsewhere does.
+             {46, 86400, ""},
+             {9, 50, ""},
+         })
+        EXPECT_EQ(badge(kind, amount), expected) << kind << " " << amount;
+}
+
 TEST_F(ItemTexts, BuffsFollowTheirType) {
     const auto ofType = [](int type) { return table::Enhance_data::findBy(&table::Enhance_data::Type, type)->id(); };
     EXPECT_EQ(buffValueText(ofType(0), 125), "12.5%");

@@ -47,7 +47,7 @@ void showPackItem(Node& cell, int itemId, int count) {
     auto& tile = cell.get<ItemTile>("Image_bg");
     tile.showItem(itemId, count);
     const auto* item = table::items_Item::find(itemId);
-    tile.setBadge(item ? utils::itemBadgeText(*item) : "");
+    tile.setBadge(item ? utils::packBadgeText(*item) : "");
     widgets.setText("item_num", "x" + std::to_string(count));
     if (auto* button = dynamic_cast<Widget*>(&cell))
         button->setOnClick(cell.bind([itemId] {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/data/player/PlayerinfoMgr.h"
 #include "app/routes/chat.h"
 #include "protocol/ProtocolConst.h"
 #include "tests/app/support/PlayerRun.h"
@@ -82,6 +83,42 @@ TEST_F(ChatMgrTest, NewerLinesAreThoseAfterAMessageOfTheirThreadOrChannel) {
     EXPECT_EQ(ids(chatMgr().getNewerChat(CHAT_TYPE_USR, 4, 0)), (std::vector{12, 9}));
     EXPECT_TRUE(net.sent<CSChatTranslateReq>().empty()) << "asks for nothing";
     EXPECT_TRUE(net.sent<CSGetChatReq>().empty());
+}
+
+TEST_F(ChatMgrTest, TheAllianceChannelIsSharedIntoAndForgotten) {
+    saved.chatType = CHAT_TYPE_WORLD;
+    chatMgr().sharePos(120034, "eventMonster");
+    EXPECT_TRUE(net.sent<CSSendChatReq>().empty()) << "no alliance";
+    EXPECT_EQ(saved.chatType, CHAT_TYPE_WORLD);
+
+    playerinfoMgr().basic().nGangID = 5;
+    chatMgr().sharePos(120034, "eventMonster");
+    const auto link = net.sent<CSSendChatReq>().at(0);
+    EXPECT_EQ(link.nSendType, CHAT_TYPE_UNION);
+    EXPECT_EQ(link.strText, R"({"nPos":120034,"posType":"eventMonster"})");
+    EXPECT_EQ(saved.chatType, CHAT_TYPE_UNION);
+
+    // A later alliance starts empty, and its lines come again as new ones.
+    const SCGetChatLogsResp push{{{._id = 4, .nType = CHAT_TYPE_UNION}, {._id = 6, .nType = CHAT_TYPE_WORLD}}};
+    net.receive(push);
+    chatMgr().clearUnionChat();
+    EXPECT_FALSE(chatMgr().find(4));
+    EXPECT_TRUE(chatMgr().find(6));
+    watch(event::NEW_CHAT);
+    net.receive(push);
+    EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST_F(ChatMgrTest, AnUnchangedTranslationTellsNoLine) {
+    net.receive(SCGetChatLogsResp{{{._id = 9, .text = "hej", .textTranslated = "hi", .nType = CHAT_TYPE_WORLD}}});
+    EXPECT_TRUE(net.sent<CSChatTranslateReq>().empty()) << "translated already";
+    chatMgr().getMoreChat(CHAT_TYPE_WORLD, ChatMgr::kNoThread, 5, 0);
+    EXPECT_TRUE(net.sent<CSChatTranslateReq>().empty()) << "translated already";
+    watch(event::REFRESH_CHAT_TRANLATE);
+    watch(event::REFRESH_CHAT_INFO);
+    net.receive(SCChatTranslateResp{.nId = 9, .text = "hi"});
+    net.receive(SCChatTranslateResp{.nId = 77, .text = "unknown"});
+    EXPECT_EQ(heard, (std::vector<std::string>(2, std::string(event::REFRESH_CHAT_INFO.name))));
 }
 
 } // namespace

@@ -2,12 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace brim {
 namespace {
 
 /// Sixty frames of a sixtieth add up to slightly less than a second.
 constexpr Seconds kTolerance{1e-9};
+
+/// The timers whose update is under way on this thread, the innermost last. Their loop walks the list by index, so a
+/// timer cancelled meanwhile only loses its callback, and the update sweeps it out at its end.
+std::vector<const Timers*>& updating() {
+    thread_local std::vector<const Timers*> all;
+    return all;
+}
+
+bool isUpdating(const Timers& timers) {
+    return std::ranges::find(updating(), &timers) != updating().end();
+}
 
 } // namespace
 
@@ -26,11 +39,18 @@ TimerId Timers::add(Seconds delay, std::optional<Seconds> interval, Callback<voi
 }
 
 void Timers::cancel(TimerId id) {
-    if (const auto timer = std::ranges::find(_timers, id, &Timer::id); timer != _timers.end())
+    const auto timer = std::ranges::find(_timers, id, &Timer::id);
+    if (timer == _timers.end())
+        return;
+    if (isUpdating(*this))
         timer->callback = nullptr;
+    else
+        _timers.erase(timer);
 }
 
 void Timers::cancelAll() {
+    if (!isUpdating(*this))
+        return _timers.clear();
     for (auto& timer : _timers)
         timer.callback = nullptr;
 }
@@ -44,6 +64,7 @@ size_t Timers::count() const {
 }
 
 void Timers::update(Seconds elapsed) {
+    updating().push_back(this);
     for (size_t i = 0, count = _timers.size(); i < count; ++i) {
         Timer& timer = _timers[i];
         timer.sinceLastRun += elapsed;
@@ -57,7 +78,9 @@ void Timers::update(Seconds elapsed) {
             timer.untilDue = *timer.interval + Seconds(std::fmod(timer.untilDue.count(), timer.interval->count()));
         callback(std::exchange(timer.sinceLastRun, 0s));
     }
-    std::erase_if(_timers, [](const Timer& timer) { return !timer.callback; });
+    updating().pop_back();
+    if (!isUpdating(*this))
+        std::erase_if(_timers, [](const Timer& timer) { return !timer.callback; });
 }
 
 } // namespace brim

@@ -146,5 +146,30 @@ TEST(Timers, KeepTheirBeatAndStartInTheFrameAfterTheyWereMade) {
     EXPECT_EQ(timers.count(), 1u);
 }
 
+// Timers that are not updated, as a paused node's, keep no entry for those cancelled; inside an update a cancelled
+// timer does not fire, and is gone after it.
+TEST(Timers, ACancelledTimerLeavesNothingBehindUpdatedOrNot) {
+    Owner owner;
+    Timers timers;
+    for (int round = 0; round < 100; ++round)
+        timers.cancel(timers.after(1s, owner.bind([] {})));
+    EXPECT_TRUE(timers.isEmpty());
+
+    std::vector<int> fired;
+    TimerId second{};
+    timers.after(0s, owner.bind([&] {
+        fired.push_back(1);
+        timers.cancel(second);
+    }));
+    second = timers.after(0s, owner.bind([&] { fired.push_back(2); }));
+    timers.update(1s / 60.0);
+    EXPECT_THAT(fired, ElementsAre(1));
+    EXPECT_TRUE(timers.isEmpty());
+
+    timers.every(1s, owner.bind([] {}));
+    timers.cancelAll();
+    EXPECT_TRUE(timers.isEmpty());
+}
+
 } // namespace
 } // namespace brim

@@ -12,6 +12,7 @@
 #include "app/routes/Application.h"
 #include "app/routes/SharedFields.h"
 #include "app/routes/pve.h"
+#include "app/scenes/cardSheets.h"
 #include "app/ui/PoolManager.h"
 #include "app/ui/WidgetsOf.h"
 #include "app/ui/portraits.h"
@@ -24,7 +25,6 @@
 #include "platform/animation/Timeline.h"
 #include "platform/base/Bridge.h"
 #include "platform/layout/Layouts.h"
-#include "platform/render/FrameCache.h"
 #include "platform/scene/Director.h"
 #include "platform/widget/Image.h"
 #include "protocol/ProtocolConst.h"
@@ -83,8 +83,7 @@ public:
         shared().dunWin = false;
         // Drift, curves and decorations draw from a generator of their own, never from the fight's.
         _looks = std::make_unique<Random>(route.seed ^ kLooksSeed);
-        const auto sheets = frameCache().sheetsOnCard();
-        _sheetsBefore = {sheets.begin(), sheets.end()};
+        _sheetsBefore = cardSheets::onCard();
     }
 
     void onEnter() override {
@@ -139,14 +138,8 @@ public:
                 animationCache().unload(name);
             for (const auto& particles : battle::kFieldParticles)
                 animationCache().unloadParticles(particles.first);
-            // The readers' copies of the layouts hold their pictures too.
-            layouts().clearCache();
-            frameCache().dropUnused();
-            // A sheet that the fight brought to the card and that the screen below only holds, undrawn, leaves too;
-            // it comes back when it is drawn.
-            for (const auto& sheet : frameCache().sheetsOnCard())
-                if (!sheetsBefore.contains(sheet))
-                    frameCache().drop(sheet);
+            // A sheet that the fight brought to the card and that the screen below only holds, undrawn, leaves too.
+            cardSheets::dropSince(sheetsBefore);
         }));
     }
 

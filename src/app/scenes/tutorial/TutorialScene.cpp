@@ -8,6 +8,7 @@
 #include "app/routes/Application.h"
 #include "app/routes/scenes.h"
 #include "app/routes/tutorial.h"
+#include "app/scenes/cardSheets.h"
 #include "app/scenes/tutorial/storyStep.h"
 #include "app/ui/WidgetsOf.h"
 #include "app/ui/stack/BaseScene.h"
@@ -18,7 +19,6 @@
 #include "platform/animation/AnimationCache.h"
 #include "platform/layout/Layouts.h"
 #include "platform/layout/Placement.h"
-#include "platform/render/FrameCache.h"
 #include "platform/scene/ColorLayer.h"
 #include "platform/scene/Director.h"
 #include "platform/widget/Widget.h"
@@ -43,8 +43,7 @@ void report(std::string_view value) {
 class TutorialScene final : public BaseScene {
 public:
     void open(const route::TutorialScene&) {
-        const auto sheets = frameCache().sheetsOnCard();
-        _sheetsBefore = {sheets.begin(), sheets.end()};
+        _sheetsBefore = cardSheets::onCard();
         for (const auto file : kEffectArmatures)
             animationCache().load(file);
     }
@@ -71,13 +70,7 @@ public:
         for (const auto file : kEffectArmatures)
             animationCache().unload(file);
         // The story's pictures leave the card with it: those that it brought, once nothing shows them.
-        director().betweenFrames(unowned([sheetsBefore = _sheetsBefore] {
-            layouts().clearCache();
-            frameCache().dropUnused();
-            for (const auto& sheet : frameCache().sheetsOnCard())
-                if (!sheetsBefore.contains(sheet))
-                    frameCache().drop(sheet);
-        }));
+        director().betweenFrames(unowned([sheetsBefore = _sheetsBefore] { cardSheets::dropSince(sheetsBefore); }));
     }
 
 private:

@@ -4,7 +4,7 @@
 #include "app/rules/wishing.h"
 #include "app/config/buildingIds.h"
 #include "devserver/core/Feature.h"
-#include "devserver/core/World.h"
+#include "devserver/core/draws.h"
 #include "devserver/features/daily.h"
 #include "platform/base/Random.h"
 #include "protocol/store.h"
@@ -12,14 +12,8 @@
 namespace brim::server {
 namespace {
 
-/// The well draws from a generator of its own, so that the other features' draws stay as they were. Each world
-/// has its own, so that a second server in the process draws as the first did.
-struct WishDraws {
-    Random generator{0x77697368};
-};
-
 Random& draws(World& world) {
-    return world.shared<WishDraws>().generator;
+    return ownDraws<0x77697368>(world);
 }
 
 using namespace proto;

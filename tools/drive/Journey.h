@@ -69,7 +69,6 @@ public:
     const std::filesystem::path& outFolder() const { return _options.out; }
     /// Whether the device's language is set for every journey of the run.
     bool isLanguageFixed() const { return !_options.language.empty(); }
-    const std::string& fixedLanguage() const { return _options.language; }
     /// Why the journey was not played in the run's language, if it wasn't: it plays a phone in its own only.
     std::string notPlayed;
 

@@ -164,10 +164,6 @@ void setPlayedLanguage(std::string language) {
     played() = std::move(language);
 }
 
-const std::string& playedLanguage() {
-    return played();
-}
-
 bool matchesShownText(std::string_view pattern, std::string_view text) {
     if (matchesText(pattern, text))
         return true;

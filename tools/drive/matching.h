@@ -19,7 +19,6 @@ bool matchesText(std::string_view pattern, std::string_view text);
 
 /// The language in which the journeys are played, other than their own English; empty for English.
 void setPlayedLanguage(std::string language);
-const std::string& playedLanguage();
 
 /// As `matchesText`, for a text that the game shows. In another language than English, a pattern that does not match
 /// is read as the English of a key, holes and all, and that key's text in the played language is matched instead.

@@ -1,6 +1,5 @@
 #include "app/ui/PoolManager.h"
 
-#include "app/config/language.h"
 #include "app/config/mapConfig.h"
 #include "platform/animation/Armature.h"
 #include "platform/layout/Layouts.h"
@@ -74,13 +73,6 @@ Label& PoolManager::takeLabel(std::string_view key, Node& parent, std::string_vi
 
 Label& PoolManager::label(Node& parent, std::string_view text, Color color) {
     Label& label = takeLabel("label", parent, text, mapLabelStyle(FontKind::Game));
-    label.setColor(color);
-    return label;
-}
-
-Label& PoolManager::sLabel(Node& parent, std::string_view text, Color color) {
-    Label& label =
-        takeLabel("Slabel", parent, text, mapLabelStyle(utils::usesTtfFont() ? FontKind::Game : FontKind::System));
     label.setColor(color);
     return label;
 }

@@ -23,8 +23,6 @@ public:
     Sprite& tiledSprite(std::string_view picture, Node& parent);
     /// In the game's font; pool "label".
     Label& label(Node& parent, std::string_view text, Color color);
-    /// In the font of the current language; pool "Slabel".
-    Label& sLabel(Node& parent, std::string_view text, Color color);
     /// The map's level digits; pool "bitmapFont".
     Label& bitmapFont(Node& parent, std::string_view text);
     /// Pool "vipNumFont".

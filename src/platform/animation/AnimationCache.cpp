@@ -29,10 +29,6 @@ Ref<const ArmatureData> AnimationCache::skeleton(std::string_view nameOrPath) {
     return figure(figureKey(nameOrPath, kSkeletonSuffix));
 }
 
-bool AnimationCache::hasArmature(std::string_view nameOrPath) {
-    return figureFiles().contains(figureKey(nameOrPath, kArmatureSuffix));
-}
-
 bool AnimationCache::hasSkeleton(std::string_view nameOrPath) {
     return figureFiles().contains(figureKey(nameOrPath, kSkeletonSuffix));
 }

@@ -20,7 +20,6 @@ public:
     /// An armature is every file NAME.armature and NAME.ANYTHING.armature among the resources, in whatever folder.
     Ref<const ArmatureData> armature(std::string_view nameOrPath);
     Ref<const ArmatureData> skeleton(std::string_view nameOrPath);
-    bool hasArmature(std::string_view nameOrPath);
     bool hasSkeleton(std::string_view nameOrPath);
     Ref<const ParticleEffect> particles(std::string_view path);
     /// The timeline of a layout's root.

@@ -38,7 +38,6 @@ public:
     /// nodes that it lacks are skipped.
     static Timeline& load(Node& node, std::string_view layoutPath);
 
-    bool hasClip(std::string_view name) const { return _clips->clips.contains(name); }
     /// From its first frame, which shows at once. A missing clip is reported, and ends in the next frame.
     Timeline& play(std::string_view clip, Repeat repeat = Repeat::AsWritten);
     void pause() { pausePlaying(); }

@@ -9,7 +9,7 @@ void RadialProgress::draw(Renderer& renderer, const DrawState& state) {
         return;
     const auto corner = [&](Vec2 fractions) { return Corner{size().at(fractions), frame()->area.at(fractions)}; };
     const auto onEdge = [&](double degrees) {
-        const Vec2 ray(std::sin(toRadians(_isClockwise ? degrees : -degrees)), std::cos(toRadians(degrees)));
+        const Vec2 ray(std::sin(toRadians(degrees)), std::cos(toRadians(degrees)));
         return corner(kCenter + ray / (2 * std::max(std::abs(ray.x), std::abs(ray.y))));
     };
     // A fan of triangles, none of which reaches round a corner of the box.

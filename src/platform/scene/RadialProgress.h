@@ -14,14 +14,12 @@ public:
     /// From 0, at first, to 100.
     double percent() const { return _percent; }
     void setPercent(double percent) { _percent = std::clamp(percent, 0.0, 100.0); }
-    void setClockwise(bool isClockwise) { _isClockwise = isClockwise; }
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
     double _percent = 0;
-    bool _isClockwise = true;
 };
 
 } // namespace brim

@@ -17,11 +17,6 @@ void ListView::setPadding(Insets padding) {
     relayout();
 }
 
-void ListView::setItemAlignment(double fraction) {
-    _alignment = fraction;
-    relayout();
-}
-
 std::optional<size_t> ListView::indexOf(const Node& item) const {
     const auto all = inner().childSpan();
     const auto found = std::ranges::find(all, &item, &Ref<Node>::get);
@@ -85,8 +80,7 @@ void ListView::relayout() {
     for (const Ref<Node>& item : inner().childSpan()) {
         const Rect box = item->boundingBox();
         const Size spare(width() - padding.width - box.width, height() - padding.height - box.height);
-        placeItem(*item, corner + (isLevel ? Vec2(along, -spare.height * _alignment)
-                                           : Vec2(spare.width * _alignment, -along)));
+        placeItem(*item, corner + (isLevel ? Vec2(along, -spare.height / 2) : Vec2(spare.width / 2, -along)));
         if (item->isVisible())
             along += lengthOf(box) + _gap;
     }

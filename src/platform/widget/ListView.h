@@ -4,8 +4,8 @@
 
 namespace brim {
 
-/// A scroll view that lines up the children of `inner()`, its items, from the top or the left. Hidden items take no
-/// room. Every item is a node of its own, so a list that can get long is better a BaseScrollView.
+/// A scroll view that lines up the children of `inner()`, its items, from the top or the left, centred across it.
+/// Hidden items take no room. Every item is a node of its own, so a list that can get long is better a BaseScrollView.
 class ListView : public ScrollView {
 public:
     Ref<Node> clone() const override { return make<ListView>(*this); }
@@ -13,8 +13,6 @@ public:
     void setDirection(ScrollDirection direction) override;
     void setGap(double gap);
     void setPadding(Insets padding);
-    /// Where items lie across the list: 0 at the left or top, 1 at the other side. At first they are centred.
-    void setItemAlignment(double fraction);
 
     size_t itemCount() const { return inner().childCount(); }
     std::vector<Node*> items() const { return inner().children(); }
@@ -59,7 +57,6 @@ private:
     Ref<const Node> _model;
     Insets _padding;
     double _gap = 0;
-    double _alignment = 0.5;
 };
 
 } // namespace brim

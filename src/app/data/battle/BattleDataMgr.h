@@ -57,8 +57,6 @@ public:
     /// All battles, or those that are new. Either way none is new afterwards.
     Battles getUnionBattleList(bool all);
 
-    /// By troop id.
-    const std::map<int, proto::ReinforcementInfoItem>& reinfoceList() const { return _reinfoceList; }
     Reinforcements getTotalReinfoceList() const;
 
     void cancelRally(int id) const;

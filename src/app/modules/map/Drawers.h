@@ -296,7 +296,6 @@ private:
     void addTapArea(LineEntry& entry, Node& ship);
     void fleetOpacity(LineEntry& entry, double opacity);
     void rowOpacities(LineEntry& entry);
-    void onBattleResult(const proto::SCPushBatRelt& push);
 
     mapObjectLayer& _objects;
     double _flow = 0;

@@ -43,8 +43,6 @@ private:
     CellPool* _type = nullptr;
     /// Cells per row, or none for its type's or the list's.
     std::optional<int> _columns;
-    /// Placed by the screen, measured right and down from the content's top left corner.
-    std::optional<Rect> _fixedBox;
     /// Measured right and down from the content's top left corner.
     Rect _box;
     /// Across the list, what its row gives it.

@@ -122,16 +122,9 @@ void BaseScrollView::clear() {
 BaseCellData& BaseScrollView::addData(std::string_view type, Ref<BaseCellData> cell, std::optional<int> columns) {
     cell->_type = &_cellPooMgr.find(type);
     cell->_columns = columns;
-    cell->_fixedBox.reset();
     _cellList.push_back(std::move(cell));
     refreshLater();
     return *_cellList.back();
-}
-
-BaseCellData& BaseScrollView::addDataAt(const Rect& box, std::string_view type, Ref<BaseCellData> cell) {
-    BaseCellData& added = addData(type, std::move(cell), 1);
-    added._fixedBox = box;
-    return added;
 }
 
 void BaseScrollView::refreshLater() {
@@ -258,14 +251,8 @@ void BaseScrollView::arrange() {
     for (auto first = _shown.begin(); first != _shown.end();) {
         const BaseCellData& head = **first;
         const auto last = std::find_if(first, _shown.end(), [&](const Ref<BaseCellData>& cell) {
-            return cell->_type != head._type || cell->_fixedBox || columnsOf(*cell) != columnsOf(head);
+            return cell->_type != head._type || columnsOf(*cell) != columnsOf(head);
         });
-        if (const auto& box = head._fixedBox) {
-            (*first)->_box = *box;
-            end = std::max(end, along(box->origin()) + along(box->size()));
-            ++first;
-            continue;
-        }
         end = std::max(end, arrangeRun({first, last}, next));
         next = end;
         first = last;
@@ -389,7 +376,7 @@ bool BaseScrollView::fill(BaseCellData& cell) {
     cell.refresh(widget);
     if (auto* all = Layouts::findCurrent())
         all->arrangeQueued();
-    if (cell._fixedBox || cell._type->fixedLength(isLevel()))
+    if (cell._type->fixedLength(isLevel()))
         return placeWidget(cell), false;
     cell._length = std::max(1.0, along(widget.size()) + along(cell._type->margin()));
     placeWidget(cell);

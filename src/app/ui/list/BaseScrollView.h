@@ -62,8 +62,6 @@ public:
     Cell& addData(std::string_view type, Args&&... args) {
         return static_cast<Cell&>(addData(type, make<Cell>(std::forward<Args>(args)...)));
     }
-    /// A cell placed by the screen, in a box measured right and down from the content's top left corner.
-    BaseCellData& addDataAt(const Rect& box, std::string_view type, Ref<BaseCellData> cell);
     /// Sets out what has been added and fills the cells in view. An item in view that keeps its index and its type
     /// keeps its widget, with any press on it. A list that is not told to does this at the end of the frame.
     void refresh();

@@ -47,7 +47,7 @@ add_named_test(journeys/driver/together brimwold-drive --out ${GALLERY}/together
 set(LANGUAGE_TOUR de ru cn ja th ar vi)
 set(LANGUAGE_TOUR_JOURNEYS city/harvest building/upgrade building/info fleet/fleet research/research workshop/workshop
     settings/options items/bag items/merchant items/wishing items/store mail/battle mail/reports battle/first_level)
-list(APPEND LANGUAGE_TOUR_JOURNEYS task/tasks chat/channels)
+list(APPEND LANGUAGE_TOUR_JOURNEYS task/tasks chat/channels city/star_gate)
 list(APPEND LANGUAGE_TOUR_JOURNEYS guide/road_start guide/road_whole)
 list(APPEND LANGUAGE_TOUR_JOURNEYS guide/story)
 list(APPEND LANGUAGE_TOUR_JOURNEYS store/store)

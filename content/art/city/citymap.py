@@ -15,7 +15,7 @@ LEVEL_SIGN = (66, -14)
 FLIGHTS = {"navGun": "interceptor_dock", "navFrigate": "frigate_dock", "navCruiser": "cruiser_dock", "navDestroyer": "destroyer_dock"}
 FLYING_HEIGHT, HOVERING_HEIGHT = 24, 4
 FLAGSHIP_TAG = 974
-GUIDE_MARKERS = {"Node_pos1": (2, -2), "Node_pos1_1": (2, -1), "Node_pos2": (2.5, 1.5), "Node_pos3": (1, 1)}
+GUIDE_MARKERS = {"Node_pos1": (1, 1), "Node_pos1_1": (1, 2), "Node_pos2": (2.5, 1.5), "Node_pos3": (1, 1)}
 
 
 def add(parent, kind, name, point=(0, 0), **attributes):

@@ -32,7 +32,7 @@ PLOTS = [
     Plot("ProjectNode_commandcenter", "command_centre", (0, 0), "civic"),
     Plot("ProjectNode_alliencehall", "embassy", (0, 1), "civic"),
     Plot("ProjectNode_warehouse", "depot", (1, 0), "civic"),
-    Plot("FileNode_deco_centerbbs", "notice_board", (1, 1), "civic", False),
+    Plot("ProjectNode_stargate", "stargate", (1, 1), "civic", False),  # the campaign's door, amid the first view
     Plot("ProjectNode_bar", "bar", (1, 2), "civic"),
     Plot("ProjectNode_research", "academy", (2, 1), "civic"),
     Plot("ProjectNode_activity", "activity_centre", (2, 2), "civic", False),
@@ -41,7 +41,7 @@ PLOTS = [
     Plot("ProjectNode_friend", "monument", (5, 2), "civic", False),
     Plot("ProjectNode_clone", "clone_centre", (-3, 3), "civic"),
 
-    Plot("ProjectNode_stargate", "stargate", (2, -2), "port", False),
+    Plot("FileNode_deco_centerbbs", "notice_board", (2, -2), "port", False),
     Plot("ProjectNode_dock", "supply_dock", (2, -1), "port", False),
     Plot("ProjectNode_cargoship", "cargo_ship", (3, -1), "port"),
     Plot("ProjectNode_shop", "merchant_ship", (3, 0), "port", False),

@@ -24,6 +24,8 @@ constexpr int kClosingSoonParameter = 92;
 constexpr Vec2 kAbovePlot{0, 145};
 /// Over the trophy, where the display's strips along the bottom of the screen leave it in sight.
 constexpr Vec2 kAboveTrophy{0, 125};
+/// On the ground before the star gate, clear of the guide's warning over it.
+constexpr Vec2 kBeforeGate{0, -8};
 
 Node& hang(City& city, std::string_view layout, std::string_view plot, Vec2 offset) {
     Node& hung = city.map.resStatusLayer.addChild(loadLayout(layout));
@@ -38,6 +40,7 @@ CityLandmarks::CityLandmarks(City& city)
       _activityNotice(hang(city, "ui/Node/city_build_activity_hint", "ProjectNode_activity", kAbovePlot)),
       _activityTitle(hang(city, "ui/Node/city_build_activity_title", "ProjectNode_activity", kAboveTrophy)),
       _monthCard(hang(city, "ui/Node/city_build_monthlygift_button", "ProjectNode_cargoship", kAbovePlot)) {
+    hang(city, "ui/Node/city_build_stargate_title", "ProjectNode_stargate", kBeforeGate).setName("Node_stargate_title");
     WidgetsOf(_activityNotice).setOnTap("Panel_activityhint", [] { UIMgr().pushView(route::ActivityCenterLayer{}); });
     WidgetsOf(_monthCard).setOnTap("Panel_freebutton", [] { UIMgr().pushView(route::ProductMonthCardView{}); });
     WidgetsOf(city.map.root.get("ProjectNode_friend")).setOnTap("Panel_select", [] {

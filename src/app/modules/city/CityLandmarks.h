@@ -8,8 +8,8 @@ namespace brim {
 
 class Node;
 
-/// What three places of the map announce: the running event over the activity centre, the monthly card over the cargo
-/// ship, and the rescue missions in the teleport station's portal.
+/// What four places of the map announce: the running event over the activity centre, the monthly card over the cargo
+/// ship, the rescue missions in the teleport station's portal, and the star gate's name.
 class CityLandmarks final : public CityComponent {
 public:
     explicit CityLandmarks(City& city);

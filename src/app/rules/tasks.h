@@ -16,6 +16,10 @@ double taskFraction(int progress, int target);
 /// A task whose bar is full.
 bool isTaskFinished(int progress, int target);
 
+/// The main task that stands once the main line is over, "All Tasks Complete": its goal is out of reach and nothing
+/// leads to it, so it shows its title alone, without a bar or a way to go.
+inline constexpr int kMainLineOver = 99999;
+
 struct TaskSortKey {
     /// 1 once its reward waits.
     int status = 0;

@@ -201,8 +201,10 @@ private:
         drawTask(main, *task, *row);
         main.setText("Text_taskname", row->Title());
         const bool isFinished = rules::isTaskFinished(task->nCurrentValue, task->nEndValue);
+        const bool isLineOver = *_mainId == rules::kMainLineOver;
         main.setShown("Button_get", isFinished);
-        main.setShown("Button_goto", !isFinished);
+        main.setShown("Button_goto", !isFinished && !isLineOver);
+        main.setShown("Panel_bar", !isLineOver);
     }
 
     void go() {

@@ -11,6 +11,7 @@
 #include "app/modules/city/CityGuide.h"
 #include "app/routes/ViewOpener.h"
 #include "app/routes/task.h"
+#include "app/rules/tasks.h"
 #include "app/ui/components/Badge.h"
 #include "app/util/numbers.h"
 #include "platform/action/actions.h"
@@ -65,7 +66,7 @@ void TaskStrip::exit() {
 void TaskStrip::refreshTask() {
     const Task* task = taskMgr().getRecommondTask();
     const bool isFinished = task && isDone(*task);
-    const bool isUnderWay = task && !isFinished;
+    const bool isUnderWay = task && !isFinished && task->nCurrentTaskId != rules::kMainLineOver;
     const WidgetsOf strip(_strip);
     for (const auto name : {"Image_bg_finish", "Image_chest", "Text_task_done", "Button_task_reward"})
         strip.setShown(name, isFinished);

@@ -9,6 +9,7 @@
 
 #include <random>
 
+#include "app/rules/commander.h"
 #include "app/rules/effects.h"
 #include "app/util/parameters.h"
 #include "devserver/core/Changes.h"
@@ -331,17 +332,18 @@ void leaveAlliance(Player& player) {
 PlayerSearchInfo loner(int index) {
     std::mt19937 rng(static_cast<unsigned>(index) * 7 + 3);
     const auto languages = table::alliance_languages_alliancelanguage::rows();
-    const auto portraits = table::player_protrait_potrait::rows();
+    const auto portraits = rules::offeredPortraits();
     std::string name = kingdomMap::neighbourName(rng);
     name += fmt::format("_{}", index + 1);
-    return {.pid = kFirstLoner + index,
-            .nFP = 40'000 + (kLonerCount - index) * 9'000 + index * 613 % 7'000,
-            .stIcon = {.nType = ICON_TYPE_System,
-                       .nIconID = portraits.empty() ? 1 : cycled(portraits, static_cast<size_t>(index)).id(),
-                       .pid = kFirstLoner + index},
-            .nOnlineTime = index % 3 == 0 ? 0 : index * 60,
-            .strName = name,
-            .language = std::string(languages.empty() ? "en" : cycled(languages, static_cast<size_t>(index) * 5).id())};
+    return {
+        .pid = kFirstLoner + index,
+        .nFP = 40'000 + (kLonerCount - index) * 9'000 + index * 613 % 7'000,
+        .stIcon = {.nType = ICON_TYPE_System,
+                   .nIconID = portraits.empty() ? 1 : portraits[static_cast<size_t>(index) % portraits.size()]->id(),
+                   .pid = kFirstLoner + index},
+        .nOnlineTime = index % 3 == 0 ? 0 : index * 60,
+        .strName = name,
+        .language = std::string(languages.empty() ? "en" : cycled(languages, static_cast<size_t>(index) * 5).id())};
 }
 
 void recommendPlayers(Player& player, const CSRecommendPlayerToGangReq& request) {

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "app/rules/allianceMembers.h"
+#include "app/rules/commander.h"
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
 #include "devserver/features/alliance.h"
@@ -59,14 +60,9 @@ int drawnId(int gangID, int index) {
     return kFirstMember + gangID % 10'000 * kIdsPerAlliance + index;
 }
 
-/// One of the portraits that a player may choose: those from 1000 on are the game's own, and have no large picture.
 SIcon portraitOf(int pid) {
-    constexpr int kFirstOwnPortrait = 1000;
-    std::vector<int> portraits;
-    for (const auto& row : table::player_protrait_potrait::rows())
-        if (row.id() < kFirstOwnPortrait)
-            portraits.push_back(row.id());
-    const int icon = portraits.empty() ? 1 : portraits[static_cast<size_t>(pid) % portraits.size()];
+    const auto portraits = rules::offeredPortraits();
+    const int icon = portraits.empty() ? 1 : portraits[static_cast<size_t>(pid) % portraits.size()]->id();
     return {.nType = ICON_TYPE_System, .nIconID = icon, .pid = pid};
 }
 

@@ -166,7 +166,14 @@ void tellCommander(Player& player, const CSCheckCommanderInfoReq& request) {
             if (alliance.nLeardPid == request.pid)
                 return tellOther(
                     player, profileOf(alliance.strLeader, alliance.nLeardPid, alliance._id, kLeadersBaseLevel, {}));
-        // So do the members that an alliance's list shows, with the face it shows.
+        // So do the commanders without an alliance whom the invitations and the name search list, and the members
+        // that an alliance's list shows, with the face that the list shows.
+        if (const auto loner = lonerById(request.pid)) {
+            SCOtherCommanderInfoResp profile =
+                profileOf(loner->strName, loner->pid, 0, memberLevel(player, loner->pid), {});
+            profile.stIcon = loner->stIcon;
+            return tellOther(player, std::move(profile));
+        }
         if (const auto found = findMember(player, request.pid)) {
             const GangMember& member = found->member;
             SCOtherCommanderInfoResp profile =

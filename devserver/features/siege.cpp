@@ -2,6 +2,7 @@
 // members' bases while it runs, and the rankings of past sieges.
 
 #include "app/rules/siege.h"
+#include "app/rules/commander.h"
 #include "devserver/core/Arguments.h"
 #include "devserver/core/Feature.h"
 #include "devserver/core/World.h"
@@ -181,11 +182,11 @@ SActivityRankItem commanderEntry(Player& player, size_t entry, int rank) {
                 .nPid = player.basic().pid,
                 .nIconID = player.basic().stIcon.nIconID,
                 .country = player.basic().country};
-    const auto portraits = table::player_protrait_potrait::rows();
+    const auto portraits = rules::offeredPortraits();
     return {.strName = fmt::format("{} {}", kFirstNames[entry % kFirstNames.size()],
                                    kLastNames[(entry * 3 + entry / kFirstNames.size()) % kLastNames.size()]),
             .nPid = 9100 + static_cast<int>(entry),
-            .nIconID = portraits.empty() ? 0 : portraits[entry % portraits.size()].id(),
+            .nIconID = portraits.empty() ? 0 : portraits[entry % portraits.size()]->id(),
             .country = std::string(countryOf(entry))};
 }
 

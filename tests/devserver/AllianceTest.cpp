@@ -5,6 +5,7 @@
 #include "devserver/features/alliance.h"
 #include "protocol/alliance.h"
 #include "protocol/change.h"
+#include "protocol/commander.h"
 #include "protocol/connection.h"
 #include "protocol/wire.h"
 #include "tests/devserver/ServerFixture.h"
@@ -195,6 +196,16 @@ TEST_F(AllianceTest, RecommendedPlayersComeInPagesThatNeitherSkipNorRepeat) {
     const auto found = received<SCSearchPlayerResp>().at(0).list.vResult;
     ASSERT_FALSE(found.empty());
     EXPECT_THAT(found[0].strName, testing::HasSubstr("_42"));
+
+    // A recommended player's portrait opens his profile, with the face that the list shows.
+    ask(CSRecommendPlayerToGangReq{20, 0});
+    const auto first = received<SCRecommendPlayerToGangResp>().at(0).list.vResult.at(10);
+    EXPECT_LT(first.stIcon.nIconID, 1000) << "a portrait that players choose, with its large picture";
+    ask(CSCheckCommanderInfoReq{.pid = first.pid, .nResPos = 0});
+    const auto profiles = received<SCOtherCommanderInfoResp>();
+    ASSERT_EQ(profiles.size(), 1u);
+    EXPECT_EQ(profiles[0].strName, first.strName);
+    EXPECT_EQ(profiles[0].stIcon.nIconID, first.stIcon.nIconID);
 
     ask(CSGangInvitedToToinReq{pids[3]});
     EXPECT_EQ(received<SCGangInvitedToToinResp>().at(0).nOk, 1);

@@ -7,8 +7,21 @@
 #include "app/util/numbers.h"
 #include "tables/characterInfo_characterInfo.h"
 #include "tables/commander_lv_Sheet1.h"
+#include "tables/player_protrait_potrait.h"
 
 namespace brim::rules {
+
+std::vector<const table::player_protrait_potrait*> offeredPortraits() {
+    constexpr int kLastOffered = 1000;
+    std::vector<const table::player_protrait_potrait*> portraits;
+    for (int id = 1; id < kLastOffered; ++id) {
+        const auto* row = table::player_protrait_potrait::find(id);
+        if (!row)
+            break;
+        portraits.push_back(row);
+    }
+    return portraits;
+}
 
 int attributeGroup(int id) {
     int group = std::abs(id);

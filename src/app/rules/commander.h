@@ -4,6 +4,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace brim::table {
+class player_protrait_potrait;
+}
 
 namespace brim::rules {
 
@@ -13,6 +18,10 @@ inline constexpr int kSignatureLength = 15;
 inline constexpr int kNameLength = 16;
 /// The attribute groups in the order that the details list them.
 inline constexpr std::array<int, 6> kAttributeGroups{6, 7, 1, 2, 3, 4};
+
+/// The built-in portraits that a player may choose, from 1 up while the ids run without a gap. Those from 1000 on have
+/// no large picture, and are never offered.
+std::vector<const table::player_protrait_potrait*> offeredPortraits();
 
 /// The group of an attribute: its first decimal digit.
 int attributeGroup(int id);

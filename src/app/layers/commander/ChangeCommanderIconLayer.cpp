@@ -9,6 +9,7 @@
 #include "app/routes/common.h"
 #include "app/routes/player.h"
 #include "app/routes/portrait.h"
+#include "app/rules/commander.h"
 #include "app/ui/BasicLayer.h"
 #include "app/ui/components/TimeLeft.h"
 #include "platform/widget/PageView.h"
@@ -24,22 +25,8 @@ using namespace ProtocolConst;
 
 constexpr int kPortraitItem = 14007;
 constexpr int kUploadPrice = 200;
-/// The built-in portraits lie below this; the others have no large picture.
-constexpr int kLastOffered = 1000;
 constexpr double kDotSize = 14;
 constexpr double kDotGap = 24;
-
-/// From 1 up, while the ids run without a gap.
-std::vector<const table::player_protrait_potrait*> offered() {
-    std::vector<const table::player_protrait_potrait*> portraits;
-    for (int id = 1; id < kLastOffered; ++id) {
-        const auto* row = table::player_protrait_potrait::find(id);
-        if (!row)
-            break;
-        portraits.push_back(row);
-    }
-    return portraits;
-}
 
 const proto::SIcon& icon() {
     return playerDataMgr().getIconID();
@@ -53,7 +40,7 @@ public:
     void open(const route::ChangeCommanderIconLayer&) {
         initUI("ui/Layer/commander_changeappearance");
         closeOnTap("Panel_bg");
-        _portraits = offered();
+        _portraits = rules::offeredPortraits();
         PageView& pages = get<PageView>("PageView");
         doLayout(*this);
         for (const auto* row : _portraits) {

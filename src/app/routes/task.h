@@ -39,6 +39,8 @@ namespace brim::event {
 
 /// A resource from a task is to fly to the city's top bar.
 BRIM_EVENT(ADD_TASK_REWARD, TaskRewardShown);
+/// A claim's row of rewards has come up (true) or gone (false).
+BRIM_EVENT(TASK_REWARDS_SHOWN, bool);
 BRIM_EVENT(REFRESH_TASK);
 /// The city's task bar should redraw.
 BRIM_EVENT(REFRESH_TASK_TIPS);

@@ -33,10 +33,16 @@ public:
         // Nothing would ever close an empty row.
         if (shown.empty())
             return close();
+        eventMgr().sendMessage(event::TASK_REWARDS_SHOWN, true);
         const double width = screenSize().width;
         const double left = (width - static_cast<double>(shown.size() + 1) * kSpacing) / 2;
         for (size_t index = 0; index < shown.size(); ++index)
             showItem(shown[index], {left + kSpacing * static_cast<double>(index + 1), task_tem_height});
+    }
+
+    void onExit() override {
+        eventMgr().sendMessage(event::TASK_REWARDS_SHOWN, false);
+        BasicLayer::onExit();
     }
 
 private:

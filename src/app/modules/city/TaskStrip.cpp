@@ -22,6 +22,11 @@
 namespace brim {
 namespace {
 
+/// From just above the strip to clear of a claim's row of rewards (with their glow) and below the toasts in the
+/// middle of a short screen.
+constexpr Vec2 kBannersLift{0, 122};
+constexpr Seconds kBannersLiftTime{0.2};
+
 std::string_view bannerIcon(const table::task_task& task) {
     const auto icon = uiConfig::taskPicture(task.Type(), task.X());
     return icon.empty() ? "icon_tasks.png" : icon;
@@ -53,10 +58,15 @@ void TaskStrip::enter() {
     refreshTask();
     visit.listenToAny([this] { refreshTask(); }, event::REFRESH_TASK_TIPS, event::REFRESH_TASK);
     visit.listen(event::TASK_COMPELETE, [this](int taskID) { doTaskCompleteAnimation(taskID); });
+    visit.listen(event::TASK_REWARDS_SHOWN, [this](bool isShown) { liftBanners(isShown); });
 }
 
 void TaskStrip::exit() {
     taskMgr().mainCompleteListAnimation().clear();
+    if (_bannersRest) {
+        _bannerModel.parent()->stopAllActions();
+        _bannerModel.parent()->setPosition(*std::exchange(_bannersRest, std::nullopt));
+    }
     for (Node* banner : _bannerModel.parent()->children()) {
         if (banner != &_bannerModel)
             banner->removeFromParent();
@@ -96,6 +106,22 @@ void TaskStrip::pursueMainTask() {
             city.pointAt(place->slot, paramsConfig::taskMenuMap(place->taskType));
     }
     feedGuideReward();
+}
+
+/// A claim's rewards show in a row 275 up, over the banners' place: while they do, the banners rise above them.
+void TaskStrip::liftBanners(bool isLifted) {
+    Node& banners = *_bannerModel.parent();
+    if (!_bannersRest) {
+        if (!isLifted)
+            return;
+        _bannersRest = banners.position();
+    }
+    banners.stopAllActions();
+    if (isLifted)
+        banners.runAction(act::moveTo(kBannersLiftTime, *_bannersRest + kBannersLift, ease::sineOut));
+    else
+        banners.runAction(act::sequence(act::moveTo(kBannersLiftTime, *_bannersRest, ease::sineOut),
+                                        act::call(bind([this] { _bannersRest.reset(); }))));
 }
 
 void TaskStrip::doTaskCompleteAnimation(int taskID) {

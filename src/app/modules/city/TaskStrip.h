@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/modules/city/CityComponent.h"
+#include "platform/base/Geometry.h"
+
+#include <optional>
 
 namespace brim {
 
@@ -19,10 +22,13 @@ private:
     void refreshTask();
     void pursueMainTask();
     void doTaskCompleteAnimation(int taskID);
+    void liftBanners(bool isLifted);
 
     CityGuide& _guide;
     Node& _strip;
     Node& _bannerModel;
+    /// Where the banners stand unless lifted, while they are or come back down.
+    std::optional<Vec2> _bannersRest;
 };
 
 } // namespace brim

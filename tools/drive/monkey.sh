@@ -74,7 +74,10 @@ play() {
     done
     if ! "$drive" --out "$folder" "$folder/journeys/$name.journey" >"$folder/$name.log" 2>&1
     then
-        echo "failed: $preset seed $seed; $folder/journeys/$name/replay.journey plays it again ($folder/$name.log)"
+        local replay=$folder/journeys/$name/replay.journey
+        # A failure outside the monkey's moves, in a way in, is played again by the journey itself.
+        [[ -f $replay ]] || replay=$folder/journeys/$name.journey
+        echo "failed: $preset seed $seed; $replay plays it again ($folder/$name.log)"
     fi
 }
 

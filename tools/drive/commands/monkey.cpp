@@ -43,8 +43,6 @@ constexpr std::string_view kSceneWait = "5s";
 /// without them, what the guide points at. The guide's own road is longer than a screen's way out.
 constexpr std::string_view kGuideWaysOut = "Button_skip|Button_skiptutorial|Button_rate";
 constexpr int kMostStepsThroughGuide = 60;
-/// The guide's screens, whose hole or dialogue `tap-hole` taps.
-constexpr std::array<std::string_view, 2> kGuideViews{"GuideView", "GuideGirlLayer"};
 
 /// What a player might type, and some that no player should.
 constexpr std::array<std::string_view, 12> kTexts{"\"\"",
@@ -194,6 +192,15 @@ private:
         return !guideManager().GuideOver();
     }
 
+    /// The guide shows a dialogue, or a hole over what it points at.
+    static bool isGuidePointing() {
+        if (UIMgr().findView("GuideGirlLayer"))
+            return true;
+        const Node* view = UIMgr().findView("GuideView");
+        const Node* hole = view ? view->find<Node>("Image_mask") : nullptr;
+        return hole && hole->isShown();
+    }
+
     /// Skips the story or the guide where they offer it, answers the question that the skip asks, and otherwise does
     /// what the guide points at.
     void stepThroughGuide() {
@@ -202,8 +209,9 @@ private:
         });
         if (!skips.empty())
             return play(fmt::format("tap-over {}", point(skips.back())));
-        if (std::ranges::any_of(kGuideViews, [](std::string_view name) { return UIMgr().findView(name) != nullptr; }))
+        if (isGuidePointing())
             return play("tap-hole");
+        // The guide only blocks while it waits, say for a building to rise.
         play("advance 1s");
     }
 

@@ -1,6 +1,6 @@
-// The kingdom's alliances: finding, founding, joining and leaving one, the players who may be invited, the boards and
-// the store. The alliances themselves are drawn alike for everyone; what the player has done to them is kept in the
-// account's notes, so that each account sees its own kingdom.
+// The kingdom's alliances: finding, founding, joining and leaving one, and the players who may be invited; their boards
+// are in allianceBoards.cpp and their store in allianceStore.cpp. The alliances themselves are drawn alike for
+// everyone; what the player has done to them is kept in the account's notes, so that each account sees its own kingdom.
 
 #include "devserver/features/alliance.h"
 #include "devserver/features/allianceLife.h"
@@ -21,7 +21,6 @@
 #include "protocol/json.h"
 #include "tables/alliance_languages_alliancelanguage.h"
 #include "tables/alliance_rank_rights_rights.h"
-#include "tables/alliance_store_Store.h"
 #include "tables/nation_flags.h"
 #include "tables/player_protrait_potrait.h"
 
@@ -46,9 +45,6 @@ constexpr int kRecommended = 20;
 constexpr int kLeaderRank = 5;
 constexpr int kInviterRank = 3;
 constexpr int kCommandCenter = 6;
-/// The board that has a long history, for the board's pages.
-constexpr int kBusyBoard = 1101;
-constexpr int kBusyBoardPosts = 100;
 constexpr int kMaxAlliancePoints = 400'000;
 constexpr int kFirstAllianceCredits = 200;
 /// Moves the base next to the alliance's leader.
@@ -57,9 +53,6 @@ constexpr int kRelocationItem = 14003;
 const std::string kOwnTag = "ORB";
 const std::string kAlliancesNote = "alliances";
 const std::string kPointsNote = "alliancePoints";
-const std::string kStockNote = "allianceStore";
-const std::string kPostsNote = "boardPosts";
-const std::string kBoardSizesNote = "boardSizes";
 const std::string kLastFoundedNote = "lastFoundedAlliance";
 
 constexpr const char* kAdjectives[] = {"Crimson", "Silent", "Solar",    "Frost",   "Ember", "Astral",
@@ -204,19 +197,12 @@ const AlianceMainInfo* drawnAlliance(int gangID) {
     return found == all.end() ? nullptr : &*found;
 }
 
-Json& note(Player& player, const std::string& key) {
-    Json& notes = player.account().notes;
-    if (!notes[key].isObject())
-        notes.set(key, Json::object());
-    return const_cast<Json&>(notes[key]);
-}
-
 void keep(Player& player, const AlianceMainInfo& alliance) {
-    note(player, kAlliancesNote).set(std::to_string(alliance._id), toJson(alliance));
+    allianceNote(player, kAlliancesNote).set(std::to_string(alliance._id), toJson(alliance));
 }
 
 std::vector<AlianceMainInfo> everyAlliance(Player& player) {
-    const Json& kept = note(player, kAlliancesNote);
+    const Json& kept = allianceNote(player, kAlliancesNote);
     std::vector<AlianceMainInfo> all;
     for (const AlianceMainInfo& alliance : drawnAlliances())
         if (!kept.contains(std::to_string(alliance._id)))
@@ -464,7 +450,7 @@ void join(Player& player, const CSJoinGangReq& request) {
 
 /// A leader alone disbands the alliance: the kingdom forgets it.
 void disband(Player& player, int gangID) {
-    note(player, kAlliancesNote).erase(std::to_string(gangID));
+    allianceNote(player, kAlliancesNote).erase(std::to_string(gangID));
     player.send(SCPlayerInfoChange{.vItems = {{GALIANCE_MEMEBER_DEL_CHANGE, static_cast<uint32_t>(gangID), 0}}});
 }
 
@@ -490,127 +476,10 @@ void clearJustJoined(Player& player, const CSSetJustInGangReq& request) {
 void details(Player& player, const CSGetGangInfoReq& request) {
     require(request.nGangID > 0 && request.nGangID == player.basic().nGangID, ErrorCode::NotPossibleNow);
     GangGroupInfo info{._id = request.nGangID,
-                       .nGangPoint = note(player, kPointsNote)[std::to_string(request.nGangID)].asInt()};
+                       .nGangPoint = allianceNote(player, kPointsNote)[std::to_string(request.nGangID)].asInt()};
     fillAllianceDetails(player, info);
     info.nModifyShotNameNum = tagChangesOf(player, request.nGangID);
     player.send(SCGetGangInfoResp{.info = std::move(info)});
-}
-
-// The boards.
-
-constexpr const char* kPosts[] = {
-    "Rally on the north ridge at 20:00, bring gatherers home first.",
-    "Thanks for the help with the research, everyone!",
-    "<color=255,214,102,255>Store restocked:</color> speed-ups and shields are in.",
-    "Who is online for the alien siege tonight?",
-    "Please donate to the economy technology before the reset.",
-    "Looking for a strong alliance, we are 12 active players from the south sector.",
-    "<img=battle_result_star.png> Congratulations to our new Commodore!",
-    "Shield up before you log off, raiders were seen near the throne.",
-    "Good morning, commanders. Crystal field at X:512 Y:498 is free.",
-    "<color=125,240,138,255>Welcome to all new members!</color>",
-    "Can we trade a peace for a week? We only want the mines.",
-    "<size=22>War declared on the Void Reavers.</size>",
-};
-constexpr const char* kPosters[] = {"Kestrel", "Oren Vale", "Mira Sollen", "Dax Hollin", "Lyra42", "Tamsin Hale"};
-
-int boardSize(Player& player, int gangID) {
-    const Json& sizes = note(player, kBoardSizesNote);
-    if (const std::string key = std::to_string(gangID); sizes.contains(key))
-        return sizes[key].asInt();
-    return gangID == kBusyBoard ? kBusyBoardPosts : gangID % 7 + 2;
-}
-
-/// The drawn posts, newest first, some hours apart over several days.
-GangLeaveTextItem drawnPost(Player& player, int gangID, int index, int badge) {
-    const bool isVisitor = index % 4 == 3;
-    const int hoursAgo = index * 3 + index % 5;
-    return {.text = kPosts[(index + gangID) % std::size(kPosts)],
-            .nTime = player.now() - hoursAgo * 3600 - index * 137 % 3600,
-            .stIcon = {.nType = ICON_TYPE_System, .nIconID = isVisitor ? badge : index % 8 + 1},
-            .nIconType = isVisitor && index % 8 == 3 ? 2 : 1,
-            .nGangMember = isVisitor ? 0 : 1,
-            .sname = kPosters[index % std::size(kPosters)]};
-}
-
-void boardPage(Player& player, const CSGetGangLeavContentReq& request) {
-    const auto alliance = allianceSummary(player, request.nGangId);
-    require(alliance.has_value(), ErrorCode::InvalidRequest);
-    std::vector<GangLeaveTextItem> posts;
-    for (const Json& post : note(player, kPostsNote)[std::to_string(request.nGangId)].items())
-        posts.push_back(fromJson<GangLeaveTextItem>(post));
-    std::ranges::reverse(posts);
-    for (int index = 0; index < boardSize(player, request.nGangId); ++index)
-        posts.push_back(drawnPost(player, request.nGangId, index, alliance->nIcon));
-    std::ranges::stable_sort(posts, std::greater(), &GangLeaveTextItem::nTime);
-
-    SCGetGangLeavContentResp answer;
-    const int from = std::max(request.nSkip, 0);
-    for (int index = from; index < std::ssize(posts) && index < from + std::clamp(request.nCnt, 0, 50); ++index)
-        answer.textInfo.vInfo.push_back(posts[static_cast<size_t>(index)]);
-    player.send(std::move(answer));
-}
-
-void post(Player& player, const CSSetGangLeavContentReq& request) {
-    constexpr size_t kLongestPost = 800;
-    require(!request.text.empty() && request.text.size() <= kLongestPost, ErrorCode::InvalidRequest);
-    require(allianceSummary(player, request.nGangId).has_value(), ErrorCode::InvalidRequest);
-    const auto& basic = player.basic();
-    const GangLeaveTextItem mine{.text = request.text,
-                                 .nTime = player.now(),
-                                 .stIcon = player.basic().stIcon,
-                                 .nIconType = 1,
-                                 .nGangMember = basic.nGangID == request.nGangId ? 1 : 0,
-                                 .sname = basic.strName};
-    Json& boards = note(player, kPostsNote);
-    const std::string key = std::to_string(request.nGangId);
-    Json kept = boards[key].isArray() ? boards[key] : Json::array();
-    kept.push(toJson(mine));
-    boards.set(key, std::move(kept));
-    player.send(SCSetGangLeavContentResp{.nOk = 1});
-}
-
-// The store.
-
-Json stockOf(Player& player) {
-    const Json& stock = note(player, kStockNote)[std::to_string(player.basic().nGangID)];
-    return stock.isObject() ? stock : Json::object();
-}
-
-void storeList(Player& player, const CSGangShopListReq&) {
-    require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
-    SCGangShopListResp answer;
-    const Json stock = stockOf(player);
-    for (const auto& [row, count] : stock.members())
-        if (count.asInt() > 0)
-            answer.stShop.vItem.push_back({.xlsID = std::stoi(row), .nCnt = count.asInt()});
-    player.send(std::move(answer));
-}
-
-void buy(Player& player, const CSGangShopBuyReq& request) {
-    auto& basic = player.basic();
-    require(basic.nGangID > 0 && request.nBuyCnt >= 1, ErrorCode::NotPossibleNow);
-    const auto& row = required(table::alliance_store_Store::find(request.nXlsID));
-    const int64_t price = int64_t{row.store_item_price()} * request.nBuyCnt;
-    Json stock = stockOf(player);
-    const std::string key = std::to_string(row.id());
-    int count = stock[key].asInt();
-    if (request.nBuyType == 0) {
-        const auto* rights = table::alliance_rank_rights_rights::find(basic.nGangRLevel);
-        require(rights && rights->purchaseitems() == 1, ErrorCode::NotPossibleNow);
-        require(alliancePoints(player) >= price, ErrorCode::NotEnoughResources);
-        setAlliancePoints(player, static_cast<int>(alliancePoints(player) - price));
-        count += request.nBuyCnt;
-    } else {
-        require(count >= request.nBuyCnt, ErrorCode::NotPossibleNow);
-        require(basic.nGangHonor >= price, ErrorCode::NotEnoughResources);
-        basic.nGangHonor = static_cast<int>(basic.nGangHonor - price);
-        player.grant(row.store_item_id(), request.nBuyCnt);
-        count -= request.nBuyCnt;
-    }
-    stock.set(key, count);
-    note(player, kStockNote).set(std::to_string(basic.nGangID), std::move(stock));
-    player.send(SCGangShopBuyResp{.nXlsID = row.id(), .nBuyType = request.nBuyType, .nCntChangeTo = count});
 }
 
 // The login, the record's changes and the commands.
@@ -650,7 +519,7 @@ void leadAnAlliance(Player& player, const Preset& preset) {
                                    .nLeardPid = basic.pid,
                                    .careerInfos = officers()};
     settle(player, alliance, kLeaderRank);
-    note(player, kPointsNote).set(std::to_string(kMaxAlliance), kMaxAlliancePoints);
+    allianceNote(player, kPointsNote).set(std::to_string(kMaxAlliance), kMaxAlliancePoints);
 }
 
 void alliances(Features& features) {
@@ -664,10 +533,6 @@ void alliances(Features& features) {
     features.onRequest(recommendPlayers);
     features.onRequest(searchPlayers);
     features.onRequest(invite);
-    features.onRequest(boardPage);
-    features.onRequest(post);
-    features.onRequest(storeList);
-    features.onRequest(buy);
     features.onLogin(greet);
     features.onNewAccount(leadAnAlliance);
     features.track(trackAlliance);
@@ -688,14 +553,17 @@ void alliances(Features& features) {
     });
     features.command("alliance-honor N",
                      [](Player& player, Arguments& args) { player.basic().nGangHonor = args.integer(); });
-    features.command("board ID COUNT", [](Player& player, Arguments& args) {
-        const int gangID = args.integer();
-        note(player, kBoardSizesNote).set(std::to_string(gangID), std::max(0, args.integer()));
-    });
 }
 REGISTER_FEATURE(alliances);
 
 } // namespace
+
+Json& allianceNote(Player& player, const std::string& key) {
+    Json& notes = player.account().notes;
+    if (!notes[key].isObject())
+        notes.set(key, Json::object());
+    return const_cast<Json&>(notes[key]);
+}
 
 std::optional<PlayerSearchInfo> lonerById(int pid) {
     if (pid < kFirstLoner || pid >= kFirstLoner + kLonerCount)
@@ -704,7 +572,7 @@ std::optional<PlayerSearchInfo> lonerById(int pid) {
 }
 
 std::optional<AlianceMainInfo> allianceSummary(Player& player, int gangID) {
-    const Json& kept = note(player, kAlliancesNote)[std::to_string(gangID)];
+    const Json& kept = allianceNote(player, kAlliancesNote)[std::to_string(gangID)];
     if (kept.isObject())
         return fromJson<AlianceMainInfo>(kept);
     if (const AlianceMainInfo* drawn = drawnAlliance(gangID))
@@ -725,12 +593,12 @@ void keepAlliance(Player& player, const AlianceMainInfo& alliance) {
 }
 
 int alliancePoints(Player& player) {
-    return note(player, kPointsNote)[std::to_string(player.basic().nGangID)].asInt();
+    return allianceNote(player, kPointsNote)[std::to_string(player.basic().nGangID)].asInt();
 }
 
 void setAlliancePoints(Player& player, int value) {
     const int gangID = player.basic().nGangID;
-    note(player, kPointsNote).set(std::to_string(gangID), value);
+    allianceNote(player, kPointsNote).set(std::to_string(gangID), value);
     player.send(SCPlayerInfoChange{
         .vItems = {{GANGTECH_GangPoint, static_cast<uint32_t>(gangID), static_cast<uint32_t>(value)}}});
 }

@@ -15,6 +15,10 @@ namespace brim::server {
 /// The alliance that `max` leads, beside the six that hold the map's castles.
 inline constexpr int kMaxAlliance = 1107;
 
+/// What the account keeps of the kingdom's alliances under that key, by alliance: an object, made empty at its first
+/// use.
+Json& allianceNote(Player& player, const std::string& key);
+
 /// As the player sees it now, with the player among its members; none for an id that names no alliance.
 std::optional<proto::AlianceMainInfo> allianceSummary(Player& player, int gangID);
 /// The tag of the player's alliance, empty without one.

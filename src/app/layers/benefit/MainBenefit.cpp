@@ -11,6 +11,7 @@
 #include "app/routes/rewards.h"
 #include "app/routes/store.h"
 #include "app/rules/benefits.h"
+#include "app/rules/store.h"
 #include "app/rules/tasks.h"
 #include "app/services/purchase/IapManager.h"
 #include "app/ui/BasicLayer.h"
@@ -256,13 +257,9 @@ private:
 
     void buildGrowthFund(Node& panel) {
         const auto* product = table::productid_data::find("growthfund");
-        const int region = gLocalSaveData().mainlandMask.value_or(0);
-        std::string price;
-        if (product)
-            price = region == CLIENT_REGION_CN_MAINBORAD ? formatText("¥%s", product->Price_cn())
-                    : region == CLIENT_REGION_JP         ? formatText("¥%s", product->Price_jp())
-                                                 : formatText("$%s", formatText("%.2f", product->Price() / 100.0));
-        WidgetsOf(panel).setText("Text_price", price);
+        WidgetsOf(panel).setText(
+            "Text_price",
+            product ? rules::priceText(*product, gLocalSaveData().mainlandMask, {.isSpaced = false}) : std::string());
         WidgetsOf(panel).setOnTap("Button_buy", bind([product] {
                                       const int vip = playerDataMgr().getVipLevelData().nLevel;
                                       if (const int least = utils::getParaValue(kFundVipParameter); vip < least)

@@ -5,6 +5,7 @@
 #include "app/data/equip/EquipMgr.h"
 #include "app/data/item/ItemMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
+#include "app/rules/equipment.h"
 #include "app/services/purchase/IapManager.h"
 #include "devserver/DevServer.h"
 #include "protocol/json.h"
@@ -143,6 +144,8 @@ struct Goods {
     Json bag;
     Json materials;
     Json equipment;
+    /// The piece in each of the armory's slots, 0 for none.
+    Json worn;
 };
 
 /// The benefit centre's sheets, goals and chests, by id, for those of the server's that the client knows.
@@ -174,22 +177,32 @@ Goods shownGoods(const server::Account& account) {
     Json equipment = Json::object();
     for (const auto& [id, piece] : equipMgr().pieces())
         equipment.set(std::to_string(id), proto::toJson(static_cast<const proto::eqpData&>(piece)));
+    Json worn = Json::array();
+    for (int slot = 1; slot <= rules::kEquipSlotCount; ++slot)
+        worn.push(equipMgr().wornIn(slot));
     return {.record = comparable(shownRecord()),
             .benefits = benefitsOf(account.user.stData.stLInfo.stBenefit, true),
             .bag = std::move(bag),
             .materials = std::move(materials),
-            .equipment = std::move(equipment)};
+            .equipment = std::move(equipment),
+            .worn = std::move(worn)};
 }
 
 Goods keptGoods(const server::Account& account) {
     Json equipment = Json::object();
     for (const auto& piece : account.user.stEquip.vEqp)
         equipment.set(std::to_string(piece.nID), proto::toJson(piece));
+    Json worn = Json::array();
+    for (size_t slot = 0; slot < static_cast<size_t>(rules::kEquipSlotCount); ++slot) {
+        const auto& slots = account.user.stEquippedItems.vSlot;
+        worn.push(slot < slots.size() ? slots[slot].nEqpID : 0);
+    }
     return {.record = comparable(proto::toJson(account.user.stData)),
             .benefits = benefitsOf(account.user.stData.stLInfo.stBenefit, false),
             .bag = countsOf(account.user.stItem.vItems),
             .materials = countsOf(account.user.stMaterial.vItems),
-            .equipment = std::move(equipment)};
+            .equipment = std::move(equipment),
+            .worn = std::move(worn)};
 }
 
 /// The orders that the phone was asked to pay for and that the stand-in has not delivered.
@@ -208,7 +221,8 @@ std::vector<std::string> undelivered(const server::Account& account, const std::
 } // namespace
 
 /// For a phone that pays for every purchase, as the monkey's does: the receipts that a kill left open are delivered
-/// once the client is back, and then the record, the bag, the materials and the equipment are the stand-in's.
+/// once the client is back, and then the record, the bag, the materials, the equipment and what is worn are the
+/// stand-in's.
 COMMAND("expect-kept", "") {
     journey.start();
     journey.await(Journey::kLongPatience, [] {
@@ -228,6 +242,7 @@ COMMAND("expect-kept", "") {
     compare(kept.bag, shown.bag, "bag", differences);
     compare(kept.materials, shown.materials, "materials", differences);
     compare(kept.equipment, shown.equipment, "equipment", differences);
+    compare(kept.worn, shown.worn, "worn", differences);
     if (differences.empty())
         return;
     const size_t named = std::min(differences.size(), kDifferencesNamed);

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "app/config/language.h"
 #include "app/config/text.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/data/store/MonthCardMgr.h"
@@ -42,8 +43,10 @@ public:
         initPageView();
         onTap("Image_arrowl", [this] { turnBy(-1); });
         onTap("Image_arrowr", [this] { turnBy(1); });
+        // The arrow back stands where lines start, the one on where they end.
+        const int towardsEnd = utils::writesRightToLeft() ? -1 : 1;
         for (const std::string_view arrow : {"Image_arrowl", "Image_arrowr"})
-            sway(node(arrow).get("Image_arrow"), arrow == "Image_arrowl" ? -1 : 1);
+            sway(node(arrow).get("Image_arrow"), arrow == "Image_arrowl" ? -towardsEnd : towardsEnd);
         tabs.select(kPackTab);
         refreshCardReward();
         initBuyDiamondReward();

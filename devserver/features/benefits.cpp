@@ -4,6 +4,7 @@
 #include "app/config/buildingIds.h"
 #include "devserver/core/Arguments.h"
 #include "devserver/core/Feature.h"
+#include "devserver/core/days.h"
 #include "devserver/features/items.h"
 #include "devserver/features/store.h"
 #include "protocol/benefit.h"
@@ -35,10 +36,6 @@ enum Condition { Building = 1, FirstPurchase = 2, BindAccount = 3, LoginDays = 6
 
 BenefitInfo& benefitOf(Player& player) {
     return player.data().stLInfo.stBenefit;
-}
-
-int64_t nextMidnight(const Player& player) {
-    return int64_t{player.now()} - player.now() % kDay + kDay;
 }
 
 /// How far the account has come towards a goal, for the conditions that it shows; none for those that are counted.
@@ -120,8 +117,7 @@ void greet(Player& player) {
 }
 
 std::optional<int64_t> newDayDue(const Account& account) {
-    const Json& at = account.notes[kNextDayNote];
-    return at.isNull() ? std::nullopt : std::optional(at.asInt64());
+    return keptMoment(account, kNextDayNote);
 }
 
 /// The next day of the training camp opens.

@@ -7,6 +7,7 @@
 #include "app/config/buildingIds.h"
 #include "devserver/core/Arguments.h"
 #include "devserver/core/Feature.h"
+#include "devserver/core/days.h"
 #include "devserver/features/items.h"
 #include "protocol/item.h"
 #include "protocol/task.h"
@@ -24,16 +25,11 @@ constexpr std::string_view kResetNote = "dailyResetAt";
 constexpr std::string_view kSeenNote = "dailySeen";
 /// The day's amounts of each kind and subject that count by the amount.
 constexpr std::string_view kAmountsNote = "dailyAmounts";
-constexpr int kDay = 24 * 3600;
 
 enum Kind { Train = 4, Upgrade = 5, Repair = 6 };
 
 DailyTask& dailyOf(Player& player) {
     return player.data().stDaily;
-}
-
-int64_t nextMidnight(const Player& player) {
-    return int64_t{player.now()} - player.now() % kDay + kDay;
 }
 
 void startDay(Player& player) {
@@ -176,8 +172,7 @@ void greet(Player& player) {
 }
 
 std::optional<int64_t> resetDue(const Account& account) {
-    const Json& at = account.notes[kResetNote];
-    return at.isNull() ? std::nullopt : std::optional(at.asInt64());
+    return keptMoment(account, kResetNote);
 }
 
 void openBox(Player& player, const CSDailyTaskRewardReq& request) {

@@ -3,6 +3,7 @@
 
 #include "devserver/core/Arguments.h"
 #include "devserver/core/Feature.h"
+#include "devserver/core/days.h"
 #include "devserver/features/daily.h"
 #include "devserver/features/items.h"
 #include "protocol/benefit.h"
@@ -17,7 +18,6 @@ using namespace proto;
 using namespace ProtocolConst;
 
 constexpr std::string_view kNextDayNote = "signInDayAt";
-constexpr int kDay = 24 * 3600;
 constexpr int kDays = 7;
 constexpr int kClaimable = 1, kClaimed = 2;
 /// What the online rewards give, one after the other.
@@ -65,10 +65,6 @@ void openDay(Player& player) {
         }
 }
 
-int64_t nextMidnight(const Player& player) {
-    return int64_t{player.now()} - player.now() % kDay + kDay;
-}
-
 void newDay(Player& player) {
     openDay(player);
     player.account().notes.set(kNextDayNote, nextMidnight(player));
@@ -76,8 +72,7 @@ void newDay(Player& player) {
 }
 
 std::optional<int64_t> newDayDue(const Account& account) {
-    const Json& at = account.notes[kNextDayNote];
-    return at.isNull() ? std::nullopt : std::optional(at.asInt64());
+    return keptMoment(account, kNextDayNote);
 }
 
 /// The wait after the `count`-th claim, from the row whose span holds it.

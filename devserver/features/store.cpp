@@ -6,6 +6,7 @@
 
 #include "devserver/core/Feature.h"
 #include "devserver/core/World.h"
+#include "devserver/core/days.h"
 #include "protocol/benefit.h"
 #include "protocol/change.h"
 #include "protocol/item.h"
@@ -400,12 +401,11 @@ void openTierBox(Player& player, const CSMulativePurchaseBoxOpenReq& request) {
 // The server's clock.
 
 std::optional<int64_t> newDayOf(const Account& account) {
-    const Json& at = account.notes[kNewDayNote];
-    return at.isNull() ? std::nullopt : std::optional(at.asInt64());
+    return keptMoment(account, kNewDayNote);
 }
 
 void scheduleNewDay(Player& player) {
-    player.account().notes.set(kNewDayNote, int64_t{player.now()} - player.now() % kDay + kDay);
+    player.account().notes.set(kNewDayNote, nextMidnight(player));
 }
 
 /// Cards lose a day and have a reward ready; the daily sales and the free box come back.

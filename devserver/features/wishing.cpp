@@ -4,6 +4,7 @@
 #include "app/rules/wishing.h"
 #include "app/config/buildingIds.h"
 #include "devserver/core/Feature.h"
+#include "devserver/core/days.h"
 #include "devserver/core/draws.h"
 #include "devserver/features/daily.h"
 #include "platform/base/Random.h"
@@ -22,7 +23,6 @@ using namespace ProtocolConst;
 constexpr std::string_view kNewDayNote = "wishesRenewAt";
 constexpr std::string_view kNextMultipleNote = "nextWishMultiple";
 constexpr std::string_view kPaidNote = "paidWishes";
-constexpr int kDay = 24 * 3600;
 constexpr int kResources = 4;
 
 SWishingWellIInfo& wellOf(Player& player) {
@@ -60,13 +60,12 @@ void startDay(Player& player) {
 }
 
 std::optional<int64_t> newDayOf(const Account& account) {
-    const Json& at = account.notes[kNewDayNote];
-    return at.isNull() ? std::nullopt : std::optional(at.asInt64());
+    return keptMoment(account, kNewDayNote);
 }
 
 /// At the server's midnight.
 void scheduleNewDay(Player& player) {
-    player.account().notes.set(kNewDayNote, int64_t{player.now()} - player.now() % kDay + kDay);
+    player.account().notes.set(kNewDayNote, nextMidnight(player));
 }
 
 void newDay(Player& player) {

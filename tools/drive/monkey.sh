@@ -92,5 +92,7 @@ while ((SECONDS < end)); do
 done
 wait
 echo "played $((seed - ${FIRST_SEED:-0})) seeds of $moves moves in $minutes minutes"
+kills=$(sed -n 's/^the monkey [0-9]* killed the client \([0-9]*\) times*$/\1/p' "$folder"/*.log | awk '{n += $1} END {print n + 0}')
+echo "the client was killed $kills times, and came back each time with all that the server keeps"
 echo "how many rounds saw each screen, or each scene with none in front:"
 sed -n 's/^the monkey [0-9]* saw //p' "$folder"/*.log | tr ',' '\n' | sed 's/^ *//' | sort | uniq -c | sort -rn

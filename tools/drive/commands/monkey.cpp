@@ -182,6 +182,11 @@ public:
         return fmt::format("at the monkey's \"{}\". {}", _lastMove, gReplayNote);
     }
 
+    /// How often the client was killed and came back with all that the server keeps.
+    int kills() const {
+        return _kills;
+    }
+
     void forget() {
         std::filesystem::remove(_replayPath);
     }
@@ -228,6 +233,7 @@ private:
         _outageEnd.clear();
         play("login");
         play("expect-kept");
+        ++_kills;
     }
 
     void write(std::string_view line) {
@@ -414,6 +420,7 @@ private:
     /// Moves until a stalled or killed line comes back, and the line that brings it back.
     int _outage = 0;
     std::string _outageEnd;
+    int _kills = 0;
 };
 
 } // namespace
@@ -430,6 +437,7 @@ COMMAND("monkey", "SEED MOVES") {
     }
     monkey.forget();
     fmt::print("the monkey {} saw {}\n", seed, monkey.seen());
+    fmt::print("the monkey {} killed the client {} {}\n", seed, monkey.kills(), monkey.kills() == 1 ? "time" : "times");
 }
 
 } // namespace brim::drive

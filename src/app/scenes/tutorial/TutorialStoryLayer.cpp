@@ -85,11 +85,8 @@ public:
 
     void onEnter() override {
         BasicLayer::onEnter();
-        if (_hasStarted || !_step)
+        if (!story::beginsNow(_hasStarted, _step))
             return;
-        _hasStarted = true;
-        if (!_step->bgm.empty())
-            audio().playMusic(_step->bgm, false);
         _effects = std::make_unique<story::StoryEffects>(*this, layout());
         Timeline& timeline = Timeline::of(layout());
         if (_step->anim.empty()) {

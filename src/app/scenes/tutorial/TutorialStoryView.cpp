@@ -5,7 +5,6 @@
 #include "app/scenes/tutorial/StoryEffects.h"
 #include "app/scenes/tutorial/storyStep.h"
 #include "app/ui/BasicLayer.h"
-#include "framework/Audio.h"
 #include "platform/animation/Timeline.h"
 #include "platform/layout/Placement.h"
 
@@ -25,11 +24,8 @@ public:
 
     void onEnter() override {
         BasicLayer::onEnter();
-        if (_hasStarted || !_step)
+        if (!story::beginsNow(_hasStarted, _step))
             return;
-        _hasStarted = true;
-        if (!_step->bgm.empty())
-            audio().playMusic(_step->bgm, false);
         Timeline& timeline = Timeline::of(layout());
         timeline.onFrameEvent(bind([](Node&, std::string_view text) { story::playSoundEvents(text); }));
         timeline.onLastFrame(bind([this] {

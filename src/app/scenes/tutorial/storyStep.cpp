@@ -33,6 +33,15 @@ std::string stepDigits(int step) {
     return fmt::format("{:02}", step);
 }
 
+bool beginsNow(bool& hasBegun, const tutorialConfig::StoryStep* step) {
+    if (hasBegun || !step)
+        return false;
+    hasBegun = true;
+    if (!step->bgm.empty())
+        audio().playMusic(step->bgm, false);
+    return true;
+}
+
 void endStep(Owner& screen, const tutorialConfig::StoryStep& step, StepScreen kind) {
     using tutorialConfig::kStepCount;
     auto& basic = playerinfoMgr().basic();

@@ -454,7 +454,7 @@ void defend(Player& player, int id, const BattleRallySide& raiders, std::optiona
         fight.defenceLeft = wall.nDefValue;
         fight.defenceMax = wall.nMaxDefValue;
     }
-    deliverBattleReport(player, reportOf(fight, true));
+    deliverBattleReport(player, fight, true);
 }
 
 /// The player's fleet that stands at an ally's base, and that ally.
@@ -509,7 +509,7 @@ void defendAlly(Player& player, int id, const Json& step) {
         }
         player.send(std::move(changes));
     }
-    deliverBattleReport(player, reportOf(fight, true));
+    deliverBattleReport(player, fight, true);
 }
 
 /// An attack on the ally's base that the player's fleet guards, which lands after that long.

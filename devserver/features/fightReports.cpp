@@ -167,9 +167,23 @@ std::vector<TroopForcesAttrItem> attributesOf(const Player& player, int fleetSiz
     return attributes;
 }
 
-void deliverBattleReport(Player& player, const CFightResultInfo& report) {
+void deliverBattleReport(Player& player, const FightAccount& fight, bool isDefender) {
+    const FightSide& mine = isDefender ? fight.defence : fight.attack;
+    const FightSide& theirs = isDefender ? fight.attack : fight.defence;
+    const bool isWon = fight.attackWon != isDefender;
+    PlayerBasicInfo& record = player.basic();
+    if (!isDefender)
+        ++(isWon ? record.nStatAttackVictory : record.nStatAttackFailed);
+    else if (isWon)
+        ++record.nStatDefenseVictory;
+    record.nKillEnemy += lostBy(theirs);
+    for (const FleetInFight& fleet : mine.fleets)
+        if (fleet.pid == record.pid)
+            for (const ShipsInFight& ships : fleet.ships)
+                record.nStatFleetLosses += ships.lost;
+
     mails::Postman post(player);
-    post.deliver(post.report(mails::Kind::Fight, SCFightResultEMail{.text = report}, 0));
+    post.deliver(post.report(mails::Kind::Fight, SCFightResultEMail{.text = reportOf(fight, isDefender)}, 0));
 }
 
 } // namespace brim::server

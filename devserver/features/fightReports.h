@@ -83,7 +83,8 @@ std::string battleId(int64_t when, int number);
 /// The bonuses that the player's research, buffs and skin give his forces, headed by the size of his fleet.
 std::vector<proto::TroopForcesAttrItem> attributesOf(const Player& player, int fleetSize);
 
-/// Files a battle report in the mailbox and brings it as a new mail comes.
-void deliverBattleReport(Player& player, const proto::CFightResultInfo& report);
+/// Counts the fight in the player's record of battles, as the commander's figures show it, then files the report as
+/// the attacker or as the defender reads it in the mailbox and brings it as a new mail comes.
+void deliverBattleReport(Player& player, const FightAccount& fight, bool isDefender);
 
 } // namespace brim::server

@@ -228,7 +228,7 @@ void reportAttack(Player& player, const March& march, const std::vector<std::pai
         fight.taken.push_back(
             {.kind = kind, .amount = amount, .within = store == stores.end() ? amount : store->had / 4});
     }
-    deliverBattleReport(player, reportOf(fight, false));
+    deliverBattleReport(player, fight, false);
     if (isWon)
         changeBase(player, base->nPos, [](RMap_Ship& fallen) { fallen.nStatus = fallen.nStatus / 10 * 10 + 1; });
 }

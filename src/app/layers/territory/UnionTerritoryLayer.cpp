@@ -4,6 +4,7 @@
 
 #include "app/config/formatText.h"
 #include "app/config/text.h"
+#include "app/config/ui/alliance.h"
 #include "app/config/ui/resources.h"
 #include "app/data/alliance/UnionMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
@@ -179,6 +180,11 @@ private:
 
     void makeSections() {
         Accordion& list = accordion();
+        // Each section's content hangs under its header; the headers slide to their places as one opens or closes.
+        list.setSpacing({.top = 5, .afterHeader = 0, .afterItem = 0, .afterSection = 15});
+        list.setMoveTime(uiConfig::unionTMoveTime);
+        // A closed section's arrow points along its header, and turns down as it opens.
+        list.setArrowTurns(90, 0);
         for (size_t section = 0; section < std::size(kSectionNames); ++section) {
             Node& header = list.addSection("Panel_section");
             header.setName(kSectionNames[section]);

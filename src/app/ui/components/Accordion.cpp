@@ -38,6 +38,7 @@ Node& Accordion::addSection(std::string_view headerTemplate, bool startsOpen) {
     if (auto* widget = dynamic_cast<Widget*>(&header))
         widget->setOnClick(bind([this, section] {
             setOpen(section, !isOpen(section));
+            _isMoveAsked = _moveTime > 0s;
             _slots.onToggle(section);
         }));
     layoutLater();
@@ -81,43 +82,111 @@ void Accordion::layoutLater() {
     if (std::exchange(_isWaiting, true))
         return;
     after(0s, bind([this] {
-              if (_isWaiting)
+              if (!_isWaiting)
+                  return;
+              if (_isMoveAsked)
+                  layoutMoving();
+              else
                   layoutNow();
           }));
 }
 
+void Accordion::placeFrom(double top) {
+    // From the top down, each node's centre half its height below the cursor; a closed item, of no height, at the
+    // cursor. The list keeps its room from one layout to the next.
+    std::vector<Move>& places = _slots.moves;
+    places.clear();
+    double cursor = top - _spacing.top;
+    for (const Section& section : _slots.sections) {
+        cursor -= section.header->height();
+        places.push_back({.node = section.header, .toY = cursor + section.header->height() / 2, .isHeader = true});
+        cursor -= _spacing.afterHeader;
+        for (Node* item : section.items) {
+            if (!section.isOpen) {
+                places.push_back({.node = item, .toY = cursor, .toScale = 0});
+                continue;
+            }
+            cursor -= item->height();
+            places.push_back({.node = item, .toY = cursor + item->height() / 2});
+            cursor -= _spacing.afterItem;
+        }
+        cursor -= _spacing.afterSection;
+    }
+}
+
+double Accordion::contentHeight() const {
+    double height = _spacing.top;
+    for (const Section& section : _slots.sections) {
+        height += section.header->height() + _spacing.afterHeader + _spacing.afterSection;
+        if (section.isOpen)
+            for (const Node* item : section.items)
+                height += item->height() + _spacing.afterItem;
+    }
+    return height;
+}
+
+void Accordion::stopMoving() {
+    stopAction(kMoveTag);
+    for (const Section& section : _slots.sections)
+        for (Node* item : section.items)
+            item->setScaleY(1);
+}
+
 void Accordion::layoutNow() {
     _isWaiting = false;
+    _isMoveAsked = false;
+    stopMoving();
     ++_layouts;
     ScrollView& view = scroll();
     // Sections filled since they were added have their heights.
     doLayout(view.inner());
-    double height = 0;
-    for (const Section& section : _slots.sections) {
-        height += section.header->height() + kHeaderGap;
-        if (section.isOpen)
-            for (const Node* item : section.items)
-                height += item->height() + kItemGap;
-    }
     const double width = view.width();
-    height = std::max(height, view.height());
+    const double height = std::max(contentHeight(), view.height());
     view.setInnerSize({width, height});
-
-    // From the top down, each node's centre half its height below the cursor.
-    double cursor = height;
-    for (const Section& section : _slots.sections) {
-        cursor -= section.header->height();
-        section.header->setPosition({width / 2, cursor + section.header->height() / 2});
-        cursor -= kHeaderGap;
-        for (Node* item : section.items) {
+    for (const Section& section : _slots.sections)
+        for (Node* item : section.items)
             item->setVisible(section.isOpen);
-            if (!section.isOpen)
-                continue;
-            cursor -= item->height();
-            item->setPosition({width / 2, cursor + item->height() / 2});
-            cursor -= kItemGap;
+    placeFrom(height);
+    for (const Move& place : _slots.moves)
+        place.node->setPosition({width / 2, place.toY});
+}
+
+void Accordion::layoutMoving() {
+    _isWaiting = false;
+    _isMoveAsked = false;
+    stopAction(kMoveTag);
+    ++_layouts;
+    ScrollView& view = scroll();
+    doLayout(view.inner());
+    // The inner height stays while the headers move; the layout at the end gives it the new one.
+    const double width = view.width();
+    placeFrom(view.innerSize().height);
+    double headerShift = 0;
+    for (Move& move : _slots.moves) {
+        Node& node = *move.node;
+        if (move.isHeader) {
+            move.fromY = node.position().y;
+            headerShift = move.fromY - move.toY;
+            continue;
+        }
+        if (node.isVisible()) {
+            move.fromY = node.position().y;
+            move.fromScale = node.scaleY();
+        } else {
+            // An item that opens grows out of its header's foot, wherever the header is when it starts.
+            move.fromScale = 0;
+            move.fromY = (move.toScale > 0 ? move.toY + node.height() / 2 : move.toY) + headerShift;
+            node.setVisible(move.toScale > 0);
         }
     }
+    const auto step = [this, width](double progress) {
+        for (const Move& move : _slots.moves) {
+            move.node->setPosition({width / 2, move.fromY + (move.toY - move.fromY) * progress});
+            move.node->setScaleY(move.fromScale + (move.toScale - move.fromScale) * progress);
+        }
+    };
+    step(0);
+    runAction(act::sequence(act::tween(_moveTime, bind(step)), act::call(bind([this] { layoutNow(); }))), kMoveTag);
 }
 
 REGISTER_COMPONENT(Accordion);

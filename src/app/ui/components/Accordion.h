@@ -13,7 +13,8 @@ namespace brim {
 /// `headerGap` below the one before, and an open section's items `itemGap` apart under it. A tap on a header opens or
 /// closes its section and turns its "Image_arrow". However often it is asked to, it lays out at most once a frame. The
 /// copies are the accordion's to place: what changes inside one arranges that copy alone, so a section whose height
-/// changes after it was filled asks for `layoutLater`.
+/// changes after it was filled asks for `layoutLater`. With a move time, the layout after a tap slides the headers to
+/// their new places and grows or shrinks the items under them in that time, and a layout at once follows.
 class Accordion final : public ComponentOf<Accordion> {
 public:
     static constexpr double kHeaderGap = 5;
@@ -35,6 +36,17 @@ public:
     void setArrowTurns(double open, double closed);
     /// After a tap has opened or closed a section.
     void setOnToggle(Callback<void(size_t section)> callback) { _slots.onToggle = std::move(callback); }
+    /// How long the layout after a tap moves; none, it lays out at once.
+    void setMoveTime(Seconds time) { _moveTime = time; }
+    /// The room above the first header, under a header, under an open item and after a whole section.
+    struct Spacing {
+        double top = 0;
+        double afterHeader = kHeaderGap;
+        double afterItem = kItemGap;
+        double afterSection = 0;
+    };
+    void setSpacing(Spacing spacing) { _spacing = spacing; }
+    bool isMoving() const { return hasAction(kMoveTag); }
 
     /// Before the next picture.
     void layoutLater();
@@ -44,25 +56,43 @@ public:
     ScrollView& scroll() const { return get<ScrollView>("ScrollView_item"); }
 
 private:
+    static constexpr int kMoveTag = 7302;
+
     struct Section {
         Node* header = nullptr;
         std::vector<Node*> items;
         bool isOpen = true;
     };
+    /// Where a header or an item goes in a move: its centre's height and its height's scale, from and to.
+    struct Move {
+        Node* node = nullptr;
+        double fromY = 0, toY = 0;
+        double fromScale = 1, toScale = 1;
+        bool isHeader = false;
+    };
     struct Slots {
         Callback<void(size_t)> onToggle;
         // What code has added belongs to this copy alone.
         std::vector<Section> sections;
+        std::vector<Move> moves;
     };
 
     void wire() override;
     Node& copyOf(std::string_view name);
     void turnArrow(const Section& section, bool isAnimated);
+    void layoutMoving();
+    void stopMoving();
+    /// Sets the moves' ends: every header's and item's place under that top, and its scale, none for a closed item.
+    void placeFrom(double top);
+    double contentHeight() const;
 
     NotCloned<Slots> _slots;
     double _openArrow = 0;
     double _closedArrow = 90;
     bool _isWaiting = false;
+    bool _isMoveAsked = false;
+    Seconds _moveTime{0};
+    Spacing _spacing;
     int _layouts = 0;
 };
 

@@ -198,6 +198,16 @@ void MapHud::changeTips(Vec2 d) {
         const Vec2 toBase = screen.center() + d - _arrow.position();
         aim(-degrees(std::atan2(toBase.y, toBase.x)));
     }
+    // Over the ghost of a move the arrow would hide where the base would stand and take the drags meant for it.
+    if (coversGhost())
+        _arrow.setVisible(false);
+}
+
+bool MapHud::coversGhost() const {
+    if (!map.placement.isShown || !map.placement.isShown() || !map.placement.drawn)
+        return false;
+    const Rect drawn = _arrow.get("Button_home").worldBox().united(_distance.parent()->worldBox());
+    return drawn.intersects(map.placement.drawn());
 }
 
 void MapHud::aim(double rotation) {

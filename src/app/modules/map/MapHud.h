@@ -47,6 +47,7 @@ private:
     /// Moves the arrow along its edge past the columns at the screen's sides; true when it moved.
     bool keepBetweenBars();
     bool keepClearOfColumns(bool isOnSide);
+    bool coversGhost() const;
     void changeText(int tiles);
 
     std::vector<Slider> _sliders;

@@ -49,6 +49,7 @@ MapPlacement::MapPlacement(WorldMap& map) : MapComponent(map), _layer(map.object
     map.placement = {
         .isShown = [this] { return isShown(); },
         .grabs = [this](Vec2 screenPoint) { return grabs(screenPoint); },
+        .drawn = [this] { return drawnOnScreen(); },
         .move = [this](Vec2 offset) { return MoveMC(offset); },
         .hide = [this] { hideMC(); },
         .bounds = [this] { return bounds(); },
@@ -204,6 +205,15 @@ bool MapPlacement::grabs(Vec2 screenPoint) const {
     if (!_record)
         return false;
     return gripAround(_ghostPos, _record->kind).contains(_layer.toLocal(screenPoint));
+}
+
+Rect MapPlacement::drawnOnScreen() const {
+    std::optional<Rect> ground;
+    if (_record)
+        for (const Ref<Sprite>& marker : _markers)
+            if (marker->isVisible())
+                ground = ground ? ground->united(marker->worldBox()) : marker->worldBox();
+    return ground.value_or(Rect());
 }
 
 Rect MapPlacement::bounds() const {

@@ -46,6 +46,7 @@ public:
     Rect bounds() const;
     /// Whether a touch at this screen point takes hold of the ghost.
     bool grabs(Vec2 screenPoint) const;
+    Rect drawnOnScreen() const;
     /// Where the ghost stands on the screen.
     Vec2 ghostOnScreen() const;
     /// The placement on view, for the tools that watch it.

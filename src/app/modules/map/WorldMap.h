@@ -37,6 +37,8 @@ public:
     struct PlacementHooks {
         std::function<bool()> isShown;
         std::function<bool(Vec2 screenPoint)> grabs;
+        /// The ground that the ghost's markers cover, on the screen.
+        std::function<Rect()> drawn;
         /// By map points; false when the ghost would leave the map.
         std::function<bool(Vec2 offset)> move;
         std::function<void()> hide;

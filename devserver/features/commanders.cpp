@@ -135,6 +135,14 @@ SCOtherCommanderInfoResp profileOf(std::string name, int pid, int alliance, int 
             .bBlockMsg = 2};
 }
 
+/// A profile whose power is the one that a list showed beside the name.
+SCOtherCommanderInfoResp withPower(SCOtherCommanderInfoResp profile, int power) {
+    for (auto& attribute : profile.attrs.vAttr)
+        if (attribute.nExclID == kPower)
+            attribute.nValue = power;
+    return profile;
+}
+
 /// Another's profile, as the asker's blocks see it, followed by his rank.
 void tellOther(Player& player, SCOtherCommanderInfoResp profile) {
     profile.bBlockMsg = isBlocked(player, profile.pid) ? 1 : 2;
@@ -172,14 +180,14 @@ void tellCommander(Player& player, const CSCheckCommanderInfoReq& request) {
             SCOtherCommanderInfoResp profile =
                 profileOf(loner->strName, loner->pid, 0, memberLevel(player, loner->pid), {});
             profile.stIcon = loner->stIcon;
-            return tellOther(player, std::move(profile));
+            return tellOther(player, withPower(std::move(profile), loner->nFP));
         }
         if (const auto found = findMember(player, request.pid)) {
             const GangMember& member = found->member;
             SCOtherCommanderInfoResp profile =
                 profileOf(member.strName, member.pid, found->gangID, memberLevel(player, member.pid), {});
             profile.stIcon = member.stIcon;
-            return tellOther(player, std::move(profile));
+            return tellOther(player, withPower(std::move(profile), member.nFP));
         }
         // Those who talk in the chat answer from afar too, with the face they talk with.
         const Speaker* talker = speaker(request.pid);

@@ -65,6 +65,14 @@ TEST_F(AllianceMembersTest, EveryListedMemberHasAProfile) {
             const auto profiles = received<SCOtherCommanderInfoResp>();
             ASSERT_EQ(profiles.size(), 1u) << member.strName << " of " << gangID;
             EXPECT_EQ(profiles[0].strName, member.strName);
+            // Those drawn for the alliance, the officers among them, show the power that the list shows.
+            constexpr int kFirstDrawn = 6'000'000;
+            const auto& attributes = profiles[0].attrs.vAttr;
+            const auto power = std::ranges::find(attributes, 6001, &CommanderAttrItem::nExclID);
+            ASSERT_NE(power, attributes.end());
+            if (member.pid >= kFirstDrawn) {
+                EXPECT_EQ(power->nValue, member.nFP) << member.strName;
+            }
             EXPECT_LT(member.stIcon.nIconID, 1000) << "a portrait that players choose, with its large picture";
         }
     }

@@ -57,6 +57,18 @@ constexpr std::array<std::string_view, 12> kTexts{"\"\"",
                                                   "<b>bold</b>",
                                                   "\\n",
                                                   "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+/// The phone answers what the player asks of it as it would: an account login, a picture from the album and a share
+/// that the player turns away from, and a purchase consumed in the store. Without an answer the spinner that waits for
+/// one would never go.
+constexpr std::array<std::string_view, 7> kPhoneAnswers{
+    R"(host-answers FacebookLogin FacebookLogin {"cancel": 1})",
+    R"(host-answers NativeAccountLogin NativeAccountLogin {"cancel": 1})",
+    R"(host-answers GameCenterLogin GameCenterLogin {"error": "cancelled"})",
+    R"(host-answers TencentLogin TencentLogin {"cancel": 1})",
+    R"(host-answers SelectPicture PictureSelected {"cancel": 1})",
+    "host-answers ShareOnFacebook Shared",
+    "host-answers Consume ConsumeFinished",
+};
 constexpr std::array<std::string_view, 6> kJumps{"1m", "10m", "1h", "8h", "1d", "3d"};
 constexpr std::array<int, 5> kPieceSizes{0, 0, 1, 7, 300};
 /// How far from the middle of the map's view a tap on a tile may land, in tiles.
@@ -126,6 +138,8 @@ public:
     }
 
     void romp(int moves) {
+        for (const std::string_view line : kPhoneAnswers)
+            play(std::string(line));
         for (int move = 0; move < moves; ++move) {
             makeMove();
             if (_outage > 0 && --_outage == 0)

@@ -25,7 +25,7 @@ namespace brim {
 namespace {
 
 constexpr std::string_view kFireMovement = "map_city_fall_effect";
-constexpr std::string_view kFlagMovement = "alliancebuilding_flag";
+constexpr std::string_view kFlagMovement = "alliancebuilding_flag_info";
 
 std::string rankText(int rank) {
     return "R" + std::to_string(rank);

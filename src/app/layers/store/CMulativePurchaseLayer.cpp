@@ -1,3 +1,4 @@
+#include "app/config/language.h"
 #include "app/config/text.h"
 #include "app/config/ui/shops.h"
 #include "app/data/player/PlayerinfoMgr.h"
@@ -112,11 +113,14 @@ private:
         const size_t count = std::min<size_t>(tiles.size(), 4);
         const double centre = size().width / 2;
         const double height = MulFlyHeight(size());
+        // The first of the goods stands where lines start, and keeps to that side in the air.
+        const double towardsEnd = utils::writesRightToLeft() ? -1 : 1;
         for (size_t index = 0; index < count; ++index) {
             Node& flyer = addChild(cloneOf(tiles[index]->get("Tile_item")), 50);
+            flyer.setName(fmt::format("Tile_flying{}", index + 1));
             flyer.setOpacity(kOpaque);
             flyer.setWorldPosition(tiles[index]->get("Tile_item").worldPosition());
-            const Vec2 target{centre + kTargets[count - 1][index], height};
+            const Vec2 target{centre + towardsEnd * kTargets[count - 1][index], height};
             const auto burst = [this, target] {
                 auto& rays = addChild(make<Armature>("city_res_collect"), 1);
                 rays.play("notice_powexp_bgefff").removeOnComplete().setPosition(target);

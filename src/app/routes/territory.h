@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/util/tiles.h"
@@ -19,8 +20,9 @@ using TileOwners = std::map<int, int>;
 /// The layer of the world map that draws the alliances' territories.
 class TerritoryObserver {
 public:
-    /// Replaces everything that the layer holds.
-    virtual void WriteGangData(const TileOwners& castles, const TileOwners& flags) = 0;
+    /// Replaces everything that the layer holds with the castles and flags of an overlay (`allianceOverlay`) of
+    /// `length` bytes.
+    virtual void WriteGangData(std::string_view overlay, size_t length) = 0;
     /// The player's own alliance, 0 or less for none.
     virtual void setGangID(int gangID) = 0;
     virtual void AddGangDataBaoLei(int gangID, int tile) = 0;

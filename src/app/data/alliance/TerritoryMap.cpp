@@ -1,5 +1,6 @@
 #include "app/data/alliance/TerritoryMap.h"
 
+#include "app/data/alliance/AllianceOverlay.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/util/tiles.h"
 #include "protocol/ProtocolConst.h"
@@ -84,8 +85,10 @@ void TerritoryMap::getGangDataBoby(Handle<TerritoryObserver> layer) {
 }
 
 void TerritoryMap::writeOverlay() const {
-    if (_gangMapLayer)
-        _gangMapLayer->WriteGangData(_gangBaolei, _gangArrowTower);
+    if (_gangMapLayer) {
+        const std::string overlay = allianceOverlay::encode(_gangBaolei, _gangArrowTower);
+        _gangMapLayer->WriteGangData(overlay, overlay.size());
+    }
     onMyAllianceChanged();
 }
 

@@ -1,5 +1,6 @@
 #include "app/modules/map/TerritoryLayer.h"
 
+#include "app/data/alliance/AllianceOverlay.h"
 #include "app/data/alliance/UnionMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/modules/map/WorldMap.h"
@@ -64,28 +65,34 @@ void TerritoryLayer::feedTerritoryLayer() {
         setGangID(playerinfoMgr().basic().nGangID);
     } else {
         unionMgr().territory().getGangDataBoby(nullptr);
-        WriteGangData({}, {});
+        const std::string nothing = allianceOverlay::encode({}, {});
+        WriteGangData(nothing, nothing.size());
     }
 }
 
-void TerritoryLayer::WriteGangData(const TileOwners& castles, const TileOwners& flags) {
-    _castles = castles;
-    _flags = flags;
+// Every alliance id here is as the overlay carries it, so that those of a whole rewrite and of one mark agree.
+void TerritoryLayer::WriteGangData(std::string_view overlay, size_t length) {
+    auto tables = allianceOverlay::decode(overlay.substr(0, length));
+    if (!tables)
+        return;
+    _castles = std::move(tables->castles);
+    _flags = std::move(tables->flags);
     redraw();
 }
 
 void TerritoryLayer::setGangID(int gangID) {
-    if (std::exchange(_gangID, gangID) != gangID)
+    const int carried = allianceOverlay::carriedId(gangID);
+    if (std::exchange(_gangID, carried) != carried)
         redraw();
 }
 
 void TerritoryLayer::AddGangDataBaoLei(int gangID, int tile) {
-    _castles[tile] = gangID;
+    _castles[tile] = allianceOverlay::carriedId(gangID);
     redraw();
 }
 
 void TerritoryLayer::AddGangDataArrowTower(int gangID, int tile) {
-    _flags[tile] = gangID;
+    _flags[tile] = allianceOverlay::carriedId(gangID);
     redraw();
 }
 
@@ -116,7 +123,7 @@ void TerritoryLayer::try2Building(int tileId, int kind, int allianceId) {
     const rules::Site site = kind == 1 ? rules::Site::Castle : rules::Site::Flag;
     // A castle's site names the tile below and right of the anchor that the ghost stands on.
     const Tile tile = utils::getPos(site == rules::Site::Castle ? tileId - 1 : tileId);
-    _candidateAllowed = rules::CanBuild(site, tile, allianceId, _owners);
+    _candidateAllowed = rules::CanBuild(site, tile, allianceOverlay::carriedId(allianceId), _owners);
     const rules::Reach reach = site == rules::Site::Castle ? rules::kCastleTerritory : rules::kFlagTerritory;
     Node& area = map.objects.layers.tips.addChild(make<Node>(), kCandidateOrder);
     for (int dx = reach.from; dx <= reach.to; ++dx)

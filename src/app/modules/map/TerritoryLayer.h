@@ -25,7 +25,7 @@ public:
     void exit() override;
     void show() override;
 
-    void WriteGangData(const TileOwners& castles, const TileOwners& flags) override;
+    void WriteGangData(std::string_view overlay, size_t length) override;
     void setGangID(int gangID) override;
     void AddGangDataBaoLei(int gangID, int tile) override;
     void AddGangDataArrowTower(int gangID, int tile) override;

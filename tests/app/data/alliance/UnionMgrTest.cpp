@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/data/alliance/AllianceOverlay.h"
+
 #include "app/config/text.h"
 #include "app/data/battle/BattleDataMgr.h"
 #include "app/data/chat/ChatMgr.h"
@@ -53,16 +55,21 @@ protected:
     }
 };
 
+/// Keeps what it is told as the map's layer does, alliance ids as the overlay carries them.
 struct RecordingLayer : Owner, TerritoryObserver {
     TileOwners castles, flags;
     int myGangID = 0;
+    std::vector<std::string> overlays;
 
-    void WriteGangData(const TileOwners& newCastles, const TileOwners& newFlags) override {
-        castles = newCastles, flags = newFlags;
+    void WriteGangData(std::string_view overlay, size_t length) override {
+        overlays.emplace_back(overlay.substr(0, length));
+        auto tables = allianceOverlay::decode(overlays.back());
+        ASSERT_TRUE(tables);
+        castles = tables->castles, flags = tables->flags;
     }
     void setGangID(int gangID) override { myGangID = gangID; }
-    void AddGangDataBaoLei(int gangID, int tile) override { castles[tile] = gangID; }
-    void AddGangDataArrowTower(int gangID, int tile) override { flags[tile] = gangID; }
+    void AddGangDataBaoLei(int gangID, int tile) override { castles[tile] = allianceOverlay::carriedId(gangID); }
+    void AddGangDataArrowTower(int gangID, int tile) override { flags[tile] = allianceOverlay::carriedId(gangID); }
     void DelGangDataBaolei(int tile) override { castles.erase(tile); }
     void DelGangDataArrowTower(int tile) override { flags.erase(tile); }
 };
@@ -354,17 +361,22 @@ TEST_F(UnionMgrTest, AMapThatOpensBeforeTheFirstPushGetsItsTerritory) {
     auto layer = std::make_unique<RecordingLayer>();
     unionMgr().territory().getGangDataBoby({*layer, *layer});
     pushTerritory();
-    EXPECT_EQ(layer->castles, (TileOwners{{kCastleTile, kMine}}));
+    // Our alliance's id needs more than the 16 bits that the overlay gives it.
+    const int carried = allianceOverlay::carriedId(kMine);
+    EXPECT_EQ(carried, kMine - 0x10000);
+    EXPECT_EQ(layer->castles, (TileOwners{{kCastleTile, carried}}));
+    EXPECT_EQ(layer->flags, (TileOwners{{10010, 2}}));
     EXPECT_EQ(layer->myGangID, kMine);
 
     net.receive(SCUpdateGangMapObj{DATA_OPER_ADD, kMine, 20020, RMAP_ITEM_TYPE_Flag});
     net.receive(SCUpdateGangMapObj{DATA_OPER_DEL, 2, 10010, RMAP_ITEM_TYPE_Flag});
-    EXPECT_EQ(layer->flags, (TileOwners{{20020, kMine}}));
+    EXPECT_EQ(layer->flags, (TileOwners{{20020, carried}}));
 
     // A later push reaches the layer too, and keeps what it omits.
     net.receive(SCPushGangMapObj{{{{.nGangID = 9, .nCastlePos = 7000700}}}});
-    EXPECT_EQ(layer->castles, (TileOwners{{kCastleTile, kMine}, {7000700, 9}}));
-    EXPECT_EQ(layer->flags, (TileOwners{{20020, kMine}}));
+    EXPECT_EQ(layer->castles, (TileOwners{{kCastleTile, carried}, {7000700, 9}}));
+    EXPECT_EQ(layer->flags, (TileOwners{{20020, carried}}));
+    EXPECT_EQ(layer->overlays.back().size(), 4 + 6 * 3u);
 
     layer.reset();
     net.receive(SCUpdateGangMapObj{DATA_OPER_DEL, kMine, kCastleTile, RMAP_ITEM_TYPE_Castle});

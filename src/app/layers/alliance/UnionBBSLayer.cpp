@@ -8,6 +8,7 @@
 #include "app/ui/richText/RichText.h"
 #include "platform/widget/EditBox.h"
 #include "protocol/alliance.h"
+#include "protocol/connection.h"
 
 namespace brim {
 namespace {
@@ -56,12 +57,14 @@ public:
         auto& list = get<BaseScrollView>("ScrollView_msg");
         list.setOnTop(bind([this] { askPage(); }));
         listen<proto::SCGetGangLeavContentResp>([this](const auto& answer) { onPage(answer.textInfo.vInfo); });
+        // A refused page ends the wait, so that the next pull asks for it again.
+        listen<proto::SCErrorMsg>([this] { _isAsking = false; });
         onTap("Button_sendmsg", [this] { post(); });
         askPage();
     }
 
 private:
-    /// One request at a time, from the number of posts held.
+    /// One request at a time, from the number of posts held, until its page or an error comes.
     void askPage() {
         if (_isAsking)
             return;

@@ -501,7 +501,8 @@ private:
 
     void startSpin(const proto::SCBenefitWheelResp& answer) {
         Node* panel = panelOf(kWheel);
-        if (!panel)
+        // A day without prizes in the tables lays out no ring, and nothing turns on it.
+        if (!panel || _slots.empty())
             return;
         _granted = answer.vItems;
         _prizeSlot = 1;

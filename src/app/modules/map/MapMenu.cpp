@@ -5,6 +5,7 @@
 #include "app/config/text.h"
 #include "app/data/player/PlayerDataMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
+#include "app/modules/city/framing.h"
 #include "app/modules/map/MapActions.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/routes/ViewOpener.h"
@@ -91,11 +92,12 @@ MapMenu::MapMenu(WorldMap& map, LineDrawer& lines)
     objects.closeMenuTmp = [this] { closeMenuTmp(); };
     objects.updateRes = [this](int tileId) { updateRes(tileId); };
     objects.followMenu = [this](Vec2 at) {
-        // The followed fleet stays in the middle of the screen.
+        // The followed fleet stays in the middle of the screen, or as near it as its menu stands clear of the display.
         _menu.setPosition(at);
         WorldMap& world = this->map;
         const Vec2 onScreen = world.objects.layers.root.toWorld(at);
-        world.kingdom.setPosition(world.kingdom.position() + world.camera.view().screen.center() - onScreen);
+        world.kingdom.setPosition(world.kingdom.position() + world.camera.view().screen.center() + _followShift -
+                                  onScreen);
     };
     lines.followed = [this]() -> std::optional<int> {
         return _isFollow && _openFlag ? std::optional(_lineId) : std::nullopt;
@@ -144,6 +146,10 @@ void MapMenu::openFleetMenu(int lineId) {
         closeMenuTmp();
     popMenu(tileUnder(ship), false, ship, troop ? troop->nState : -1, lineId);
     _lineId = lineId;
+    const Rect reach = reachOnScreen();
+    const Vec2 centred = map.camera.view().screen.center() - _menu.parent()->toWorld(_menu.position());
+    _followShift = shiftForMenu(Rect(reach.origin() + centred, reach.size()), map.camera.roomForMenus(),
+                                map.camera.coveredByHud());
 }
 
 void MapMenu::popMenu(Tile tile, bool closing, std::optional<Vec2> ship, int moveState, int lineId) {
@@ -313,14 +319,17 @@ void MapMenu::popMenu(Tile tile, bool closing, std::optional<Vec2> ship, int mov
         revealMenu();
 }
 
-void MapMenu::revealMenu() {
+Rect MapMenu::reachOnScreen() const {
     const Node& layer = *_menu.parent();
     const Vec2 origin = _menu.position();
     const double scale = _menu.scale().x;
     const Vec2 low = layer.toWorld(origin + kMenuReach.origin() * scale);
     const Vec2 high = layer.toWorld(origin + (kMenuReach.origin() + Vec2(kMenuReach.width, kMenuReach.height)) * scale);
-    map.camera.scrollForMenu(Rect(low.x, low.y, high.x - low.x, high.y - low.y), map.camera.roomForMenus(),
-                             map.camera.coveredByHud());
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+void MapMenu::revealMenu() {
+    map.camera.scrollForMenu(reachOnScreen(), map.camera.roomForMenus(), map.camera.coveredByHud());
 }
 
 void MapMenu::show() {

@@ -56,6 +56,8 @@ private:
     /// The end of the closing: hidden, and no tile chosen.
     void finishClosing();
     void showMarker(Vec2 at, double scale);
+    /// What the ring and its panels cover on the screen.
+    Rect reachOnScreen() const;
     /// Moves the map so that the ring and its panels stand clear of the screen's edges and bars.
     void revealMenu();
     void hideMarker();
@@ -72,6 +74,9 @@ private:
     std::optional<int> _nPos;
     int _lineId = -1;
     bool _isFollow = false;
+    /// From the middle of the screen to where a followed fleet stands, so that its menu clears the display's bars and
+    /// columns on a short screen.
+    Vec2 _followShift;
     bool _openFlag = false;
     std::optional<Count> _count;
     /// When the chosen super mine is full again, while it refills, and the whole seconds shown last.

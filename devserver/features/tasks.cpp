@@ -35,6 +35,7 @@ enum Kind { Upgrade = 1, Build = 2, Train = 3, Attack = 4, CommanderLevel = 6, H
 struct OpenTask {
     int id = 0;
     int value = 0;
+    /// 0 under way; done from 1 up, as a server may mark a waiting reward with any state above 0.
     int status = 0;
     /// Main or side; a command may hand any task over as the main one.
     int type = 0;
@@ -158,7 +159,7 @@ void settle(const Player& player, OpenTask& task) {
     if (const auto value = reached(player, *row); value && !task.isPinned)
         task.value = std::max(task.value, *value);
     if (task.value >= row->Y())
-        task.status = 1;
+        task.status = std::max(task.status, 1);
 }
 
 int taskType(int id) {
@@ -204,7 +205,7 @@ PlayerOnlineTaskStatus statusOf(const OpenTask& task) {
 }
 
 int doneCount(const TaskBook& book) {
-    return static_cast<int>(std::ranges::count(book.open, 1, &OpenTask::status));
+    return static_cast<int>(std::ranges::count_if(book.open, [](const OpenTask& task) { return task.status >= 1; }));
 }
 
 /// The ships trained since the last look count for the training tasks.
@@ -247,7 +248,7 @@ void claimReached(Player& player, TaskBook& book) {
     for (bool claimedAny = true; claimedAny;) {
         claimedAny = false;
         for (size_t index = 0; index < book.open.size(); ++index) {
-            if (book.open[index].status == 1) {
+            if (book.open[index].status >= 1) {
                 const int id = book.open[index].id;
                 book.open.erase(book.open.begin() + static_cast<std::ptrdiff_t>(index));
                 book.claimed.push_back(id);
@@ -293,7 +294,7 @@ void greet(Player& player) {
 void claim(Player& player, const CSPlayerGetRewardRep& request) {
     TaskBook book = bookOf(player.account());
     OpenTask& task = required(book.find(request.nTaskId));
-    require(task.status == 1, ErrorCode::NotPossibleNow);
+    require(task.status >= 1, ErrorCode::NotPossibleNow);
     const Row& row = Row::get(task.id);
     Goods granted;
     for (const auto& [id, count] : rules::taskRewards(row))
@@ -330,6 +331,7 @@ void setTask(Player& player, Arguments& args) {
     const Row& row = Row::get(args.integer());
     const bool isDone = args.take("done");
     const int progress = isDone ? row.Y() : args.integer();
+    const int doneState = isDone && !args.isEmpty() && args.peek() != "main" ? args.integer() : 1;
     const bool isMain = args.take("main");
     SCPlayerGetRewardResp handOver;
     if (isMain)
@@ -344,7 +346,7 @@ void setTask(Player& player, Arguments& args) {
         book.open.push_back(opened(player, row.id()));
     OpenTask& task = *book.find(row.id());
     task.value = isDone ? std::max(task.value, progress) : progress;
-    task.status = task.value >= row.Y() ? 1 : 0;
+    task.status = task.value >= row.Y() ? doneState : 0;
     task.isPinned = 1;
     if (isMain)
         task.type = kMainTask;
@@ -368,7 +370,7 @@ void tasks(Features& features) {
     features.derive(update);
     features.track(trackTasks);
     features.onRequest(claim);
-    features.command("task ID (PROGRESS|done) [main]", setTask);
+    features.command("task ID (PROGRESS|done [STATE]) [main]", setTask);
     features.command("task-opens ID...", opensNext);
 }
 REGISTER_FEATURE(tasks);

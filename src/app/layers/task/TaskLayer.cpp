@@ -234,9 +234,9 @@ private:
         rewards.scrollToTop();
 
         Button& claimButton = detail.button("Button_reward");
-        const bool isDone = task->nTaskStatus == 1;
-        claimButton.setEnabled(isDone);
-        claimButton.setGrey(!isDone);
+        const bool isWaiting = isDone(*task);
+        claimButton.setEnabled(isWaiting);
+        claimButton.setGrey(!isWaiting);
         detail.setOnTap("Button_reward", bind([this, id] {
                             claim(id);
                             showLists();

@@ -94,7 +94,8 @@ private:
         setText("Text_commander", getText("MoBaiRankCommanderName", summary->strLeader));
         setText("num_power", utils::thousands(summary->nFP));
         setText("num_member", fmt::format("{}/{}", summary->nMemNum, summary->nMemMax));
-        setText("num_territory", utils::thousands(summary->nTileNum));
+        // The tiles as they are counted, where the power takes separators.
+        setText("num_territory", std::to_string(summary->nTileNum));
         setText("text_language", utils::languageName(summary->sLanguage));
         setShown("Image_flag", !summary->country.empty());
         if (!summary->country.empty())

@@ -316,6 +316,7 @@ void marchOut(Player& player, const BattleIngRallyItem& rally, int arrival) {
                                            .troopId = own->nTpID,
                                            .home = basic.nBasePos,
                                            .rally = sideOf(player, rally.stAttk)});
+    retargetTroop(player, own->nTpID, target);
     setTroopLeg(player, own->nTpID, TROOP_STATE_MOVE, seconds, 0, lineId);
 }
 
@@ -787,8 +788,18 @@ void allyRally(Player& player, Arguments& args) {
                            .nMaxCnt = 4,
                            .nGangID = player.basic().nGangID};
     const Raider& enemy = kRaiders[id % std::size(kRaiders)];
-    BattleIngRallyItem rally =
-        newRally(player, id, seconds, leader, player.basic().nBasePos + enemy.dx * 10000 + enemy.dy);
+    const int target = baseOf(player, enemy);
+    // The rally strikes a base that stands on the map, so that its members' fleets fight there and bring a report.
+    if (!onCastle && !baseAt(player, target))
+        putBase(player, {.nPos = target,
+                         .nID = kStagedId + enemy.portrait,
+                         .nLevel = enemy.level,
+                         .nWaiguan = enemy.level,
+                         .nGangID = kStagedId,
+                         .sGangName = std::string(kRaidersTag),
+                         .nIcon = 2,
+                         .sName = std::string(enemy.name)});
+    BattleIngRallyItem rally = newRally(player, id, seconds, leader, target);
     for (int number = 0; number < 2; ++number) {
         rally.stAttk.vUnit.push_back(
             troopOf(kAllies[static_cast<size_t>(number)], id % 100'000 * 10 + number, number, 0, 0));

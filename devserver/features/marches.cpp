@@ -712,6 +712,12 @@ void setTroopLeg(Player& player, int troopId, int state, int allTime, int curTim
                       {TROOP_CHANGE_LineID, lineId}});
 }
 
+void retargetTroop(Player& player, int troopId, int targetPos) {
+    if (Troop* troop = troopOf(player, troopId))
+        troop->nTargetPos = targetPos;
+    sendTroopChanges(player, troopId, {{TROOP_CHANGE_TargetPos, targetPos}});
+}
+
 void dropTroop(Player& player, int troopId) {
     std::erase_if(player.data().stTroop.vTroop, [&](const Troop& troop) { return troop.nID == troopId; });
     sendTroopChanges(player, troopId, {{TROOP_CHANGE_DEL, 0}});

@@ -54,6 +54,8 @@ int fleetIconDigits(const proto::Formation& fleet);
 int newTroopId(const Player& player);
 /// The troop's new state and times, and the line it flies, in the record and on the client.
 void setTroopLeg(Player& player, int troopId, int state, int allTime, int curTime, int lineId);
+/// Sends a troop on to another target, as a rally's members fly on from the rally point to the rally's target.
+void retargetTroop(Player& player, int troopId, int targetPos);
 /// A troop that is home again, its ships with it: off the record and off the client's list.
 void dropTroop(Player& player, int troopId);
 

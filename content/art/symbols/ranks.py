@@ -20,7 +20,8 @@ def pictures():
     yield centred("hint_upgrade_disabl.png", fitted(o.stack((o.arrow(IRON), 0, 0, 0.8), o.forbidden()), 46), 48)
     for slot, part in enumerate((o.tilted(o.sword(), 42), o.armour(), o.shield(GLASS, HULL), o.thruster(), o.battery(), o.chip()), 1):
         yield centred(f"jzhc_zbj{slot:02}.png", fitted(part, 52), 56)
-    for letter, paint in zip("bcdef", (IRON, ORANGE, RED, GREEN, BLUE)):
+    # The battle reports' plate is of no side's colour, so that the icon on it tells won from lost.
+    for letter, paint in zip("bcdef", (IRON, ORANGE, VIOLET, GREEN, BLUE)):
         backing = o.plate(ngon(0, 0, 43, 8), paint, 3)
         o.inlay(backing, ngon(0, 0, 37, 8), paint)
         yield centred(f"eml_bjk01{letter}.png", backing, 88)

@@ -2,17 +2,20 @@
 
 #include "app/routes/mapJump.h"
 #include "app/util/times.h"
+#include "platform/base/Clock.h"
 
 namespace brim::utils {
 namespace {
 
+/// Counts down by the clock, not by the frames' times, which are capped: after a stall it still reads true.
 void countDown(Text& label, double seconds, std::string (*format)(double)) {
-    label.everyFrame(label.bind([&label, format, left = std::make_shared<double>(seconds)](Seconds elapsed) {
+    const Seconds end = monotonicTime() + Seconds(seconds);
+    label.everyFrame(label.bind([&label, format, end] {
         if (!label.isVisible())
             return label.stopEveryFrame();
-        *left -= elapsed.count();
-        label.setString(format(*left));
-        if (*left < 0)
+        const double left = (end - monotonicTime()).count();
+        label.setString(format(left));
+        if (left < 0)
             label.stopEveryFrame();
     }));
 }

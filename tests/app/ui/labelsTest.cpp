@@ -28,6 +28,14 @@ TEST_F(Labels, TheSecondsRunOutUnlessTheLabelIsHidden) {
     EXPECT_EQ(label.string(), ":09:");
 }
 
+TEST_F(Labels, TheSecondsKeepToTheClockAfterAStallOrASpellInTheBackground) {
+    utils::updateSendond(label, 30);
+    // Five seconds pass in which no frame runs.
+    ManualClock::current().advance(5s);
+    advanceFrames(1);
+    EXPECT_EQ(label.string(), ":24:");
+}
+
 TEST_F(Labels, ThePowerCountsUpAndStopsAtThePlayersOwn) {
     playerinfoMgr().basic().nFP = 1250;
     utils::upatePowerLabelAnimation(label, 1000, 250);

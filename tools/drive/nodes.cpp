@@ -7,7 +7,6 @@
 #include "platform/widget/Button.h"
 #include "platform/widget/EditBox.h"
 #include "platform/widget/Image.h"
-#include "platform/widget/PageView.h"
 #include "tools/drive/matching.h"
 
 namespace brim::drive {
@@ -90,14 +89,11 @@ void keepFrontLayer(std::vector<Node*>& nodes) {
         return;
     const Node* front = &layerOf(*nodes.back());
     std::erase_if(nodes, [&](const Node* node) { return &layerOf(*node) != front; });
-    // In reading order: lines from the top, each from the side where the language's lines start; a page view's pages
-    // follow one another from the left in every language.
+    // In reading order: lines from the top, each from the side where the language's lines start.
     const bool isFromRight = fonts().readsRightToLeft();
     std::ranges::stable_sort(nodes, {}, [isFromRight](const Node* node) {
         const Vec2 centre = node->worldBox().center();
-        const Node* holder = node->parent() ? node->parent()->parent() : nullptr;
-        const bool isPage = dynamic_cast<const PageView*>(holder) != nullptr;
-        return std::pair(-std::lround(centre.y), isFromRight && !isPage ? -centre.x : centre.x);
+        return std::pair(-std::lround(centre.y), isFromRight ? -centre.x : centre.x);
     });
 }
 

@@ -125,6 +125,9 @@ void readBar(Bar& bar, const Element& element) {
     if (const auto padding = element.number("fillPadding"))
         bar.setFillPadding(*padding);
     bar.setPercent(element.number("percent").value_or(0));
+    if (const auto keeps = element.choice<bool>("order", {"reading", "fixed"}))
+        bar.setKeepsOrder(*keeps);
+    bar.setSqueezesFill(element.choice<bool>("fit", {"cut", "stretch"}).value_or(false));
     readText(bar, element);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/widget/Bar.h"
 
 #include "platform/render/Renderer.h"
+#include "platform/text/Fonts.h"
 
 namespace brim {
 
@@ -26,23 +27,41 @@ void Bar::setFillFrame(std::string_view name) {
         setNaturalSize(_fill->size);
 }
 
+bool Bar::fillsFromRight() const {
+    return !_keepsOrder && fonts().readsRightToLeft();
+}
+
 void Bar::draw(Renderer& renderer, const DrawState& state) {
     drawBar(renderer, state, localBox(), _fraction);
     drawText(renderer, state);
 }
 
-void Bar::drawBar(Renderer& renderer, const DrawState& state, const Rect& track, double filled) const {
-    if (_track)
-        renderer.drawFrame(*_track, track, state);
+Rect Bar::fillBoxOf(const Rect& track, double filled) const {
     const double padding = _track ? std::min(_fillPadding, track.height / 4) : 0;
     Rect box = track.expanded(-padding, -padding);
-    box.width *= filled;
+    const double empty = box.width * (1 - filled);
+    box.width -= empty;
+    if (fillsFromRight())
+        box.x += empty;
+    return box;
+}
+
+void Bar::drawBar(Renderer& renderer, const DrawState& state, const Rect& track, double filled) const {
+    // From the right, the whole bar is drawn turned round its track's middle, so that the fill's lit end leads.
+    const DrawState look = fillsFromRight() ? state.moved({.a = -1, .tx = 2 * track.x + track.width}) : state;
+    if (_track)
+        renderer.drawFrame(*_track, track, look);
+    Rect box = fillBoxOf(track, filled);
+    if (fillsFromRight())
+        box.x = 2 * track.x + track.width - box.right();
     if (!_fill || box.isEmpty())
         return;
     if (_fill->isSliced())
-        renderer.drawFrame(*_fill, box, state);
+        renderer.drawFrame(*_fill, box, look);
+    else if (_squeezesFill)
+        renderer.drawQuad(*_fill->texture, _fill->area, box, look);
     else
-        renderer.drawQuad(*_fill->texture, _fill->area.part({0, 0}, {filled, 1}), box, state);
+        renderer.drawQuad(*_fill->texture, _fill->area.part({0, 0}, {filled, 1}), box, look);
 }
 
 } // namespace brim

@@ -5,6 +5,8 @@
 namespace brim {
 
 /// A level list whose items are pages: each is centred in a slot as large as the view, and a drag ends on one of them.
+/// The pages follow one another the way lines read: where the language reads from the right, the first stands at the
+/// right end and a drag to the right brings the next.
 class PageView : public ListView {
 public:
     PageView() { setDirection(ScrollDirection::Horizontal); }
@@ -40,7 +42,8 @@ private:
     };
 
     size_t lastPage() const { return std::max<size_t>(pageCount(), 1) - 1; }
-    Vec2 offsetOf(size_t page) const { return {static_cast<double>(page) * width(), 0}; }
+    bool runsFromRight() const;
+    Vec2 offsetOf(size_t page) const;
 
     NotCloned<Slots> _slots;
     std::optional<double> _threshold;

@@ -13,7 +13,11 @@ public:
     /// How a place of the knob between two whole numbers is read.
     enum class Rounding { Nearest, Down, Up };
 
-    Slider() { becomeControl(); }
+    /// Its minus stands at the left and its plus at the right in every language, so it fills from the left.
+    Slider() {
+        becomeControl();
+        setKeepsOrder(true);
+    }
 
     Ref<Node> clone() const override { return make<Slider>(*this); }
 

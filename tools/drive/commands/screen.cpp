@@ -359,14 +359,33 @@ COMMAND("expect-frame", "PATH FRAME") {
     });
 }
 
+namespace {
+
+/// A bar that is partly filled fills from the side where lines start, or from the left if it keeps its order.
+std::string fillSideOf(const Bar& bar) {
+    if (bar.fraction() <= 0 || bar.fraction() >= 1)
+        return "";
+    const Rect fill = bar.fillBox();
+    const double fromLeft = fill.x, fromRight = bar.width() - fill.right();
+    const bool startsRight = !bar.keepsOrder() && fonts().readsRightToLeft();
+    if (startsRight ? fromRight <= fromLeft : fromLeft <= fromRight)
+        return "";
+    return fmt::format("fills from the {}, {:.0f} points from its left and {:.0f} from its right",
+                       startsRight ? "left" : "right", fromLeft, fromRight);
+}
+
+} // namespace
+
 COMMAND("expect-percent", "PATH PERCENT") {
     const std::string path = args.word();
     const Json percent = args.value();
-    expectOfNode(journey, path, [&](const Node& node) {
+    expectOfNode(journey, path, [&](const Node& node) -> std::string {
         double shown = 0;
-        if (const auto* bar = dynamic_cast<const Bar*>(&node))
+        if (const auto* bar = dynamic_cast<const Bar*>(&node)) {
             shown = bar->percent();
-        else if (const auto* clock = dynamic_cast<const RadialProgress*>(&node))
+            if (const std::string side = fillSideOf(*bar); !side.empty())
+                return side;
+        } else if (const auto* clock = dynamic_cast<const RadialProgress*>(&node))
             shown = clock->percent();
         else if (const auto* slider = dynamic_cast<const Slider*>(&node))
             shown = slider->maximum() > slider->minimum()

@@ -1,4 +1,5 @@
 #include "platform/scene/Director.h"
+#include "platform/text/Fonts.h"
 #include "platform/widget/EditBox.h"
 #include "platform/widget/ScrollView.h"
 #include "tools/drive/Command.h"
@@ -23,11 +24,15 @@ void drag(Journey& journey, Vec2 from, Vec2 to, Seconds duration, Seconds pause)
     release(journey, to);
 }
 
-/// `FROM TO` or `FROM by DX,DY`.
+/// `FROM TO`, `FROM by DX,DY`, or `FROM along DX,DY`, whose DX points from where lines start to where they end.
 std::pair<Vec2, Vec2> strokeOf(Journey& journey, Arguments& args) {
     const Vec2 from = placeOf(journey, args.word());
-    const Vec2 origin = args.take("by") ? from : Vec2();
-    return {from, origin + placeOf(journey, args.word())};
+    const bool isAlong = args.take("along");
+    const Vec2 origin = isAlong || args.take("by") ? from : Vec2();
+    Vec2 stroke = placeOf(journey, args.word());
+    if (isAlong && fonts().readsRightToLeft())
+        stroke.x = -stroke.x;
+    return {from, origin + stroke};
 }
 
 void pressKey(Journey& journey, Key key) {
@@ -68,12 +73,12 @@ COMMAND("release", "PLACE") {
     release(journey, place);
 }
 
-COMMAND("drag", "PLACE (PLACE | by DX,DY)") {
+COMMAND("drag", "PLACE (PLACE | by DX,DY | along DX,DY)") {
     const auto [from, to] = strokeOf(journey, args);
     drag(journey, from, to, kDragTime, kPauseBeforeLifting);
 }
 
-COMMAND("fling", "PLACE (PLACE | by DX,DY)") {
+COMMAND("fling", "PLACE (PLACE | by DX,DY | along DX,DY)") {
     const auto [from, to] = strokeOf(journey, args);
     drag(journey, from, to, kFlingTime, 0s);
 }

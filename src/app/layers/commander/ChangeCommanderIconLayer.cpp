@@ -12,6 +12,7 @@
 #include "app/rules/commander.h"
 #include "app/ui/BasicLayer.h"
 #include "app/ui/components/TimeLeft.h"
+#include "platform/text/Fonts.h"
 #include "platform/widget/PageView.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/commander.h"
@@ -49,13 +50,15 @@ public:
             page->setFit(ImageFit::Contain);
             pages.addPage(std::move(page));
         }
-        // The dots are the code's, so the row does not arrange them: they stand centred as a group.
+        // The dots are the code's, so the row does not arrange them: they stand centred as a group, the first where
+        // lines start, as the first page does.
         Node& dots = node("Panel_dot");
         const double firstDot = dots.width() / 2 - kDotGap * (static_cast<double>(_portraits.size()) - 1) / 2;
         for (size_t i = 0; i < _portraits.size(); ++i) {
             Image& dot = dots.addChild(make<Image>("commander_vip_dot.png"));
             dot.setSize({kDotSize, kDotSize});
-            dot.setPosition({firstDot + kDotGap * static_cast<double>(i), dots.height() / 2});
+            const double fromStart = firstDot + kDotGap * static_cast<double>(i);
+            dot.setPosition({fonts().readsRightToLeft() ? dots.width() - fromStart : fromStart, dots.height() / 2});
         }
         pages.setTurnThreshold(30);
         pages.setOnTurn(bind([this](size_t page) { turnTo(static_cast<int>(page)); }));

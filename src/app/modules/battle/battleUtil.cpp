@@ -155,8 +155,8 @@ void gb_count::onTick(Seconds) {
 }
 
 gb_BossHpBar::gb_BossHpBar(Node& panel)
-    : _panel(panel), _bigBar(panel.get("Image_bg")), _smallBar(panel.get("Image_bar")),
-      _centerBar(panel.get("Image_bar_center")) {
+    : _panel(panel), _bigBar(panel.get("Image_bg")), _smallBar(panel.get<Bar>("Image_bar")),
+      _centerBar(panel.get<Bar>("Image_bar_center")) {
     _panel.setCascadeOpacity(true);
     _panel.setOpacity(0);
     _panel.setVisible(true);

@@ -6,6 +6,7 @@
 #include "app/rules/battle/stacks.h"
 #include "platform/scene/Sprite.h"
 #include "platform/text/Label.h"
+#include "platform/widget/Bar.h"
 
 namespace brim {
 class Armature;
@@ -94,12 +95,12 @@ public:
     bool isRunning() const { return _speed != 0; }
 
 private:
-    void widths(Node& image, double percent) const { image.setScaleX(percent / 100); }
+    static void widths(Bar& bar, double percent) { bar.setPercent(percent); }
 
     Node& _panel;
     Node& _bigBar;
-    Node& _smallBar;
-    Node& _centerBar;
+    Bar& _smallBar;
+    Bar& _centerBar;
     double _curPercent = 0;
     double _targetPercent = 100;
     /// Negative while filling.

@@ -292,7 +292,9 @@ double BaseScrollView::arrangeRun(std::span<const Ref<BaseCellData>> cells, doub
     const double usualLength = std::max(1.0, along(pool.sizeIn(lane)) + marginAlong);
     const std::optional<double> fixedLength = pool.fixedLength(isLevel());
 
-    const bool runsFromRight = !isLevel() && columns > 1 && !_shape.keepsOrder && fonts().readsRightToLeft();
+    // Where lines read from the right, the columns run from there, and so does one of cells narrower than the list.
+    const bool runsFromRight =
+        !isLevel() && (columns > 1 || breadth) && !_shape.keepsOrder && fonts().readsRightToLeft();
     double end = start;
     for (size_t i = 0; i < cells.size(); ++i) {
         BaseCellData& cell = *cells[i];

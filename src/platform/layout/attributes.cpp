@@ -127,6 +127,7 @@ TextStyle readTextStyle(const Element& element) {
     if (const auto align = element.choice<int>("textAlign", {"left", "center", "right", "end"}); align == 3) {
         style.align = fonts().readsRightToLeft() ? TextAlign::Left : TextAlign::Right;
         style.keepsAlignment = true;
+        style.isAlignedToEnd = true;
     } else if (align) {
         style.align = static_cast<TextAlign>(*align);
     }

@@ -145,11 +145,13 @@ void Shaper::decode(std::string_view text, const TextStyle& style) {
 /// Where the language reads from the left, each paragraph takes the direction of its first strong letter. Where it
 /// reads from the right, a paragraph that has a letter of a script read from the right reads from the right, even when
 /// it begins with a name in Latin letters; any other (an English line of a chat, a figure) reads from the left. A text
-/// that keeps its alignment stands in a row that keeps its order, and reads from the left as the row does.
+/// that keeps its alignment stands in a row that keeps its order, and reads from the left as the row does; one aligned
+/// to where lines end reads as any other.
 void Shaper::resolveDirections(const TextStyle& style) {
     if (std::ranges::all_of(_text, [](char16_t unit) { return unit < kFirstRightToLeft; }))
         return;
-    const UBiDiLevel level = style.keepsAlignment ? 0 : fonts().readsRightToLeft() ? 1 : UBIDI_DEFAULT_LTR;
+    const bool readsAsItsRow = style.keepsAlignment && !style.isAlignedToEnd;
+    const UBiDiLevel level = readsAsItsRow ? 0 : fonts().readsRightToLeft() ? 1 : UBIDI_DEFAULT_LTR;
     for (size_t begin = 0; begin < _text.size();) {
         const size_t feed = _text.find(u'\n', begin);
         const size_t end = feed == std::u16string::npos ? _text.size() : feed + 1;

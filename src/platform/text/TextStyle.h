@@ -50,9 +50,12 @@ struct TextStyle {
     TextOutline outline;
     TextShadow shadow;
     /// Left is where lines start: the right, in a language that reads from there, unless the text keeps its alignment
-    /// (a figure or a caption in a row that keeps its order). Such a text reads from the left, as its row does.
+    /// (a caption in a row that keeps its order, or a text aligned to where lines end). Such a text reads from the
+    /// left, as its row does, unless it is aligned to where lines end, which is the left only where they read from the
+    /// right.
     TextAlign align = TextAlign::Left;
     bool keepsAlignment = false;
+    bool isAlignedToEnd = false;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     /// Points added between letters, except in scripts whose letters join.
     double letterSpacing = 0;

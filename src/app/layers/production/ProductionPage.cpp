@@ -246,7 +246,7 @@ bool ProductionPage::doPanelBuilding() {
 
 void ProductionPage::jumpToByShip(size_t index) {
     BaseScrollView& list = strip(layout());
-    list.scrollToPercent(rules::stripPercent(static_cast<int>(index) + 1, static_cast<int>(_rows.size())));
+    list.scrollToPercentFromStart(rules::stripPercent(static_cast<int>(index) + 1, static_cast<int>(_rows.size())));
     _stripHome = list.offset().x;
 }
 
@@ -270,7 +270,7 @@ void ProductionPage::scaleNormalAction() {
 void ProductionPage::dragBy(double offset) {
     BaseScrollView& list = strip(layout());
     list.scrollTo({_stripHome + offset, 0});
-    if (const size_t row = rowAt(list.percent()); row != _chosen) {
+    if (const size_t row = rowAt(list.percentFromStart()); row != _chosen) {
         _chosen = row;
         _isStepTaken = true;
         markCells();
@@ -300,14 +300,14 @@ void ProductionPage::moveCancel() {
 }
 
 void ProductionPage::onTouchEnded() {
-    _chosen = rowAt(strip(layout()).percent());
+    _chosen = rowAt(strip(layout()).percentFromStart());
     jumpToByShip(_chosen);
     choiceShip();
     scaleNormalAction();
 }
 
 void ProductionPage::onTouchCancel() {
-    _chosen = rowAt(strip(layout()).percent());
+    _chosen = rowAt(strip(layout()).percentFromStart());
     scaleNormalAction();
 }
 

@@ -185,7 +185,7 @@ void BaseScrollView::refill() {
     bool hasChanged = false;
     {
         const Raised busy(_isBusy);
-        const double viewStart = along(offset());
+        const double viewStart = this->viewStart();
         for (const Ref<BaseCellData>& cell : _shown)
             if (cell->_widget && isInView(*cell, viewStart))
                 hasChanged = fill(*cell) || hasChanged;
@@ -205,18 +205,19 @@ void BaseScrollView::refill(size_t index) {
 
 Rect BaseScrollView::itemBox(size_t index) const {
     const Rect& box = _shown.at(index)->_box;
-    return {box.x, inner().height() - box.top(), box.width, box.height};
+    return {runsFromRight() ? inner().width() - box.right() : box.x, inner().height() - box.top(), box.width,
+            box.height};
 }
 
 void BaseScrollView::scrollToItem(size_t index, Seconds duration) {
     if (_isRefreshDue)
         refresh();
     if (index < _shown.size())
-        scrollTo(alongBy(along(_shown[index]->_box.origin())), duration);
+        scrollTo(offsetAt(along(_shown[index]->_box.origin())), duration);
 }
 
 BaseScrollView::Bookmark BaseScrollView::bookmark() const {
-    const double viewStart = along(offset());
+    const double viewStart = this->viewStart();
     const auto first =
         std::ranges::find_if(_shown, [&](const Ref<BaseCellData>& cell) { return isInView(*cell, viewStart); });
     if (first == _shown.end())
@@ -229,7 +230,19 @@ void BaseScrollView::restore(Bookmark place) {
         refresh();
     // The first move may bring cells into view whose lengths were not known.
     for (int move = 0; move < 2 && place.index < _shown.size(); ++move)
-        shiftOffset(alongBy(along(_shown[place.index]->_box.origin()) + place.offset - along(offset())));
+        shiftOffset(towardsEnd(along(_shown[place.index]->_box.origin()) + place.offset - viewStart()));
+}
+
+bool BaseScrollView::runsFromRight() const {
+    return isLevel() && !_shape.keepsOrder && fonts().readsRightToLeft();
+}
+
+double BaseScrollView::viewStart() const {
+    return runsFromRight() ? maxOffset().x - offset().x : along(offset());
+}
+
+Vec2 BaseScrollView::offsetAt(double start) const {
+    return runsFromRight() ? Vec2(maxOffset().x - start, offset().y) : alongBy(start);
 }
 
 /// A cell that only touches an edge of the view is in it.
@@ -263,7 +276,11 @@ void BaseScrollView::arrange() {
         end += room;
     }
     const double before = along(contentSize());
+    // A strip that runs from its right end keeps its distance from there.
+    const double start = viewStart();
     setInnerSize(isLevel() ? Size(end, 0) : Size(0, end));
+    if (runsFromRight())
+        shiftOffset(towardsEnd(start - viewStart()));
     // The layout of a list as long as its rows follows them.
     if (_shape.fitsRows && std::abs(along(contentSize()) - before) > 0.5)
         notify(NodeChange::Content);
@@ -314,7 +331,7 @@ double BaseScrollView::arrangeRun(std::span<const Ref<BaseCellData>> cells, doub
 
 /// The cell that is to stay where it is on the screen: one that the player has seen already, if there is any.
 const BaseCellData* BaseScrollView::findAnchor() const {
-    const double viewStart = along(offset());
+    const double viewStart = this->viewStart();
     const BaseCellData* unseen = nullptr;
     for (const Ref<BaseCellData>& cell : _shown) {
         if (!isInView(*cell, viewStart))
@@ -329,14 +346,14 @@ const BaseCellData* BaseScrollView::findAnchor() const {
 
 /// After cells have shown their true lengths. A list that rests at one of its ends stays there.
 void BaseScrollView::arrangeAround(const BaseCellData* anchor) {
-    const double viewStart = along(offset());
+    const double viewStart = this->viewStart();
     const bool isAtEnd = !isMoving() && viewStart >= along(maxOffset()) - 1;
     const double anchorStart = anchor ? along(anchor->_box.origin()) : 0;
     arrange();
     if (viewStart <= 0 || !anchor)
         return;
     const double wanted = isAtEnd ? along(maxOffset()) : viewStart + along(anchor->_box.origin()) - anchorStart;
-    shiftOffset(alongBy(wanted - along(offset())));
+    shiftOffset(towardsEnd(wanted - this->viewStart()));
 }
 
 void BaseScrollView::update() {
@@ -354,7 +371,7 @@ void BaseScrollView::update() {
 /// Takes the widgets of the cells that have left the view, then gives widgets to those that have entered it. Answers
 /// whether one of these is of another length than was thought.
 bool BaseScrollView::exchangeWidgets() {
-    const double viewStart = along(offset());
+    const double viewStart = this->viewStart();
     for (const Ref<BaseCellData>& cell : _shown)
         if (cell->_hasWidget && !isInView(*cell, viewStart))
             release(*cell);
@@ -392,7 +409,8 @@ void BaseScrollView::placeWidget(const BaseCellData& cell) const {
         const Rect& box = cell._box;
         const Rect room(box.x + margin.left, box.y + margin.top, box.width - margin.left - margin.right,
                         box.height - margin.top - margin.bottom);
-        const Vec2 centre(room.center().x, inner().height() - room.center().y);
+        const double x = runsFromRight() ? inner().width() - room.center().x : room.center().x;
+        const Vec2 centre(x, inner().height() - room.center().y);
         const Vec2 corner = centre - widget->size().center();
         widget->setPosition(Vec2(std::round(corner.x), std::round(corner.y)) + widget->size().at(widget->anchor()));
     }

@@ -92,6 +92,9 @@ public:
     Node* findRow(size_t index) const { return index < _shown.size() ? _shown[index]->widget() : nullptr; }
     /// A cell's box in the space of `inner()`, for what is drawn between them.
     Rect itemBox(size_t index) const;
+    /// How far the view has come from the list's start, which is a strip's right end where lines read from there.
+    double percentFromStart() const { return runsFromRight() ? 100 - percent() : percent(); }
+    void scrollToPercentFromStart(double percent) { scrollToPercent(runsFromRight() ? 100 - percent : percent); }
     /// How many widgets its cells have, in view or free.
     size_t rowNodeCount() const { return _cellPooMgr.widgetCount(); }
 
@@ -198,6 +201,13 @@ private:
     double along(const Insets& sides) const { return isLevel() ? sides.left + sides.right : sides.top + sides.bottom; }
     double across(const Insets& sides) const { return isLevel() ? sides.top + sides.bottom : sides.left + sides.right; }
     Vec2 alongBy(double distance) const { return isLevel() ? Vec2(distance, 0) : Vec2(0, distance); }
+    /// Where lines read from the right, a strip runs from its right end: the cells' boxes, and the view's distance
+    /// from the start, are measured from there.
+    bool runsFromRight() const;
+    double viewStart() const;
+    /// The offset at which the view stands that far from the start, and a move of the view towards the end.
+    Vec2 offsetAt(double start) const;
+    Vec2 towardsEnd(double distance) const { return runsFromRight() ? Vec2(-distance, 0) : alongBy(distance); }
     bool isInView(const BaseCellData& cell, double viewStart) const;
     int columnsOf(const BaseCellData& cell) const;
 

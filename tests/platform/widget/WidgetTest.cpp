@@ -3,6 +3,7 @@
 #include "platform/text/Fonts.h"
 #include "platform/widget/Button.h"
 #include "platform/widget/CheckBox.h"
+#include "platform/widget/PageView.h"
 #include "platform/widget/Panel.h"
 #include "platform/widget/Slider.h"
 #include "platform/widget/Text.h"
@@ -120,6 +121,42 @@ TEST_F(WidgetTest, ACheckBoxStandsBeforeItsCaptionInTheWayTheLanguageReads) {
         fonts().setLanguage("en");
         EXPECT_EQ(picture.x, language == "ar" ? 200 - picture.width : 0) << language;
         EXPECT_GT(picture.width, 0) << language;
+    }
+}
+
+TEST_F(WidgetTest, ABarFillsFromWhereLinesStartUnlessItKeepsItsOrder) {
+    for (const std::string_view language : {"en", "ar"}) {
+        fonts().setLanguage(language);
+        Bar& bar = place<Bar>({0, 0, 200, 20});
+        bar.setFraction(0.25);
+        const Rect reading = bar.fillBox();
+        bar.setKeepsOrder(true);
+        const Rect kept = bar.fillBox();
+        const Rect sliding = place<Slider>({0, 0, 200, 20}).fillBox();
+        fonts().setLanguage("en");
+        EXPECT_EQ(reading, Rect(language == "ar" ? 150 : 0, 0, 50, 20)) << language;
+        EXPECT_EQ(kept, Rect(0, 0, 50, 20)) << language;
+        EXPECT_EQ(sliding.x, 0) << language;
+    }
+}
+
+TEST_F(WidgetTest, APageViewStartsWhereLinesStartAndADragTowardsThereTurnsOn) {
+    for (const std::string_view language : {"en", "ar"}) {
+        fonts().setLanguage(language);
+        PageView& pages = place<PageView>({0, 0, 200, 100});
+        for (int page = 0; page < 3; ++page)
+            pages.addPage(make<Panel>()).setSize({200, 100});
+        pages.setCurrentPage(0);
+        const double first = pages.offset().x;
+        const double towardsStart = language == "ar" ? 150 : -150;
+        drag({100, 50}, {100 + towardsStart, 50});
+        advance(1s);
+        const size_t afterDrag = pages.currentPage();
+        const double second = pages.offset().x;
+        fonts().setLanguage("en");
+        EXPECT_EQ(first, language == "ar" ? 400 : 0) << language;
+        EXPECT_EQ(afterDrag, 1u) << language;
+        EXPECT_EQ(second, 200) << language;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "app/util/times.h"
 #include "framework/Audio.h"
 #include "platform/action/actions.h"
+#include "platform/text/Fonts.h"
 #include "protocol/city.h"
 
 namespace brim {
@@ -248,6 +249,10 @@ void ProductionPage::jumpToByShip(size_t index) {
     BaseScrollView& list = strip(layout());
     list.scrollToPercentFromStart(rules::stripPercent(static_cast<int>(index) + 1, static_cast<int>(_rows.size())));
     _stripHome = list.offset().x;
+}
+
+bool ProductionPage::stripRunsFromRight() {
+    return fonts().readsRightToLeft();
 }
 
 size_t ProductionPage::rowAt(double percent) const {

@@ -71,8 +71,10 @@ private:
     void onTouchCancel() override;
     void moveLefting(double offsetX) override { dragBy(std::abs(offsetX) / 3); }
     void moveRighting(double offsetX) override { dragBy(-std::abs(offsetX) / 3); }
-    void moveLeft() override { step(+1); }
-    void moveRight() override { step(-1); }
+    /// A swipe towards where lines start brings the next ship.
+    void moveLeft() override { step(stripRunsFromRight() ? -1 : +1); }
+    void moveRight() override { step(stripRunsFromRight() ? +1 : -1); }
+    static bool stripRunsFromRight();
     void moveEnd() override;
     void moveCancel() override;
     void step(int by);

@@ -1,5 +1,6 @@
 #include "app/ui/richText/RichText.h"
 #include "platform/base/strings.h"
+#include "platform/scene/ColorLayer.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/RadialProgress.h"
 #include "platform/text/Fonts.h"
@@ -412,6 +413,16 @@ COMMAND("expect-grey", "PATH") {
 
 COMMAND("expect-bright", "PATH") {
     expectOfNode(journey, args.word(), [](auto& node) { return unless(!looksGrey(node), "is grey"); });
+}
+
+COMMAND("expect-dimmed", "SCREEN") {
+    // A screen's dim is the colour layer that it holds behind its layout.
+    expectOfNode(journey, args.word(), [](const Node& screen) {
+        const bool isDimmed = std::ranges::any_of(screen.children(), [](const Node* child) {
+            return dynamic_cast<const ColorLayer*>(child) && child->isVisible() && child->opacity() > 0;
+        });
+        return unless(isDimmed, "leaves what lies behind it as bright as it was");
+    });
 }
 
 COMMAND("expect-checked", "PATH") {

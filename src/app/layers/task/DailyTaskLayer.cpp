@@ -2,6 +2,7 @@
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/data/task/TaskMgr.h"
 #include "app/layers/task/dailyIcons.h"
+#include "app/routes/core.h"
 #include "app/routes/rewards.h"
 #include "app/routes/task.h"
 #include "app/rules/tasks.h"
@@ -85,7 +86,9 @@ public:
             return;
         }
         audio().playSound("sound/city_buzzerror.wav");
-        UIMgr().toast(getText("dailytask_locktext", mission->config->UnlockLevel()), "hint_upgrade_disabl.png");
+        UIMgr().pushView(route::NoticeLayer{.spriteName = "hint_upgrade_disabl.png",
+                                            .str = getText("dailytask_locktext", mission->config->UnlockLevel()),
+                                            .isBlack = true});
     }
 
     /// The tick and the text of a tile that has just been completed, and its point on the way to the bar.

@@ -22,10 +22,15 @@ constexpr std::string_view kOrdersNote = "storeOrders";
 /// The record's parts that count down on each side by itself, that the client works out or keeps for itself, or that
 /// are the marches under way rather than goods: the game clock's stamp, the daily resets' and the merchant's
 /// countdowns, the pack that the store recommends, the opening story's step, which the phone keeps once the story is
-/// over, and the troops. The benefits are compared apart, since the client keeps them in a table of their own.
-constexpr std::array<std::string_view, 7> kNotGoods{"record.stBasic.nTimeStamp",  "record.stDaily.nFlushTime",
-                                                    "record.stSmShop.nFlushTime", "record.stNewShop.sRecommended",
-                                                    "record.stBasic.nGuideID1",   "record.stTroop",
+/// over, the throne war's banner, whose phases the client follows in a store of its own, and the troops. The benefits
+/// are compared apart, since the client keeps them in a table of their own.
+constexpr std::array<std::string_view, 8> kNotGoods{"record.stBasic.nTimeStamp",
+                                                    "record.stDaily.nFlushTime",
+                                                    "record.stSmShop.nFlushTime",
+                                                    "record.stNewShop.sRecommended",
+                                                    "record.stBasic.nGuideID1",
+                                                    "record.stLInfo.stWangzuoTip",
+                                                    "record.stTroop",
                                                     "record.stLInfo.stBenefit"};
 
 /// The lists that the client takes out of its record into tables by key, with the key; their lengths beside them go.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/base/BlockPool.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Owner.h"
 
@@ -40,7 +41,8 @@ private:
 
     TimerId add(Seconds delay, std::optional<Seconds> interval, Callback<void(Seconds)> callback);
 
-    std::vector<Timer> _timers;
+    /// Its room comes from the pool, as a node that first counts time mid-play must not ask the system for it.
+    blocks::PooledList<Timer> _timers;
     uint64_t _lastId = 0;
 };
 

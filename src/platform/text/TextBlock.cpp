@@ -42,6 +42,30 @@ int toSteps(double pixels) {
 
 } // namespace
 
+TextBlock::TextBlock(const TextBlock& other)
+    : _string(other._string), _style(other._style), _box(other._box), _layout(other._layout),
+      _isLaidOut(other._isLaidOut), _letters(other._letters), _outlines(other._outlines),
+      _pixelsPerPoint(other._pixelsPerPoint) {
+    if (_isLaidOut)
+        reserveQuads();
+}
+
+TextBlock& TextBlock::operator=(const TextBlock& other) {
+    if (this == &other)
+        return *this;
+    _string = other._string;
+    _style = other._style;
+    _box = other._box;
+    _layout = other._layout;
+    _isLaidOut = other._isLaidOut;
+    _letters = other._letters;
+    _outlines = other._outlines;
+    _pixelsPerPoint = other._pixelsPerPoint;
+    if (_isLaidOut)
+        reserveQuads();
+    return *this;
+}
+
 void TextBlock::setString(std::string_view text) {
     if (text == _string)
         return;
@@ -67,9 +91,21 @@ void TextBlock::invalidate() {
 }
 
 const TextLayout& TextBlock::textLayout() const {
-    if (!std::exchange(_isLaidOut, true))
+    if (!std::exchange(_isLaidOut, true)) {
         _layout.set(_string, _style, _box);
+        reserveQuads();
+    }
     return _layout;
+}
+
+void TextBlock::reserveQuads() const {
+    // As much room as the layout has, so that the quads grow when the layout does and only then. It is made with the
+    // layout, so that a text first shown later, in a screen that is playing, asks for none.
+    const size_t room = _layout.glyphRoom();
+    if (_letters.capacity() < _layout.glyphs().size())
+        _letters.reserve(room);
+    if (_style.outline.width > 0 && _outlines.capacity() < _layout.glyphs().size())
+        _outlines.reserve(room);
 }
 
 void TextBlock::drawText(Renderer& renderer, const DrawState& state, Vec2 origin, Color color) {
@@ -101,12 +137,6 @@ void TextBlock::makeQuads(double pixelsPerPoint) {
     _pixelsPerPoint = pixelsPerPoint;
     _letters.clear();
     _outlines.clear();
-    // As much room as the layout has, so that the quads grow when the layout does and only then.
-    const size_t room = _layout.glyphRoom();
-    if (_letters.capacity() < _layout.glyphs().size())
-        _letters.reserve(room);
-    if (_style.outline.width > 0 && _outlines.capacity() < _layout.glyphs().size())
-        _outlines.reserve(room);
     for (const PlacedGlyph& glyph : _layout.glyphs()) {
         if (!glyph.face) {
             addBitmapQuad(glyph);

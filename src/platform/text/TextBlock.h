@@ -17,8 +17,9 @@ class Renderer;
 class TextBlock {
 public:
     TextBlock() = default;
-    TextBlock(const TextBlock&) = default;
-    TextBlock& operator=(const TextBlock&) = default;
+    /// A copy has room for its quads as the original had, so that a copied layout's texts draw without asking for it.
+    TextBlock(const TextBlock& other);
+    TextBlock& operator=(const TextBlock& other);
     virtual ~TextBlock() = default;
 
     const std::string& string() const { return _string; }
@@ -68,6 +69,7 @@ private:
     }
 
     void invalidate();
+    void reserveQuads() const;
     void makeQuads(double pixelsPerPoint);
     void addQuad(std::vector<Quad>& quads, const PlacedGlyph& glyph, double outline) const;
     void addBitmapQuad(const PlacedGlyph& glyph);
@@ -77,8 +79,8 @@ private:
     Size _box;
     mutable TextLayout _layout;
     mutable bool _isLaidOut = false;
-    std::vector<Quad> _letters;
-    std::vector<Quad> _outlines;
+    mutable std::vector<Quad> _letters;
+    mutable std::vector<Quad> _outlines;
     /// The scale that the quads were made for; 0 when they are stale.
     double _pixelsPerPoint = 0;
 };

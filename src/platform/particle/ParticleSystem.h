@@ -21,6 +21,8 @@ public:
     const Ref<const ParticleEffect>& effect() const { return _effect; }
     /// Drops the live particles and begins again.
     void restart();
+    /// Draws its own numbers afresh from the game's, as a new one does, for a kept system to stand in for a new one.
+    void reseed() { _random = Random(rng().next()); }
     /// The live particles finish.
     void stop() { setEmitting(false); }
     /// Switching it on begins again, and leaves the live particles.

@@ -4,7 +4,10 @@
 #include "app/routes/commander.h"
 #include "app/routes/equip.h"
 #include "app/routes/portrait.h"
+#include "app/services/account/PortraitCache.h"
+#include "app/ui/portraits.h"
 #include "app/ui/stack/UIManager.h"
+#include "platform/base/ScriptedBridge.h"
 #include "platform/scene/Director.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/change.h"
@@ -16,6 +19,8 @@ namespace {
 
 constexpr int kFramesAtRest = 120;
 constexpr int kChangeItems = 500;
+/// An uploaded portrait that no one serves, so that it is never kept.
+constexpr std::string_view kUnkeptPortrait = "http://127.0.0.1:9/portrait.png";
 
 /// What the frames of a show allocate after the one in which it opened, on its second run: the first fills pools and
 /// caches. A show that ends closes itself; another is closed after them.
@@ -33,6 +38,22 @@ double showAllocations(const Route& route, int frames) {
     return static_cast<double>(counted);
 }
 
+/// The downloads that the attribute details ask for after their first frame, on a phone, while the player's uploaded
+/// portrait is not kept yet and each fetch of it fails.
+double detailsDownloads(int frames) {
+    const ScriptedBridge phone(DeviceKind::Android);
+    proto::SCOtherCommanderInfoResp profile{.strName = "Bench", .pid = utils::getPid(), .nLevel = 40, .nExpMax = 100};
+    profile.attrs.vAttr = {{.nExclID = 6001, .nValue = 90'000'000}, {.nExclID = 1004, .nValue = 125}};
+    UIMgr().pushView(route::CommanderInfoLayer{profile});
+    settle(1);
+    const size_t first = portraitCache().requestCount();
+    settle(frames);
+    const size_t asked = portraitCache().requestCount() - first;
+    UIMgr().popView();
+    settle(2);
+    return static_cast<double>(asked);
+}
+
 template <class Route>
 void measureAtRest(std::string_view name, const Route& route) {
     UIMgr().pushView(route);
@@ -46,7 +67,10 @@ void measureAtRest(std::string_view name, const Route& route) {
 
 FIGURES(commander) {
     OfflinePlayer player;
-    player.logIn(presetLogin("commander-bench", "max"));
+    proto::SCUserData login = presetLogin("commander-bench", "max");
+    login.stData.stBasic.stIcon.nType = ProtocolConst::ICON_TYPE_UserUpload;
+    login.stData.stBasic.stIcon.strIcon = kUnkeptPortrait;
+    player.logIn(login);
     settle();
     const auto opening = [](std::string_view screen, double ms) {
         atMost(fmt::format("opening {} on the largest account: the client's own work", screen), ms, 16, "ms");
@@ -69,6 +93,9 @@ FIGURES(commander) {
            showAllocations(route::CommanderSkillHarvest{}, 600), 0);
     atMost("the level-up's fireworks, in their second run: allocations after the first frame",
            showAllocations(route::CommanderLevelUpView{11}, 300), 0);
+
+    atMost("the attribute details on a phone, an uploaded portrait not kept: downloads asked after the first frame",
+           detailsDownloads(600), 0);
 
     UIMgr().pushView(route::CommanderLayer{});
     UIMgr().pushView(route::EquipSelectLayer{6, 6});

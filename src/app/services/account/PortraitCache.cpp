@@ -43,6 +43,7 @@ void PortraitCache::dowloadPicture(int kind, const std::string& key) {
 }
 
 void PortraitCache::downloadFacebookPicture(const std::string& userId) {
+    ++_requestCount;
     const auto onAnswer = [this, file = fileOf(ICON_TYPE_FaceBook, userId)](const std::optional<std::string>& body) {
         const Json answer = Json::parse(body.value_or("")).value_or(Json());
         if (std::string address = answer["data"]["url"].asString(); !address.empty())
@@ -54,6 +55,7 @@ void PortraitCache::downloadFacebookPicture(const std::string& userId) {
 }
 
 void PortraitCache::downloadCustomPicture(const std::string& address) {
+    ++_requestCount;
     fetch(address, fileOf(ICON_TYPE_UserUpload, address));
 }
 

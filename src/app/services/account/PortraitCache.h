@@ -22,12 +22,15 @@ public:
     void dowloadPicture(int kind, const std::string& key);
     void downloadFacebookPicture(const std::string& userId);
     void downloadCustomPicture(const std::string& address);
+    /// Every download asked for since it was made, also one that was under way already.
+    size_t requestCount() const { return _requestCount; }
 
 private:
     void fetch(std::string address, const std::string& file);
 
     /// Many rows may show one player, and his picture is fetched once.
     std::set<std::string> _filesUnderWay;
+    size_t _requestCount = 0;
 };
 
 inline PortraitCache& portraitCache() {

@@ -140,7 +140,7 @@ FIGURES(mapMarches) {
     atMost(fmt::format("{}: draw calls", what), fighting.drawCalls, 40);
     atMost(fmt::format("{}: the client's own work, median", what), fighting.ownMs, 2, "ms");
     atMost(fmt::format("{}: a whole frame on the software renderer, median", what), fighting.wholeMs, 16, "ms");
-    fmt::print("  {}: at most {} allocations in a frame (shots, hits and their flights)\n", what, fighting.allocations);
+    atMost(fmt::format("{}: allocations in a frame", what), fighting.allocations, 0);
 
     // A tap on a tile: its menu, with the ring, the panels and the marker, opens in the frame that takes the tap.
     WorldMap& map = kingdom.world();

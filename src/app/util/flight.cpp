@@ -44,15 +44,22 @@ std::array<int, kLineKinds> jiexiMoveLineTroop(int troopFlag) {
     return digits;
 }
 
-std::string mapShipAnim(double degrees, LineKind shipType) {
-    constexpr auto kStems = mapOf({{tropedoLine, "mapship_tropedoship_"},
-                                   {missileLine, "mapship_missileship_"},
-                                   {laserLine, "mapship_lasership_"}});
+std::string_view mapShipAnim(double degrees, LineKind shipType) {
     constexpr int kSides = 8;
-    const std::string stem(kStems.contains(shipType) ? kStems[shipType] : "mapship_gunship_");
+    // Named once, since ships turn in every frame of a fight.
+    static const auto kNames = [] {
+        constexpr std::array<std::string_view, 4> kStems{"mapship_gunship_", "mapship_tropedoship_",
+                                                         "mapship_missileship_", "mapship_lasership_"};
+        std::array<std::array<std::string, kSides>, kStems.size()> names;
+        for (size_t stem = 0; stem < kStems.size(); ++stem)
+            for (int side = 1; side <= kSides; ++side)
+                names[stem][side - 1] = fmt::format("{}{}", kStems[stem], side);
+        return names;
+    }();
+    const size_t stem = shipType == tropedoLine ? 1 : shipType == missileLine ? 2 : shipType == laserLine ? 3 : 0;
     // The one heading that rounds to 0 is the eighth.
     const int side = sector(wrappedOnce(degrees - 90 + kTurn / kSides / 2), kSides);
-    return stem + std::to_string(side <= 0 ? kSides : side);
+    return kNames[stem][static_cast<size_t>(side <= 0 ? kSides : side) - 1];
 }
 
 int getMainCityShipAnim(double degrees) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "app/config/mapConfig.h"
 
@@ -12,7 +13,7 @@ namespace brim::utils {
 std::array<int, mapConfig::kLineKinds> jiexiMoveLineTroop(int troopFlag);
 
 /// The movement that shows a ship on the world map from one of eight sides.
-std::string mapShipAnim(double degrees, mapConfig::LineKind shipType);
+std::string_view mapShipAnim(double degrees, mapConfig::LineKind shipType);
 /// The number, from 0 to 4, that ends the movement of a ship in the base.
 int getMainCityShipAnim(double degrees);
 /// The same for a builder robot, whose heading may be many turns.

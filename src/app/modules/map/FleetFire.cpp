@@ -166,12 +166,11 @@ void MapBattle::fireBullet(Model& model, LineBattle& battle) {
         const utils::BezierLeg leg = utils::computeBeizerMissle(from, aim, rng().between(1, 100) > 50);
         shot.runAction(act::sequence(act::bezierBy(flight, {leg.c1, leg.c2, leg.endPos}), act::call(land)));
         // It turns along its way, but not for a move too small to tell a direction by.
-        auto last = std::make_shared<Vec2>(from);
-        shot.everyFrame(shot.bind([&shot, last](Seconds) {
+        shot.everyFrame(shot.bind([&shot, last = from](Seconds) mutable {
             const Vec2 now = shot.position();
-            if (std::abs(now.x - last->x) > kStill && std::abs(now.y - last->y) > kStill) {
-                shot.setRotation(headingTo(*last, now));
-                *last = now;
+            if (std::abs(now.x - last.x) > kStill && std::abs(now.y - last.y) > kStill) {
+                shot.setRotation(headingTo(last, now));
+                last = now;
             }
         }));
         return;

@@ -6,6 +6,7 @@
 
 #include "app/modules/map/store.h"
 #include "app/ui/PoolManager.h"
+#include "platform/base/BlockPool.h"
 
 namespace brim {
 
@@ -47,8 +48,8 @@ private:
 };
 
 /// The live effects of one owner. Each leaves the set as it goes back to the pool; whoever removes the owner gives back
-/// what is left.
-using EffectSet = std::list<PooledPart>;
+/// what is left. Its links come from the block pool, since shots come and go in every frame of a fight.
+using EffectSet = std::list<PooledPart, blocks::Allocator<PooledPart>>;
 
 /// What is drawn of one object. Its parts are pooled; releasing gives each back once.
 struct MapEntry {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <typeinfo>
 
 #include "app/data/DataMgr.h"
 #include "app/data/GlobalManager.h"
@@ -186,6 +187,31 @@ FrameFigures scrollFrames(BaseScrollView& list, double step, double from) {
         });
     }
     return meter.figures();
+}
+
+namespace {
+
+void countNodes(const Node& node, std::map<std::string, int>& census) {
+    ++census[fmt::format("{} \"{}\"", typeid(node).name(), node.name())];
+    for (const Ref<Node>& child : node.childSpan())
+        countNodes(*child, census);
+}
+
+} // namespace
+
+std::map<std::string, int> nodeCensus() {
+    std::map<std::string, int> census;
+    if (const Scene* scene = director().runningScene())
+        countNodes(*scene, census);
+    countNodes(director().overlay(), census);
+    return census;
+}
+
+void printCensusGrowth(const std::map<std::string, int>& before, std::string_view then, std::string_view now) {
+    for (const auto& [kind, count] : nodeCensus())
+        if (const auto was = before.find(kind); was == before.end() || was->second < count)
+            fmt::print("  on the stage, {}: {} nodes {}, {} {}\n", kind, was == before.end() ? 0 : was->second, then,
+                       count, now);
 }
 
 } // namespace brim::bench

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -130,6 +131,11 @@ proto::SCUserData presetLogin(const std::string& folder, const std::string& pres
 /// Frames of a list that moves by a step each frame from an offset, or that stands still. The first fill the pools.
 inline constexpr int kScrollFrames = 120;
 FrameFigures scrollFrames(BaseScrollView& list, double step, double from = 0);
+
+/// The nodes on the stage and its overlay, by their type and name.
+std::map<std::string, int> nodeCensus();
+/// Prints each kind of node of which the stage holds more than the census `before`, which was taken `then`.
+void printCensusGrowth(const std::map<std::string, int>& before, std::string_view then, std::string_view now);
 
 /// From the push of `route` to the end of the first frame that shows it, on an offline player; see
 /// `medianOpeningMs`.

@@ -5,6 +5,8 @@
 #include "app/routes/Application.h"
 #include "app/rules/battle/formationMgr.h"
 #include "app/ui/stack/UIManager.h"
+#include "devserver/core/Player.h"
+#include "devserver/core/World.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Director.h"
 #include "tools/bench/Figures.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr int kFramesMeasured = 240;
 /// A boss level of the first chapter, whose boss is destroyed rather than put to flight.
 constexpr int kBossLevel = 110112;
+constexpr int kDay = 24 * 60 * 60;
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -26,7 +29,15 @@ double msSince(SteadyClock::time_point start) {
 /// The largest base, settled in its city for ten seconds.
 class Campaign : public StandInPlayer {
 public:
-    Campaign() : StandInPlayer("battle-server") { steps(600); }
+    // The supply dock's next delivery comes long after the fights: one that came due among them would put up its
+    // button, which no fight had left.
+    Campaign()
+        : StandInPlayer("battle-server", "max", isInCity, [](server::World& world) {
+              world.actOnCurrent(
+                  [](server::Player& player) { player.data().stOnlineRI.nNextTime = player.now() + kDay; });
+          }) {
+        steps(600);
+    }
 
     /// Plays the shown fight out, leaves its result and waits in the city for two seconds.
     void finishFight() {
@@ -77,6 +88,8 @@ FIGURES(battle) {
 
     Campaign campaign;
     director().draw();
+    // From before the first fight, so that the blocks of the city that it leaves and enters again are traced.
+    std::optional<HeldBlocks> held(std::in_place, "nineteen fights after the first");
     const double texturesBefore = static_cast<double>(Texture::usage().bytes) / (1 << 20);
     const auto pushed = SteadyClock::now();
     levelMgr().openDun(kBossLevel, homeFleet());
@@ -108,13 +121,17 @@ FIGURES(battle) {
            std::max(0.0, static_cast<double>(Texture::usage().bytes) / (1 << 20) - texturesBefore), 0, "MB");
 
     // Nineteen more fights of the same level, each from its push to the city again.
+    const auto census = nodeCensus();
     const size_t nodes = Node::liveCount(), heap = clientHeapBytes();
+    held->mark();
     for (int fight = 2; fight <= 20; ++fight) {
         levelMgr().openDun(kBossLevel, homeFleet());
         // The fight's record lives with its scene: each of the twenty is shown.
         campaign.frameUntil([] { return shownFight() != nullptr; }, {}, 120s);
         campaign.finishFight();
     }
+    held.reset();
+    printCensusGrowth(census, "after the first fight", "after the twentieth");
     atMost("twenty fights in a row: nodes beyond those after the first",
            static_cast<double>(Node::liveCount()) - static_cast<double>(nodes), 0, "nodes");
     atMost("twenty fights in a row: the client's heap beyond its size after the first",

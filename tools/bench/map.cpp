@@ -114,21 +114,6 @@ double againstStraightGl(BusyKingdom& kingdom, const std::function<void(int)>& b
     return ms[0] / ms[1];
 }
 
-void countNodes(const Node& node, std::map<std::string, int>& census) {
-    ++census[fmt::format("{} \"{}\"", typeid(node).name(), node.name())];
-    for (const Node* child : node.children())
-        countNodes(*child, census);
-}
-
-/// The nodes on the stage by their type and name.
-std::map<std::string, int> nodeCensus() {
-    std::map<std::string, int> census;
-    if (const Scene* scene = director().runningScene())
-        countNodes(*scene, census);
-    countNodes(director().overlay(), census);
-    return census;
-}
-
 } // namespace
 
 FIGURES(map) {
@@ -195,10 +180,7 @@ FIGURES(map) {
     held->mark();
     kingdom.cross();
     held.reset();
-    for (const auto& [kind, count] : nodeCensus())
-        if (const auto before = census.find(kind); before == census.end() || before->second < count)
-            fmt::print("  on the stage, {}: {} nodes after the first crossing, {} after the second\n", kind,
-                       before == census.end() ? 0 : before->second, count);
+    printCensusGrowth(census, "after the first crossing", "after the second");
     atMost("map: nodes that a second crossing of the kingdom leaves beyond the first",
            static_cast<double>(Node::liveCount()) - static_cast<double>(nodes), 0);
     atMost("map: heap that a second crossing of the kingdom leaves beyond the first",

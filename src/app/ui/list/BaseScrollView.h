@@ -215,8 +215,6 @@ private:
     double arrangeRun(std::span<const Ref<BaseCellData>> cells, double start);
     void update();
     bool exchangeWidgets();
-    bool keepSpares();
-    size_t mostWidgets(const BaseCellData& cell) const;
     const BaseCellData* findAnchor() const;
     void arrangeAround(const BaseCellData* anchor);
     bool fill(BaseCellData& cell);

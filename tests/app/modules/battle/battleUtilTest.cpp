@@ -2,6 +2,7 @@
 
 #include "app/modules/battle/battleUtil.h"
 #include "platform/text/Label.h"
+#include "platform/widget/Bar.h"
 
 #include "tests/support/SceneTest.h"
 
@@ -10,8 +11,9 @@ namespace {
 
 Ref<Node> bossPanel() {
     auto panel = make<Node>();
-    for (const auto name : {"Image_bg", "Image_bar", "Image_bar_center"})
-        panel->add<Node>().setName(name);
+    panel->add<Node>().setName("Image_bg");
+    for (const auto name : {"Image_bar", "Image_bar_center"})
+        panel->add<Bar>().setName(name);
     return panel;
 }
 

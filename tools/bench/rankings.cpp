@@ -80,8 +80,9 @@ FIGURES(rankings) {
         constexpr double kStep = 97;
         scrollFrames(list, kStep);
         const FrameFigures moving = scrollFrames(list, kStep, kStep * kScrollFrames);
-        atMost("a leaderboard of 1,000 rows: its row nodes, against one screenful and one more",
-               static_cast<double>(list.rowNodeCount()), std::ceil(list.size().height / kRowHeight) + 1, "rows");
+        // Rows of two kinds take turns, and each kind puts a row aside as the list is first filled.
+        atMost("a leaderboard of 1,000 rows: its row nodes, against one screenful, one more and a spare",
+               static_cast<double>(list.rowNodeCount()), std::ceil(list.size().height / kRowHeight) + 2, "rows");
         atMost("allocations in a frame while a leaderboard of 1,000 rows scrolls", moving.allocations, 0);
         UIMgr().popView();
         settle(2);

@@ -362,10 +362,48 @@ void BaseScrollView::update() {
     const Raised busy(_isBusy);
     for (int pass = 0; pass < kMostPasses; ++pass) {
         const BaseCellData* anchor = findAnchor();
-        if (!exchangeWidgets())
+        if (!exchangeWidgets() && !keepSpares())
             return;
         arrangeAround(anchor);
     }
+}
+
+/// A scrolled list may show a row more than it first did: the one that comes into view while the one that leaves
+/// still touches the edge. So that no scroll asks for memory, a type with cells beyond the view fills as many of them
+/// as it may need widgets beyond those in view when it is first filled, and puts the widgets aside: their texts then
+/// have room for a row's. Answers whether one of these cells is of another length than was thought.
+bool BaseScrollView::keepSpares() {
+    if (!_cellPooMgr.wantsSpare())
+        return false;
+    const double viewStart = this->viewStart();
+    bool hasChanged = false;
+    for (const Ref<BaseCellData>& each : _shown) {
+        BaseCellData& cell = *each;
+        CellPool& pool = *cell._type;
+        if (!pool.wantsSpare() || cell._widget || isInView(cell, viewStart))
+            continue;
+        pool.setMostWidgets(mostWidgets(cell));
+        if (!pool.wantsSpare())
+            continue;
+        cell._widget = pool.getCell(inner(), cell._lane);
+        cell._hasWidget = true;
+        hasChanged = fill(cell) || hasChanged;
+    }
+    for (const Ref<BaseCellData>& cell : _shown)
+        if (cell->_hasWidget && !isInView(*cell, viewStart))
+            release(*cell);
+    _cellPooMgr.endSpares();
+    return hasChanged;
+}
+
+/// The most widgets that the cells of this one's type may need at once: a row more than it has, but never more rows of
+/// cells of one length than fill the view and two more, for those that only touch its edges.
+size_t BaseScrollView::mostWidgets(const BaseCellData& cell) const {
+    const auto columns = static_cast<size_t>(columnsOf(cell));
+    const size_t oneMore = cell._type->widgetCount() + columns;
+    if (const auto length = cell._type->fixedLength(isLevel()); length && *length > 0)
+        return std::min(oneMore, (static_cast<size_t>(std::floor(along(size()) / *length)) + 2) * columns);
+    return oneMore;
 }
 
 /// Takes the widgets of the cells that have left the view, then gives widgets to those that have entered it. Answers

@@ -215,6 +215,8 @@ private:
     double arrangeRun(std::span<const Ref<BaseCellData>> cells, double start);
     void update();
     bool exchangeWidgets();
+    bool keepSpares();
+    size_t mostWidgets(const BaseCellData& cell) const;
     const BaseCellData* findAnchor() const;
     void arrangeAround(const BaseCellData* anchor);
     bool fill(BaseCellData& cell);

@@ -140,4 +140,13 @@ size_t CellPoolMgr::widgetCount() const {
     return count;
 }
 
+bool CellPoolMgr::wantsSpare() const {
+    return std::ranges::any_of(_cellPool, &CellPool::wantsSpare);
+}
+
+void CellPoolMgr::endSpares() {
+    for (CellPool& pool : _cellPool)
+        pool.endSpares();
+}
+
 } // namespace brim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <list>
 #include <optional>
 
@@ -48,6 +49,13 @@ public:
     /// The widget that came back last, or a new child of `parent`; shown, and sized for the lane.
     Node& getCell(Node& parent, Size lane);
     void pushCell(Node& widget);
+    /// A list makes, as it is first filled, the widgets that its cells of this type may need at once. Whether this
+    /// type has widgets and fewer than that, once the list has said how many.
+    bool wantsSpare() const { return _widgetCount > 0 && (!_mostWidgets || _widgetCount < *_mostWidgets); }
+    /// The first figure holds.
+    void setMostWidgets(size_t most) { _mostWidgets = _mostWidgets.value_or(most); }
+    /// Wants no more than it has, once a figure has been given.
+    void endSpares() { _mostWidgets = _mostWidgets ? std::min(*_mostWidgets, _widgetCount) : _mostWidgets; }
 
     /// Ends the actions and timers that the last fill started on the widget itself.
     static void silence(Node& widget);
@@ -63,6 +71,7 @@ private:
     Insets _margin;
     std::vector<Handle<Node>> _free;
     size_t _widgetCount = 0;
+    std::optional<size_t> _mostWidgets;
     /// Which sides the layout leaves to the list, and which it fixes.
     bool _isRead = false;
     bool _stretchesWidth = false;
@@ -85,6 +94,9 @@ public:
     /// Of its key; the empty key is the first template. A key that names no type is taken for a layout's path.
     CellPool& find(std::string_view type);
     size_t widgetCount() const;
+    /// Whether a type wants a spare widget.
+    bool wantsSpare() const;
+    void endSpares();
 
 private:
     /// A list, since cells point at them.

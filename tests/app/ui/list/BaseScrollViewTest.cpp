@@ -69,12 +69,16 @@ TEST_F(BaseScrollViewTest, HasNodesOnlyForWhatIsInView) {
     showNumbers(0, 10'000);
     EXPECT_EQ(shownTexts(), "0 1 2 3 ");
     EXPECT_EQ(boxOf(0), Rect(0, 200, 400, 100));
+    // At 100 down, five rows touch the view: the fifth's widget is made and filled with row 4 at once, and put aside.
+    EXPECT_EQ(list.rowNodeCount(), 5u);
+    EXPECT_EQ(fills, 5);
+    list.scrollTo({0, 100});
+    EXPECT_EQ(shownTexts(), "0 1 2 3 4 ");
     list.scrollTo({0, 150});
     EXPECT_EQ(shownTexts(), "1 2 3 4 ");
-    EXPECT_EQ(fills, 5);
     list.scrollToBottom();
     EXPECT_EQ(shownTexts(), "9996 9997 9998 9999 ");
-    EXPECT_EQ(list.rowNodeCount(), 4u);
+    EXPECT_EQ(list.rowNodeCount(), 5u);
 
     showNumbers(0, 2);
     EXPECT_EQ(boxOf(0), Rect(0, 200, 400, 100));

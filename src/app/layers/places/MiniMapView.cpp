@@ -39,8 +39,8 @@ int viewedKingdom() {
 
 } // namespace
 
-/// The whole kingdom as one diamond that the finger drags. A tap on it, or on a mark, hands that tile to the map and
-/// closes.
+/// The whole kingdom as one diamond that the finger drags. A tap on it, or on a mark, zooms in on the place and hands
+/// its tile to the map as the screen closes.
 class MiniMapView final : public BasicLayer {
 public:
     void open(const route::MiniMapView& route) {
@@ -88,6 +88,9 @@ public:
             unionMgr().getMemberList(alliance);
         }
     }
+
+    /// A tile once chosen is kept: the screen closes by itself on the way in.
+    bool backButtonCallback() override { return _picked; }
 
 private:
     /// The kingdom on view: its name, its king and its flag.
@@ -199,16 +202,26 @@ private:
         if (_picked || rules::isMiniMapDrag(_lastStep, mapConfig::scrollSpeed))
             return;
         if (const std::optional<Tile> marked = markAt(touch.position))
-            return pick(*marked);
+            return pick(*marked, touch.position);
         if (const std::optional<Tile> tile = rules::returnBigMap(_diamond->toLocal(touch.position), _mapSize))
-            pick(*tile);
+            pick(*tile, touch.position);
     }
 
-    void pick(Tile tile) {
+    /// The kingdom grows round the finger, and before it has come all the way the map takes over at the tile.
+    void pick(Tile tile, Vec2 finger) {
         _picked = true;
-        if (_callback)
-            _callback(tile);
-        close();
+        for (const char* control : {"Button_back", "Button_filter", "Button_worldmap", "CheckBox_ally", "CheckBox_res"})
+            get<Widget>(control).setTouchEnabled(false);
+        const Vec2 at = _map->parent()->toLocal(finger);
+        const Vec2 zoomed = at + (_map->position() - at) * uiConfig::EndScaleSize;
+        _map->stopAllActions();
+        _map->runAction(act::spawn(act::scaleTo(uiConfig::EndScaleTime, uiConfig::EndScaleSize, ease::sineIn),
+                                   act::moveTo(uiConfig::EndScaleTime, zoomed, ease::sineIn)));
+        runAction(act::sequence(act::delay(uiConfig::GotoBigMap), act::call(bind([this, tile] {
+                                    if (_callback)
+                                        _callback(tile);
+                                    close();
+                                }))));
     }
 
     /// Marks are small; a finger is not.

@@ -10,8 +10,6 @@ inline constexpr double kKingdomCell = 320;
 inline constexpr double kKingdomMargin = 200;
 /// The deep behind the plane is tiled with squares of this side.
 inline constexpr double kKingdomBackdropTile = 640;
-/// A move shorter than this is no drag.
-inline constexpr double kKingdomDragThreshold = 3;
 
 /// The plane for a grid of `side` cells each way, seen through a screen. Rows count from 1 at the top.
 class KingdomPlane {

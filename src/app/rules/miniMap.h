@@ -12,11 +12,8 @@ namespace brim::rules {
 
 /// The diamond's box, in its own points from the lower left, y up. Tile (0, 0) is its top corner.
 inline constexpr Size kMiniMapDiamond{2250, 1125};
-/// The node that holds it, and where the diamond's box stands in the node.
+/// The node that holds it, the diamond in its middle.
 inline constexpr Size kMiniMapNode{2250, 1300};
-inline constexpr Vec2 kMiniMapDiamondOrigin{0, 87.5};
-/// A drag step shorter than this is no step.
-inline constexpr double kMiniMapStepThreshold = 3;
 /// A last step that, glided, reaches this far on either axis ends a drag rather than a tap.
 inline constexpr double kMiniMapGlideReach = 10;
 

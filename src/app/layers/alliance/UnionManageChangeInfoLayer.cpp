@@ -115,6 +115,8 @@ private:
     void build() {
         Accordion& list = accordion();
         list.setArrowTurns(kOpenArrow, kClosedArrow);
+        // Each header stands 5 above what follows it; an open section's content runs on to the next header.
+        list.setSpacing({.afterHeader = Accordion::kHeaderGap, .afterItem = 0});
         for (size_t index = 0; index < kParts.size(); ++index) {
             Node& header = list.addSection("Panel_header", false);
             header.setName(kParts[index].header);

@@ -2,6 +2,7 @@
 
 #include "platform/base/codec.h"
 #include "protocol/ProtocolConst.h"
+#include "protocol/alliance.h"
 #include "protocol/battle.h"
 #include "protocol/change.h"
 #include "protocol/connection.h"
@@ -41,6 +42,30 @@ TEST(Wire, WritesEachKindInItsWidthWithTheHighByteFirst) {
     expectForm(ItemChangeItem{.nType = 1, .nID = 2, .nChangeTo = 1u << 31}, "00000001 00000002 80000000");
     expectForm(SResource{.vRes = {{.nValue = 7}}}, "01 00000007 00000000 00000000 00000000");
     expectForm(EnhanceData{.vItem = {{.id = -2}}}, "0001 fffe" + std::string(2 * (8 * 4 + 3), '0'));
+}
+
+// The alliances count in two bytes, an alliance's posts in one and its rank titles in four; the join conditions are
+// one byte in the record and four in the request.
+TEST(Wire, AnAllianceCountsEachOfItsListsInItsOwnWidth) {
+    expectForm(GAlianceInfo{.vAliances = {{._id = 1,
+                                           .nMemMax = 2,
+                                           .nMemNum = 3,
+                                           .nFP = 4,
+                                           .sLanguage = "en",
+                                           .stGangName = {{{"a"}}},
+                                           .nIcon = 5,
+                                           .nJoinLevel = 6,
+                                           .nJoinFP = 7,
+                                           .bTurnOnJoinCond = 1,
+                                           .nLeardPid = 8,
+                                           .nMobaiToday = 9,
+                                           .nMobaiSum = 10,
+                                           .careerInfos = {{{.nCareerType = 2}}},
+                                           .nTileNum = 11}}},
+               "0001 00000001 0002 0003 00000004 00000002 656e 00000000 00000001 00000001 61 00000005 0006 00000007 01"
+               " 00000000 00000000 00000000 00000000 00000008 0009 0000000a 01 00000002 00000000 000b");
+    expectForm(CSModifyGangJoinConReq{.nFp = 1, .nCommandLevel = 2, .bTurnOnJoinCond = 1, .nType = 2},
+               "00000001 00000002 00000001 00000002");
 }
 
 TEST(Wire, AListMayStandApartFromItsCount) {

@@ -78,11 +78,10 @@ public:
         listenToAny([this] { match(); }, event::REFRESH_ATTACKLIST, event::DELETE_ATTACKLIST);
         listen(event::REFRESH_RALLY, [this] { match(); });
         everyFrame([this] { followTimes(); });
+        // Battles that come while the list is open stay unseen until it is entered again.
         unionMgr().checkBattleNotice();
         match();
     }
-
-    void show() override { unionMgr().checkBattleNotice(); }
 
 private:
     BaseScrollView& rows() const { return get<BaseScrollView>("ScrollView"); }

@@ -93,10 +93,10 @@ std::string getTimeStr(double stamp, double now) {
 std::string computeOffsetStrTime(double stamp, double now) {
     const double age = std::abs(now - stamp);
     if (age >= kDay)
-        return formatText("%dd ago", age / kDay);
+        return getText("battlehistory_days_ago", std::floor(age / kDay));
     if (age >= kHour)
-        return formatText("%dh ago", age / kHour);
-    return age >= kMinute ? formatText("%dm ago", age / kMinute) : "1 m ago";
+        return getText("battlehistory_hours_ago", std::floor(age / kHour));
+    return getText("battlehistory_minutes_ago", std::max(1.0, std::floor(age / kMinute)));
 }
 
 std::string countdownSeconds(double secondsLeft) {

@@ -46,7 +46,7 @@ int dayOfMonth(double stamp);
 
 /// The age of a mail: "3h ago" in the player's language, and its date after a day.
 std::string getTimeStr(double stamp, double now);
-/// An age in English: "2d ago".
+/// An age in whole days, hours or minutes, "2d ago" in the player's language; a minute for anything under one.
 std::string computeOffsetStrTime(double stamp, double now);
 
 /// The two halves of the opening story's countdown: ":05:" and "75". Once it has run out, both are "00".

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "app/data/battle/BattleDataMgr.h"
 #include "app/data/player/PlayerinfoMgr.h"
 #include "app/routes/allianceLife.h"
@@ -12,23 +10,10 @@ namespace brim {
 namespace {
 
 constexpr int kPage = 20;
-constexpr double kMinute = 60;
-constexpr double kHour = 60 * kMinute;
-constexpr double kDay = 24 * kHour;
 
 /// "[TAG]Name", or the name alone for a side without an alliance tag.
 std::string sideName(const proto::GBattlePlayerInfo& side) {
     return side.strGangNickName.empty() ? side.strPName : "[" + side.strGangNickName + "]" + side.strPName;
-}
-
-/// How long ago: whole days, hours or minutes, and a minute for anything under one.
-std::string ageText(double stamp, double now) {
-    const double age = std::abs(now - stamp);
-    if (age >= kDay)
-        return getText("battlehistory_days_ago", std::floor(age / kDay));
-    if (age >= kHour)
-        return getText("battlehistory_hours_ago", std::floor(age / kHour));
-    return getText("battlehistory_minutes_ago", std::max(1.0, std::floor(age / kMinute)));
 }
 
 /// A finished battle: both sides with their alliance tags, which of them won, and how long ago. The age is written
@@ -78,7 +63,7 @@ private:
         const double now = gameTime();
         for (const proto::GBattleHistoryInfo& battle : page) {
             list.addData<HistoryCell>(_count % 2 == 0 ? "Panel_battlelog1" : "Panel_battlelog2",
-                                      HistoryRow{battle, ageText(battle.nTime, now)});
+                                      HistoryRow{battle, utils::computeOffsetStrTime(battle.nTime, now)});
             ++_count;
         }
         list.refresh();

@@ -6,6 +6,7 @@
 #include "app/scenes/tutorial/StoryEffects.h"
 #include "platform/animation/Armature.h"
 #include "platform/layout/Layouts.h"
+#include "platform/render/ShaderProgram.h"
 #include "platform/widget/EditBox.h"
 #include "platform/widget/Text.h"
 #include "tests/app/support/ClientTest.h"
@@ -239,6 +240,45 @@ TEST_F(StoryFight, ALoopingEffectPlaysUntilItIsStoppedAndALaterOneBecomesCurrent
     // The earlier one ends first, and takes the current one with it.
     advance(0.6s);
     EXPECT_EQ(effects.currentEffect(), nullptr);
+}
+
+TEST_F(StoryFight, BulletsLandOnRandomPointsOfTheAliensHitBox) {
+    const Rect box = layout->get("Panel_enemyhitbox").worldBox();
+    std::vector<Vec2> landings;
+    for (int shot = 0; shot < 3; ++shot) {
+        fire("Node_laser", "fire@bullet@self");
+        // A fifth of a second to the shot, its flight, and then it rests on its target for half a second.
+        advance(0.8s);
+        Node* carrier = effects.effectLayer().find<Node>("Node_shot");
+        ASSERT_TRUE(carrier && carrier->isVisible()) << shot;
+        landings.push_back(carrier->worldPosition());
+        advance(1s);
+        EXPECT_FALSE(carrier->isVisible()) << "put away once its armature went back";
+    }
+    for (const Vec2 landing : landings)
+        EXPECT_TRUE(box.contains(landing)) << landing.x << "," << landing.y;
+    EXPECT_NE(landings[0], landings[1]);
+    EXPECT_NE(landings[1], landings[2]);
+    EXPECT_EQ(played("sound/self_gun/attack_hit"), 3u);
+}
+
+TEST_F(StoryFight, TheDistortionFadesOutInAboutTwoSecondsAndGivesThePlainShaderBack) {
+    Node& space = layout->get("Image_space");
+    fire("Image_space", "disort");
+    const Ref<Material> distorted = space.material();
+    ASSERT_TRUE(distorted);
+    EXPECT_DOUBLE_EQ(distorted->number("u_Alpha"), 1.0);
+    // 0.8 / 60 lower every 0.03 s, for about 2.3 s.
+    advance(0.9s);
+    EXPECT_NEAR(distorted->number("u_Alpha"), 1.0 - 30 * 0.8 / 60, 0.05);
+    int frames = 54;
+    while (space.material() && frames < 600) {
+        EXPECT_EQ(space.material(), distorted);
+        advanceFrames(1);
+        ++frames;
+    }
+    EXPECT_FALSE(space.material());
+    EXPECT_NEAR(frames / 60.0, 2.3, 0.15);
 }
 
 TEST_F(StoryFight, AShotWithoutTheFightIsReportedAndSkipsTheRestOfItsFrame) {

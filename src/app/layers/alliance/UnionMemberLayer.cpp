@@ -12,7 +12,6 @@
 #include "app/ui/list/BaseScrollView.h"
 #include "app/ui/portraits.h"
 #include "app/util/numbers.h"
-#include "app/util/times.h"
 #include "platform/action/actions.h"
 #include "platform/layout/Layouts.h"
 #include "protocol/ProtocolConst.h"
@@ -36,7 +35,6 @@ constexpr double kClosedArrow = 0;
 constexpr int kArrowTag = 7401;
 constexpr Seconds kPulse = 0.5s;
 constexpr int kPulseTag = 7402;
-constexpr double kDay = 86'400;
 constexpr Color kOnlineGreen{0, 255, 0};
 
 /// The leader's card stands alone in the middle of its row; the other ranks share one kind of cell, two to a row.
@@ -53,12 +51,6 @@ Posts postsOf(const UnionMgr::Summary& summary) {
         if (career.nCareerType >= 1 && career.nCareerType <= kPosts)
             posts[static_cast<size_t>(career.nCareerType - 1)] = career.strName;
     return posts;
-}
-
-std::string lastOnlineText(double stamp) {
-    const double now = gameTime();
-    return now - stamp >= kDay ? getText("alliance_member_days", std::floor((now - stamp) / kDay))
-                               : utils::getTimeStr(stamp, now);
 }
 
 } // namespace
@@ -307,7 +299,7 @@ public:
                             kPulseTag);
         if (showsOnline) {
             auto& status = row.text("text_logstatus");
-            status.setString(isOnline ? getText("OnlineTips") : lastOnlineText(_data.nOnlineTime));
+            status.setString(isOnline ? getText("OnlineTips") : rules::lastOnlineText(_data.nOnlineTime, gameTime()));
             status.setTextColor(isOnline ? kOnlineGreen : themeColor("dim"));
         }
         dynamic_cast<Widget&>(row.root()).setOnClick(bind([this] { _screen.openMember(_data); }));

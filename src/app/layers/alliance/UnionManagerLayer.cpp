@@ -59,7 +59,8 @@ public:
         onTap("Button_viewalliance",
               [id] { UIMgr().pushView(route::ViewUnionLayer{.gangID = id, .allowJoin = true}); });
         onTap("Button_donateranking", [] { UIMgr().pushView(route::UnionDonateRankLayer{}); });
-        onTap("Button_unlockmessage", [] {});
+        // The leader's messages: the alliance's board, where its members write.
+        onTap("Button_unlockmessage", [id] { UIMgr().pushView(route::UnionBBSLayer{.gangID = id}); });
         onTap("Button_alliance_invite", [] { UIMgr().pushView(route::SearchPlayerLayer{}); });
         onTap("Button_alliance_status", [] { UIMgr().pushView(route::UnionEventLog{}); });
 

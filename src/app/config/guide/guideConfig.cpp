@@ -23,6 +23,8 @@ constexpr std::string_view kUpgradeButton = "tutorial1_buildmenu";
 constexpr std::string_view kTrainingEntry = "tutorial_menu_training";
 constexpr std::string_view kTrainButton = "tutorial_train";
 constexpr std::string_view kTaskStrip = "tutorial_task";
+/// The clip in which a hole's frame glows and pulses while the player is to touch what it covers.
+constexpr std::string_view kFrameGlow = "effect_bord";
 constexpr int kCrystalMineSlot = 1;
 constexpr int kFactorySlot = 28;
 constexpr int kPowerPlantSlot = 6;
@@ -69,7 +71,7 @@ GuideSequence building(std::string_view page, int slot, std::string_view answer 
         answer.empty() ? GuideSequence{{.guideType = kGirl, .strArray = {page}}} : exchange(page, answer);
     steps.insert(steps.end(), {
                                   {.guideViewRes = kPlot, .anim = "text", .nodeName = "FileNode_1", .pos = slot},
-                                  {.guideViewRes = kUpgradeButton, .anim = "effect_bord"},
+                                  {.guideViewRes = kUpgradeButton, .anim = kFrameGlow},
                                   {.guideViewRes = kBlocker},
                               });
     return steps;
@@ -80,8 +82,11 @@ GuideSequence building(std::string_view page, int slot, std::string_view answer 
 const GuideSequence kTraining = {
     {.guideType = kGirl, .strArray = {"t4_lvup"}, .notClosed = true},
     {.guideType = kGirl, .strArray = {"t5"}},
-    {.openMenu = {uiConfig::MenuButton::TRAINING}, .guideViewRes = kTrainingEntry, .pos = kFactorySlot},
-    {.guideViewRes = kTrainButton},
+    {.openMenu = {uiConfig::MenuButton::TRAINING},
+     .guideViewRes = kTrainingEntry,
+     .anim = kFrameGlow,
+     .pos = kFactorySlot},
+    {.guideViewRes = kTrainButton, .anim = kFrameGlow},
     {.guideViewRes = kBlocker},
 };
 
@@ -99,7 +104,7 @@ GuideSequence taskClaim(std::string_view page, std::string_view opening = {}) {
         steps.push_back(commanderSays(opening, true));
     steps.insert(steps.end(), {
                                   {.guideType = kGirl, .strArray = {page}},
-                                  {.guideViewRes = kTaskStrip},
+                                  {.guideViewRes = kTaskStrip, .anim = kFrameGlow},
                                   {.guideViewRes = kBlocker, .wait = 2s},
                               });
     return steps;
@@ -110,11 +115,11 @@ GuideSequence taskClaim(std::string_view page, std::string_view opening = {}) {
 const GuideSequence kFirstFight = {
     {.guideType = kGirl, .strArray = {"t8"}, .notClosed = true},
     commanderSays("t1_4"),
-    {.guideViewRes = "tutorial_stargate", .pos = GuideStep::kStarGate, .needStarGateWaning = true},
-    {.guideViewRes = "tutorial_chapter"},
-    {.guideViewRes = "tutorial_level"},
-    {.guideViewRes = "tutorial_attack"},
-    {.guideViewRes = "tutorial_march"},
+    {.guideViewRes = "tutorial_stargate", .anim = kFrameGlow, .pos = GuideStep::kStarGate, .needStarGateWaning = true},
+    {.guideViewRes = "tutorial_chapter", .anim = kFrameGlow},
+    {.guideViewRes = "tutorial_level", .anim = kFrameGlow},
+    {.guideViewRes = "tutorial_attack", .anim = kFrameGlow},
+    {.guideViewRes = "tutorial_march", .anim = kFrameGlow},
     {.guideType = kGirl, .strArray = {"t1"}},
 };
 
@@ -122,16 +127,16 @@ const GuideSequence kFirstFight = {
 /// there: the tile, its menu's gather button, the fleet's march button; the map then shows the fleet on its way.
 const GuideSequence kGathering = {
     {.guideType = kGirl, .strArray = {"t12"}},
-    {.guideViewRes = "tutorial_worldmap"},
+    {.guideViewRes = "tutorial_worldmap", .anim = kFrameGlow},
     {.guideViewRes = kBlocker, .targetType = GuideStep::Target::resMap, .scrollImmediately = true},
     {.guideType = kGirl, .strArray = {"t13"}},
-    {.guideViewRes = "tutorial_map_target"},
+    {.guideViewRes = "tutorial_map_target", .anim = kFrameGlow},
     {.guideType = kGirl, .strArray = {"t1_0"}},
-    {.guideViewRes = "tutorial_map_gather"},
-    {.guideViewRes = "tutorial_march"},
+    {.guideViewRes = "tutorial_map_gather", .anim = kFrameGlow},
+    {.guideViewRes = "tutorial_march", .anim = kFrameGlow},
     {.guideViewRes = kBlocker, .wait = 1s},
     {.guideType = kGirl, .strArray = {"t1_0_0"}},
-    {.guideViewRes = "tutorial_map_home"},
+    {.guideViewRes = "tutorial_map_home", .anim = kFrameGlow},
 };
 
 /// Back home, the player collects what the first solar plant has made; the blocker lets the resources fly in.
@@ -145,25 +150,28 @@ const GuideSequence kHarvest = {
 const GuideSequence kRadar = {
     {.guideType = kGirl, .strArray = {"t15"}},
     {.guideViewRes = kPlot, .anim = "text", .nodeName = "FileNode_1", .pos = kRadarSlot},
-    {.guideViewRes = kUpgradeButton, .anim = "effect_bord"},
+    {.guideViewRes = kUpgradeButton, .anim = kFrameGlow},
     {.guideViewRes = kBlocker, .waitBuiled = GuideStep::Radar::Radar},
 };
 
 /// What the radar saw: the monster's march on the base, shown on the world map with its menu, and home to arm.
 const GuideSequence kMonsterComes = {
     {.guideType = kGirl, .strArray = {"t15_1"}},
-    {.guideViewRes = "tutorial_worldmap"},
+    {.guideViewRes = "tutorial_worldmap", .anim = kFrameGlow},
     {.guideViewRes = kBlocker, .wait = 2.5s, .jumpTo = GuideStep::Jump::mosterMoveLineMap},
     {.guideType = kGirl, .strArray = {"t15_2"}, .notClosed = true},
     commanderSays("t1_1"),
-    {.guideViewRes = "tutorial_map_home"},
+    {.guideViewRes = "tutorial_map_home", .anim = kFrameGlow},
 };
 
 /// Defences from the defence center's menu, watched while they are made and collected from it once the batch is over.
 const GuideSequence kDefenses = {
     {.guideType = kGirl, .strArray = {"t15_4"}},
-    {.openMenu = {uiConfig::MenuButton::PRODUCE}, .guideViewRes = "tutorial_menu_produce", .pos = kDefenseSlot},
-    {.guideViewRes = "tutorial_train_traps"},
+    {.openMenu = {uiConfig::MenuButton::PRODUCE},
+     .guideViewRes = "tutorial_menu_produce",
+     .anim = kFrameGlow,
+     .pos = kDefenseSlot},
+    {.guideViewRes = "tutorial_train_traps", .anim = kFrameGlow},
     {.guideViewRes = kBlocker},
     {.guideViewRes = "tutorial_collect_defenses", .anim = "text", .nodeName = "FileNode_1"},
     {.guideViewRes = kBlocker, .wait = 2.5s},
@@ -173,31 +181,34 @@ const GuideSequence kDefenses = {
 const GuideSequence kStrikeBack = {
     {.guideType = kGirl, .waitBuiled = GuideStep::Radar::Radar_END, .strArray = {"t15_5"}, .notClosed = true},
     commanderSays("t1_5"),
-    {.guideViewRes = "tutorial_worldmap"},
+    {.guideViewRes = "tutorial_worldmap", .anim = kFrameGlow},
     {.guideViewRes = kBlocker, .wait = 2.5s, .jumpTo = GuideStep::Jump::attackMonster},
     {.guideType = kGirl, .strArray = {"t15_51"}},
-    {.guideViewRes = "tutorial_map_home"},
+    {.guideViewRes = "tutorial_map_home", .anim = kFrameGlow},
 };
 
 /// The flag over the command center, raised by the button in the hole.
 const GuideSequence kFlag = {
     {.guideType = kGirl, .strArray = {"t15_6"}, .notClosed = true},
     commanderSays("t1_8"),
-    {.guideViewRes = "tutorial_raise_flag", .nofinger = true, .pos = kCommandCenterSlot},
+    {.guideViewRes = "tutorial_raise_flag", .anim = kFrameGlow, .nofinger = true, .pos = kCommandCenterSlot},
 };
 
 /// The command center's upgrade, from its menu and the building screen; the blocker lets the countdown show.
 const GuideSequence kCommandCenter = {
     {.guideType = kGirl, .strArray = {"t16_1"}},
-    {.openMenu = {uiConfig::MenuButton::UPGRADE}, .guideViewRes = "tutorial_menu_upgrade", .pos = kCommandCenterSlot},
-    {.guideViewRes = kUpgradeButton, .anim = "effect_bord"},
+    {.openMenu = {uiConfig::MenuButton::UPGRADE},
+     .guideViewRes = "tutorial_menu_upgrade",
+     .anim = kFrameGlow,
+     .pos = kCommandCenterSlot},
+    {.guideViewRes = kUpgradeButton, .anim = kFrameGlow},
     {.guideViewRes = kBlocker, .wait = 1s},
 };
 
 /// The free finish of that upgrade, the new level, and the adviser's farewell with the commander's answer.
 const GuideSequence kFreeFinish = {
     {.guideType = kGirl, .strArray = {"t17"}},
-    {.guideViewRes = "tutorial_free"},
+    {.guideViewRes = "tutorial_free", .anim = kFrameGlow},
     {.guideViewRes = kBlocker},
     {.guideType = kGirl, .strArray = {"t18"}, .notClosed = true},
     commanderSays("t1_9"),

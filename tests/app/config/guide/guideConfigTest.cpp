@@ -1,6 +1,11 @@
 #include "app/config/guide/guideConfig.h"
 
+#include <regex>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include "platform/base/Files.h"
 
 namespace brim::guideConfig {
 namespace {
@@ -135,6 +140,27 @@ TEST(GuideConfig, ProgressIsSavedOnlyOnceTheDeedIsDone) {
     EXPECT_EQ(clickChuZhengEnd[0].id, mainCityStartArray);
     EXPECT_TRUE(names(clickChuZhengEnd, MapGuide, 8));
     EXPECT_TRUE(names(MapTipsArray, MapGuide, 10));
+}
+
+// A hole's layout animates its frame, and its step names the clip: without it the frame stands still.
+TEST(GuideConfig, AHighlightPlaysTheAnimationOfItsLayout) {
+    static const std::regex kClip(R"(clip (\w+))");
+    for (int id = 1; id <= kSequenceCount; ++id)
+        for (int seq = 1; seq <= static_cast<int>(guideArray[id - 1].size()); ++seq) {
+            const GuideStep& step = guideArray[id - 1][seq - 1];
+            if (step.guideType != GuideStep::Type::guideView)
+                continue;
+            const auto layout = files::read(fmt::format("ui/Layer/{}.layout", step.guideViewRes));
+            ASSERT_TRUE(layout) << step.guideViewRes;
+            std::vector<std::string> clips;
+            for (auto clip = std::sregex_iterator(layout->begin(), layout->end(), kClip);
+                 clip != std::sregex_iterator(); ++clip)
+                clips.push_back((*clip)[1]);
+            if (clips.empty())
+                EXPECT_EQ(step.anim, "") << "step " << seq << " of " << id;
+            else
+                EXPECT_THAT(clips, testing::Contains(std::string(step.anim))) << "step " << seq << " of " << id;
+        }
 }
 
 } // namespace

@@ -107,14 +107,15 @@ private:
         const double side = _portraitPlace.x > _speaker->size().width / 2 ? 1 : -1;
         _portrait->stopAllActions();
         _portrait->setPosition(_portraitPlace + Vec2{side * girl_img_moveOffset, 0});
-        _portrait->runAction(act::moveTo(girl_img_moveTime, _portraitPlace, ease::sineOut));
+        _portrait->runAction(act::moveTo(girl_img_moveTime, _portraitPlace));
 
         _textBox->stopAllActions();
         _textBox->setPosition(_textPlace + Vec2{0, girl_text_moveOffset});
         _textBox->setOpacity(0);
-        _textBox->runAction(act::sequence(
-            act::delay(girl_text_delay_appear), act::call(bind([] { audio().playSound(kTransmission); })),
-            act::spawn(act::moveTo(girl_text_moveTime, _textPlace, ease::circleOut), act::fadeIn(girl_text_moveTime))));
+        _textBox->runAction(act::sequence(act::delay(girl_text_delay_appear),
+                                          act::call(bind([] { audio().playSound(kTransmission); })),
+                                          act::spawn(act::moveTo(girl_text_moveTime, _textPlace, ease::circleOut),
+                                                     act::fadeIn(girl_text_moveTime, ease::circleOut))));
 
         const Seconds settled = std::max(girl_text_delay_appear + girl_text_moveTime, girl_text_alphaTime) + kTapGrace;
         after(settled, [this] { callback = bind([this] { clickAction(); }); });

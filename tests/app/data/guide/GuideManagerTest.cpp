@@ -97,6 +97,9 @@ TEST_F(GuideManagerTest, AStepIsReportedOnce) {
     ASSERT_EQ(host.calls().size(), 3u);
     EXPECT_EQ(host.calls()[0].arguments["values"]["GuidData"].asString(), "12_01");
     EXPECT_EQ(host.calls()[2].call, HostCall::AnalyticsCompleteMission);
+
+    manager.judgeGuideManager({{MapGuide, 1}});
+    EXPECT_EQ(host.calls().size(), 3u) << "the mission was completed once";
 }
 
 TEST_F(GuideManagerTest, TheCatchUpGoesAsFarAsTheBaseShows) {

@@ -618,6 +618,7 @@ void castleAttacked(Player& player, Arguments& args) {
     const RMap_Obj* site = landmarkAt(player, *castle);
     const int garrison = site && site->castle ? site->castle->stDf.nCurDfUnit : 0;
     attack.stDef.nCurShipNum = garrison;
+    attack.stDef.vUnit = garrisonMembers(player, *castle);
     schedule(player, Json::object({{"id", id},
                                    {"at", player.now() + seconds},
                                    {"step", "land"},

@@ -231,6 +231,22 @@ std::optional<int> castleOf(Player& player, int gangID) {
     return found;
 }
 
+std::vector<RallyIngUnit> garrisonMembers(Player& player, int tileId) {
+    std::vector<RallyIngUnit> members;
+    for (const DefTroop& troop : troopsAt(player, tileId)) {
+        RallyIngUnit member{.nTpID = troop.nTpID,
+                            .stIcon = troop.stIcon,
+                            .nPid = troop.nPid,
+                            .nLnID = tileId,
+                            .strName = troop.strName,
+                            .state = RALLYSTATE_DONE};
+        for (const DefItem& ships : troop.vForce)
+            member.stShipInfo.vAttInfo.push_back({.nCnt = ships.nCount, .nID = ships.nExlID});
+        members.push_back(std::move(member));
+    }
+    return members;
+}
+
 void troopStationed(Player& player, int tileId) {
     if (isGarrisonSite(player, tileId))
         tellGarrison(player, tileId, {});

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "devserver/core/Player.h"
+#include "protocol/records/RallyIngUnit.h"
 
 namespace brim::server {
 
@@ -12,6 +14,9 @@ bool isGarrisonSite(Player& player, int tileId);
 
 /// The tile of an alliance's castle, if one stands.
 std::optional<int> castleOf(Player& player, int gangID);
+
+/// The troops that stand in the building on that tile, as a side of a battle lists its members.
+std::vector<proto::RallyIngUnit> garrisonMembers(Player& player, int tileId);
 
 /// The player's troop has come to stand in the building on that tile: the client hears of the whole garrison.
 void troopStationed(Player& player, int tileId);

@@ -98,6 +98,12 @@ void EditBox::setSigned(bool isSigned) {
     changeRules(rules);
 }
 
+void EditBox::setGroupMark(char32_t mark) {
+    EditBuffer::Rules rules = _buffer.rules();
+    rules.groupMark = mark;
+    changeRules(rules);
+}
+
 void EditBox::setMultiline(bool isMultiline) {
     EditBuffer::Rules rules = _buffer.rules();
     rules.isMultiline = isMultiline;

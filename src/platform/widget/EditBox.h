@@ -38,6 +38,8 @@ public:
     void setNumeric(bool isNumeric);
     /// A numeric box that also takes a minus at the start.
     void setSigned(bool isSigned);
+    /// A numeric box that also holds this mark between groups of digits, which its limit does not count; 0 for none.
+    void setGroupMark(char32_t mark);
     /// Wraps, and the return key starts a new line.
     void setMultiline(bool isMultiline);
 

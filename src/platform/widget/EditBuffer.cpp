@@ -17,10 +17,27 @@ std::string allowedPart(std::string_view text, const EditBuffer::Rules& rules, b
         const bool isControl = (character < ' ' && character != '\n') || character == 0x7f;
         const bool isDigit = character >= '0' && character <= '9';
         const bool isLeadingMinus = character == '-' && rules.isSigned && mayLeadWithMinus && allowed.empty();
-        if (rules.isNumeric ? isDigit || isLeadingMinus : !isControl)
+        const bool isGroupMark = rules.groupMark != 0 && character == rules.groupMark;
+        if (rules.isNumeric ? isDigit || isLeadingMinus || isGroupMark : !isControl)
             utf8::append(allowed, character);
     }
     return allowed;
+}
+
+/// The characters that count towards the limit: all but the group marks.
+size_t countedLength(std::string_view text, const EditBuffer::Rules& rules) {
+    size_t counted = 0;
+    for (size_t offset = 0; offset < text.size();)
+        counted += utf8::next(text, offset) != rules.groupMark || rules.groupMark == 0;
+    return counted;
+}
+
+/// As much of the text as holds that many counted characters, and no mark after them.
+std::string_view withinLimit(std::string_view text, size_t room, const EditBuffer::Rules& rules) {
+    size_t offset = 0;
+    for (size_t counted = 0; offset < text.size() && counted < room;)
+        counted += utf8::next(text, offset) != rules.groupMark || rules.groupMark == 0;
+    return text.substr(0, offset);
 }
 
 } // namespace
@@ -33,7 +50,7 @@ void EditBuffer::setRules(const Rules& rules) {
 void EditBuffer::setText(std::string_view text) {
     _text = allowedPart(text, _rules);
     if (_rules.maxLength > 0)
-        _text.resize(utf8::prefix(_text, _rules.maxLength).size());
+        _text.resize(withinLimit(_text, _rules.maxLength, _rules).size());
     moveCaret(_text.size());
 }
 
@@ -57,7 +74,7 @@ void EditBuffer::insert(std::string_view text) {
         return;
     erase(_caret, _caret);
     const std::string_view added =
-        _rules.maxLength > 0 ? utf8::prefix(allowed, _rules.maxLength - utf8::length(_text)) : allowed;
+        _rules.maxLength > 0 ? withinLimit(allowed, _rules.maxLength - countedLength(_text, _rules), _rules) : allowed;
     _text.insert(_caret, added);
     _caret += added.size();
 }

@@ -9,9 +9,11 @@ namespace brim {
 class EditBuffer {
 public:
     struct Rules {
-        /// In characters; 0 is no limit.
+        /// In characters, the group marks aside; 0 is no limit.
         size_t maxLength = 0;
         bool isNumeric = false;
+        /// A numeric text may also hold this mark, which stands between its digits' groups of thousands.
+        char32_t groupMark = 0;
         /// A numeric text may start with a minus, which the reader of the number then answers for.
         bool isSigned = false;
         bool isMultiline = false;

@@ -16,6 +16,9 @@ TEST(EditBuffer, HoldsOnlyWhatItsRulesAllow) {
         {{.maxLength = 3, .isNumeric = true}, "-1,2.3e45", "123"},
         {{.maxLength = 3, .isNumeric = true, .isSigned = true}, "-1-2", "-12"},
         {{.isNumeric = true, .isSigned = true}, "5-", "5"},
+        // The marks between groups of thousands count for nothing against the limit.
+        {{.maxLength = 4, .isNumeric = true, .groupMark = ','}, "12,345.6", "12,34"},
+        {{.maxLength = 4, .isNumeric = true, .groupMark = U'\u00a0'}, "1\u00a0234\u00a0567", "1\u00a0234"},
         {{}, "a\r\nb\x01", "a b"},
         {{.isMultiline = true}, "a\r\nb", "a\nb"},
         {{}, "a\xe4\xb8", "a\ufffd"},

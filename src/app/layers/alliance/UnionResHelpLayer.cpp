@@ -82,7 +82,12 @@ private:
             Node& panel = node(fmt::format("Panel_s{}", index + 1));
             panel.setVisible(isOpen);
             auto& quantity = picker(index);
-            quantity.setLimits({.least = 0, .most = isOpen ? mostOf(index) : 0, .unreadable = 0});
+            // The slider's place picks the share of its range, rounded down; the field shows thousands apart.
+            quantity.setGrouped(true);
+            quantity.setLimits({.least = 0,
+                                .most = isOpen ? mostOf(index) : 0,
+                                .unreadable = std::nullopt,
+                                .sliderRounding = Slider::Rounding::Down});
             quantity.setValue(0);
             quantity.setOnChange(bind([this, index](int64_t value) { choose(index, value); }));
             _amounts[index] = 0;

@@ -1,5 +1,8 @@
 #include "app/ui/components/QuantityPicker.h"
 
+#include "app/config/language.h"
+#include "app/util/numbers.h"
+#include "platform/text/utf8.h"
 #include "platform/widget/EditBox.h"
 #include "platform/widget/Slider.h"
 
@@ -15,7 +18,7 @@ void QuantityPicker::wire() {
     }));
     // Only whole numbers are read, and held within the limits: a fraction changes nothing, a negative is the least.
     get<EditBox>("TextField_quantity").setOnEnded(bind([this](const std::string& typed) {
-        pick(within(parseInteger(trim(typed)).value_or(_limits.unreadable.value_or(_value))));
+        pick(within(typedCount(typed).value_or(_limits.unreadable.value_or(_value))));
     }));
     setLimits(_limits);
 }
@@ -30,6 +33,20 @@ void QuantityPicker::setLimits(Limits limits) {
     setValue(_value);
 }
 
+void QuantityPicker::setGrouped(bool isGrouped) {
+    _isGrouped = isGrouped;
+    const std::string_view mark = utils::thousandsSeparator();
+    size_t offset = 0;
+    get<EditBox>("TextField_quantity").setGroupMark(isGrouped && !mark.empty() ? utf8::next(mark, offset) : 0);
+    show(_value, false);
+}
+
+std::optional<int64_t> QuantityPicker::typedCount(std::string_view typed) const {
+    if (!_isGrouped)
+        return parseInteger(trim(typed));
+    return parseInteger(trim(replaceAll(replaceAll(typed, utils::thousandsSeparator(), ""), ",", "")));
+}
+
 void QuantityPicker::setValue(int64_t value) {
     show(within(value));
 }
@@ -42,7 +59,8 @@ void QuantityPicker::show(int64_t value, bool movesSlider) {
     _value = value;
     if (movesSlider)
         get<Slider>("Slider_quantity").setValue(_value);
-    get<EditBox>("TextField_quantity").setString(std::to_string(_value));
+    get<EditBox>("TextField_quantity")
+        .setString(_isGrouped ? utils::thousands(static_cast<double>(_value)) : std::to_string(_value));
 }
 
 void QuantityPicker::pick(int64_t value, bool movesSlider) {

@@ -24,6 +24,9 @@ public:
 
     /// Keeps the quantity as far as the limits allow.
     void setLimits(Limits limits);
+    /// Writes the quantity with its thousands apart, as the language writes them, and reads a typed one past those
+    /// marks and past commas.
+    void setGrouped(bool isGrouped);
     /// Whether the slider follows the minus and plus buttons; it always follows a typed count and `setValue`.
     void setStepsMoveSlider(bool isMoving) { _stepsMoveSlider = isMoving; }
     int64_t most() const { return _limits.most; }
@@ -41,6 +44,7 @@ private:
 
     void wire() override;
     int64_t within(int64_t value) const;
+    std::optional<int64_t> typedCount(std::string_view typed) const;
     void show(int64_t value, bool movesSlider = true);
     /// Shows a value that the caller has held within the limits, and tells the screen of a change.
     void pick(int64_t value, bool movesSlider = true);
@@ -49,6 +53,7 @@ private:
     Limits _limits;
     int64_t _value = 1;
     bool _stepsMoveSlider = true;
+    bool _isGrouped = false;
 };
 
 } // namespace brim

@@ -66,6 +66,8 @@ public:
         _isFull = true;
         initFullUI("ui/Layer/alliance_manage_donateranking");
         auto& tabs = get<Tabs>("Panel_lable");
+        // The chosen tab asks again too.
+        tabs.setRepeatable(true);
         tabs.setOnSelect(bind([](int tab) {
             networkManager().send2Socket(
                 proto::CSGetGangPointAndHonorRankReq{.nRankType = kPeriods[static_cast<size_t>(tab)]});

@@ -5,7 +5,7 @@ namespace brim {
 void Tabs::wire() {
     for (int index = 0; index < count(); ++index)
         tab(index).setOnClick(bind([this, index] {
-            if (index != _selected)
+            if (index != _selected || _isRepeatable)
                 select(index);
         }));
     setSelected(_selected);

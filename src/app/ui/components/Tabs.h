@@ -12,8 +12,10 @@ public:
     void select(int index);
     /// The same without the callback.
     void setSelected(int index);
-    /// A tap on the chosen tab does not run it.
+    /// A tap on the chosen tab does not run it, unless the tabs are repeatable.
     void setOnSelect(Callback<void(int index)> callback) { _slots.onSelect = std::move(callback); }
+    /// A tap on the chosen tab runs it again, as for a tab whose page asks the server afresh.
+    void setRepeatable(bool isRepeatable) { _isRepeatable = isRepeatable; }
 
     /// For tabs that only code knows.
     Button& addTab(std::string_view title);
@@ -32,6 +34,7 @@ private:
 
     NotCloned<Slots> _slots;
     int _selected = 0;
+    bool _isRepeatable = false;
 };
 
 } // namespace brim

@@ -103,9 +103,10 @@ private:
             widget.setGrey(!offered);
             widget.setTouchEnabled(offered != nullptr);
             button.setShown("Image_gold_0", offered != nullptr);
-            button.setText("num_gold", offered ? utils::thousands(offered->nValue) : "????");
-            button.setText("num_score", offered ? utils::thousands(offered->nPlayerGet) : "???");
-            button.setText("num_honor", offered ? utils::thousands(offered->nGangGet) : "????");
+            // Plain integers, as the server gives them.
+            button.setText("num_gold", offered ? std::to_string(offered->nValue) : "????");
+            button.setText("num_score", offered ? std::to_string(offered->nPlayerGet) : "???");
+            button.setText("num_honor", offered ? std::to_string(offered->nGangGet) : "????");
             if (offered)
                 button.setImage("Image_gold_0", uiConfig::ResIconArray[offered->nResType]);
         }

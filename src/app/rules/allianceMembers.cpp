@@ -1,7 +1,6 @@
 #include "app/rules/allianceMembers.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/config/text.h"
 #include "app/util/times.h"
@@ -15,9 +14,6 @@ namespace {
 
 constexpr int kHeld = 1;
 constexpr int kPlainEntry = 0;
-constexpr double kMinute = 60;
-constexpr double kHour = 60 * kMinute;
-constexpr double kDay = 24 * kHour;
 
 const table::alliance_rank_rights_rights* rightsOf(int rank) {
     return table::alliance_rank_rights_rights::find(rank);
@@ -107,15 +103,6 @@ std::string allianceLogText(const proto::GangOptItem& entry) {
 std::string allianceLogTime(double stamp) {
     const auto time = utils::localTime(stamp);
     return time ? time->dateText() + " " + time->timeText() : std::string();
-}
-
-std::string lastOnlineText(double stamp, double now) {
-    const double age = std::abs(now - stamp);
-    if (age >= kDay)
-        return getText("alliance_member_days", std::floor(age / kDay));
-    if (age >= kHour)
-        return getText("mail_timelable_hour", std::floor(age / kHour));
-    return getText("mail_timelable_minute", std::max(1.0, std::floor(age / kMinute)));
 }
 
 } // namespace brim::rules

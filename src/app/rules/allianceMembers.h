@@ -66,8 +66,6 @@ bool mayTransfer(int actorRank);
 std::string allianceLogText(const proto::GangOptItem& entry);
 /// "2016-3-5 09:07:02" in the device's time zone.
 std::string allianceLogTime(double stamp);
-/// How long ago a member was last online, in whole days, else hours, else minutes, and never under one minute.
-std::string lastOnlineText(double stamp, double now);
 
 } // namespace rules
 } // namespace brim

@@ -100,20 +100,5 @@ TEST(Log, EntriesReadFromTheirKeysOrAsTheyCame) {
     EXPECT_EQ(text(R"({"key": "no_such_key", "values": []})", 1), R"({"key": "no_such_key", "values": []})");
 }
 
-// Whole days, else hours, else minutes; a member who has just gone is a minute away, and a clock behind his counts
-// alike.
-TEST(Members, TheLastTimeOnlineIsTheLargestWholeUnitAgo) {
-    GlobalVar language;
-    TableStore tables;
-    constexpr double now = 1'000'000;
-    EXPECT_EQ(lastOnlineText(now - 2 * 86'400 - 86'399, now), "2d ago");
-    EXPECT_EQ(lastOnlineText(now - 86'400, now), "1d ago");
-    EXPECT_EQ(lastOnlineText(now - 86'399, now), "23h ago");
-    EXPECT_EQ(lastOnlineText(now - 3'599, now), "59m ago");
-    EXPECT_EQ(lastOnlineText(now - 59, now), "1m ago");
-    EXPECT_EQ(lastOnlineText(now, now), "1m ago");
-    EXPECT_EQ(lastOnlineText(now + 7'200, now), "2h ago");
-}
-
 } // namespace
 } // namespace brim::rules

@@ -12,6 +12,7 @@
 #include "app/ui/list/BaseScrollView.h"
 #include "app/ui/portraits.h"
 #include "app/util/numbers.h"
+#include "app/util/times.h"
 #include "platform/action/actions.h"
 #include "platform/layout/Layouts.h"
 #include "protocol/ProtocolConst.h"
@@ -299,7 +300,8 @@ public:
                             kPulseTag);
         if (showsOnline) {
             auto& status = row.text("text_logstatus");
-            status.setString(isOnline ? getText("OnlineTips") : rules::lastOnlineText(_data.nOnlineTime, gameTime()));
+            status.setString(isOnline ? getText("OnlineTips")
+                                      : utils::computeOffsetStrTime(_data.nOnlineTime, gameTime()));
             status.setTextColor(isOnline ? kOnlineGreen : themeColor("dim"));
         }
         dynamic_cast<Widget&>(row.root()).setOnClick(bind([this] { _screen.openMember(_data); }));

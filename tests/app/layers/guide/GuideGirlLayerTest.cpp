@@ -53,5 +53,21 @@ TEST_F(GuideGirlLayerTest, TapsBeforeThePageHasSettledAreIgnored) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(GuideGirlLayerTest, ThePlayerSpeaksWithThePortraitOfHisGender) {
+    const GuideStep answer{.guideType = GuideStep::Type::girl, .strArray = {"t0_1"}, .talkMan = true};
+    for (const auto& [gender, isBoy, isGirl] : {std::tuple{1, true, false}, {2, false, true}, {0, false, false}}) {
+        SCOPED_TRACE(gender);
+        playerinfoMgr().basic().nGender = gender;
+        UIMgr().clearView();
+        advanceFrames(2);
+        UIMgr().pushView(route::GuideGirlLayer{{.guideData = &answer}});
+        advance(1s);
+        EXPECT_FALSE(UIMgr().getView<route::GuideGirlLayer>()->get("Panel_girl").isShown());
+        EXPECT_EQ(shown("Panel_user", "Image_boy").isShown(), isBoy);
+        EXPECT_EQ(shown("Panel_user", "Image_girl").isShown(), isGirl);
+        EXPECT_TRUE(shown("Panel_user", "text_bg").isShown());
+    }
+}
+
 } // namespace
 } // namespace brim

@@ -46,7 +46,7 @@ void Playhead::advance(Seconds elapsed, const Node& node) {
         return;
     const Ref<const Clip> clip = _clip;
     const unsigned jumps = _jumps;
-    double goal = _frame + elapsed.count() * kClipFramesPerSecond * _speed;
+    double goal = _frame + elapsed.count() * kClipFramesPerSecond;
     while (_isPlaying && _jumps == jumps && node.isOnStage()) {
         if (_nextEvent < clip->events.size() && clip->events[_nextEvent].frame <= goal + kTolerance) {
             const ClipEvent& event = clip->events[_nextEvent++];

@@ -28,7 +28,6 @@ public:
     /// Jumps, passing over the events between.
     void gotoFrame(double frame);
     void pauseAtFrame(double frame);
-    void setSpeed(double factor) { _speed = std::max(0.0, factor); }
 
 protected:
     void start(Ref<const Clip> clip, Repeat repeat);
@@ -44,7 +43,6 @@ private:
 
     Ref<const Clip> _clip;
     double _frame = 0;
-    double _speed = 1;
     size_t _nextEvent = 0;
     /// Counts the jumps, so that `advance` can tell that a handler has made one.
     unsigned _jumps = 0;

@@ -17,10 +17,6 @@ constexpr double toRadians(double degrees) {
     return degrees * std::numbers::pi / 180;
 }
 
-constexpr double toDegrees(double radians) {
-    return radians * 180 / std::numbers::pi;
-}
-
 struct Vec2 {
     double x = 0;
     double y = 0;

@@ -74,7 +74,6 @@ public:
     void cancelTouches();
     /// The nodes that have claimed a finger that is down, frontmost first.
     blocks::PooledList<Node*> claimantsOf(int id) const;
-    size_t touchCount() const { return _touches.size(); }
     /// While it is off (a scene fades), no touch begins and no key is heard.
     void setEnabled(bool isEnabled);
 

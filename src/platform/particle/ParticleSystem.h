@@ -33,7 +33,6 @@ public:
     /// Removes itself when it has stopped emitting and its last particle is gone.
     void removeWhenDone() { _removesWhenDone = true; }
 
-    ParticlePosition positionType() const { return _positionType; }
     void setPositionType(ParticlePosition type);
 
 protected:

@@ -15,6 +15,7 @@ namespace {
 /// After a stall (loading, a dragged window) animations go on instead of jumping. Clocks don't depend on it.
 constexpr Seconds kLongestFrame = 250ms;
 constexpr Seconds kBackgroundNap = 50ms;
+constexpr Seconds kFrameInterval{1.0 / 60};
 constexpr double kRateSmoothing = 0.05;
 constexpr uint64_t kFramesPerTitle = 30;
 
@@ -91,7 +92,7 @@ void Director::run() {
         _window->present();
         countFrame(elapsed);
         // A little short of the interval, so as not to miss a display's own beat.
-        std::this_thread::sleep_for(now + _frameInterval - 500us - realTime());
+        std::this_thread::sleep_for(now + kFrameInterval - 500us - realTime());
     }
 }
 

@@ -64,7 +64,6 @@ public:
     /// Handles events, updates and draws until `quit` or the window is closed.
     void run();
     void quit() { _isQuitting = true; }
-    bool isQuitting() const { return _isQuitting; }
 
     /// One frame without drawing: global timers, then nodes, then changes of scene; then the removed nodes die.
     void update(Seconds elapsed);
@@ -75,7 +74,6 @@ public:
     const FrameStats& stats() const { return _stats; }
     /// Shows the statistics in the window's title, and gives the title back without them.
     void setShowsStats(bool shows);
-    void setFrameInterval(Seconds interval) { _frameInterval = interval; }
 
     /// Draws, and answers or saves (as PNG or JPEG) the frame. `screenshot` throws if it can't write.
     Bitmap capture();
@@ -104,7 +102,6 @@ private:
     Input _input{_stage};
     std::vector<Callback<void()>> _betweenFrames;
     FrameStats _stats;
-    Seconds _frameInterval{1.0 / 60};
     bool _showsStats = false;
     bool _isInBackground = false;
     bool _isQuitting = false;

@@ -170,16 +170,13 @@ public:
     Color color() const { return _color; }
     void setColor(Color tint) { _color = tint.withAlpha(255); }
     /// Whether children fade and are tinted with this node. Both are on at first.
-    bool cascadesOpacity() const { return _cascadesOpacity; }
     void setCascadeOpacity(bool cascades) { _cascadesOpacity = cascades; }
-    bool cascadesColor() const { return _cascadesColor; }
     void setCascadeColor(bool cascades) { _cascadesColor = cascades; }
     /// Drains the colour from the node and from all below it.
     bool isGrey() const { return _isGrey; }
     void setGrey(bool isGrey) { _isGrey = isGrey; }
     /// Flips, blend and material apply to what the node itself draws, not to its children.
     bool isFlippedX() const { return _isFlippedX; }
-    bool isFlippedY() const { return _isFlippedY; }
     void setFlippedX(bool isFlipped) { _isFlippedX = isFlipped; }
     void setFlippedY(bool isFlipped) { _isFlippedY = isFlipped; }
     Blend blend() const { return _blend; }

@@ -32,7 +32,6 @@ public:
     void setFontSize(double size) { restyle(_style.size, size); }
     void setOutline(TextOutline outline) { restyle(_style.outline, outline); }
     void setShadow(TextShadow shadow) { _style.shadow = shadow; }
-    void setAlign(TextAlign align) { restyle(_style.align, align); }
     void setOverflow(Overflow overflow) { restyle(_style.overflow, overflow); }
 
     /// A side that is 0 follows the text.

@@ -154,12 +154,10 @@ void ScrollView::setMotion(Motion motion) {
 
 void ScrollView::comeToRest() {
     setMotion(Motion::None);
-    _live.onScrollEnd();
 }
 
 void ScrollView::forgetFingers() {
     _live.fingers.clear();
-    _live.hasDragged = false;
     if (_live.motion == Motion::Drag)
         setMotion(Motion::Coast);
 }
@@ -181,10 +179,8 @@ void ScrollView::handleTouch(TouchPhase phase, const Touch& touch) {
 
 void ScrollView::fingerDown(const Touch& touch) {
     std::erase_if(_live.fingers, [&](const Touch& finger) { return finger.id == touch.id; });
-    if (_live.fingers.empty()) {
-        _live.hasDragged = false;
+    if (_live.fingers.empty())
         _live.reachedEnd = End::None;
-    }
     _live.fingers.push_back(touch);
     const bool isCoasting = _live.motion == Motion::Coast;
     if (_live.motion == Motion::Drag || (isCoasting && _live.velocity.length() > kCatchSpeed))
@@ -223,7 +219,6 @@ bool ScrollView::wantsDrag(Vec2 travel) const {
 }
 
 void ScrollView::startDrag() {
-    _live.hasDragged = true;
     giveUpClick();
     setMotion(Motion::Drag);
     for (const Touch& finger : _live.fingers)
@@ -249,7 +244,7 @@ void ScrollView::fingerUp(const Touch& touch, bool isCancelled) {
 }
 
 void ScrollView::onReleased(Vec2 velocity) {
-    _live.velocity = _settings.hasInertia ? velocity : Vec2();
+    _live.velocity = velocity;
     setMotion(Motion::Coast);
 }
 

@@ -30,7 +30,6 @@ public:
     virtual void setDirection(ScrollDirection direction) { _settings.direction = direction; }
     /// Whether the content can be pulled past its ends and springs back. Both are on at first.
     void setBounces(bool bounces) { _settings.bounces = bounces; }
-    void setInertia(bool hasInertia) { _settings.hasInertia = hasInertia; }
 
     /// How far the view lies right of and below the content's top left corner. It leaves its range in a bounce.
     Vec2 offset() const;
@@ -52,8 +51,6 @@ public:
     /// Ends a fling or a glide where it is.
     void stopScrolling();
 
-    /// Whether the touch in hand, or else the last one, has dragged the content.
-    bool isDragged() const { return _live.hasDragged; }
     bool isMoving() const { return _live.motion != Motion::None; }
     size_t fingerCount() const { return _live.fingers.size(); }
 
@@ -62,8 +59,6 @@ public:
     /// The player has moved it against its top (left) or bottom (right) end, even if the content is short.
     void setOnTop(Callback<void()> callback) { _live.onTop = std::move(callback); }
     void setOnBottom(Callback<void()> callback) { _live.onBottom = std::move(callback); }
-    /// A drag, fling or glide has come to rest.
-    void setOnScrollEnd(Callback<void()> callback) { _live.onScrollEnd = std::move(callback); }
 
 protected:
     void handleTouch(TouchPhase phase, const Touch& touch) override;
@@ -95,7 +90,6 @@ private:
         /// The height at which the content was last placed, so that the offset outlasts a change of size.
         double viewHeight = 0;
         bool bounces = true;
-        bool hasInertia = true;
     };
 
     struct Glide {
@@ -112,14 +106,12 @@ private:
         Callback<void()> onScroll;
         Callback<void()> onTop;
         Callback<void()> onBottom;
-        Callback<void()> onScrollEnd;
         std::vector<Touch> fingers;
         Motion motion = Motion::None;
         Vec2 velocity;
         Vec2 draggedThisFrame;
         Glide glide;
         End reachedEnd = End::None;
-        bool hasDragged = false;
     };
 
     void fingerDown(const Touch& touch);

@@ -32,7 +32,6 @@ public:
     /// Does what a tap does, if the widget is enabled.
     void click();
 
-    const std::string& clickSound() const { return _clickSound; }
     void setClickSound(std::string_view name) { _clickSound = name; }
     /// Tells whoever plays sounds the name of each click's sound.
     static Signal<std::string_view>& clickSounded();

@@ -396,7 +396,8 @@ private:
         play(fmt::format("tap-over {}", point(box)));
         if (!input().textField())
             return;
-        play(fmt::format("type {} {}", point(box), pick(kTexts)));
+        // A second tap could land on what lies under the box, if an answer has closed it in between.
+        play(fmt::format("type - {}", pick(kTexts)));
         if (_random.chance(0.5))
             play(_random.chance(0.5) ? "enter" : "back");
     }

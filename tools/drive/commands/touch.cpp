@@ -132,9 +132,13 @@ COMMAND("wheel", "PLACE NOTCHES") {
     journey.letGameAnswer();
 }
 
-COMMAND("type", "PATH TEXT") {
+/// The path "-" types into the edit box that is being edited, with no tap.
+COMMAND("type", "PATH|- TEXT") {
     const std::string path = args.word(), text = args.text();
-    tap(journey, path);
+    if (path != "-")
+        tap(journey, path);
+    if (!input().textField() && path == "-")
+        failWith("no edit box is being edited");
     if (!input().textField())
         failWith("the tap on {} began no editing", path);
     input().injectKey(Key::SelectAll);

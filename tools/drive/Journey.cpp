@@ -170,18 +170,23 @@ server::DevServer& Journey::server() {
     return _machine->server->get();
 }
 
-void Journey::step(Seconds elapsed) {
+void Journey::step(Seconds elapsed, Seconds longestFrame) {
     _machine->clock.advance(elapsed);
     if (!_machine->server)
         std::this_thread::sleep_for(elapsed);
     // The server has the first look at the new time, as it would have had all along.
     waitForTraffic();
     if (isStarted() && !_program->isInBackground) {
-        director().update(monotonicTime() - std::exchange(_program->lastFrame, monotonicTime()));
+        director().update(
+            std::min(monotonicTime() - std::exchange(_program->lastFrame, monotonicTime()), longestFrame));
         waitForTraffic();
         takeNotes();
     }
     failOnErrors();
+}
+
+void Journey::stall(Seconds time) {
+    step(time, Director::kLongestFrame);
 }
 
 void Journey::advance(Seconds time) {

@@ -96,8 +96,12 @@ public:
     /// Runs a command of the stand-in's.
     void runServerCommand(std::string_view command);
 
-    /// One frame without drawing, after which everything that was sent has arrived.
-    void step(Seconds elapsed = kFrame);
+    /// One frame without drawing, after which everything that was sent has arrived. The frame counts no longer than
+    /// `longestFrame`, however much time has passed.
+    void step(Seconds elapsed = kFrame, Seconds longestFrame = Seconds::max());
+    /// The game stands still for that long (a load, a dragged window), and its next frame counts no longer than the
+    /// game's own loop lets one count.
+    void stall(Seconds time);
     void advance(Seconds time);
     /// The time that a request needs to go out and be answered.
     void letGameAnswer();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/base/Clock.h"
 
@@ -48,6 +49,19 @@ int dayOfMonth(double stamp);
 std::string getTimeStr(double stamp, double now);
 /// An age in whole days, hours or minutes, "2d ago" in the player's language; a minute for anything under one.
 std::string computeOffsetStrTime(double stamp, double now);
+
+/// The time between calls, by the clock and not by the frames' times, which are capped: what counts down by it still
+/// reads true after a stall or a spell in the background. The first call measures from its making.
+class ClockStep {
+public:
+    Seconds operator()() {
+        const Seconds now = monotonicTime();
+        return now - std::exchange(_last, now);
+    }
+
+private:
+    Seconds _last = monotonicTime();
+};
 
 /// The two halves of the opening story's countdown: ":05:" and "75". Once it has run out, both are "00".
 std::string countdownSeconds(double secondsLeft);

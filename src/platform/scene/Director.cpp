@@ -12,8 +12,6 @@
 namespace brim {
 namespace {
 
-/// After a stall (loading, a dragged window) animations go on instead of jumping. Clocks don't depend on it.
-constexpr Seconds kLongestFrame = 250ms;
 constexpr Seconds kBackgroundNap = 50ms;
 constexpr Seconds kFrameInterval{1.0 / 60};
 constexpr double kRateSmoothing = 0.05;
@@ -87,7 +85,7 @@ void Director::run() {
             std::this_thread::sleep_for(kBackgroundNap);
             continue;
         }
-        update(std::min(elapsed, kLongestFrame));
+        update(std::min(elapsed, Director::kLongestFrame));
         draw();
         _window->present();
         countFrame(elapsed);

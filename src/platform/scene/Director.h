@@ -35,6 +35,10 @@ struct FrameStats {
 /// The main loop, and the owner of what it drives: window, renderer, pictures, global timers, scenes and input.
 class Director : public Current<Director> {
 public:
+    /// After a stall (loading, a dragged window) a frame counts no longer than this, so that animations go on instead
+    /// of jumping. Clocks don't depend on it.
+    static constexpr Seconds kLongestFrame = 250ms;
+
     /// Throws if a window is wanted and there is no OpenGL.
     explicit Director(DirectorOptions options);
     ~Director();

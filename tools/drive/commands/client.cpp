@@ -60,6 +60,11 @@ COMMAND("skip", "DURATION") {
     journey.letGameAnswer();
 }
 
+COMMAND("stall", "DURATION") {
+    journey.stall(args.duration());
+    journey.letGameAnswer();
+}
+
 COMMAND("within", "DURATION EXPECTATION") {
     const Seconds usual = std::exchange(journey.patience, args.duration());
     journey.run(args.text());

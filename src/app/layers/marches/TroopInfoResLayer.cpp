@@ -9,6 +9,7 @@
 #include "app/ui/list/BaseScrollView.h"
 #include "app/util/numbers.h"
 #include "app/util/tiles.h"
+#include "app/util/times.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/map.h"
 #include "tables/city_buff_sheet.h"
@@ -71,7 +72,7 @@ public:
                 restart(push.stInfo.nResBegin, push.stInfo.nResMined, push.stInfo.nAllLeft, push.stInfo.nTimeLeft);
         });
         listen(event::CHANGE_MINRATE_E, [this] { _isSpeedStale = true; });
-        everyFrame([this](Seconds elapsed) { follow(elapsed.count()); });
+        everyFrame([this](Seconds) { follow(_clockStep().count()); });
     }
 
 private:
@@ -157,6 +158,7 @@ private:
     int _tileId = 0;
     int _kind = 0;
     double _left = 0, _gathered = 0, _rate = 0;
+    utils::ClockStep _clockStep;
     bool _isSpeedStale = false;
     std::optional<double> _shownLeft, _shownGathered, _shownBuff;
 };

@@ -33,7 +33,7 @@ public:
                 if (choose)
                     choose(level);
             });
-        everyFrame([this](Seconds elapsed) { follow(elapsed.count()); });
+        everyFrame([this](Seconds) { follow(_clockStep().count()); });
         follow(0);
     }
 
@@ -57,6 +57,7 @@ private:
     }
 
     double _left = 0;
+    utils::ClockStep _clockStep;
     bool _isKnown = false;
     std::optional<double> _shownSeconds;
 };

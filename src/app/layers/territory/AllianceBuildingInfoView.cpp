@@ -71,7 +71,7 @@ public:
         listen(event::REFESH_STATUS_BUILDING, [this] { showFire(); });
         showFire();
         refresh(0);
-        everyFrame([this](Seconds elapsed) { refresh(elapsed.count()); });
+        everyFrame([this](Seconds) { refresh(_clockStep().count()); });
         send(proto::CSMapObjDurReq{.nPos = _pos});
     }
 
@@ -245,6 +245,7 @@ private:
     std::optional<proto::RMap_Obj> _mapObject;
     Shown _shown;
     double _durability = 0;
+    utils::ClockStep _clockStep;
 
     std::optional<Phase> _phase;
     std::optional<int64_t> _shownCurrent;

@@ -115,6 +115,17 @@ TEST_F(UnionMgrTest, SummariesFollowTheirCodes) {
     EXPECT_FALSE(unionMgr().getUnionBasicData(2));
 }
 
+// A push names the alliances it brings, each whole; those it does not name stay as they were.
+TEST_F(UnionMgrTest, APushReplacesTheAlliancesItNamesAndKeepsTheOthers) {
+    net.receive(SCGAlianInfoResp{});
+    ASSERT_TRUE(unionMgr().getUnionBasicData(2));
+    net.receive(SCGAlianInfoResp{{{{._id = 2, .strName = "Renamed"}}}});
+    EXPECT_EQ(unionMgr().getUnionBasicData(2)->strName, "Renamed");
+    EXPECT_EQ(unionMgr().getUnionBasicData(2)->nMemNum, 0);
+    EXPECT_EQ(unionMgr().getUnionBasicData(3)->strName, "Lancers");
+    EXPECT_EQ(unionMgr().getMyUnionData()->strName, "Lanterns");
+}
+
 TEST_F(UnionMgrTest, EveryPostAndRankTitleHasItsCode) {
     net.receive(SCGAlianInfoResp{{{{._id = kMine,
                                     .stGangName = {{{"R1"}, {"R2"}, {"R3"}, {"R4"}, {"R5"}}},

@@ -234,8 +234,11 @@ private:
         if (_carousel->isMoving() || chapter != _carousel->centre())
             return;
         if (!levelMgr().isChapterUnlock(chapter)) {
-            audio().playSound("sound/campaign_locked.wav");
-            return UIMgr().toast(getText("chapterlock_NoticeText"), std::string(ui::dungeonNoticeIcon));
+            // The buzzer's toast, a little lower than others.
+            UIMgr().pushView(route::NoticeLayer{.spriteName = std::string(ui::dungeonNoticeIcon),
+                                                .str = getText("chapterlock_NoticeText"),
+                                                .type1 = NoticeKind::ChapterNotice});
+            return;
         }
         guideManager().endGuideManager(guideConfig::cheapterSelectEnd);
         UIMgr().pushView(route::LevelSelectLayer{.chapter = chapter});
@@ -298,9 +301,8 @@ private:
     }
 
     void gudieStep() {
-        GuideHost host{.onStart = bind([this] { _guideAllowsMoves = true; }),
-                       .onEnd = bind([this] { _guideAllowsMoves = false; })};
-        playDueGuideStep(guideConfig::cheapterSelectArray, std::move(host));
+        // A step needs no hold on the swipes: a screen built during the guide takes none.
+        playDueGuideStep(guideConfig::cheapterSelectArray);
     }
 
     void onGuideEnd(const GuideList& ends) {
@@ -315,7 +317,6 @@ private:
     std::vector<Card> _uiList;
     bool _isMove = false;
     bool _isWarning = false;
-    bool _guideAllowsMoves = false;
     double _glowRest = 0;
 };
 REGISTER_VIEW(ChapterSelectLayer);

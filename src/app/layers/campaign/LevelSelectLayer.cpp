@@ -10,7 +10,6 @@
 #include "app/ui/BasicLayer.h"
 #include "app/ui/GuideMasks.h"
 #include "app/util/host.h"
-#include "framework/Audio.h"
 #include "platform/action/actions.h"
 #include "platform/layout/Layouts.h"
 #include "platform/layout/Placement.h"
@@ -391,8 +390,11 @@ private:
             return;
         const LevelState state = stateOf(id);
         if (state == LevelState::locked) {
-            audio().playSound("sound/campaign_locked.wav");
-            return UIMgr().toast(getText("dungeonNoticeText"), std::string(ui::dungeonNoticeIcon));
+            // The buzzer's toast, a little lower than others.
+            UIMgr().pushView(route::NoticeLayer{.spriteName = std::string(ui::dungeonNoticeIcon),
+                                                .str = getText("dungeonNoticeText"),
+                                                .type1 = NoticeKind::ChapterNotice});
+            return;
         }
         if (state == LevelState::cleared && row->Starshow() != 1)
             return;

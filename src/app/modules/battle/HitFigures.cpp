@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/config/text.h"
+#include "app/config/ui/campaign.h"
 #include "platform/action/actions.h"
 #include "platform/text/BitmapFont.h"
 #include "platform/text/Label.h"
@@ -17,12 +18,7 @@ constexpr std::string_view kDamageFont = "battle/font/ig_damagenum.fnt";
 constexpr std::string_view kCriticalFont = "battle/font/crihit_font.fnt";
 
 // The figures over a hit ship.
-constexpr double offy_number_effect = -20, cri_font_offX = 5, cri_font_offY = 20, distance_number_effect = 130;
-constexpr Seconds dt_number_effect_stay = 0.5s, dt_number_effect = 1s, dt_number_effect_stay_crit = 0.7s;
-constexpr double cri_number_scale_size1 = 2, cri_number_scale_size2 = 1;
-constexpr Seconds cri_number_scale_dt1 = 0.1s, cri_number_scale_dt2 = 0.1s;
-constexpr double cri_font_scale_size1 = 0.1, cri_font_scale_size2 = 1.2, cri_font_scale_size2_2 = 0.8;
-constexpr Seconds cri_font_scale_dt = 0.1s, cri_font_scale_dt_2 = 0.1s, cri_font_stay_dt = 1s, cri_font_fade_dt = 0.2s;
+using namespace uiConfig::actor;
 
 /// The words over a hit ship: "Critical" and "Miss".
 TextStyle wordStyle(Color color) {
@@ -51,7 +47,7 @@ void addNumberEffect(Node& layer, double number, Vec2 at, gb_num_type kind) {
         label.setScale(cri_font_scale_size1);
         label.runAction(act::sequence(act::scaleTo(cri_font_scale_dt, cri_font_scale_size2),
                                       act::scaleTo(cri_font_scale_dt_2, cri_font_scale_size2_2),
-                                      act::delay(cri_font_stay_dt), act::fadeTo(cri_font_fade_dt, 0),
+                                      act::delay(cri_font_stay_dt), act::fadeTo(cri_font_fade_dt, cri_font_fade_value),
                                       act::removeSelf()));
     };
     switch (kind) {

@@ -1,6 +1,7 @@
 #include "app/layers/alliance/techStars.h"
 
 #include "platform/action/actions.h"
+#include "platform/text/Fonts.h"
 #include "platform/widget/Image.h"
 
 namespace brim {
@@ -19,10 +20,13 @@ constexpr std::string_view kUnlit = "alliance_star_off.png";
 void TechStars::build(Node& starTemplate, int count, double firstX, double gap) {
     starTemplate.setVisible(false);
     Node& parent = *starTemplate.parent();
+    // They light from where lines start, as bars fill.
+    const bool fromRight = fonts().readsRightToLeft();
     for (int index = 0; index < count; ++index) {
         Node& star = parent.addChild(starTemplate.clone());
         star.setVisible(true);
-        star.setPosition({firstX + index * gap, starTemplate.position().y});
+        const double x = firstX + index * gap;
+        star.setPosition({fromRight ? parent.width() - x : x, starTemplate.position().y});
         _stars.push_back(&star);
     }
 }

@@ -13,6 +13,7 @@ namespace brim {
 class TechStars {
 public:
     /// Clones the template once for each star of the technology, `gap` apart from `firstX`, and hides the template.
+    /// Where lines start at the right, so do the stars, `firstX` in from the parent's right edge.
     void build(Node& starTemplate, int count, double firstX, double gap);
     /// Lights stars 1 to `lit`, and pulses star `lit` if `pulses`; the others stand still at full opacity. A star
     /// that pulses already goes on.

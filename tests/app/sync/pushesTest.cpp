@@ -186,6 +186,11 @@ TEST_F(PushesTest, TheMerchantTellsAPurchaseFromARefresh) {
     EXPECT_EQ(player.playerData.stSmShop.vSupverItem.at(0).nItemID, 5);
     EXPECT_EQ(player.nSmShopData.at(2).nItemID, 8);
     EXPECT_EQ(player.smShopFlushTime(), 60);
+    // A new renewal time alone is no purchase: it turns over no slot, and the time takes effect with no event of its
+    // own.
+    net.receive(proto::SCFlushSMShop{{.nFlushTime = 30, .nFlushCost = 10}});
+    EXPECT_EQ(takeReactions(), "CHANGE_SM_COMMON_ITEM");
+    EXPECT_EQ(player.smShopFlushTime(), 30);
 }
 
 TEST_F(PushesTest, StorePacksAndBundlesFollowTheServer) {

@@ -40,13 +40,6 @@ constexpr int kCreditsType = 4;
 constexpr int kTechnologiesPerGroup = 100;
 const std::string kHelpedNote = "allianceHelped";
 
-Json& notes(Player& player, const std::string& key) {
-    Json& all = player.account().notes;
-    if (!all[key].isObject())
-        all.set(key, Json::object());
-    return const_cast<Json&>(all[key]);
-}
-
 /// The requests that the other members have open when the player first looks: a building, a research and a batch of
 /// ships.
 std::vector<GangCDListItem> drawnRequests(int gangID) {
@@ -78,7 +71,7 @@ std::vector<GangCDListItem> drawnRequests(int gangID) {
 std::vector<GangCDListItem> requestsOf(Player& player) {
     const int gangID = player.basic().nGangID;
     const std::string key = std::to_string(gangID);
-    Json& kept = notes(player, kHelpNote);
+    Json& kept = allianceNote(player, kHelpNote);
     if (!kept[key].isArray()) {
         Json drawn = Json::array();
         for (const GangCDListItem& request : drawnRequests(gangID))
@@ -95,7 +88,7 @@ void keepRequests(Player& player, const std::vector<GangCDListItem>& requests) {
     Json all = Json::array();
     for (const GangCDListItem& request : requests)
         all.push(toJson(request));
-    notes(player, kHelpNote).set(std::to_string(player.basic().nGangID), std::move(all));
+    allianceNote(player, kHelpNote).set(std::to_string(player.basic().nGangID), std::move(all));
 }
 
 bool isOwn(Player& player, const GangCDListItem& request) {
@@ -103,7 +96,7 @@ bool isOwn(Player& player, const GangCDListItem& request) {
 }
 
 bool hasHelped(Player& player, int cdid) {
-    return notes(player, kHelpedNote)[std::to_string(cdid)].asBool();
+    return allianceNote(player, kHelpedNote)[std::to_string(cdid)].asBool();
 }
 
 /// The requests that the player can still help.
@@ -166,7 +159,7 @@ void doHelp(Player& player, const CSGangCDDoHelpReq& request) {
         const bool isAsked = request.nCDID == 0 || request.nCDID == open.cdid;
         if (!isAsked || isOwn(player, open) || hasHelped(player, open.cdid))
             continue;
-        notes(player, kHelpedNote).set(std::to_string(open.cdid), true);
+        allianceNote(player, kHelpedNote).set(std::to_string(open.cdid), true);
         ++open.nHelpNum;
         countDaily(player, dailyKind::kAllianceHelp);
         if (open.nHelpNum >= open.nHelpMax)
@@ -188,12 +181,12 @@ void doHelp(Player& player, const CSGangCDDoHelpReq& request) {
 // research. A member's donation cooldown is a countdown of the player's own.
 
 Json techOf(Player& player) {
-    const Json& all = notes(player, kTechNote)[std::to_string(player.basic().nGangID)];
+    const Json& all = allianceNote(player, kTechNote)[std::to_string(player.basic().nGangID)];
     return all.isObject() ? all : Json::object();
 }
 
 void keepTech(Player& player, Json tech) {
-    notes(player, kTechNote).set(std::to_string(player.basic().nGangID), std::move(tech));
+    allianceNote(player, kTechNote).set(std::to_string(player.basic().nGangID), std::move(tech));
 }
 
 GangTechItem techState(const Json& tech, int id) {

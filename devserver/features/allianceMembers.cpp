@@ -49,13 +49,6 @@ constexpr int kRankKind = 2;
 constexpr int kAttackKind = 3;
 constexpr int kAnnouncementKind = 4;
 
-Json& notes(Player& player, const std::string& key) {
-    Json& all = player.account().notes;
-    if (!all[key].isObject())
-        all.set(key, Json::object());
-    return const_cast<Json&>(all[key]);
-}
-
 int drawnId(int gangID, int index) {
     return kFirstMember + gangID % 10'000 * kIdsPerAlliance + index;
 }
@@ -157,7 +150,7 @@ std::vector<GangMember> drawnMembers(Player& player, const AlianceMainInfo& alli
 
 /// What the account keeps of its alliance's members once it has changed them, else those drawn for it.
 std::vector<GangMember> keptRoster(Player& player, const AlianceMainInfo& alliance) {
-    const Json& kept = notes(player, kRostersNote)[std::to_string(alliance._id)];
+    const Json& kept = allianceNote(player, kRostersNote)[std::to_string(alliance._id)];
     if (!kept.isArray())
         return drawnMembers(player, alliance, true);
     std::vector<GangMember> members;
@@ -170,7 +163,7 @@ void keepRoster(Player& player, const std::vector<GangMember>& members) {
     Json all = Json::array();
     for (const GangMember& member : members)
         all.push(toJson(member));
-    notes(player, kRostersNote).set(std::to_string(player.basic().nGangID), std::move(all));
+    allianceNote(player, kRostersNote).set(std::to_string(player.basic().nGangID), std::move(all));
 }
 
 int postHeldBy(const AlianceMainInfo& alliance, const std::string& name) {
@@ -238,7 +231,7 @@ void log(Player& player, int kind, std::string_view key, Json values) {
                             .nType = kind,
                             .nTime = player.now(),
                             .bJson = 1};
-    Json& logs = notes(player, kLogNote);
+    Json& logs = allianceNote(player, kLogNote);
     const std::string id = std::to_string(player.basic().nGangID);
     Json kept = logs[id].isArray() ? logs[id] : Json::array();
     kept.push(toJson(entry));
@@ -354,15 +347,15 @@ void logPage(Player& player, const CSGetGangOptLogReq& request) {
     require(gangID > 0 && request.nGangId == gangID, ErrorCode::NotPossibleNow);
     // Each note is read before the next is made, which may move it.
     const std::string key = std::to_string(gangID);
-    Json& anchors = notes(player, kLogAnchorNote);
+    Json& anchors = allianceNote(player, kLogAnchorNote);
     if (!anchors.contains(key))
         anchors.set(key, player.now());
     const int anchor = anchors[key].asInt();
-    const Json& sizes = notes(player, kLogSizesNote);
+    const Json& sizes = allianceNote(player, kLogSizesNote);
     const int drawn = sizes.contains(key) ? sizes[key].asInt() : kDrawnLogEntries;
 
     std::vector<GangOptItem> entries;
-    for (const Json& entry : notes(player, kLogNote)[key].items())
+    for (const Json& entry : allianceNote(player, kLogNote)[key].items())
         entries.push_back(fromJson<GangOptItem>(entry));
     std::ranges::reverse(entries);
     for (int index = 0; index < drawn; ++index)
@@ -467,7 +460,7 @@ void allianceMembersFeature(Features& features) {
     features.command("alliance-member-leaves NAME", memberLeaves);
     features.command("alliance-log COUNT", [](Player& player, Arguments& args) {
         require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
-        notes(player, kLogSizesNote).set(std::to_string(player.basic().nGangID), std::max(0, args.integer()));
+        allianceNote(player, kLogSizesNote).set(std::to_string(player.basic().nGangID), std::max(0, args.integer()));
     });
 }
 REGISTER_FEATURE(allianceMembersFeature);

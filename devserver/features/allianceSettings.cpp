@@ -25,13 +25,6 @@ constexpr size_t kRanks = 5;
 constexpr size_t kLongestRankTitle = 6;
 const std::string kTagChangesNote = "allianceTagChanges";
 
-Json& tagChanges(Player& player) {
-    Json& notes = player.account().notes;
-    if (!notes[kTagChangesNote].isObject())
-        notes.set(kTagChangesNote, Json::object());
-    return const_cast<Json&>(notes[kTagChangesNote]);
-}
-
 size_t characters(std::string_view text) {
     return static_cast<size_t>(
         std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
@@ -100,7 +93,7 @@ void modifyNotice(Player& player, const CSGangMgrModifyNoticeReq& request) {
         break;
     case GangMgrModifyNotice_TYPE_GNickname:
         alliance.sShortName = text;
-        tagChanges(player).set(std::to_string(alliance._id), tagChangesSoFar + 1);
+        allianceNote(player, kTagChangesNote).set(std::to_string(alliance._id), tagChangesSoFar + 1);
         sendText(player, alliance, GALIANCE_SHORT_NAME_CHANGE, text);
         break;
     case GangMgrModifyNotice_TYPE_Emblem:
@@ -171,7 +164,7 @@ void allianceSettings(Features& features) {
     features.onRequest(setLanguage);
     features.command("alliance-tag-changes N", [](Player& player, Arguments& args) {
         require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
-        tagChanges(player).set(std::to_string(player.basic().nGangID), args.integer());
+        allianceNote(player, kTagChangesNote).set(std::to_string(player.basic().nGangID), args.integer());
     });
 }
 REGISTER_FEATURE(allianceSettings);

@@ -4,6 +4,13 @@
 
 namespace brim::uiConfig {
 
+// A pulse that fades out and in again, as an alliance technology's star that waits for points.
+inline constexpr double itemRmbShopFadeOutOpacity = 0;
+inline constexpr Seconds itemRmbShopFadeOut = 1s;
+inline constexpr double itemRmbShopFadeOutRate = 1;
+inline constexpr Seconds itemRmbShopFadeIn = 1s;
+inline constexpr double itemRmbShopFadeInRate = 1;
+
 // The scroll arrow of the bag and the stores bobs.
 inline constexpr Seconds shopArrowMoveTime = 0.2s;
 inline constexpr double shopArrowMoveOffetY = 10;

@@ -1,5 +1,6 @@
 #include "app/layers/alliance/techStars.h"
 
+#include "app/config/ui/shops.h"
 #include "platform/action/actions.h"
 #include "platform/text/Fonts.h"
 #include "platform/widget/Image.h"
@@ -7,10 +8,6 @@
 namespace brim {
 namespace {
 
-constexpr double kFadedOpacity = 0;
-constexpr Seconds kFadeOut = 1s;
-constexpr Seconds kFadeIn = 1s;
-constexpr double kFadeRate = 1;
 constexpr int kPulseTag = 7302;
 constexpr std::string_view kLit = "alliance_star_on.png";
 constexpr std::string_view kUnlit = "alliance_star_off.png";
@@ -41,9 +38,12 @@ void TechStars::show(int lit, bool pulses) {
         const bool shouldPulse = pulses && number == lit;
         if (shouldPulse && _pulsing != number) {
             star.stopAction(kPulseTag);
-            star.runAction(act::forever(act::sequence(act::fadeTo(kFadeOut, kFadedOpacity, ease::out(kFadeRate)),
-                                                      act::fadeTo(kFadeIn, kOpaque, ease::in(kFadeRate)))),
-                           kPulseTag);
+            using namespace uiConfig;
+            star.runAction(
+                act::forever(act::sequence(
+                    act::fadeTo(itemRmbShopFadeOut, itemRmbShopFadeOutOpacity, ease::out(itemRmbShopFadeOutRate)),
+                    act::fadeTo(itemRmbShopFadeIn, kOpaque, ease::in(itemRmbShopFadeInRate)))),
+                kPulseTag);
         } else if (!shouldPulse) {
             star.stopAction(kPulseTag);
             star.setOpacity(kOpaque);

@@ -4,6 +4,7 @@
 #include "platform/base/strings.h"
 #include "platform/scene/Director.h"
 #include "platform/text/Fonts.h"
+#include "platform/text/utf8.h"
 #include "platform/widget/Button.h"
 #include "platform/widget/EditBox.h"
 #include "platform/widget/Image.h"
@@ -174,9 +175,21 @@ std::string explainAbsence(std::string_view path) {
     return {};
 }
 
+bool steersDirection(char32_t character) {
+    return (character >= 0x2066 && character <= 0x2069) || character == 0x200e || character == 0x200f ||
+           character == 0x061c;
+}
+
 std::string textOf(const Node& node) {
-    if (const std::string* text = ownText(node); text && !text->empty())
-        return *text;
+    if (const std::string* text = ownText(node); text && !text->empty()) {
+        std::string read;
+        for (size_t at = 0; at < text->size();) {
+            const size_t from = at;
+            if (!steersDirection(utf8::next(*text, at)))
+                read.append(*text, from, at - from);
+        }
+        return read;
+    }
     std::vector<std::string> texts;
     for (const Ref<Node>& child : node.childSpan())
         if (std::string text = child->isVisible() ? textOf(*child) : ""; !text.empty())

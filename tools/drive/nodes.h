@@ -15,6 +15,9 @@ std::vector<Node*> findShown(std::string_view path);
 std::string explainAbsence(std::string_view path);
 
 /// The node's own text, or else the texts that are shown inside it, joined by blanks.
+/// A mark that only steers the direction of what follows (an isolate, its end, a direction mark): drawn as nothing, and
+/// read as nothing.
+bool steersDirection(char32_t character);
 std::string textOf(const Node& node);
 /// The running scene, if there is one, and the overlay.
 std::vector<Node*> stageRoots();

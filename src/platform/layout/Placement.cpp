@@ -84,8 +84,7 @@ public:
             _kind.inside(_node, size);
         }
         // Padding keeps to the sides where lines start and end, as the children do, unless they keep their order.
-        const bool turnsPadding = runsFromRight() && !(_rules.flow == Flow::Row && _rules.justify == Justify::End);
-        const Rect room = inset({{}, size}, turnsPadding ? turned(_rules.padding) : _rules.padding);
+        const Rect room = inset({{}, size}, runsFromRight() ? turned(_rules.padding) : _rules.padding);
         if (_rules.flow == Flow::Row)
             arrangeRow(room);
         else if (_rules.flow == Flow::Column)
@@ -227,10 +226,10 @@ private:
     }
 
     /// Where the language reads from the right, so do rows, so that an icon still comes before its text; what is
-    /// centred stays centred. A row that keeps to its end keeps to it, in the order that its layout gives.
+    /// centred stays centred, and a row kept to its end keeps to the side where lines end, turned round as a whole.
     void arrangeRow(const Rect& room) {
         const Share share = shareOfRow(room.width);
-        const bool fromRight = _rules.justify != Justify::End && runsFromRight();
+        const bool fromRight = runsFromRight();
         double x = room.x + share.before;
         forEachInFlow([&](Arranger child) {
             const double wide = widthInRow(child, room.width, share);

@@ -58,7 +58,9 @@ void Button::draw(Renderer& renderer, const DrawState& state) {
     }
     if (frame)
         renderer.drawFrame(*frame, localBox(), state);
-    drawText(renderer, state, {_titlePadding.left, _titlePadding.bottom}, titleColor);
+    // A flip turns the frame, as a cut corner turns with the reading, and never the title.
+    const DrawState upright = isFlippedX() ? state.moved({.a = -1, .tx = width()}) : state;
+    drawText(renderer, upright, {_titlePadding.left, _titlePadding.bottom}, titleColor);
 }
 
 } // namespace brim

@@ -7,7 +7,7 @@ namespace brim {
 
 /// A picture with three looks and a title, which is its TextBlock and shrinks to fit. Without a pressed frame it
 /// darkens and shrinks a little under the finger, and without a disabled frame it turns grey; its children do so with
-/// it. It has its frame's size until it is given one.
+/// it. It has its frame's size until it is given one. Flipped, it turns its frames and not its title.
 class Button : public Widget, public TextBlock {
 public:
     explicit Button(std::string_view frameName = {});

@@ -1,5 +1,7 @@
 #include "platform/widget/ListView.h"
 
+#include "platform/text/Fonts.h"
+
 namespace brim {
 
 void ListView::setDirection(ScrollDirection direction) {
@@ -75,22 +77,34 @@ void ListView::relayout() {
     const Size padding(_padding.left + _padding.right, _padding.top + _padding.bottom);
     const Size content = isLevel ? Size(length + padding.width, 0) : Size(0, length + padding.height);
 
+    // Where lines read from the right, a sideways list runs from its right end, and keeps its distance from it.
+    const bool fromRight = isLevel && fonts().readsRightToLeft();
+    const double fromRightEnd = maxOffset().x - offset().x;
+    const double rightEnd = std::max(content.width, width()) - _padding.right;
     const Vec2 corner(_padding.left, std::max(content.height, height()) - _padding.top);
     double along = 0;
     for (const Ref<Node>& item : inner().childSpan()) {
         const Rect box = item->boundingBox();
         const Size spare(width() - padding.width - box.width, height() - padding.height - box.height);
-        placeItem(*item, corner + (isLevel ? Vec2(along, -spare.height / 2) : Vec2(spare.width / 2, -along)));
+        const Vec2 topLeft = !isLevel    ? corner + Vec2(spare.width / 2, -along)
+                             : fromRight ? Vec2(rightEnd - along - box.width, corner.y - spare.height / 2)
+                                         : corner + Vec2(along, -spare.height / 2);
+        placeItem(*item, topLeft);
         if (item->isVisible())
             along += lengthOf(box) + _gap;
     }
     setInnerSize(content);
+    if (fromRight && offset().x != maxOffset().x - fromRightEnd)
+        scrollTo({maxOffset().x - fromRightEnd, offset().y});
 }
 
 void ListView::scrollToItem(size_t index, Seconds duration) {
     if (const Node* item = findItem(index)) {
         const Rect box = item->boundingBox();
-        scrollTo({box.x - _padding.left, inner().height() - box.top() - _padding.top}, duration);
+        const double x = direction() == ScrollDirection::Horizontal && fonts().readsRightToLeft()
+                             ? box.right() + _padding.right - width()
+                             : box.x - _padding.left;
+        scrollTo({x, inner().height() - box.top() - _padding.top}, duration);
     }
 }
 

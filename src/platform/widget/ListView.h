@@ -4,7 +4,7 @@
 
 namespace brim {
 
-/// A scroll view that lines up the children of `inner()`, its items, from the top or the left, centred across it.
+/// A scroll view that lines up the children of `inner()`, its items, from the top or from where lines start, centred.
 /// Hidden items take no room. Every item is a node of its own, so a list that can get long is better a BaseScrollView.
 class ListView : public ScrollView {
 public:
@@ -42,7 +42,7 @@ public:
 
     /// To be called after an item's size or visibility has changed, or `inner()` was given children directly.
     virtual void relayout();
-    /// Brings an item to the top or left of the view, as far as the content allows.
+    /// Brings an item to the top of the view, or to the side where lines start, as far as the content allows.
     void scrollToItem(size_t index, Seconds duration = {});
 
 protected:

@@ -73,9 +73,9 @@ TEST_F(LayoutsTest, RowsRunFromTheRightWhereTheLanguageReadsFromThere) {
     // Centred, in the opposite order.
     EXPECT_EQ(from.x, 215);
     EXPECT_EQ(to.x, 145);
-    // Kept to the end, in the layout's order.
-    EXPECT_EQ(cancel.x, 300);
-    EXPECT_EQ(ok.x, 350);
+    // Kept to the side where lines end, the last nearest to it: the main action at the left.
+    EXPECT_EQ(cancel.x, 50);
+    EXPECT_EQ(ok.x, 0);
     EXPECT_EQ(minus.x, 0);
 }
 

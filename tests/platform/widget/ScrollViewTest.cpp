@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "platform/text/Fonts.h"
 #include "platform/widget/Button.h"
 #include "platform/widget/PageView.h"
 #include "platform/widget/ZoomView.h"
@@ -176,6 +177,39 @@ TEST_F(ScrollViewTest, AListLinesUpItsItems) {
     EXPECT_EQ(list.innerSize().height, 630);
     list.scrollToItem(1);
     EXPECT_EQ(list.get("c").worldBox(), Rect(50, 250, 300, 150));
+}
+
+/// Where lines read from the right, a sideways list puts its first item at its right end and starts there; a list
+/// shorter than the view keeps to that end.
+TEST_F(ScrollViewTest, ASidewaysListRunsFromWhereLinesStart) {
+    const struct {
+        std::string_view language;
+        double first, offset, third, lone;
+    } cases[] = {{"en", 10, 0, 10, 10}, {"ar", 950 - 10 - 120, 550, 400 - 10 - 120, 400 - 10 - 120}};
+    for (const auto& c : cases) {
+        fonts().setLanguage(c.language);
+        ListView& list = addView<ListView>(scene());
+        list.setDirection(ScrollDirection::Horizontal);
+        list.setPadding({10, 0, 10, 0});
+        list.setGap(15);
+        Node& model = scene().add();
+        model.setSize({120, 100});
+        list.setItemModel(model);
+        for (int item = 0; item < 7; ++item)
+            list.addModelItem();
+        const double first = list.findItem(0)->boundingBox().x, offset = list.offset().x;
+        list.scrollToItem(2);
+        const double third = list.findItem(2)->worldBox().x;
+        for (int item = 0; item < 6; ++item)
+            list.removeItem(1);
+        const double lone = list.findItem(0)->worldBox().x;
+        fonts().setLanguage("en");
+        EXPECT_EQ(first, c.first) << c.language;
+        EXPECT_EQ(offset, c.offset) << c.language;
+        EXPECT_EQ(third, c.third) << c.language;
+        EXPECT_EQ(lone, c.lone) << c.language;
+        list.removeFromParent();
+    }
 }
 
 TEST_F(ScrollViewTest, APinchZoomsAboutItsMiddleAndKeepsTheViewCovered) {

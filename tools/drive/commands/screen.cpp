@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/ui/richText/RichText.h"
 #include "platform/base/strings.h"
 #include "platform/scene/ColorLayer.h"
@@ -6,6 +8,7 @@
 #include "platform/text/Fonts.h"
 #include "platform/text/TextBlock.h"
 #include "platform/text/TextLayout.h"
+#include "platform/text/utf8.h"
 #include "platform/widget/Bar.h"
 #include "platform/widget/Button.h"
 #include "platform/widget/CheckBox.h"
@@ -303,6 +306,52 @@ COMMAND("expect-text", "PATH TEXT") {
     });
 }
 
+namespace {
+
+/// A text's characters as the eye meets them from the left, line by line, each cluster's in its own order, without the
+/// marks that only steer the direction.
+std::string seenFromLeft(const TextBlock& block) {
+    const TextLayout& layout = block.textLayout();
+    const std::string& text = block.string();
+    std::string seen;
+    for (const TextLine& line : layout.lines()) {
+        std::vector<PlacedGlyph> glyphs(layout.glyphs(line).begin(), layout.glyphs(line).end());
+        std::set<uint32_t> starts;
+        for (const PlacedGlyph& glyph : glyphs)
+            starts.insert(glyph.cluster);
+        std::ranges::stable_sort(glyphs, {}, [](const PlacedGlyph& glyph) { return glyph.pen.x; });
+        std::set<uint32_t> written;
+        for (const PlacedGlyph& glyph : glyphs) {
+            if (!written.insert(glyph.cluster).second)
+                continue;
+            const auto next = starts.upper_bound(glyph.cluster);
+            const size_t end = next == starts.end() ? std::max<size_t>(line.end, glyph.cluster) : *next;
+            for (size_t at = glyph.cluster; at < end && at < text.size();) {
+                const size_t from = at;
+                if (!steersDirection(utf8::next(text, at)))
+                    seen.append(text, from, at - from);
+            }
+        }
+        seen += '\n';
+    }
+    if (!seen.empty())
+        seen.pop_back();
+    return seen;
+}
+
+} // namespace
+
+COMMAND("expect-seen", "PATH TEXT") {
+    const std::string path = args.word(), pattern = args.text();
+    expectOfNode(journey, path, [&](const Node& node) -> std::string {
+        const auto* text = dynamic_cast<const TextBlock*>(&node);
+        if (!text)
+            return "is no text";
+        const std::string seen = seenFromLeft(*text);
+        return unless(matchesText(pattern, seen), "is seen from the left as \"{}\"", seen);
+    });
+}
+
 COMMAND("expect-type-size", "PATH SIZE") {
     const std::string path = args.word();
     const double size = args.number();
@@ -357,6 +406,14 @@ COMMAND("expect-frame", "PATH FRAME") {
         const auto* button = dynamic_cast<const Button*>(&node);
         const std::string_view frame = image ? image->frameName() : button ? button->frameName() : "no frame";
         return unless(matchesText(pattern, frame), "shows {}", frame);
+    });
+}
+
+COMMAND("expect-turned", "PATH") {
+    // What the node draws itself is turned round where lines read from the right, and only there.
+    expectOfNode(journey, args.word(), [](const Node& node) {
+        const bool wanted = fonts().readsRightToLeft();
+        return unless(node.isFlippedX() == wanted, "is {}turned round", node.isFlippedX() ? "" : "not ");
     });
 }
 

@@ -56,7 +56,11 @@ void Bar::drawBar(Renderer& renderer, const DrawState& state, const Rect& track,
         box.x = 2 * track.x + track.width - box.right();
     if (!_fill || box.isEmpty())
         return;
-    if (_fill->isSliced())
+    if (_fill->isSliced() && _squeezesFill) {
+        // Sliced at its whole length and squeezed towards its start, ends and all.
+        const Rect whole = fillBoxOf(track, 1);
+        renderer.drawFrame(*_fill, whole, look.moved({.a = filled, .tx = whole.x * (1 - filled)}));
+    } else if (_fill->isSliced())
         renderer.drawFrame(*_fill, box, look);
     else if (_squeezesFill)
         renderer.drawQuad(*_fill->texture, _fill->area, box, look);

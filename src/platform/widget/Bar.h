@@ -15,7 +15,7 @@ public:
     Ref<Node> clone() const override { return make<Bar>(*this); }
 
     void setTrackFrame(std::string_view name);
-    /// A fill with insets is stretched to its length; any other is cut off there, unless it is squeezed to it whole.
+    /// A fill with insets is stretched to its length; any other is cut off there, unless it is squeezed whole to it.
     void setFillFrame(std::string_view name);
     void setSqueezesFill(bool squeezes) { _squeezesFill = squeezes; }
     /// The room between the track's edge and the fill. A bar without a track has none.

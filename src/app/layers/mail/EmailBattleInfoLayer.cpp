@@ -41,7 +41,7 @@ public:
             setText("Text_title", getText(battle->isDefense == 1 ? "DefenseTips" : "AttackTips") + " " +
                                       getText(won ? "WinTips" : "FailedTips"));
         const int place = battle->isDefense == 1 ? battle->mineInfo.nPos : battle->enemyInfo.nPos;
-        setText("Text_location", getText("BattleAtTips") + " [" + mailRows::coordinates(place) + "]");
+        setText("Text_location", getText("BattleAtTips") + " " + mailRows::bracketedCoordinates(place));
         utils::doLabelTime(&text("Text_Date"), &text("Text_Time"), mail->nCreateTime);
 
         setShown("Image_victory", won);

@@ -157,6 +157,11 @@ std::string coordinates(int tileId) {
     return formatText("X: %03d Y: %03d", tile.x, tile.y);
 }
 
+std::string bracketedCoordinates(int tileId) {
+    // Between a left-to-right isolate and its end, which are drawn as nothing.
+    return "\u2066[" + coordinates(tileId) + "]\u2069";
+}
+
 void openCategory(int emailType) {
     audio().playSound("sound/common_openmail.wav");
     switch (emailType) {

@@ -51,6 +51,9 @@ std::string buildingName(int buildingType);
 std::string monsterLabel(int monsterId);
 /// "X: 012 Y: 345"
 std::string coordinates(int tileId);
+/// "[X: 012 Y: 345]", set apart from the line around it, so that in a line that reads from the right it stays whole
+/// and its brackets and colons keep their places.
+std::string bracketedCoordinates(int tileId);
 
 /// Plays the sound of opening mail, and opens the category's list or report screen.
 void openCategory(int emailType);

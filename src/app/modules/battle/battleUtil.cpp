@@ -27,6 +27,16 @@ Sprite& leftAnchored(Node& holder, std::string_view frame, std::string_view name
     return sprite;
 }
 
+// Over the same place, squeezed to its fraction towards where lines start.
+Bar& filling(Node& holder, std::string_view frame, std::string_view name, int z) {
+    auto& bar = holder.add<Bar>();
+    bar.setFillFrame(frame);
+    bar.setSqueezesFill(true);
+    bar.setName(name);
+    bar.setZ(z);
+    return bar;
+}
+
 } // namespace
 
 std::pair<Vec2, Bone*> getArmAnimBoneXYAndArm(const Armature& armature, std::string_view bone) {
@@ -50,11 +60,10 @@ gb_loadingBar::gb_loadingBar(std::string_view background, std::string_view fill,
     setName("Panel_hpbar");
     _bigBar = &leftAnchored(*this, background, "Image_bg", 0);
     if (!band.empty()) {
-        _centerBar = &leftAnchored(*this, band, "Image_bar_center", 1);
+        _centerBar = &filling(*this, band, "Image_bar_center", 1);
         _centerBar->setVisible(false);
     }
-    _smallBar = &leftAnchored(*this, fill, "Image_bar", 2);
-    _smallBar->setScaleX(0);
+    _smallBar = &filling(*this, fill, "Image_bar", 2);
 }
 
 gb_loadingBar::gb_loadingBar(const gb_loadingBar& other)
@@ -76,12 +85,12 @@ void gb_loadingBar::setPercent(double percent, bool drain) {
     }
     percent = std::clamp(percent, 0.0, 100.0);
     _targetPercent = percent;
-    _smallBar->setScaleX(percent / 100);
+    _smallBar->setPercent(percent);
     if (drain && percent < _curPercent && _centerBar) {
         _speed = (_curPercent - percent) / frame_cnt_blood_change;
         ++_drains;
         _centerBar->setVisible(true);
-        _centerBar->setScaleX(_curPercent / 100);
+        _centerBar->setPercent(_curPercent);
         setTicking(true);
         return;
     }
@@ -105,7 +114,7 @@ void gb_loadingBar::onTick(Seconds) {
         setOpacity(kOpaque);
         return;
     }
-    _centerBar->setScaleX(_curPercent / 100);
+    _centerBar->setPercent(_curPercent);
 }
 
 gb_count::gb_count(int count, bool isEnemy) {

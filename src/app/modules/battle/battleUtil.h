@@ -27,7 +27,8 @@ inline Vec2 getArmAnimBoneXY(const Armature& armature, std::string_view bone) {
 /// A pooled armature of the effect's file, playing its movement; none for no effect.
 Ref<Armature> getArmByEffArray(const std::optional<Effect>& effect);
 
-/// A stack's hit points: over the player's stacks, under the aliens'. Its holder hides a while after each change.
+/// A stack's hit points: over the player's stacks, under the aliens'. Its holder hides a while after each change. Its
+/// fill and band fill from where lines start, as every bar does, though the field itself keeps its sides.
 class gb_loadingBar : public Node {
 public:
     gb_loadingBar(std::string_view background, std::string_view fill, std::string_view band, bool isEnemy);
@@ -47,8 +48,8 @@ protected:
 
 private:
     Sprite* _bigBar = nullptr;
-    Sprite* _centerBar = nullptr;
-    Sprite* _smallBar = nullptr;
+    Bar* _centerBar = nullptr;
+    Bar* _smallBar = nullptr;
     double _curPercent = 0;
     double _targetPercent = 100;
     double _speed = 0;

@@ -139,7 +139,7 @@ void MonsterDrawer::setPercent(MonsterEntry& entry) {
     const int percent = std::clamp<int>(entry.data.nHpPct, 0, kFullHealth);
     const double leaves = entry.data.nRmTime;
     WidgetsOf widgets(*bar);
-    widgets.node("Image_hpbar").setScaleX(percent / static_cast<double>(kFullHealth));
+    widgets.bar("Image_hpbar").setFraction(percent / static_cast<double>(kFullHealth));
     Node& number = widgets.node("Text_hp_num");
     widgets.setText("Text_hp_num", percentText(percent));
     number.stopAllActions();

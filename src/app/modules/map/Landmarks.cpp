@@ -246,7 +246,7 @@ void LandmarkDrawer::setHp(LandmarkEntry& entry, int current, int maximum) const
     if (!percent)
         return;
     WidgetsOf widgets(*bar);
-    widgets.node("Image_expbar").setScaleX(static_cast<double>(std::max(current, 0)) / maximum);
+    widgets.bar("Image_expbar").setFraction(static_cast<double>(std::max(current, 0)) / maximum);
     widgets.setText("Text_exp_num", fmt::format("{}%", *percent));
 }
 

@@ -12,7 +12,6 @@
 #include "app/ui/BasicLayer.h"
 #include "app/ui/components/Accordion.h"
 #include "app/util/times.h"
-#include "platform/text/Fonts.h"
 #include "protocol/alliance.h"
 #include "tables/alliance_technology_group.h"
 #include "tables/alliance_technology_index.h"
@@ -22,7 +21,6 @@ namespace {
 
 constexpr double kStarGap = 45;
 constexpr int kTechnologiesPerGroup = 100;
-constexpr double kClosedArrowTurn = 90;
 
 } // namespace
 
@@ -39,8 +37,6 @@ public:
         listen(event::GANGTECH_CURPOINT, [this] { _needsRefresh = true; });
         listen(event::GANGTECH_STAR, [this](const TechStar& change) { redrawOne(change.id, change.star); });
         listen(event::GANG_GONGXIAN, [this] { showHonor(); });
-        // A group's arrow points up while it is open and, turned a quarter, along its header while it is closed.
-        accordion().setArrowTurns(0, fonts().readsRightToLeft() ? -kClosedArrowTurn : kClosedArrowTurn);
         accordion().setOnToggle(bind([this](size_t) { refresh(); }));
         refresh();
         showHonor();

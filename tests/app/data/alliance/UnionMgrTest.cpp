@@ -213,6 +213,10 @@ TEST_F(UnionMgrTest, BuildingsAlarmsAndMinesFollowTheirCodes) {
     const auto& castle = ours.buildings().at(kId).stBasic;
     const auto& alarm = ours.alarms().at(kId);
     const auto& mine = ours.superMines().at(kId);
+    // A later push adds what it names and keeps what it leaves out; only the flag table is replaced.
+    net.receive(SCPushGangBd{{.stPhb = {.nMax = 3}, .stStatus = {{{.nPos = 5}}}}});
+    EXPECT_EQ(ours.buildings().size() + ours.alarms().size() + ours.superMines().size(), 4u);
+    EXPECT_EQ(ours.flagInfo().nMax, 3);
     const std::pair<int, const int*> cases[] = {
         {GB_ChangeBD_nCurDur, &castle.nCurDur},   {GB_ChangeBD_nMaxDur, &castle.nMaxDur},
         {GB_ChangeBD_nState, &castle.nState},     {GB_ChangeBD_nWFBTime, &castle.nWFBTime},

@@ -24,11 +24,15 @@ std::string allowedPart(std::string_view text, const EditBuffer::Rules& rules, b
     return allowed;
 }
 
-/// The characters that count towards the limit: all but the group marks.
+/// Every character counts towards the limit but the group marks.
+bool counts(char32_t character, const EditBuffer::Rules& rules) {
+    return rules.groupMark == 0 || character != rules.groupMark;
+}
+
 size_t countedLength(std::string_view text, const EditBuffer::Rules& rules) {
     size_t counted = 0;
     for (size_t offset = 0; offset < text.size();)
-        counted += utf8::next(text, offset) != rules.groupMark || rules.groupMark == 0;
+        counted += counts(utf8::next(text, offset), rules);
     return counted;
 }
 
@@ -36,7 +40,7 @@ size_t countedLength(std::string_view text, const EditBuffer::Rules& rules) {
 std::string_view withinLimit(std::string_view text, size_t room, const EditBuffer::Rules& rules) {
     size_t offset = 0;
     for (size_t counted = 0; offset < text.size() && counted < room;)
-        counted += utf8::next(text, offset) != rules.groupMark || rules.groupMark == 0;
+        counted += counts(utf8::next(text, offset), rules);
     return text.substr(0, offset);
 }
 

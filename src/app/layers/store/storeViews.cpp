@@ -35,7 +35,7 @@ std::string packTitle(const table::productid_data& pack) {
 std::string gradeTitle(const table::productid_data& pack) {
     const std::string title =
         pack.Group() == kBasePackGroup ? getText(pack.Product_titleKey(), commandCenterLevel()) : pack.Product_title();
-    return getText("common_name_level", title, pack.Grade());
+    return getText("productid_grade", title, pack.Grade());
 }
 
 std::string priceOf(const table::productid_data& product, rules::PriceForm form, double percent) {

@@ -14,6 +14,7 @@
 #include "app/ui/WidgetsOf.h"
 #include "app/ui/stack/UIManager.h"
 #include "platform/action/actions.h"
+#include "platform/animation/Armature.h"
 #include "platform/layout/Placement.h"
 #include "platform/scene/Director.h"
 #include "platform/tilemap/TiledMap.h"
@@ -198,16 +199,32 @@ void MapHud::changeTips(Vec2 d) {
         const Vec2 toBase = screen.center() + d - _arrow.position();
         aim(-degrees(std::atan2(toBase.y, toBase.x)));
     }
-    // Over the ghost of a move the arrow would hide where the base would stand and take the drags meant for it.
-    if (coversGhost())
+    // Over the ghost of a move the arrow would hide where the base would stand and take the drags meant for it; over
+    // the base itself it would point at what is already in sight.
+    if (coversGhost() || coversOwnBase())
         _arrow.setVisible(false);
+}
+
+Rect MapHud::arrowBox() const {
+    return _arrow.get("Button_home").worldBox().united(_distance.parent()->worldBox());
 }
 
 bool MapHud::coversGhost() const {
     if (!map.placement.isShown || !map.placement.isShown() || !map.placement.drawn)
         return false;
-    const Rect drawn = _arrow.get("Button_home").worldBox().united(_distance.parent()->worldBox());
-    return drawn.intersects(map.placement.drawn());
+    return arrowBox().intersects(map.placement.drawn());
+}
+
+bool MapHud::coversOwnBase() const {
+    const auto* base = map.objects.bases.find(map.camera.getMapDefaultPos().id());
+    const auto* armature = base ? base->sprite.as<Armature>() : nullptr;
+    if (!armature || !armature->isShown())
+        return false;
+    // A base whose middle has gone under the bottom bar is out of sight, and the arrow over its top points the way.
+    const Rect drawn = armature->toWorldTransform().bounds(armature->bounds());
+    const Node* bottom = map.hud.find<Node>(kBottomBar);
+    const bool isInSight = !bottom || !bottom->isShown() || drawn.center().y > bottom->worldBox().top();
+    return isInSight && arrowBox().intersects(drawn);
 }
 
 void MapHud::aim(double rotation) {
@@ -218,7 +235,7 @@ void MapHud::aim(double rotation) {
 
 bool MapHud::keepBetweenBars() {
     constexpr double kGap = 8;
-    const Rect box = _arrow.get("Button_home").worldBox().united(_distance.parent()->worldBox());
+    const Rect box = arrowBox();
     double shift = 0;
     if (const Node* top = map.hud.find<Node>(kTopBar); top && top->isShown() && box.top() > top->worldBox().y - kGap)
         shift = top->worldBox().y - kGap - box.top();
@@ -233,7 +250,7 @@ bool MapHud::keepBetweenBars() {
 
 bool MapHud::keepClearOfColumns(bool isOnSide) {
     constexpr double kGap = 8;
-    const auto drawn = [this] { return _arrow.get("Button_home").worldBox().united(_distance.parent()->worldBox()); };
+    const auto drawn = [this] { return arrowBox(); };
     const Size screen = screenSize();
     bool isMoved = false;
     for (const char* name : kSideColumns) {

@@ -48,6 +48,9 @@ private:
     bool keepBetweenBars();
     bool keepClearOfColumns(bool isOnSide);
     bool coversGhost() const;
+    /// Where the base stands partly in view under a bar, the arrow pushed clear of the bar would stand on it.
+    bool coversOwnBase() const;
+    Rect arrowBox() const;
     void changeText(int tiles);
 
     std::vector<Slider> _sliders;

@@ -6,6 +6,7 @@
 #   tools/drive/monkey.sh [MINUTES [MOVES [PRESET...]]]      (20 minutes, 400 moves, new veteran max)
 # Each journey's monkey runs in rounds, each from its start again.
 # FIRST_SEED=N starts after seed N, so that a second run plays seeds the first did not.
+# LANGUAGES="en ar" (the default) plays each turn of the starts in the next of those languages, as a phone set to it.
 # Each failure is listed with its seed and the journey that plays it again; the output is in build/monkey/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -16,6 +17,7 @@ minutes=${1:-20}
 moves=${2:-400}
 presets=("${@:3}")
 ((${#presets[@]})) || presets=(new veteran max)
+read -ra languages <<<"${LANGUAGES:-en ar}"
 build sanitize brimwold-drive content
 
 folder=build/monkey
@@ -61,23 +63,26 @@ host-answers Buy GooglePlayPurchase {"signature": "signed", "originalJson": "{\"
 
 play() {
     local seed=$2 start=${starts[$(($2 / ${#presets[@]} % ${#starts[@]}))]} played=0
+    local language=${languages[$(($2 / ${#presets[@]} / ${#starts[@]} % ${#languages[@]}))]}
     local preset=${start%%|*} rest=${start#*|}
     local opening=${rest%%|*} again=${rest#*|}
     preset=${preset:-$1}
     opening=${opening:-login $preset}
-    local name=$preset-$seed
+    local name=$preset-$seed in=() out=
+    # English is the phone's own language; another is played as `--language` plays it, with its pictures beside.
+    [[ $language == en ]] || in=(--language "$language") out=@$language
     printf '# The monkey on %s, seed %s.\n%s\n%b\n' "$preset" "$seed" "$phone" "$opening" >"$folder/journeys/$name.journey"
     while ((played < moves)); do
         printf '%b\nmonkey %s %s\n' "$again" "$((seed * 100 + played / round))" "$((moves - played < round ? moves - played : round))" \
             >>"$folder/journeys/$name.journey"
         played=$((played + round))
     done
-    if ! "$drive" --out "$folder" "$folder/journeys/$name.journey" >"$folder/$name.log" 2>&1
+    if ! "$drive" "${in[@]}" --out "$folder" "$folder/journeys/$name.journey" >"$folder/$name$out.log" 2>&1
     then
-        local replay=$folder/journeys/$name/replay.journey
+        local replay=$folder/journeys/$name$out/replay.journey
         # A failure outside the monkey's moves, in a way in, is played again by the journey itself.
         [[ -f $replay ]] || replay=$folder/journeys/$name.journey
-        echo "failed: $preset seed $seed; $replay plays it again ($folder/$name.log)"
+        echo "failed: $preset seed $seed${out:+ in $language}; ${in[*]}${in:+ }$replay plays it again ($folder/$name$out.log)"
     fi
 }
 
@@ -91,7 +96,7 @@ while ((SECONDS < end)); do
     play "${presets[$((seed % ${#presets[@]}))]}" "$seed" &
 done
 wait
-echo "played $((seed - ${FIRST_SEED:-0})) seeds of $moves moves in $minutes minutes"
+echo "played $((seed - ${FIRST_SEED:-0})) seeds of $moves moves in $minutes minutes, in ${languages[*]} in turn"
 kills=$(sed -n 's/^the monkey [0-9]* killed the client \([0-9]*\) times*$/\1/p' "$folder"/*.log | awk '{n += $1} END {print n + 0}')
 echo "the client was killed $kills times, and came back each time with all that the server keeps"
 echo "how many rounds saw each screen, or each scene with none in front:"

@@ -2,7 +2,8 @@
 # Lets the monkey play for a while under the sanitizers: seed after seed, on each preset in turn, JOBS at a time, from
 # every subsystem's screens in turn: the city, the world map, the campaign, a battle, the mailbox, the chat, the bag, the
 # commander, the armory, the alliance and its territory (on max, a member), the throne, the credits store, the merchant,
-# the wishing well, the events, the benefits and the tasks; and from the opening story and the guide.
+# the wishing well, the events, the benefits and the tasks, the alliance's technology, aid sent to an ally and the
+# mini-map; and from the opening story and the guide.
 #   tools/drive/monkey.sh [MINUTES [MOVES [PRESET...]]]      (20 minutes, 400 moves, new veteran max)
 # Each journey's monkey runs in rounds, each from its start again.
 # FIRST_SEED=N starts after seed N, so that a second run plays seeds the first did not.
@@ -50,6 +51,9 @@ starts=(
     "veteran||open ActivityCenterLayer\nwait-view ActivityCenterLayer"
     "||open MainBenefit\nwait-view MainBenefit"
     "||tap Button_task\nwait-view TaskLayer"
+    "max|server alliance-tech 102 3 0 0\nserver alliance-tech 107 0 19000 0\nlogin max|open UnionLayer\nwait-view UnionLayer\ntap Panel_alliancetech\nwait-view UnionTech"
+    "veteran|server set stBuilding.vItem.36.nLevel 1\nlogin veteran\nserver alliance-join 1102 3|tap Button_base\nwait-view ResMapLayer\ngoto-tile 486,524\nadvance 3s\ntap-tile 486,524\nadvance 1s\ntap Button_5{Send Aid}\nwait-view UnionResHelpLayer"
+    "||tap Button_base\nwait-view ResMapLayer\nadvance 3s\ntap Button_starmap\nwait-view MiniMapView"
     "fresh|login fresh|"
     "new|guide-restart 3\nlogin\nwithin 25s wait-view GuideGirlLayer|"
 )

@@ -349,8 +349,9 @@ private:
             return play("enter");
         if (roll <= 83)
             return play(fmt::format("advance {}s", _random.between(1, 6)));
+        // A jump in one frame, or a stall after which frames count no longer than the game's loop lets them.
         if (roll <= 87)
-            return play(fmt::format("skip {}", pick(kJumps)));
+            return play(fmt::format("{} {}", roll <= 85 ? "skip" : "stall", pick(kJumps)));
         if (roll <= 88) {
             play("background");
             play(fmt::format("skip {}", pick(kJumps)));

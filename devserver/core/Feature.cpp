@@ -32,7 +32,11 @@ void Features::addCommand(Command command) {
 int tileArgument(Player& player, Arguments& args) {
     if (args.take("base"))
         return player.basic().nBasePos;
-    const auto point = parsePoint(args.word());
+    return tileNamed(args.word());
+}
+
+int tileNamed(std::string_view word) {
+    const auto point = parsePoint(word);
     require(point.has_value(), ErrorCode::NotPossibleNow);
     const Tile tile{static_cast<int>(point->x), static_cast<int>(point->y)};
     require(tile.isOnMap(), ErrorCode::NotPossibleNow);

@@ -110,6 +110,8 @@ private:
 
 /// A command's tile: X,Y on the map, or `base` for the player's own.
 int tileArgument(Player& player, Arguments& args);
+/// The tile that a command's X,Y names, which must be on the map.
+int tileNamed(std::string_view word);
 
 } // namespace brim::server
 

@@ -63,12 +63,10 @@ void bookmarks(Features& features) {
     features.onLogin(greet);
 
     features.command("bookmark X,Y TYPE TITLE", [](Player& player, Arguments& args) {
-        const auto point = parsePoint(args.word());
-        require(point.has_value());
+        const int pos = tileNamed(args.word());
         const int type = args.integer();
         const std::string title = args.text();
-        const int pos = Tile{static_cast<int>(point->x), static_cast<int>(point->y)}.id();
-        require(isOnMap(pos) && rules::isKeptBookmark(type, title, {}));
+        require(rules::isKeptBookmark(type, title, {}));
         put(player, {.nPos = pos, .title = title, .desc = {}, .nType = type});
     });
     // Many bookmarks at once, in a row along the kingdom, of the three kinds in turn.

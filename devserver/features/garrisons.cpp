@@ -167,9 +167,7 @@ int garrisonTile(Player& player, Arguments& args) {
         require(castle.has_value(), ErrorCode::NotPossibleNow);
         return *castle;
     }
-    const auto point = parsePoint(where);
-    require(point.has_value(), ErrorCode::InvalidRequest);
-    const int tileId = Tile{static_cast<int>(point->x), static_cast<int>(point->y)}.id();
+    const int tileId = tileNamed(where);
     require(isGarrisonSite(player, tileId), ErrorCode::NotPossibleNow);
     return tileId;
 }

@@ -36,11 +36,7 @@ void askBonus(Player& player, const CSMonsterEnhanceReq& request) {
 void monsters(Features& features) {
     features.onRequest(askBonus);
     features.command("monster-bonus X,Y ENHANCE SECONDS ATTACKS", [](Player& player, Arguments& args) {
-        const auto point = parsePoint(args.word());
-        require(point.has_value());
-        const Tile tile{static_cast<int>(point->x), static_cast<int>(point->y)};
-        require(tile.isOnMap());
-        const int pos = tile.id();
+        const int pos = tileNamed(args.word());
         const SCMonsterEnhanceResp bonus{.nPos = pos,
                                          .nEnhance = args.integer(),
                                          .nDelTime = player.now() + args.integer(),

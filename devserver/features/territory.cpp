@@ -659,12 +659,6 @@ void territoryClock(Player& player) {
 
 // Test commands.
 
-int tileArgument(Arguments& args) {
-    const auto point = parsePoint(args.word());
-    require(point.has_value(), ErrorCode::InvalidRequest);
-    return Tile{static_cast<int>(point->x), static_cast<int>(point->y)}.id();
-}
-
 /// The castle's tile for "castle", else the building on the tile given.
 Building& namedBuilding(Territory& territory, Arguments& args) {
     const std::string word = args.word();
@@ -672,9 +666,7 @@ Building& namedBuilding(Territory& territory, Arguments& args) {
         require(territory.castle.has_value(), ErrorCode::NotPossibleNow);
         return *territory.castle;
     }
-    const auto point = parsePoint(word);
-    require(point.has_value(), ErrorCode::InvalidRequest);
-    return ownBuilding(territory, Tile{static_cast<int>(point->x), static_cast<int>(point->y)}.id());
+    return ownBuilding(territory, tileNamed(word));
 }
 
 void startFire(Player& player, Arguments& args) {
@@ -702,7 +694,7 @@ void buildFree(Player& player, Arguments& args) {
     const std::string kind = args.word();
     const bool isCastle = kind == "castle";
     // A castle's tile id is that of the tile beside its anchor, as the map's placement sends it.
-    const int pos = tileArgument(args) + (isCastle ? 1 : 0);
+    const int pos = tileNamed(args.word()) + (isCastle ? 1 : 0);
     require(player.basic().nGangID > 0 && (isCastle || kind == "flag"), ErrorCode::InvalidRequest);
     Territory territory = load(player);
     require(isCastle ? !territory.castle : territory.castle && flagCount(territory) < kFlagLimit,

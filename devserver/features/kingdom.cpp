@@ -442,11 +442,8 @@ void tick(World& world) {
 }
 
 Site& siteAt(Player& player, Arguments& args) {
-    const std::string text = args.word();
-    const auto point = parsePoint(text);
-    require(point.has_value(), ErrorCode::NotPossibleNow);
     auto& sites = sitesOf(player);
-    const auto found = sites.find(Tile{static_cast<int>(point->x), static_cast<int>(point->y)}.id());
+    const auto found = sites.find(tileNamed(args.word()));
     require(found != sites.end(), ErrorCode::NotPossibleNow);
     return found->second;
 }
@@ -471,6 +468,13 @@ void sendOne(Player& player, const Site& site, int dataType) {
     put(info, site);
     // Every answer says which kingdom it is of, so that an update keeps a visit a visit.
     player.send(SCLoadRMapResp{.nDataType = dataType, .stInfo = std::move(info), .stSrv = kingdomMark(player)});
+}
+
+/// What stands on the tile if it is of that kind, gone or not.
+Site* siteOf(Player& player, int tileId, Kind kind) {
+    auto& sites = sitesOf(player);
+    const auto found = sites.find(tileId);
+    return found != sites.end() && found->second.kind == kind ? &found->second : nullptr;
 }
 
 /// The tiles that something other than the player's base stands on.
@@ -589,12 +593,7 @@ void moveCity(Player& player, const CSMoveCityReq& request) {
 void offerLeadersPlace(Player& player, Arguments& args) {
     const std::optional<Tile> castle = allianceCastle(player);
     require(player.basic().nGangID > 0 && castle.has_value(), ErrorCode::NotPossibleNow);
-    Tile leader{castle->x - 10, castle->y};
-    if (!args.isEmpty()) {
-        const auto named = parsePoint(args.word());
-        require(named.has_value(), ErrorCode::NotPossibleNow);
-        leader = {static_cast<int>(named->x), static_cast<int>(named->y)};
-    }
+    const Tile leader = args.isEmpty() ? Tile{castle->x - 10, castle->y} : utils::getPos(tileNamed(args.word()));
     player.account().notes.set("leaderPos", leader.id());
     const Tile beside{leader.x - 3, leader.y};
     player.send(SCGangBossPosResp{.nPos = beside.id(), .nBossPos = leader.id()});
@@ -629,21 +628,17 @@ void showEventMonsters(World& world) {
 }
 
 void changeAlien(Player& player, int tileId, const std::function<void(RMap_Monster&)>& change) {
-    auto& sites = sitesOf(player);
-    const auto found = sites.find(tileId);
-    if (found == sites.end() || found->second.kind != Kind::Alien)
-        return;
-    change(found->second.alien);
-    sendOne(player, found->second, 1);
+    if (Site* site = siteOf(player, tileId, Kind::Alien)) {
+        change(site->alien);
+        sendOne(player, *site, 1);
+    }
 }
 
 void changeBase(Player& player, int tileId, const std::function<void(RMap_Ship&)>& change) {
-    auto& sites = sitesOf(player);
-    const auto found = sites.find(tileId);
-    if (found == sites.end() || found->second.kind != Kind::Base)
-        return;
-    change(found->second.base);
-    sendOne(player, found->second, 1);
+    if (Site* site = siteOf(player, tileId, Kind::Base)) {
+        change(site->base);
+        sendOne(player, *site, 1);
+    }
 }
 
 void showThronePhase(World& world) {
@@ -686,10 +681,8 @@ void kingdom(Features& features) {
     features.command("map-live", [](Player& player, Arguments&) { kingdoms(player.world()).isStill = false; });
     features.command("map-clear", [](Player& player, Arguments&) { sitesOf(player).clear(); });
     features.command("map-put base|point|alien|landmark X,Y JSON", [](Player& player, Arguments& args) {
-        const std::string kind = args.word(), place = args.word();
-        const auto point = parsePoint(place);
-        require(point.has_value(), ErrorCode::NotPossibleNow);
-        const int pos = Tile{static_cast<int>(point->x), static_cast<int>(point->y)}.id();
+        const std::string kind = args.word();
+        const int pos = tileNamed(args.word());
         Site site{.kind = kind == "base"    ? Kind::Base
                           : kind == "point" ? Kind::Point
                           : kind == "alien" ? Kind::Alien
@@ -719,12 +712,11 @@ void kingdom(Features& features) {
     features.command("map-move X,Y X,Y", [](Player& player, Arguments& args) {
         Site site = siteAt(player, args);
         require(site.kind == Kind::Base, ErrorCode::NotPossibleNow);
-        const auto to = parsePoint(args.word());
-        require(to.has_value(), ErrorCode::NotPossibleNow);
+        const int to = tileNamed(args.word());
         const int from = site.base.nPos;
         sitesOf(player).erase(from);
         player.send(SCRMapDelete{.vMon = {{.nDelID = from}}});
-        site.base.nPos = Tile{static_cast<int>(to->x), static_cast<int>(to->y)}.id();
+        site.base.nPos = to;
         sitesOf(player).insert_or_assign(site.base.nPos, site);
         sendOne(player, site, 3);
     });
@@ -732,11 +724,10 @@ void kingdom(Features& features) {
 
 REGISTER_FEATURE(kingdom);
 
+/// What stands on the tile if it is of that kind and has not left the map.
 const Site* siteOfKind(Player& player, int tileId, Kind kind) {
-    const auto& sites = sitesOf(player);
-    const auto found = sites.find(tileId);
-    return found != sites.end() && found->second.kind == kind && !isGone(found->second, player.now()) ? &found->second
-                                                                                                      : nullptr;
+    const Site* site = siteOf(player, tileId, kind);
+    return site && !isGone(*site, player.now()) ? site : nullptr;
 }
 
 } // namespace
@@ -784,18 +775,16 @@ int objectKindAt(Player& player, int tileId) {
 }
 
 void changePoint(Player& player, int tileId, PointLife life, const std::function<void(RMap_Res&)>& change) {
-    auto& sites = sitesOf(player);
-    const auto found = sites.find(tileId);
-    if (found == sites.end() || found->second.kind != Kind::Point)
+    Site* site = siteOf(player, tileId, Kind::Point);
+    if (!site)
         return;
-    Site& site = found->second;
-    change(site.point);
+    change(site->point);
     // Held, it waits for its gatherer; let go, it lives on after a while.
     if (life == PointLife::Held)
-        site.next = 0;
+        site->next = 0;
     else if (life == PointLife::LetGo)
-        site.next = player.now() + 600;
-    sendOne(player, site, 1);
+        site->next = player.now() + 600;
+    sendOne(player, *site, 1);
 }
 
 bool pointStands(World& world, int kingdom, int tileId) {
@@ -808,11 +797,9 @@ bool pointStands(World& world, int kingdom, int tileId) {
 }
 
 void removeAlien(Player& player, int tileId) {
-    auto& sites = sitesOf(player);
-    const auto found = sites.find(tileId);
-    if (found == sites.end() || found->second.kind != Kind::Alien)
+    if (!siteOf(player, tileId, Kind::Alien))
         return;
-    sites.erase(found);
+    sitesOf(player).erase(tileId);
     if (isOnView(player))
         player.send(SCRMapDelete{.vMon = {{.nDelID = tileId}}});
 }
@@ -841,12 +828,10 @@ void putLandmark(Player& player, const RMap_Obj& landmark, int side) {
 }
 
 void changeLandmark(Player& player, int tileId, const std::function<void(RMap_Obj&)>& change) {
-    auto& sites = sitesOf(player);
-    const auto found = sites.find(tileId);
-    if (found == sites.end() || found->second.kind != Kind::Landmark)
-        return;
-    change(found->second.landmark);
-    sendOne(player, found->second, 1);
+    if (Site* site = siteOf(player, tileId, Kind::Landmark)) {
+        change(site->landmark);
+        sendOne(player, *site, 1);
+    }
 }
 
 void removeLandmark(Player& player, int tileId) {

@@ -4,9 +4,7 @@
 #include <set>
 
 #include "app/rules/monsters.h"
-#include "app/rules/placement.h"
 #include "app/rules/territory.h"
-#include "app/util/parameters.h"
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
 #include "devserver/core/World.h"
@@ -22,7 +20,6 @@
 #include "protocol/json.h"
 #include "protocol/map.h"
 #include "protocol/territory.h"
-#include "tables/items_Item.h"
 #include "tables/map_monster_map_monster.h"
 #include "tables/map_resource_data.h"
 
@@ -147,20 +144,6 @@ std::map<int, Site>& sitesOf(Player& player) {
         placeEventMonsters(player.world(), id);
     }
     return found->second;
-}
-
-/// The player's base, as others see it.
-RMap_Ship ownBase(Player& player) {
-    const auto& basic = player.basic();
-    const int level = std::max(1, player.buildingLevel(6));
-    return {.nPos = basic.nBasePos,
-            .nID = basic.pid,
-            .nLevel = static_cast<int8_t>(level),
-            .nWaiguan = level,
-            .nGangID = basic.nGangID,
-            .sGangName = ownAllianceTag(player),
-            .sName = basic.strName,
-            .country = basic.country};
 }
 
 void put(RMap_LoadInfo& info, const Site& site) {
@@ -477,128 +460,6 @@ Site* siteOf(Player& player, int tileId, Kind kind) {
     return found != sites.end() && found->second.kind == kind ? &found->second : nullptr;
 }
 
-/// The tiles that something other than the player's base stands on.
-std::set<int> occupiedTiles(Player& player) {
-    std::set<int> tiles;
-    for (const auto& [anchor, site] : sitesOf(player))
-        if (!isGone(site, player.now()))
-            for (const int tile : footprint(utils::getPos(anchor), site.side))
-                tiles.insert(tile);
-    return tiles;
-}
-
-/// Whose territory each tile is, from the castles and flags that stand now.
-rules::TileOwners territoryOf(Player& player) {
-    rules::TileOwners castles, flags;
-    for (const auto& [pos, site] : sitesOf(player)) {
-        if (site.kind != Kind::Landmark)
-            continue;
-        if (site.landmark.castle)
-            castles[pos] = site.landmark.castle->nGangID;
-        else if (site.landmark.flag)
-            flags[pos] = site.landmark.flag->nGangID;
-    }
-    return rules::territoryOwners(castles, flags);
-}
-
-/// The super mines in the territory of the player's alliance, which are its own to gather at.
-std::vector<EliteMineItem> alliancesMines(Player& player) {
-    std::vector<EliteMineItem> mines;
-    const int gang = player.basic().nGangID;
-    if (gang <= 0)
-        return mines;
-    const rules::TileOwners territory = territoryOf(player);
-    for (const auto& [pos, site] : sitesOf(player)) {
-        if (site.kind != Kind::Point || site.point.nID <= ELITEMINEEXCLEMINID)
-            continue;
-        const auto owner = territory.find(pos);
-        if (owner == territory.end() || owner->second != gang)
-            continue;
-        const auto* row = table::map_resource_data::find(site.point.nID);
-        const int capacity = row ? row->mapres_capacity() : 0;
-        mines.push_back({.nPos = pos,
-                         .nExlIID = site.point.nID,
-                         .nState = site.point.nState,
-                         .nCurRes = std::max(0, capacity - gatheredFrom(player, pos)),
-                         .nMaxRes = capacity,
-                         .nPlayerCnt = site.point.eliteInfo ? static_cast<int>(site.point.eliteInfo->vPid.size()) : 0});
-    }
-    return mines;
-}
-
-/// The castle of the player's alliance, if it stands in the kingdom.
-std::optional<Tile> allianceCastle(Player& player) {
-    for (const auto& [pos, site] : sitesOf(player))
-        if (site.kind == Kind::Landmark && site.landmark.castle &&
-            site.landmark.castle->nGangID == player.basic().nGangID)
-            return utils::getPos(pos);
-    return std::nullopt;
-}
-
-/// A move of the base within the kingdom, judged by the client's own rules: by the item or in credits, a teleport
-/// into the alliance's territory, or the leader's offer of a place near him, which is free.
-void moveCity(Player& player, const CSMoveCityReq& request) {
-    if (request.nToSrvID != 0 && request.nToSrvID != homeKingdom(player))
-        return moveAbroad(player, request);
-    const int type = request.nType;
-    require(type == MOVECITYTYPE_NORMAL || type == MOVECITYTYPE_AREA || type == MOVECITYTYPE_GANG,
-            ErrorCode::NotPossibleNow);
-    rules::Placement placement{.anchor = rules::baseAnchor(request.nPos), .isTerritoryMove = type == MOVECITYTYPE_AREA};
-    std::set<int> territory;
-    if (type == MOVECITYTYPE_AREA) {
-        require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
-        for (const auto& [tile, owner] : territoryOf(player))
-            if (owner == player.basic().nGangID)
-                territory.insert(tile);
-    }
-    if (type == MOVECITYTYPE_GANG) {
-        const int leader = player.account().notes["leaderPos"].asInt(0);
-        require(player.basic().nGangID > 0 && leader > 0, ErrorCode::NotPossibleNow);
-        placement.leaderPos = leader;
-    }
-    const std::set<int> occupied = occupiedTiles(player);
-    const double reach = utils::getParaValue(rules::kLeaderReachParameter);
-    const rules::Ground ground{.isOccupied = [&](int tileId) { return occupied.contains(tileId); },
-                               .territory = &territory,
-                               .leaderReach = reach};
-    require(rules::isFootprintFree(placement, ground, true), ErrorCode::NotPossibleNow);
-    if (placement.leaderPos)
-        for (const Tile tile : rules::footprintTiles(placement.kind, placement.anchor))
-            require(!rules::judgeTile(placement, tile, ground).looksTaken, ErrorCode::NotPossibleNow);
-
-    if (type == MOVECITYTYPE_GANG) {
-        player.account().notes.set("leaderPos", Json());
-    } else if (type == MOVECITYTYPE_AREA) {
-        if (player.countOf(rules::kTerritoryRelocationItem) > 0)
-            player.pay(rules::kTerritoryRelocationItem, 1);
-        else
-            player.payCredits(required(table::items_Item::find(rules::kTerritoryRelocationItem)).item_baseprice());
-    } else if (player.countOf(rules::kRelocationItem) > 0) {
-        player.pay(rules::kRelocationItem, 1);
-    } else {
-        player.payCredits(utils::getParaValue(rules::kMovePriceParameter));
-    }
-
-    const int from = player.basic().nBasePos;
-    player.basic().nBasePos = request.nPos;
-    player.send(SCMoveCityResp{.nOK = 1, .nPos = request.nPos});
-    player.send(SCRMapDelete{.vMon = {{.nDelID = from}}});
-    RMap_LoadInfo arrival;
-    arrival.vShip.push_back(ownBase(player));
-    player.send(SCLoadRMapResp{.nDataType = 3, .stInfo = std::move(arrival), .stSrv = kingdomMark(player)});
-}
-
-/// The alliance's leader offers a place near his base, which stands west of the alliance's castle unless a tile is
-/// named.
-void offerLeadersPlace(Player& player, Arguments& args) {
-    const std::optional<Tile> castle = allianceCastle(player);
-    require(player.basic().nGangID > 0 && castle.has_value(), ErrorCode::NotPossibleNow);
-    const Tile leader = args.isEmpty() ? Tile{castle->x - 10, castle->y} : utils::getPos(tileNamed(args.word()));
-    player.account().notes.set("leaderPos", leader.id());
-    const Tile beside{leader.x - 3, leader.y};
-    player.send(SCGangBossPosResp{.nPos = beside.id(), .nBossPos = leader.id()});
-}
-
 } // namespace
 
 void visitKingdom(Player& player, const KingdomVisit& visit) {
@@ -666,17 +527,28 @@ void putBase(Player& player, const proto::RMap_Ship& base) {
     sendOne(player, site, 1);
 }
 
+RMap_Ship ownBase(Player& player) {
+    const auto& basic = player.basic();
+    const int level = std::max(1, player.buildingLevel(6));
+    return {.nPos = basic.nBasePos,
+            .nID = basic.pid,
+            .nLevel = static_cast<int8_t>(level),
+            .nWaiguan = level,
+            .nGangID = basic.nGangID,
+            .sGangName = ownAllianceTag(player),
+            .sName = basic.strName,
+            .country = basic.country};
+}
+
 namespace {
 
 void kingdom(Features& features) {
     features.onRequest(loadArea);
-    features.onRequest(moveCity);
     features.onRequest(leaveMap);
     features.onRequest(tellPointDetail);
     features.onLogin(greet);
     features.onTick(tick);
 
-    features.command("leader-offer [X,Y]", offerLeadersPlace);
     features.command("map-still", [](Player& player, Arguments&) { kingdoms(player.world()).isStill = true; });
     features.command("map-live", [](Player& player, Arguments&) { kingdoms(player.world()).isStill = false; });
     features.command("map-clear", [](Player& player, Arguments&) { sitesOf(player).clear(); });
@@ -804,16 +676,50 @@ void removeAlien(Player& player, int tileId) {
         player.send(SCRMapDelete{.vMon = {{.nDelID = tileId}}});
 }
 
+std::set<int> takenTiles(Player& player) {
+    std::set<int> tiles;
+    for (const auto& [anchor, site] : sitesOf(player))
+        if (!isGone(site, player.now()))
+            for (const int tile : footprint(utils::getPos(anchor), site.side))
+                tiles.insert(tile);
+    return tiles;
+}
+
 rules::TileOwners allianceTerritory(Player& player) {
-    return territoryOf(player);
+    rules::TileOwners castles, flags;
+    for (const auto& [pos, site] : sitesOf(player)) {
+        if (site.kind != Kind::Landmark)
+            continue;
+        if (site.landmark.castle)
+            castles[pos] = site.landmark.castle->nGangID;
+        else if (site.landmark.flag)
+            flags[pos] = site.landmark.flag->nGangID;
+    }
+    return rules::territoryOwners(castles, flags);
 }
 
 std::vector<EliteMineItem> superMinesOf(Player& player) {
-    return alliancesMines(player);
-}
-
-std::set<int> takenTiles(Player& player) {
-    return occupiedTiles(player);
+    std::vector<EliteMineItem> mines;
+    const int gang = player.basic().nGangID;
+    if (gang <= 0)
+        return mines;
+    const rules::TileOwners territory = allianceTerritory(player);
+    for (const auto& [pos, site] : sitesOf(player)) {
+        if (site.kind != Kind::Point || site.point.nID <= ELITEMINEEXCLEMINID)
+            continue;
+        const auto owner = territory.find(pos);
+        if (owner == territory.end() || owner->second != gang)
+            continue;
+        const auto* row = table::map_resource_data::find(site.point.nID);
+        const int capacity = row ? row->mapres_capacity() : 0;
+        mines.push_back({.nPos = pos,
+                         .nExlIID = site.point.nID,
+                         .nState = site.point.nState,
+                         .nCurRes = std::max(0, capacity - gatheredFrom(player, pos)),
+                         .nMaxRes = capacity,
+                         .nPlayerCnt = site.point.eliteInfo ? static_cast<int>(site.point.eliteInfo->vPid.size()) : 0});
+    }
+    return mines;
 }
 
 const RMap_Obj* landmarkAt(Player& player, int tileId) {

@@ -27,6 +27,8 @@ void visitKingdom(Player& player, const KingdomVisit& visit);
 
 /// Puts a base on its tile, in place of what stood there, and tells an open map.
 void putBase(Player& player, const proto::RMap_Ship& base);
+/// The player's own base, as others see it on the map.
+proto::RMap_Ship ownBase(Player& player);
 
 /// While it lives, what is looked up and changed below is of that kingdom, not of the one on the player's map, and
 /// its changes reach his map only while he looks at it: for the marches, which cross the kingdom they set out in.

@@ -39,12 +39,6 @@ bool ActivityReask::isDue(double timeLeft, double now, std::optional<double> las
     return timeLeft < -kGraceSeconds && (!lastAskedAt || now - *lastAskedAt >= kLeastInterval);
 }
 
-int levelBand(int baseLevel) {
-    constexpr std::array kBandTops{6, 11, 16, 21, 26};
-    const auto above = std::ranges::find_if(kBandTops, [baseLevel](int top) { return baseLevel <= top; });
-    return static_cast<int>(above - kBandTops.begin()) + 1;
-}
-
 std::array<const table::activity_config_points_level*, 3> pointBoxes(int activity, int baseLevel) {
     constexpr int kBands = 6;
     std::array<const table::activity_config_points_level*, 3> boxes{};

@@ -43,8 +43,6 @@ struct ActivityReask {
     static bool isDue(double timeLeft, double now, std::optional<double> lastAskedAt);
 };
 
-/// The band of the reward boxes for a base level: 1 up to 6, 2 up to 11, ..., 6 up to 30 and above.
-int levelBand(int baseLevel);
 /// The three boxes of a points activity for a base level, in order; a box that the table lacks is null.
 std::array<const table::activity_config_points_level*, 3> pointBoxes(int activity, int baseLevel);
 /// The points bar's fill, 0 to 1: the boxes stand at a third, two thirds and the end, and the fill runs straight

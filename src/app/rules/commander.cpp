@@ -30,10 +30,6 @@ int attributeGroup(int id) {
     return group;
 }
 
-bool isListedGroup(int group) {
-    return std::ranges::find(kAttributeGroups, group) != kAttributeGroups.end();
-}
-
 AttributeText attributeText(std::string_view text, int value) {
     const size_t split = text.find('&');
     const std::string_view label = text.substr(0, split);

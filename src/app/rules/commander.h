@@ -25,8 +25,6 @@ std::vector<const table::player_protrait_potrait*> offeredPortraits();
 
 /// The group of an attribute: its first decimal digit.
 int attributeGroup(int id);
-/// Whether the details have a title for that group.
-bool isListedGroup(int group);
 
 /// One attribute, as the details show it.
 struct AttributeText {

@@ -62,10 +62,6 @@ std::string_view mapShipAnim(double degrees, LineKind shipType) {
     return kNames[stem][static_cast<size_t>(side <= 0 ? kSides : side) - 1];
 }
 
-int getMainCityShipAnim(double degrees) {
-    return sector(wrappedOnce(180 - degrees), 4);
-}
-
 int getRobotShipAnim(double degrees) {
     const double heading = 180 - degrees;
     return sector(heading < 0 ? kTurn + std::fmod(heading, kTurn) : wrappedOnce(heading), 4);

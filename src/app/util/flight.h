@@ -14,9 +14,7 @@ std::array<int, mapConfig::kLineKinds> jiexiMoveLineTroop(int troopFlag);
 
 /// The movement that shows a ship on the world map from one of eight sides.
 std::string_view mapShipAnim(double degrees, mapConfig::LineKind shipType);
-/// The number, from 0 to 4, that ends the movement of a ship in the base.
-int getMainCityShipAnim(double degrees);
-/// The same for a builder robot, whose heading may be many turns.
+/// The number, from 0 to 4, that ends the movement of a builder robot in the base, whose heading may be many turns.
 int getRobotShipAnim(double degrees);
 
 /// A cubic curve whose end and control points are measured from its start.

@@ -224,10 +224,6 @@ void Input::addKeyListener(int priority, Callback<bool(Key)> listener) {
                          {priority, std::move(listener)});
 }
 
-void Input::removeKeyListeners(const Owner& owner) {
-    std::erase_if(_keyListeners, [&](const KeyListener& each) { return each.callback.lifetime().belongsTo(owner); });
-}
-
 void Input::removeAllListeners() {
     _keyListeners.clear();
     accelerated.clear();

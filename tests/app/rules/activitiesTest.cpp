@@ -47,9 +47,6 @@ TEST(PointBoxes, TakeTheBandOfTheBaseLevel) {
     EXPECT_EQ(thresholds(202, 30), (std::array{915, 1830, 5490}));
     EXPECT_EQ(thresholds(202, 31), (std::array{915, 1830, 5490}));
     EXPECT_EQ(pointBoxes(200, 10)[0], nullptr);
-    EXPECT_EQ(levelBand(1), 1);
-    EXPECT_EQ(levelBand(26), 5);
-    EXPECT_EQ(levelBand(40), 6);
 }
 
 TEST(PointsFill, RunsStraightBetweenTheBoxes) {

@@ -28,13 +28,9 @@ TEST(CommanderAttributes, RatesReadAsPerCentAndCountsAsNumbers) {
     }
 }
 
-TEST(CommanderAttributes, GroupIsTheFirstDigitAndOnlySixHaveTitles) {
+TEST(CommanderAttributes, GroupIsTheFirstDigit) {
     EXPECT_EQ(attributeGroup(1015), 1);
     EXPECT_EQ(attributeGroup(7008), 7);
-    for (const int id : {5001, 8001, 9001})
-        EXPECT_FALSE(isListedGroup(attributeGroup(id))) << id;
-    for (const int group : kAttributeGroups)
-        EXPECT_TRUE(isListedGroup(group));
 }
 
 TEST(CommanderLevels, GainsSumTheSkillPointsOfEveryLevelCrossed) {

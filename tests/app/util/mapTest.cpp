@@ -53,7 +53,6 @@ TEST(Flight, HeadingsAndFlags) {
     EXPECT_EQ(mapShipAnim(0, mapConfig::tropedoLine), "mapship_tropedoship_7");
     EXPECT_EQ(getRobotShipAnim(200), 4);
     EXPECT_EQ(getRobotShipAnim(200 + 720), 4);
-    EXPECT_EQ(getMainCityShipAnim(90), 1);
     EXPECT_EQ(jiexiMoveLineTroop(1'117'654'321), (std::array{1, 2, 3, 4, 5, 6, 7, 1}));
 }
 

@@ -150,7 +150,8 @@ void askHelp(Player& player, const CSGangCDAddHelpReq& request) {
     player.send(SCGangCDListChange{.vAdds = {added}});
 }
 
-/// One help moves the count; a full request leaves the list.
+/// One help moves the count; a full request leaves the list. The list keeps a row's button after its help, so a second
+/// tap on a request that the player has helped, even one that has filled since, changes nothing and is no error.
 void doHelp(Player& player, const CSGangCDDoHelpReq& request) {
     require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
     auto requests = requestsOf(player);
@@ -167,13 +168,16 @@ void doHelp(Player& player, const CSGangCDDoHelpReq& request) {
         else
             change.vChange.push_back({.cdid = open.cdid, .nHelpNum = open.nHelpNum});
     }
-    require(request.nCDID == 0 || !change.vDels.empty() || !change.vChange.empty(), ErrorCode::NotPossibleNow);
+    const bool helpedBefore = request.nCDID != 0 && hasHelped(player, request.nCDID);
+    require(request.nCDID == 0 || helpedBefore || !change.vDels.empty() || !change.vChange.empty(),
+            ErrorCode::NotPossibleNow);
     std::erase_if(requests, [&](const GangCDListItem& open) {
         return std::ranges::find(change.vDels, open.cdid) != change.vDels.end();
     });
     keepRequests(player, requests);
     player.send(SCGangCDDoHelpResp{.nOK = 1});
-    player.send(std::move(change));
+    if (!change.vDels.empty() || !change.vChange.empty() || request.nCDID == 0)
+        player.send(std::move(change));
     sendNeedHelp(player);
 }
 

@@ -30,8 +30,8 @@ protected:
     }
 };
 
-// A help moves the count once per member; a request that reaches its cap leaves the list; the count of requests
-// still open to help follows.
+// A help moves the count once per member, and a second one changes nothing; a request that reaches its cap leaves the
+// list; the count of requests still open to help follows.
 TEST_F(AllianceLifeTest, HelpMovesCountsAndRemovesFullRequests) {
     ask(CSPushGangCDListReq{.nOK = 1});
     const auto requests = received<SCPushGangCDList>().at(0).list.vCD;
@@ -41,8 +41,13 @@ TEST_F(AllianceLifeTest, HelpMovesCountsAndRemovesFullRequests) {
     ASSERT_EQ(change.vChange.size(), 1u);
     EXPECT_EQ(change.vChange[0].nHelpNum, requests[1].nHelpNum + 1);
     EXPECT_EQ(basic().nNeedGangHelp, 2);
+    // The row keeps its button, and a second tap is no error; it changes nothing.
     ask(CSGangCDDoHelpReq{.nCDID = requests[1].cdid});
-    EXPECT_EQ(received<SCErrorMsg>().size(), 1u) << "helped already";
+    EXPECT_TRUE(received<SCErrorMsg>().empty()) << "helped already";
+    EXPECT_TRUE(received<SCGangCDListChange>().empty());
+    EXPECT_EQ(basic().nNeedGangHelp, 2);
+    ask(CSGangCDDoHelpReq{.nCDID = 987654});
+    EXPECT_EQ(received<SCErrorMsg>().size(), 1u) << "no such request";
 
     ask(CSGangCDDoHelpReq{.nCDID = 0});
     const auto all = received<SCGangCDListChange>().at(0);

@@ -38,11 +38,31 @@ def ground_tile():
 
 
 def territory_tile(colour):
-    """An alliance's ground: a faint wash in its colour, lit a little more along the edges."""
+    """An alliance's ground: a faint wash in its colour. Its border is drawn apart, by the edges below."""
     s = Scene()
-    s.polygon(diamond(), colour, 'fill-opacity=".09"')
-    s.polygon(diamond(10), "none", f'stroke="{colour}" stroke-width="6" stroke-opacity=".07"')
-    s.polygon(diamond(2), "none", f'stroke="{colour}" stroke-width="1.4" stroke-opacity=".22"')
+    s.polygon(diamond(), colour, 'fill-opacity=".1"')
+    return s
+
+
+# The sides of a tile's diamond, from the corner at the top clockwise: towards the tiles at y - 1, x + 1, y + 1, x - 1.
+EDGES = {"ur": (0, 1), "lr": (1, 2), "ll": (2, 3), "ul": (3, 0)}
+
+
+def territory_edge(side):
+    """The border of a territory along one side of a tile, in white for the map to tint: a glow that deepens towards
+    the border from inside, and a bright line on it."""
+    s = Scene()
+    corners = diamond()
+    a, b = (corners[i] for i in EDGES[side])
+    centre = (TILE_W / 2, TILE_H / 2)
+
+    def inward(point, share):
+        return (point[0] + (centre[0] - point[0]) * share, point[1] + (centre[1] - point[1]) * share)
+
+    for share, opacity in ((0.5, 0.07), (0.3, 0.1), (0.16, 0.15), (0.07, 0.24)):
+        s.polygon([a, b, inward(b, share), inward(a, share)], "#ffffff", f'fill-opacity="{opacity}"')
+    s.line([inward(a, 0.02), inward(b, 0.02)], "#ffffff", 5, 0.3)
+    s.line([inward(a, 0.01), inward(b, 0.01)], "#ffffff", 2, 0.85)
     return s
 
 
@@ -244,6 +264,8 @@ def pictures():
     yield tile_picture("map_territory_own.png", territory_tile(TINTS[0]))
     for n, colour in enumerate(TINTS[1:], start=1):
         yield tile_picture(f"map_territory_{n}.png", territory_tile(colour))
+    for side in EDGES:
+        yield tile_picture(f"map_territory_edge_{side}.png", territory_edge(side))
     yield tile_picture("map_territory_candidate.png", candidate_tile())
     yield tiled_map()
     yield stars()

@@ -238,10 +238,14 @@ STATE("map") {
     Json troops = Json::array();
     // The tiles of each alliance's territory, by the alliance's id.
     std::map<int, int> territory;
+    // The sides of tiles where a territory ends and its border is lit.
+    int territoryBorders = 0;
     map.forEachComponent([&](MapComponent& component) {
-        if (auto* layer = dynamic_cast<worldMap::TerritoryLayer*>(&component))
+        if (auto* layer = dynamic_cast<worldMap::TerritoryLayer*>(&component)) {
             for (const auto& [tile, alliance] : layer->owners())
                 ++territory[alliance];
+            territoryBorders = static_cast<int>(layer->borderCount());
+        }
         if (auto* backdrop = dynamic_cast<worldMap::MapBackdrop*>(&component))
             border = static_cast<int>(backdrop->borderPieceCount());
         if (auto* list = dynamic_cast<worldMap::TroopList*>(&component)) {
@@ -279,6 +283,7 @@ STATE("map") {
                          {"lines", lines},
                          {"others", kindState(objects.others)},
                          {"battle", battleState(objects)},
+                         {"territoryBorders", territoryBorders},
                          {"territory", [&] {
                               Json tiles = Json::object();
                               for (const auto& [alliance, count] : territory)

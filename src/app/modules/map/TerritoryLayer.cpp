@@ -15,7 +15,17 @@ namespace {
 constexpr TileLayer::TileId kOwnTerritory = 2;
 constexpr TileLayer::TileId kFirstTint = 3;
 constexpr int kTints = 6;
+constexpr int kEdgeOrder = 10;
 constexpr int kCandidateOrder = 20;
+
+/// The sides of a tile where its territory may end, each with the neighbour beyond it and the picture of its border.
+struct Side {
+    int dx;
+    int dy;
+    std::string_view picture;
+};
+constexpr std::array kSides{Side{0, -1, "map_territory_edge_ur.png"}, Side{1, 0, "map_territory_edge_lr.png"},
+                            Side{0, 1, "map_territory_edge_ll.png"}, Side{-1, 0, "map_territory_edge_ul.png"}};
 
 /// The colours of those tiles, in the same order.
 constexpr Color kOwnTint{79, 227, 255};
@@ -116,6 +126,33 @@ void TerritoryLayer::redraw() {
         const Tile tile = utils::getPos(tileId);
         _tiles.setTile(tile.x, tile.y, tileFor(alliance, _gangID));
     }
+    drawBorders();
+}
+
+/// Each territory is lit along the inside of its border, in its alliance's tint, where a tile's neighbour is another's
+/// or no one's.
+void TerritoryLayer::drawBorders() {
+    if (Node* old = _borders.get())
+        old->removeFromParent();
+    Node& borders = map.objects.layers.tips.addChild(make<Node>(), kEdgeOrder);
+    for (const auto& [tileId, alliance] : _owners) {
+        const Tile tile = utils::getPos(tileId);
+        for (const Side& side : kSides) {
+            const auto beyond = _owners.find(Tile{tile.x + side.dx, tile.y + side.dy}.id());
+            if (beyond != _owners.end() && beyond->second == alliance)
+                continue;
+            auto& edge = borders.add<Sprite>(side.picture);
+            edge.setAnchor({0, 0});
+            edge.setPosition(tileToPosition(tile));
+            edge.setColor(allianceTint(alliance, _gangID));
+        }
+    }
+    _borders = borders;
+}
+
+size_t TerritoryLayer::borderCount() const {
+    const Node* borders = _borders.get();
+    return borders ? borders->childCount() : 0;
 }
 
 void TerritoryLayer::try2Building(int tileId, int kind, int allianceId) {

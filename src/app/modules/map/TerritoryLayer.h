@@ -42,11 +42,14 @@ public:
 
     /// Tile id to the alliance whose territory it is.
     const rules::TileOwners& owners() const { return _owners; }
+    /// The sides of tiles where a territory ends, each lit in its alliance's tint.
+    size_t borderCount() const;
 
 private:
     /// Feeds it in the player's own kingdom; elsewhere it shows nothing.
     void feedTerritoryLayer();
     void redraw();
+    void drawBorders();
 
     TileLayer& _tiles;
     TileOwners _castles;
@@ -55,6 +58,7 @@ private:
     int _gangID = 0;
     bool _candidateAllowed = false;
     Handle<Node> _candidate;
+    Handle<Node> _borders;
 };
 
 } // namespace worldMap

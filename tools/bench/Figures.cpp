@@ -117,14 +117,16 @@ void printGrowth(std::string_view what, const Places& before) {
     }
 }
 
-[[maybe_unused]] void printStack() {
+/// With the size asked for, which tells which of the block pool's sizes ran out when the pool is the caller.
+[[maybe_unused]] void printStack(size_t size) {
     static thread_local bool isPrinting = false;
     if (std::exchange(isPrinting, true))
         return;
     std::array<void*, 24> frames{};
     const int depth = backtrace(frames.data(), static_cast<int>(frames.size()));
-    static constexpr std::string_view kRule = "-- an allocation:\n";
-    (void)!write(STDERR_FILENO, kRule.data(), kRule.size());
+    std::array<char, 48> rule{};
+    const auto end = fmt::format_to_n(rule.data(), rule.size(), "-- an allocation of {} bytes:\n", size).out;
+    (void)!write(STDERR_FILENO, rule.data(), static_cast<size_t>(end - rule.data()));
     backtrace_symbols_fd(frames.data() + 1, depth - 1, STDERR_FILENO);
     isPrinting = false;
 }
@@ -340,7 +342,7 @@ void* allocate(size_t size, const void* callerAddress) {
     if (caller >= &__executable_start && caller < &etext) {
         ++brim::bench::allocations;
         if (brim::bench::printsStacks && brim::bench::isCounting)
-            brim::bench::printStack();
+            brim::bench::printStack(size);
     }
     auto* header = static_cast<BlockHeader*>(std::malloc(sizeof(BlockHeader) + size));
     if (!header)

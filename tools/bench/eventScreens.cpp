@@ -22,10 +22,12 @@ void measureRest(std::string_view name) {
     atMost(fmt::format("{} at rest: the client's own work, median", name), rest.ownMs, 2, "ms");
 }
 
-void measureScrolling(std::string_view name, BaseScrollView& list, double smallestRowHeight) {
+void measureScrolling(std::string_view name, BaseScrollView& list, double smallestRowHeight, int rowKinds) {
     const FrameFigures moving = scrollFrames(list, kScrollStep);
     const double screenful = std::ceil(list.height() / smallestRowHeight) + 1;
-    atMost(fmt::format("{}: rows with a widget, beyond a screenful", name), list.rowNodeCount() - screenful, 1, "rows");
+    // A row more of each kind: each kind of row that has rows beyond the view puts one aside (`docs/lists.md`).
+    atMost(fmt::format("{}: rows with a widget, beyond a screenful", name), list.rowNodeCount() - screenful, rowKinds,
+           "rows");
     atMost(fmt::format("{} while it scrolls: draw calls", name), moving.drawCalls, 40);
     atMost(fmt::format("{} while it scrolls: allocations in a frame without new text", name), moving.quietAllocations,
            0);

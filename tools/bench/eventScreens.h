@@ -14,7 +14,7 @@ namespace brim::bench {
 void measureRest(std::string_view name);
 
 /// A long list scrolled from end to end: the rows that hold a widget, against a screenful of its smallest rows and
-/// one more, and its frames.
-void measureScrolling(std::string_view name, BaseScrollView& list, double smallestRowHeight);
+/// one more for each kind of row, and its frames.
+void measureScrolling(std::string_view name, BaseScrollView& list, double smallestRowHeight, int rowKinds = 1);
 
 } // namespace brim::bench

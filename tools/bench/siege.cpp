@@ -59,7 +59,8 @@ FIGURES(siege) {
     const Handle<Node> view = UIMgr().pushView(route::AlienSiegeIndierRankView{});
     networkManager().dispatchEvent(answer);
     measureRest("the ranking of three sieges");
-    measureScrolling("the ranking of three sieges", view->get<BaseScrollView>("ScrollView_list"), kRankRowHeight);
+    // Its rows and the dates between the sieges are two kinds of row.
+    measureScrolling("the ranking of three sieges", view->get<BaseScrollView>("ScrollView_list"), kRankRowHeight, 2);
     UIMgr().popView();
     OfflinePlayer::frame();
 }

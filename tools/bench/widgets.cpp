@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/ui/list/BaseScrollView.h"
 #include "platform/layout/Layouts.h"
 #include "platform/scene/Director.h"
@@ -67,7 +69,6 @@ FIGURES(lists) {
             <Button style="primary small" text="=Go"/>
           </Row>
         </BaseScrollView>)";
-    constexpr int kRowsInView = 800 / 80 + 1;
     const Director owner({.isOffscreen = true});
     Layouts layouts;
     auto& list = dynamic_cast<BaseScrollView&>(showEmptyScene().addChild(layouts.build(kLayout, screenSize())));
@@ -84,7 +85,10 @@ FIGURES(lists) {
     };
     scroll();
     atMost("allocations while a list of 10,000 rows scrolls", countAllocations(scroll), 0);
-    atMost("its row nodes, against one screenful", list.rowNodeCount(), kRowsInView);
+    // A list keeps widgets for the rows that fill its view and two more, those that only touch its edges as it
+    // scrolls (`docs/lists.md`): 800 points of rows of 72, a row's least height, are 11 and two.
+    const double rowsInView = std::floor(list.height() / list.itemBox(0).height);
+    atMost("its row nodes, against the rows that fill the view and two more", list.rowNodeCount(), rowsInView + 2);
 }
 
 } // namespace brim::bench

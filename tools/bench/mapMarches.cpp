@@ -130,9 +130,23 @@ FIGURES(mapMarches) {
                  measureFrames(
                      kFramesMeasured, play, [&](int) { kingdom.serve(); }, isTakingAnswer));
 
-    kingdom.sendFights();
-    kingdom.frameUntil([&] { return kingdom.battles() == 2; });
-    kingdom.steps(60);
+    // The pools were warmed by fights on an empty view. Fights amid the marches hold more of the pools' nodes and
+    // blocks at once, so the first of them make more, as any pool does at a new most. The figures are those of the
+    // next fights, amid marches sent again once the first have gone.
+    const auto fightAmidTraffic = [&] {
+        kingdom.sendFights();
+        kingdom.frameUntil([&] { return kingdom.battles() == 2; });
+        kingdom.steps(60);
+    };
+    fightAmidTraffic();
+    const FrameFigures first = measureFrames(
+        kFramesMeasured, play, [&](int) { kingdom.serve(); }, isTakingAnswer);
+    fmt::print("  the first fights amid the marches, as the pools grow to them: at most {} allocations in a frame\n",
+               first.allocations);
+    kingdom.frameUntil([&] { return kingdom.world().objects.lines.drawn.empty(); }, {}, 120s);
+    kingdom.sendTraffic();
+    kingdom.steps(240);
+    fightAmidTraffic();
     fmt::print("  {} marches on the screen, 2 of them fighting\n", kingdom.marchesInView());
     const FrameFigures fighting = measureFrames(
         kFramesMeasured, play, [&](int) { kingdom.serve(); }, isTakingAnswer);

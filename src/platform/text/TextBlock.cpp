@@ -40,12 +40,27 @@ int toSteps(double pixels) {
     return static_cast<int>(std::lround(pixels * GlyphAtlas::kStepsPerPixel));
 }
 
+/// A text that is given its first string, and one that outgrows its room, take room for half as long again, as a
+/// layout does for its glyphs: a row of a list that is reused, or a counter, is then given a longer text than its
+/// first ("Leader10" after "Leader9") without asking for memory, even where the first fitted the room that a short
+/// string has in place. A text that fits its room takes none, so that a row given a string of its length asks for
+/// nothing as it scrolls.
+size_t roomFor(std::string_view text) {
+    return text.size() + text.size() / 2;
+}
+
+bool needsRoom(const std::string& string, std::string_view text) {
+    return string.capacity() < (string.empty() ? roomFor(text) : text.size());
+}
+
 } // namespace
 
 TextBlock::TextBlock(const TextBlock& other)
-    : _string(other._string), _style(other._style), _box(other._box), _layout(other._layout),
-      _isLaidOut(other._isLaidOut), _letters(other._letters), _outlines(other._outlines),
-      _pixelsPerPoint(other._pixelsPerPoint) {
+    : _style(other._style), _box(other._box), _layout(other._layout), _isLaidOut(other._isLaidOut),
+      _letters(other._letters), _outlines(other._outlines), _pixelsPerPoint(other._pixelsPerPoint) {
+    if (needsRoom(_string, other._string))
+        _string.reserve(roomFor(other._string));
+    _string = other._string;
     if (_isLaidOut)
         reserveQuads();
 }
@@ -53,6 +68,8 @@ TextBlock::TextBlock(const TextBlock& other)
 TextBlock& TextBlock::operator=(const TextBlock& other) {
     if (this == &other)
         return *this;
+    if (needsRoom(_string, other._string))
+        _string.reserve(roomFor(other._string));
     _string = other._string;
     _style = other._style;
     _box = other._box;
@@ -69,7 +86,14 @@ TextBlock& TextBlock::operator=(const TextBlock& other) {
 void TextBlock::setString(std::string_view text) {
     if (text == _string)
         return;
-    _string = text;
+    if (needsRoom(_string, text)) {
+        // Made apart, as the text may be a part of the old one.
+        std::string string;
+        string.reserve(roomFor(text));
+        _string = std::move(string.assign(text));
+    } else {
+        _string = text;
+    }
     invalidate();
 }
 

@@ -186,15 +186,24 @@ private:
         for (auto& [anchor, site] : _sites) {
             if (site.kind != Kind::Base || site.base.strSignature.empty())
                 continue;
-            const Tile base = utils::getPos(anchor);
-            const bool isCrowded = std::ranges::any_of(_sites, [&](const auto& other) {
-                const Tile tile = utils::getPos(other.first);
-                const int up = (base.x + base.y) - (tile.x + tile.y), across = (tile.x - tile.y) - (base.x - base.y);
-                return other.first != anchor && up >= 3 && up <= 6 && std::abs(across) <= 2;
-            });
-            if (isCrowded)
+            if (isCrowded(utils::getPos(anchor)))
                 site.base.strSignature.clear();
         }
+    }
+
+    /// Whether anything stands 3 to 6 rows above the base on the screen, at most 2 columns to either side of it.
+    bool isCrowded(Tile base) const {
+        for (int up = 3; up <= 6; ++up)
+            for (int across = -2; across <= 2; ++across) {
+                // A tile's row on the screen is the sum of its coordinates, and its column their difference.
+                const int row = base.x + base.y - up, column = base.x - base.y + across;
+                if ((row + column) % 2 != 0)
+                    continue;
+                const Tile tile{(row + column) / 2, (row - column) / 2};
+                if (tile.x >= 0 && tile.y >= 0 && tile.y < Tile::kIdsPerX && _sites.contains(tile.id()))
+                    return true;
+            }
+        return false;
     }
 
     /// Busiest near the throne and the player; a few objects anywhere else.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <set>
 
 #include "app/config/GlobalVar.h"
@@ -19,12 +20,11 @@ using namespace proto;
 using namespace ProtocolConst;
 
 /// What the seeded kingdom holds round the throne, gathered from area answers over it.
-class KingdomTest : public testing::Test, public Owner {
-protected:
-    KingdomTest() {
+class Kingdom : public Owner {
+public:
+    Kingdom() {
         server.world().sending.connect(bind([this](const Account&, MessageView message) {
-            const Message received = messageFromJson(message.name(), toJson(message));
-            if (const auto* answer = received.find<SCLoadRMapResp>())
+            if (const auto* answer = message.find<SCLoadRMapResp>())
                 gather(answer->stInfo);
         }));
         account = &server.world().createAccount("phone");
@@ -95,15 +95,28 @@ protected:
     std::set<int> small, named, castles;
 };
 
-TEST_F(KingdomTest, TheCourtIsSeatedOnceEachClearOfTheThronesBuildings) {
-    look();
+class KingdomTest : public testing::Test, public Kingdom {};
+
+/// The throne's court, looked over once: a look asks for hundreds of areas, and the tests only read what came.
+class CourtTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        kingdom = std::make_unique<Kingdom>();
+        kingdom->look();
+    }
+    static void TearDownTestSuite() { kingdom.reset(); }
+
+    static inline std::unique_ptr<Kingdom> kingdom;
+};
+
+TEST_F(CourtTest, TheCourtIsSeatedOnceEachClearOfTheThronesBuildings) {
     std::multiset<int> posts;
-    for (const auto& [tile, base] : bases) {
+    for (const auto& [tile, base] : kingdom->bases) {
         if (base.nOfficer <= 0)
             continue;
         posts.insert(base.nOfficer);
-        EXPECT_GE(fromThrone(tile), 9) << "office " << base.nOfficer;
-        EXPECT_LT(fromThrone(tile), 40) << "office " << base.nOfficer;
+        EXPECT_GE(Kingdom::fromThrone(tile), 9) << "office " << base.nOfficer;
+        EXPECT_LT(Kingdom::fromThrone(tile), 40) << "office " << base.nOfficer;
         if (base.nOfficer == 1) {
             EXPECT_EQ(base.nGangID, 1101) << "the king is of the throne's alliance";
         }
@@ -111,23 +124,21 @@ TEST_F(KingdomTest, TheCourtIsSeatedOnceEachClearOfTheThronesBuildings) {
     EXPECT_EQ(posts, (std::multiset<int>{1, 11, 12, 13, 14, 15, 16, 17, 18}));
 }
 
-TEST_F(KingdomTest, NoPointOrAlienStandsAtACastlesFootOrUnderTheThrone) {
-    look();
-    ASSERT_FALSE(castles.empty());
+TEST_F(CourtTest, NoPointOrAlienStandsAtACastlesFootOrUnderTheThrone) {
+    ASSERT_FALSE(kingdom->castles.empty());
     std::vector<std::pair<int, int>> clear{{Tile{500, 500}.id(), 3}};
-    for (const int castle : castles)
+    for (const int castle : kingdom->castles)
         clear.emplace_back(castle, 2);
     for (const auto& [middle, reach] : clear)
-        for (const int tile : small) {
+        for (const int tile : kingdom->small) {
             const Tile a = utils::getPos(middle), b = utils::getPos(tile);
             EXPECT_FALSE(std::abs(a.x - b.x) <= reach && std::abs(a.y - b.y) <= reach)
                 << "at " << b.x << "," << b.y << " by " << a.x << "," << a.y;
         }
 }
 
-TEST_F(KingdomTest, NoPointOrAlienStandsInABasesRingOrUnderAnotherOnesName) {
-    look();
-    expectRingsClear();
+TEST_F(CourtTest, NoPointOrAlienStandsInABasesRingOrUnderAnotherOnesName) {
+    kingdom->expectRingsClear();
 }
 
 // The allies' bases that an alliance brings beside the player's clear their rings as a seeded base does.

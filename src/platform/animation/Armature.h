@@ -58,6 +58,7 @@ private:
     void showFrame(const Clip& clip, double frame) override;
     void raise(const ClipEvent& event) override;
     void reachEnd(bool willLoop) override { (willLoop ? _onLoopComplete : _onComplete)(); }
+    bool hearsLoopEnds() const override { return static_cast<bool>(_onLoopComplete); }
 
     void assemble(const Movement& movement);
     Ref<Bone> boneNamed(const std::string& name);

@@ -56,6 +56,10 @@ void Playhead::advance(Seconds elapsed, const Node& node) {
             return moveTo(goal);
         } else if (_loops) {
             goal = std::max(0.0, goal - clip->length);
+            // A skip of days would otherwise pose every loop in between, where nothing is raised or heard.
+            if (clip->events.empty() && !hearsLoopEnds() && clip->length > 0)
+                while (goal + kTolerance >= clip->length)
+                    goal -= clip->length;
             moveTo(clip->length);
             _frame = 0;
             _nextEvent = 0;

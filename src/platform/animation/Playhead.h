@@ -37,6 +37,8 @@ protected:
     virtual void showFrame(const Clip& clip, double frame) = 0;
     virtual void raise(const ClipEvent& event) = 0;
     virtual void reachEnd(bool willLoop) = 0;
+    /// Whether `reachEnd` does anything at the end of a loop.
+    virtual bool hearsLoopEnds() const = 0;
 
 private:
     void moveTo(double frame);

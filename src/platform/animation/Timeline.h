@@ -62,6 +62,7 @@ private:
     void showFrame(const Clip& clip, double frame) override;
     void raise(const ClipEvent& event) override;
     void reachEnd(bool) override { _onLastFrame(); }
+    bool hearsLoopEnds() const override { return static_cast<bool>(_onLastFrame); }
     void findTargets();
 
     Ref<const ClipSet> _clips;

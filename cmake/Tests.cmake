@@ -10,6 +10,22 @@ function(add_named_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${TEST_ENVIRONMENT}" TIMEOUT 600)
 endfunction()
 
+# ctest starts the costliest tests first, so that no long one is left running alone at the end. Before a build has run
+# them once and kept their times, a journey's cost is guessed from its commands and the sizes that it is played at.
+function(guess_journey_cost name file)
+    file(STRINGS ${file} commands REGEX "^[^#]")
+    list(FILTER commands EXCLUDE REGEX "^[ \t]*$")
+    list(LENGTH commands count)
+    set(sizes 1)
+    if(NOT name MATCHES "^languages/")
+        file(STRINGS ${file} also REGEX "^also-at ")
+        list(LENGTH also more)
+        math(EXPR sizes "1 + ${more}")
+    endif()
+    math(EXPR cost "${sizes} * (16 + ${count}) / 4")
+    set_tests_properties(${name} PROPERTIES COST ${cost})
+endfunction()
+
 add_precompiled_headers(pch_tests HEADERS <gmock/gmock.h> <gtest/gtest.h>)
 add_room(test_support PCH pch_tests FOLDERS tests/support USES platform lib::gtest)
 
@@ -20,6 +36,10 @@ function(add_unit_tests folder)
     foreach(file IN LISTS files)
         string(REGEX REPLACE "Test.cpp$" "" name ${file})
         add_named_test(${name} ${folder}-tests --file tests/${file})
+        # Each of the stand-in's tests starts a world of its own.
+        if(folder STREQUAL "devserver")
+            set_tests_properties(${name} PROPERTIES COST 30)
+        endif()
     endforeach()
 endfunction()
 
@@ -36,6 +56,7 @@ foreach(journey IN LISTS journeys)
     string(REGEX REPLACE "[.]journey$" "" name ${journey})
     add_named_test(${name} brimwold-drive --out ${GALLERY} tests/${journey})
     set_tests_properties(${name} PROPERTIES FIXTURES_SETUP all_journeys FIXTURES_REQUIRED gallery)
+    guess_journey_cost(${name} tests/${journey})
 endforeach()
 # Journeys played one after another in one driver, as `brimwold-drive FILE...` plays them: what one leaves in the
 # process, in the client or in the stand-in, must not change the next.
@@ -43,6 +64,7 @@ add_named_test(journeys/driver/together brimwold-drive --out ${GALLERY}/together
                tests/journeys/items/merchant.journey tests/journeys/items/wishing.journey tests/journeys/map/kinds.journey
                tests/journeys/map/throne.journey tests/journeys/map/visit_clears.journey
                tests/journeys/driver/first_wares.journey)
+set_tests_properties(journeys/driver/together PROPERTIES COST 40)
 # The screens with the longest texts, also in the languages whose words and scripts try a layout hardest.
 set(LANGUAGE_TOUR de ru cn ja th ar vi)
 set(LANGUAGE_TOUR_JOURNEYS city/harvest building/upgrade building/info fleet/fleet research/research workshop/workshop
@@ -73,6 +95,7 @@ foreach(language IN LISTS LANGUAGE_TOUR)
         add_named_test(${name} brimwold-drive --out ${GALLERY} --language ${language} --size 640x1136
                        tests/journeys/${journey}.journey)
         set_tests_properties(${name} PROPERTIES FIXTURES_SETUP all_journeys FIXTURES_REQUIRED gallery)
+        guess_journey_cost(${name} tests/journeys/${journey}.journey)
     endforeach()
 endforeach()
 

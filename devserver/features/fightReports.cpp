@@ -1,4 +1,5 @@
 #include "devserver/features/fightReports.h"
+#include "devserver/features/production.h"
 
 #include <chrono>
 #include <numeric>
@@ -7,7 +8,6 @@
 #include "devserver/features/research.h"
 #include "protocol/ProtocolConst.h"
 #include "tables/battle_report_Sheet1.h"
-#include "tables/ship_ship.h"
 #include <fmt/core.h>
 
 namespace brim::server {
@@ -28,8 +28,7 @@ int lostBy(const FightSide& side) {
 }
 
 int64_t powerOf(const ShipsInFight& ships) {
-    const auto* row = table::ship_ship::find(ships.type);
-    return row ? int64_t{ships.lost} * row->Pow() / 1000 : 0;
+    return powerOfShips(ships.type, ships.lost);
 }
 
 int64_t powerLostBy(const FightSide& side) {

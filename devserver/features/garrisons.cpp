@@ -3,6 +3,7 @@
 // troops that left, then the whole garrison, then its size.
 
 #include "devserver/features/garrisons.h"
+#include "devserver/features/production.h"
 
 #include <algorithm>
 #include <optional>
@@ -18,7 +19,6 @@
 #include "protocol/change.h"
 #include "protocol/json.h"
 #include "protocol/territory.h"
-#include "tables/ship_ship.h"
 
 namespace brim::server {
 namespace {
@@ -63,8 +63,7 @@ int holderOf(const RMap_Obj& site) {
 int powerOf(const std::vector<DefItem>& ships) {
     int64_t power = 0;
     for (const DefItem& item : ships)
-        if (const auto* row = table::ship_ship::find(item.nExlID))
-            power += int64_t{row->Pow()} * item.nCount / 1000;
+        power += powerOfShips(item.nExlID, item.nCount);
     return static_cast<int>(std::min<int64_t>(power, INT32_MAX));
 }
 

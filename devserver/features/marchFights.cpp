@@ -19,6 +19,7 @@
 #include "devserver/features/mail.h"
 #include "devserver/features/marchSteps.h"
 #include "devserver/features/monsters.h"
+#include "devserver/features/production.h"
 #include "devserver/features/tasks.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/battle.h"
@@ -117,8 +118,7 @@ std::pair<int, int64_t> loseShips(Player& player, const March& march) {
     for (FMItem& item : troop->stFM.vTroop) {
         const int lost = item.nCount / 2;
         ships += lost;
-        if (const auto* ship = table::ship_ship::find(item.nExlID))
-            power += int64_t{lost} * ship->Pow() / 1000;
+        power += powerOfShips(item.nExlID, lost);
         item.nCount -= lost;
         player.force(item.nExlID).nAlive -= lost;
         changes.vTroop.push_back(

@@ -9,6 +9,7 @@
 #include "devserver/core/Feature.h"
 #include "devserver/features/activities.h"
 #include "protocol/city.h"
+#include "tables/ship_ship.h"
 
 namespace brim::server {
 namespace {
@@ -48,7 +49,7 @@ void requireUnlocked(const Player& player, int slot, const ShipRow& ship) {
 int deliver(Player& player, const ShipRow& ship, int count) {
     const bool isTrap = rules::isTrap(ship);
     (isTrap ? player.trap(ship.id()).nCnt : player.force(ship.id()).nAlive) += count;
-    const int power = static_cast<int>(int64_t{ship.Pow()} * count / 1000);
+    const int power = static_cast<int>(powerOfShips(ship.id(), count));
     if (isTrap)
         countDailyBatch(player, dailyKind::kTraps, -1, count);
     earnActivityPoints(player, (isTrap ? pointRule::kTrapOfTier : pointRule::kShipOfTier) + ship.ship_tier(), count);
@@ -112,6 +113,11 @@ REGISTER_FEATURE(production);
 
 void onCollect(int slot, void (*collect)(Player&)) {
     collectors()[slot] = collect;
+}
+
+int64_t powerOfShips(int shipId, int64_t count) {
+    const auto* row = table::ship_ship::find(shipId);
+    return row ? count * row->Pow() / 1000 : 0;
 }
 
 } // namespace brim::server

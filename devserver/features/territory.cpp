@@ -14,13 +14,13 @@
 #include "devserver/features/kingdom.h"
 #include "devserver/features/kingdomSeed.h"
 #include "devserver/features/marches.h"
+#include "devserver/features/production.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/change.h"
 #include "protocol/map.h"
 #include "protocol/territory.h"
 #include "tables/alliance_building_data.h"
 #include "tables/map_resource_data.h"
-#include "tables/ship_ship.h"
 
 namespace brim::server {
 namespace {
@@ -524,8 +524,7 @@ std::vector<int> mineOwners(Player& player, int pos) {
 int64_t powerOf(const Formation& fleet) {
     int64_t power = 0;
     for (const FMItem& item : fleet.vTroop)
-        if (const auto* ship = table::ship_ship::find(item.nExlID))
-            power += int64_t{item.nCount} * ship->Pow() / 1000;
+        power += powerOfShips(item.nExlID, item.nCount);
     return power;
 }
 

@@ -25,6 +25,7 @@ namespace {
 
 using namespace proto;
 using namespace ProtocolConst;
+using kingdomMap::distance;
 using rules::kLeaderRank;
 using rules::kLowestRank;
 using rules::kOfficerRank;
@@ -79,11 +80,6 @@ int drawnRank(int index) {
 /// Every third online, the others last seen minutes to days ago.
 int lastOnline(Player& player, int index) {
     return index % 3 == 0 ? 0 : player.now() - 120 - index * 7'919 % (4 * kDay);
-}
-
-double distance(int fromId, int toId) {
-    const Tile a = utils::getPos(fromId), b = utils::getPos(toId);
-    return std::hypot(a.x - b.x, a.y - b.y);
 }
 
 /// Without the player: as many as the summary counts besides him.

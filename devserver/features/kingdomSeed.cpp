@@ -347,6 +347,10 @@ double distance(Tile a, Tile b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
+double distance(int fromTile, int toTile) {
+    return distance(utils::getPos(fromTile), utils::getPos(toTile));
+}
+
 int between(std::mt19937& rng, int least, int most) {
     return std::uniform_int_distribution(least, most)(rng);
 }

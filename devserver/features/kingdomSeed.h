@@ -64,6 +64,8 @@ int allianceBadge(size_t alliance);
 std::string neighbourName(std::mt19937& rng);
 
 double distance(Tile a, Tile b);
+/// The same between two tiles' ids.
+double distance(int fromTile, int toTile);
 int between(std::mt19937& rng, int least, int most);
 bool chance(std::mt19937& rng, double p);
 

@@ -10,6 +10,7 @@
 #include "devserver/features/alliance.h"
 #include "devserver/features/allianceMembers.h"
 #include "devserver/features/kingdom.h"
+#include "devserver/features/kingdomSeed.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/alliance.h"
 #include "protocol/map.h"
@@ -21,13 +22,9 @@ namespace {
 
 using namespace proto;
 using namespace ProtocolConst;
+using kingdomMap::distance;
 
 constexpr int kRoamingAlien = 1;
-
-double distance(int fromId, int toId) {
-    const Tile a = utils::getPos(fromId), b = utils::getPos(toId);
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
 
 /// The best of what fits: the highest level, and of those the nearest.
 template <class Record>

@@ -9,10 +9,16 @@
 // The server's days, which begin at its midnight, for the features that renew something each day.
 namespace brim::server {
 
+inline constexpr int kDaySeconds = 24 * 3600;
+
 /// The server's next midnight, in its seconds.
 inline int64_t nextMidnight(const Player& player) {
-    constexpr int64_t kDaySeconds = 24 * 3600;
     return int64_t{player.now()} - player.now() % kDaySeconds + kDaySeconds;
+}
+
+/// The number of the server's day, which turns at its midnight.
+inline int today(const Player& player) {
+    return player.now() / kDaySeconds;
 }
 
 /// The moment that the account's notes keep under `key`, for a feature's clock: none until one is kept.

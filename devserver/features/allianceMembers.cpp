@@ -11,6 +11,7 @@
 #include "app/rules/commander.h"
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
+#include "devserver/core/days.h"
 #include "devserver/features/alliance.h"
 #include "devserver/features/kingdom.h"
 #include "devserver/features/kingdomSeed.h"
@@ -378,7 +379,7 @@ void ranking(Player& player, const CSGetGangPointAndHonorRankReq& request) {
     const int days = period == EVERYDAY_GANGAPOIT_HONOR_RANKINGS    ? 1
                      : period == SEVENDAYS_GANGAPOIT_HONOR_RANKINGS ? 7
                                                                     : 90;
-    SCGetGangPointAndHonorRankResp answer{.nNextRefreshTime = (player.now() / kDay + 1) * kDay};
+    SCGetGangPointAndHonorRankResp answer{.nNextRefreshTime = static_cast<int>(nextMidnight(player))};
     for (const GangMember& member : allianceMembers(player, basic.nGangID)) {
         const int seed = member.pid % 9'973;
         // Some donate only now and then.

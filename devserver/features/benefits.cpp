@@ -107,11 +107,11 @@ void fill(Player& player, const Preset&) {
 void greet(Player& player) {
     if (benefitOf(player).vSheet.empty())
         fill(player, Preset::named("new"));
-    const int today = player.now() / kDay;
+    const int day = today(player);
     Json& notes = player.account().notes;
-    if (notes[kLastLoginDayNote].asInt(-1) != today) {
+    if (notes[kLastLoginDayNote].asInt(-1) != day) {
         notes.set(kLoginDaysNote, notes[kLoginDaysNote].asInt(0) + 1);
-        notes.set(kLastLoginDayNote, today);
+        notes.set(kLastLoginDayNote, day);
     }
     settle(player);
 }

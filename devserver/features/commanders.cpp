@@ -4,6 +4,7 @@
 #include "app/util/names.h"
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
+#include "devserver/core/days.h"
 #include "devserver/features/alliance.h"
 #include "devserver/features/allianceMembers.h"
 #include "devserver/features/chat.h"
@@ -36,7 +37,6 @@ constexpr int kAttacksWon = 7001;
 constexpr int kAttacksLost = 7002;
 constexpr int kDefensesWon = 7003;
 constexpr int kFleetLosses = 7004;
-constexpr int kSecondsPerDay = 86400;
 /// Profiles of gatherers who have no base in sight get ids of their own, far above anything real.
 constexpr int kGathererIds = 910'000'000;
 /// The base level of the chat's speakers, whose bases may be out of sight.
@@ -203,10 +203,6 @@ void tellCommander(Player& player, const CSCheckCommanderInfoReq& request) {
     if (point->sName == player.basic().strName)
         return player.send(ownProfile(player));
     tellOther(player, profileOf(point->sName, kGathererIds + request.nResPos % 1'000'000, point->nGangID, 10, {}));
-}
-
-int today(const Player& player) {
-    return player.now() / kSecondsPerDay;
 }
 
 void newDay(Player& player) {

@@ -2,6 +2,7 @@
 
 #include "protocol/vip.h"
 #include "devserver/core/Feature.h"
+#include "devserver/core/days.h"
 #include "devserver/features/items.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/commander.h"
@@ -16,7 +17,6 @@ using namespace ProtocolConst;
 constexpr int kLevels = 10;
 constexpr int kVipTimeKind = 46;
 constexpr int kSkillResetKind = 56;
-constexpr int kSecondsPerDay = 86400;
 const std::string kVipJob = "vip";
 const std::string kVipDueNote = "vipDue";
 const std::string kRewardDayNote = "vipRewardDay";
@@ -25,17 +25,13 @@ const std::string kLoginDayNote = "loginRunDay";
 constexpr int kLoginPoints = 100;
 constexpr int kLoginPointsStep = 20;
 
-int today(const Player& player) {
-    return player.now() / kSecondsPerDay;
-}
-
 /// The strongest player's VIP runs thirty days more and a veteran's three; a new account starts without, as
 /// `vip-time` can change.
 void fillVip(Player& player, const Preset& preset) {
     if (preset.name == "max")
-        player.account().notes.set(kVipDueNote, 30 * kSecondsPerDay);
+        player.account().notes.set(kVipDueNote, 30 * kDaySeconds);
     else if (preset.name == "veteran")
-        player.account().notes.set(kVipDueNote, 3 * kSecondsPerDay);
+        player.account().notes.set(kVipDueNote, 3 * kDaySeconds);
 }
 
 /// A login on the day after the last one lengthens the run of days; a day missed starts it again.

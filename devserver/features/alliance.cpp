@@ -333,7 +333,7 @@ PlayerSearchInfo loner(int index) {
 }
 
 void recommendPlayers(Player& player, const CSRecommendPlayerToGangReq& request) {
-    require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
+    requireAlliance(player);
     // Positions count from 1; 0 is the first too.
     const int from = std::max(request.nBeginPs, 1) - 1;
     SCRecommendPlayerToGangResp answer;
@@ -548,7 +548,7 @@ void alliances(Features& features) {
         sendSummary(player, *alliance);
     });
     features.command("alliance-points N", [](Player& player, Arguments& args) {
-        require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
+        requireAlliance(player);
         setAlliancePoints(player, args.integer());
     });
     features.command("alliance-honor N",
@@ -601,6 +601,10 @@ void setAlliancePoints(Player& player, int value) {
     allianceNote(player, kPointsNote).set(std::to_string(gangID), value);
     player.send(SCPlayerInfoChange{
         .vItems = {{GANGTECH_GangPoint, static_cast<uint32_t>(gangID), static_cast<uint32_t>(value)}}});
+}
+
+void requireAlliance(const Player& player) {
+    require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
 }
 
 std::string ownAllianceTag(Player& player) {

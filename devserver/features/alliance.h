@@ -21,6 +21,8 @@ Json& allianceNote(Player& player, const std::string& key);
 
 /// As the player sees it now, with the player among its members; none for an id that names no alliance.
 std::optional<proto::AlianceMainInfo> allianceSummary(Player& player, int gangID);
+/// Refuses a request that needs an alliance, of a player who has none.
+void requireAlliance(const Player& player);
 /// The tag of the player's alliance, empty without one.
 std::string ownAllianceTag(Player& player);
 /// Every alliance of the kingdom, as the player sees it.

@@ -112,7 +112,7 @@ void sendNeedHelp(Player& player) {
 void leftScreen(Player&, const CSLevelUI&) {}
 
 void helpList(Player& player, const CSPushGangCDListReq&) {
-    require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
+    requireAlliance(player);
     sendHelpList(player);
 }
 
@@ -127,7 +127,7 @@ void countHelpsAtLogin(Player& player) {
 }
 
 void askHelp(Player& player, const CSGangCDAddHelpReq& request) {
-    require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
+    requireAlliance(player);
     Countdown& countdown = required(player.findCountdown(request.nCDID), ErrorCode::NotPossibleNow);
     require(countdown.mayAskHelp, ErrorCode::NotPossibleNow);
     countdown.mayAskHelp = false;
@@ -153,7 +153,7 @@ void askHelp(Player& player, const CSGangCDAddHelpReq& request) {
 /// One help moves the count; a full request leaves the list. The list keeps a row's button after its help, so a second
 /// tap on a request that the player has helped, even one that has filled since, changes nothing and is no error.
 void doHelp(Player& player, const CSGangCDDoHelpReq& request) {
-    require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
+    requireAlliance(player);
     auto requests = requestsOf(player);
     SCGangCDListChange change;
     for (GangCDListItem& open : requests) {
@@ -252,7 +252,7 @@ GangTechDetailItem optionsOf(const table::alliance_technology_index& row) {
 }
 
 void techDetail(Player& player, const CSGangTechDetailReq& request) {
-    require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
+    requireAlliance(player);
     player.send(
         SCGangTechDetailResp{.stInfo = optionsOf(required(table::alliance_technology_index::find(request.UnitID)))});
 }
@@ -310,7 +310,7 @@ void donate(Player& player, const CSTechGongxianReq& request) {
 }
 
 void research(Player& player, const CSGangTechLevelUpReq& request) {
-    require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
+    requireAlliance(player);
     const auto& row = required(table::alliance_technology_index::find(request.UnitID));
     Json tech = techOf(player);
     require(tech["research"].asInt() == 0, ErrorCode::NotPossibleNow);
@@ -380,7 +380,7 @@ namespace {
 // Resource aid.
 
 void memberInfo(Player& player, const CSGangMemSInfoReq& request) {
-    require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
+    requireAlliance(player);
     player.send(SCGangMemSInfoResp{.nMainCityLv = memberLevel(player, request.pid)});
 }
 
@@ -425,7 +425,7 @@ void allianceLife(Features& features) {
     features.onCountdownEnd(kDonationJob, endDonationWait);
 
     features.command("alliance-tech ID LEVEL POINTS STARS", [](Player& player, Arguments& args) {
-        require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
+        requireAlliance(player);
         const GangTechItem state{.UnitID = args.integer(),
                                  .nLevel = args.integer(),
                                  .nCurGongxian = args.integer(),
@@ -436,7 +436,7 @@ void allianceLife(Features& features) {
     });
 
     features.command("alliance-ask NAME KIND POS", [](Player& player, Arguments& args) {
-        require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
+        requireAlliance(player);
         auto requests = requestsOf(player);
         const int id = kFirstDrawnRequest + 100 + static_cast<int>(requests.size());
         const GangCDListItem added{.cdid = id,

@@ -456,7 +456,7 @@ void allianceMembersFeature(Features& features) {
     features.command("alliance-member NAME [RANK] [offline]", addMember);
     features.command("alliance-member-leaves NAME", memberLeaves);
     features.command("alliance-log COUNT", [](Player& player, Arguments& args) {
-        require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
+        requireAlliance(player);
         allianceNote(player, kLogSizesNote).set(std::to_string(player.basic().nGangID), std::max(0, args.integer()));
     });
 }

@@ -163,7 +163,7 @@ void allianceSettings(Features& features) {
     features.onRequest(modifyRankTitles);
     features.onRequest(setLanguage);
     features.command("alliance-tag-changes N", [](Player& player, Arguments& args) {
-        require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
+        requireAlliance(player);
         allianceNote(player, kTagChangesNote).set(std::to_string(player.basic().nGangID), args.integer());
     });
 }

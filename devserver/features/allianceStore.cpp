@@ -23,7 +23,7 @@ Json stockOf(Player& player) {
 }
 
 void storeList(Player& player, const CSGangShopListReq&) {
-    require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
+    requireAlliance(player);
     SCGangShopListResp answer;
     const Json stock = stockOf(player);
     for (const auto& [row, count] : stock.members())

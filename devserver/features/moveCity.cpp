@@ -8,6 +8,7 @@
 #include "app/util/parameters.h"
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
+#include "devserver/features/alliance.h"
 #include "devserver/features/garrisons.h"
 #include "devserver/features/kingdom.h"
 #include "devserver/features/kingdoms.h"
@@ -33,7 +34,7 @@ void moveBase(Player& player, const CSMoveCityReq& request) {
     rules::Placement placement{.anchor = rules::baseAnchor(request.nPos), .isTerritoryMove = type == MOVECITYTYPE_AREA};
     std::set<int> territory;
     if (type == MOVECITYTYPE_AREA) {
-        require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
+        requireAlliance(player);
         for (const auto& [tile, owner] : allianceTerritory(player))
             if (owner == player.basic().nGangID)
                 territory.insert(tile);

@@ -224,7 +224,7 @@ BattleIngRallyItem newRally(Player& player, int id, int seconds, const BattleRal
 }
 
 void startRally(Player& player, const CSRallyReq& request) {
-    require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
+    requireAlliance(player);
     require(request.nMinuteType >= 1 && request.nMinuteType <= 4, ErrorCode::NotPossibleNow);
     require(!request.stFM.vTroop.empty(), ErrorCode::NotPossibleNow);
     auto& troops = player.data().stTroop.vTroop;

@@ -7,6 +7,7 @@
 #include "app/rules/territory.h"
 #include "app/util/tiles.h"
 #include "devserver/core/Feature.h"
+#include "devserver/features/alliance.h"
 #include "devserver/features/kingdom.h"
 #include "devserver/features/kingdomSeed.h"
 #include "devserver/features/marches.h"
@@ -28,7 +29,7 @@ constexpr int kSuperMineTax = 1250;
 
 /// The super mines afresh, as the territory screen asks when it opens.
 void refreshMines(Player& player, const CSFlsEliteMineReq&) {
-    require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
+    requireAlliance(player);
     for (const EliteMineItem& mine : superMinesOf(player))
         tellSuperMine(player, mine.nPos);
 }

@@ -487,7 +487,7 @@ void repair(Player& player, const CSMapObjRepairReq& request) {
 }
 
 void tellPoints(Player& player, const CSGetGangPointReq&) {
-    require(player.basic().nGangID > 0, ErrorCode::NotPossibleNow);
+    requireAlliance(player);
     player.send(SCGetGangPointResp{.nGangPoint = alliancePoints(player)});
 }
 

@@ -80,22 +80,6 @@ void AnimationCache::load(std::string_view nameOrPath) {
                 director().preload(bone.picture->name);
 }
 
-void AnimationCache::loadOverFrames(std::vector<std::string> armatures, Callback<void(double)> progress) {
-    const auto timer = make<TimerId>();
-    *timer = scheduler().everyFrame(bind([=, this, done = size_t()]() mutable {
-        const size_t index = done++;
-        if (done >= armatures.size())
-            scheduler().cancel(*timer);
-        try {
-            if (index < armatures.size())
-                load(armatures[index]);
-        } catch (const ParseError&) {
-            reportCurrentException();
-        }
-        progress(armatures.empty() ? 1 : static_cast<double>(done) / armatures.size());
-    }));
-}
-
 void AnimationCache::unload(std::string_view nameOrPath) {
     _figures.erase(figureKey(nameOrPath, kArmatureSuffix));
 }
@@ -106,7 +90,6 @@ void AnimationCache::unloadParticles(std::string_view path) {
 }
 
 void AnimationCache::clear() {
-    cancelCallbacks();
     _figureFiles.reset();
     _figures.clear();
     _particles.clear();

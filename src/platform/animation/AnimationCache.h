@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "platform/base/Current.h"
-#include "platform/base/Owner.h"
 #include "platform/base/Ref.h"
 #include "platform/base/strings.h"
 
@@ -15,7 +14,7 @@ struct ParticleEffect;
 
 /// Reads the files of armatures, skeletons, timelines and particles once. What is missing is reported and comes back
 /// empty; what is malformed throws a ParseError.
-class AnimationCache : public Owner, public Current<AnimationCache> {
+class AnimationCache : public Current<AnimationCache> {
 public:
     /// An armature is every file NAME.armature and NAME.ANYTHING.armature among the resources, in whatever folder.
     Ref<const ArmatureData> armature(std::string_view nameOrPath);
@@ -27,8 +26,6 @@ public:
 
     /// Reads an armature and its sheets ahead of their first use.
     void load(std::string_view nameOrPath);
-    /// One in each frame. After each, `progress` hears the share that is done, which is 1 at the end.
-    void loadOverFrames(std::vector<std::string> armatures, Callback<void(double)> progress);
     /// Armatures that exist keep what they have.
     void unload(std::string_view nameOrPath);
     /// Particle systems that exist keep what they have.

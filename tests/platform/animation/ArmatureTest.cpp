@@ -161,15 +161,6 @@ TEST_F(ArmatureTest, MovementsPlayedAgainReuseTheirBonesAndParticlesAndAskForNoM
     EXPECT_EQ(*allocations, 0u);
 }
 
-TEST_F(ArmatureTest, LoadsOneFileInEachFrame) {
-    std::vector<double> shares;
-    animationCache().loadOverFrames({"turret", "turret"}, bind([&](double share) { shares.push_back(share); }));
-    advanceFrames();
-    EXPECT_THAT(shares, ElementsAre(0.5));
-    advanceFrames(5);
-    EXPECT_THAT(shares, ElementsAre(0.5, 1));
-}
-
 TEST_F(ArmatureTest, AMalformedFileNamesItsLine) {
     const std::pair<std::string_view, int> faults[] = {
         {"movement a 0", 1},

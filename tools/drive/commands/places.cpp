@@ -1,3 +1,4 @@
+#include "app/modules/map/Drawers.h"
 #include "app/modules/map/MapPlacement.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/routes/map.h"
@@ -6,9 +7,26 @@
 #include "tools/drive/gestures.h"
 
 namespace brim::drive {
+namespace {
+
+/// Whether the ring round the own base lies partly under one of the display's columns beside the map.
+bool isHomeUnderHud(const WorldMap& world) {
+    for (const auto& [key, drawn] : world.objects.bases.drawn) {
+        const Node* ring = static_cast<const worldMap::BaseEntry&>(*drawn).myBaseBottom.get();
+        if (!ring || !ring->isVisible())
+            continue;
+        for (const Rect& covered : world.camera.coveredByHud())
+            if (covered.intersects(ring->worldBox()))
+                return true;
+    }
+    return false;
+}
+
+} // namespace
 
 /// The placement of the base on view: its anchor, whether its tiles are free, how it is paid (0 cannot, 1 by item,
-/// 2 in credits), and the lowest opacity of its markers as they pulse.
+/// 2 in credits), the lowest opacity of its markers as they pulse, and whether the own base lies under the display's
+/// columns beside the map.
 STATE("placement") {
     auto* screen = UIMgr().find<route::ResMapLayer>();
     if (!screen)
@@ -25,7 +43,8 @@ STATE("placement") {
                               {"y", record.anchor.y},
                               {"free", placement->isFree()},
                               {"payment", static_cast<int>(placement->paymentState())},
-                              {"faintest", static_cast<int>(placement->faintestMarker())}});
+                              {"faintest", static_cast<int>(placement->faintestMarker())},
+                              {"homeUnderHud", isHomeUnderHud(screen->world())}});
     });
     return found;
 }

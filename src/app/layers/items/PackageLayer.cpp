@@ -21,6 +21,7 @@
 #include "app/util/parameters.h"
 #include "platform/action/actions.h"
 #include "platform/layout/Placement.h"
+#include "platform/text/Fonts.h"
 #include "platform/widget/PageView.h"
 #include "platform/widget/ScrollView.h"
 #include "protocol/connection.h"
@@ -249,9 +250,14 @@ private:
 
     /// The ghost of the base stands beside it, in the own kingdom; the map opens if need be.
     static void moveBaseNearby() {
-        // The base stands on the tile of its footprint with the largest x and y; the ghost's anchor is two tiles over.
+        // The base stands on the tile of its footprint with the largest x and y; the ghost's anchor is two tiles over
+        // (the base it stands for, one row further), on the side where lines end, so that the view that clears the
+        // ghost of the offers' column keeps the base clear of it too. Swapping a step's x and y mirrors it on the
+        // screen.
         const Tile base{playerinfoMgr().maincityPosx, playerinfoMgr().maincityPosy};
-        const Tile anchor{std::min(base.x + 2, Tile::kPerSide - 1), std::max(base.y - 1, 0)};
+        const Tile anchor = fonts().readsRightToLeft()
+                                ? Tile{base.x, std::min(base.y + 1, Tile::kPerSide - 1)}
+                                : Tile{std::min(base.x + 2, Tile::kPerSide - 1), std::max(base.y - 1, 0)};
         shared().nowServerID = globalVar().ConnectServerID;
         if (!UIMgr().isOpen<route::ResMapLayer>()) {
             shared().reCommndPos = anchor.id();

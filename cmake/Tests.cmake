@@ -1,8 +1,8 @@
 # Every test is named after its file, so that `./test FEATURE` picks them by path.
 
-# Mesa writes its shader cache from a thread of its own, which the leak checker trips over at exit while it runs.
+# Mesa keeps the shaders that it has compiled in the build, so that each journey's client does not compile them again.
 set(TEST_ENVIRONMENT SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=0 TZ=UTC LANG=C.UTF-8
-    MESA_SHADER_CACHE_DISABLE=true
+    MESA_SHADER_CACHE_DIR=${PROJECT_BINARY_DIR}/shader-cache
     UBSAN_OPTIONS=print_stacktrace=1 PYTHONDONTWRITEBYTECODE=1)
 
 function(add_named_test name)

@@ -1,6 +1,10 @@
 #include "platform/render/Bitmap.h"
 
+#include <csetjmp>
+#include <cstdio>
+
 #include <SDL_image.h>
+#include <png.h>
 
 namespace brim {
 namespace {
@@ -32,6 +36,28 @@ Surface readSurface(std::string_view bytes) {
     return own(nullptr);
 }
 
+/// The pictures are many and looked at on the machine that made them, so they are written quickly rather than small:
+/// the least effort of deflate, and one filter for every row in place of a search for each row's best.
+bool writePng(std::FILE* file, const Color* pixels, int width, int height) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, reinterpret_cast<png_const_bytep>(pixels + static_cast<size_t>(y) * width));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
 } // namespace
 
 Bitmap::Bitmap(int width, int height, Color fill)
@@ -61,19 +87,21 @@ Bitmap Bitmap::cropped(const Rect& area) const {
 }
 
 bool Bitmap::save(const std::filesystem::path& path) const {
-    const bool isJpeg = path.extension() == ".jpg" || path.extension() == ".jpeg";
-    // A JPEG has no alpha, and premultiplied colours are the picture on black.
-    std::vector<Color> pixels = _pixels;
-    if (!isJpeg)
-        std::ranges::transform(pixels, pixels.begin(), straight);
-    const Surface surface = own(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), _width, _height, 32,
-                                                                   _width * sizeof(Color), SDL_PIXELFORMAT_RGBA32));
-    if (!surface || pixels.empty())
+    if (_pixels.empty())
         return false;
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
-    return (isJpeg ? IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality)
-                   : IMG_SavePNG(surface.get(), path.c_str())) == 0;
+    if (path.extension() == ".jpg" || path.extension() == ".jpeg") {
+        // A JPEG has no alpha, and premultiplied colours are the picture on black.
+        std::vector<Color> pixels = _pixels;
+        const Surface surface = own(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), _width, _height, 32,
+                                                                       _width * sizeof(Color), SDL_PIXELFORMAT_RGBA32));
+        return surface && IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality) == 0;
+    }
+    std::vector<Color> pixels(_pixels.size());
+    std::ranges::transform(_pixels, pixels.begin(), straight);
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+    return file && writePng(file.get(), pixels.data(), _width, _height) && std::fflush(file.get()) == 0;
 }
 
 } // namespace brim

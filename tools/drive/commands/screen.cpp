@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "app/ui/richText/RichText.h"
@@ -58,6 +59,22 @@ void awaitCityFadedIn(Journey& journey) {
     });
 }
 
+/// A toast unfolds and folds up again by its height; one caught between would be a picture of neither.
+bool isFolding(const Node& node) {
+    const Vec2 scale = node.scale();
+    if (std::abs(scale.x - 1) < 1e-6 && scale.y > 0 && scale.y < 0.999)
+        return true;
+    return std::ranges::any_of(node.children(), [](const Node* child) { return isFolding(*child); });
+}
+
+void awaitToastsUnfolded(Journey& journey) {
+    journey.await(Journey::kLongPatience, [] {
+        const auto toasts = findShown("NoticeLayer*");
+        const bool isAnyFolding = std::ranges::any_of(toasts, [](const Node* toast) { return isFolding(*toast); });
+        return unless(!isAnyFolding, "a toast keeps folding");
+    });
+}
+
 /// Waits until `complain` has nothing to say of the node at the path that comes next.
 template <class T = Node>
 void expectOfNode(Journey& journey, const std::string& path, auto complain) {
@@ -109,6 +126,7 @@ COMMAND("shot", "NAME [now]") {
     if (isAtRest) {
         journey.advance(kPoseTime);
         awaitCityFadedIn(journey);
+        awaitToastsUnfolded(journey);
     }
     journey.takePicture(name);
     if (const auto faults = findLayoutFaults(journey.overlookedPaths, isAtRest); !faults.empty())
@@ -397,6 +415,14 @@ COMMAND("expect-toast", "TEXT") {
             seen.insert(textOf(*toast));
         return unless(!findShown(path).empty(), "the toasts were: [{}]", fmt::join(seen, " | "));
     });
+}
+
+/// Each toast on show, in its order: its text and how far it has unfolded.
+STATE("toasts") {
+    Json toasts = Json::array();
+    for (const Node* toast : findShown("NoticeLayer*"))
+        toasts.push(Json::object({{"text", textOf(*toast)}, {"folding", isFolding(*toast)}}));
+    return toasts;
 }
 
 COMMAND("expect-frame", "PATH FRAME") {

@@ -66,6 +66,13 @@ std::string tryToPress(const Ref<Node>& node, Vec2 place) {
 
 } // namespace
 
+Tile tileOf(std::string_view text) {
+    const auto tile = parsePoint(text);
+    if (!tile)
+        failWith("{} is no tile", text);
+    return {static_cast<int>(tile->x), static_cast<int>(tile->y)};
+}
+
 Vec2 placeOf(Journey& journey, std::string_view pointOrPath) {
     if (const auto point = parsePoint(pointOrPath))
         return *point;

@@ -183,12 +183,9 @@ Json officesMarked(const worldMap::mapObjectLayer& objects) {
 
 COMMAND("tap-tile", "X,Y") {
     const std::string text = args.word();
-    const auto tile = parsePoint(text);
-    if (!tile)
-        failWith("{} is no tile", text);
+    const Tile tile = tileOf(text);
     WorldMap& map = openMap();
-    const Vec2 place =
-        map.camera.view().toScreen(worldMap::tileCentre({static_cast<int>(tile->x), static_cast<int>(tile->y)}));
+    const Vec2 place = map.camera.view().toScreen(worldMap::tileCentre(tile));
     // A tile under the map's bars, its fleet list or a dialog can't be tapped, by a player or by a journey.
     input().injectTouch(TouchPhase::Began, place);
     for (const Node* holder : input().claimantsOf(0))
@@ -203,11 +200,7 @@ COMMAND("tap-tile", "X,Y") {
 
 /// Centres the view on a tile at once, as a link to a place does.
 COMMAND("goto-tile", "X,Y") {
-    const std::string text = args.word();
-    const auto tile = parsePoint(text);
-    if (!tile)
-        failWith("{} is no tile", text);
-    openMap().camera.gotoTile({static_cast<int>(tile->x), static_cast<int>(tile->y)}, false);
+    openMap().camera.gotoTile(tileOf(args.word()), false);
     journey.letGameAnswer();
 }
 

@@ -76,32 +76,25 @@ COMMAND("drag-ghost", "by DX,DY") {
 
 /// Starts a placement of the base on the open map, as the tile menu's move does.
 COMMAND("place-base", "X,Y [territory]") {
-    const std::string text = args.word();
-    const auto tile = parsePoint(text);
-    if (!tile)
-        failWith("{} is no tile", text);
+    const Tile tile = tileOf(args.word());
     const bool isTerritoryMove = !args.isEmpty() && args.word() == "territory";
     auto* screen = UIMgr().find<route::ResMapLayer>();
     if (!screen)
         failWith("the map is not open");
-    screen->displayMoveMC(Tile{static_cast<int>(tile->x), static_cast<int>(tile->y)}.id(), isTerritoryMove);
+    screen->displayMoveMC(tile.id(), isTerritoryMove);
     journey.letGameAnswer();
 }
 
 /// Starts the placing of the alliance's castle or a flag on the open map, as the alliance's territory screen will.
 COMMAND("place-building", "X,Y castle|flag") {
-    const std::string text = args.word();
-    const auto tile = parsePoint(text);
-    if (!tile)
-        failWith("{} is no tile", text);
+    const Tile tile = tileOf(args.word());
     const std::string kind = args.word();
     if (kind != "castle" && kind != "flag")
         failWith("{} is no alliance building", kind);
     auto* screen = UIMgr().find<route::ResMapLayer>();
     if (!screen)
         failWith("the map is not open");
-    screen->displayAlicanceBuilding(Tile{static_cast<int>(tile->x), static_cast<int>(tile->y)}.id(),
-                                    kind == "castle" ? 102 : 103);
+    screen->displayAlicanceBuilding(tile.id(), kind == "castle" ? 102 : 103);
     journey.letGameAnswer();
 }
 

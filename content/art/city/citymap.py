@@ -107,7 +107,9 @@ def add_story(root):
     story = add(root, "Node", "Node_tutorial")
     for name, cell in GUIDE_MARKERS.items():
         add(story, "Node", name, on_map(cell))
-    (x, y), (end_x, end_y) = (on_map(GUIDE_MARKERS[name], z=FLYING_HEIGHT * 3) for name in ("Node_pos2", "Node_pos3"))
+    # It comes down on the command centre, beyond the star gate that the first dialogue's view is centred on.
+    home = plan.plots_of("command_centre")[0].cell
+    (x, y), (end_x, end_y) = (on_map(cell, z=FLYING_HEIGHT * 3) for cell in (GUIDE_MARKERS["Node_pos2"], home))
     add(story, "Armature", "Ship_flag", (x + 360, y - 180), file="city_ship", play="cityship_laser_4", tag=str(FLAGSHIP_TAG), scale="1.8")
     add_clip(story, "tutorial_enter2 540", [f"Ship_flag move 0: 0 0  480: {end_x - x - 360:.0f} {end_y - y + 180:.0f} sineOut",
                                             "Ship_flag opacity 0: 0  40: 255  480: 255  540: 0"])

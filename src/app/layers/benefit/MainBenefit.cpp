@@ -441,11 +441,17 @@ private:
         widgets.setText("Text_left", getText("benefit_luckywheel_title2", wheel.wheelNum));
         if (wheel.wheelDay == _wheelDay)
             return;
+        const bool isFirst = _wheelDay == 0;
+        _wheelDay = wheel.wheelDay;
         const auto* day = table::benefit_benefit_wheel::find(100 + wheel.wheelDay);
         const auto* drop = day ? table::drop_data::find(day->dropid()) : nullptr;
-        if (!drop)
+        if (!drop) {
+            // A day without prizes shows none, as at the opening: the last day's leave the ring, and a spin on them
+            // stops.
+            if (!isFirst)
+                clearWheel(panel);
             return;
-        _wheelDay = wheel.wheelDay;
+        }
         std::vector<std::pair<int, int>> prizes;
         for (size_t entry = 0; entry < drop->items().size() && entry < drop->num().size(); ++entry)
             prizes.emplace_back(drop->items()[entry], drop->num()[entry]);
@@ -467,6 +473,22 @@ private:
                     UIMgr().toast(goods->name, goods->icon);
             }));
         }
+    }
+
+    void clearWheel(Node& panel) {
+        _slots.clear();
+        _spin.reset();
+        _isBlinking = false;
+        if (Node* light = _light.get()) {
+            light->stopAllActions();
+            light->setVisible(false);
+        }
+        for (int slot = 1; slot <= kSlots; ++slot) {
+            auto& tile = panel.get<ItemTile>(fmt::format("Tile_slot{}", slot));
+            tile.showPicture("");
+            tile.setOnClick({});
+        }
+        enableWheel(panel);
     }
 
     /// The buttons follow the spin and the counters; they change no text.

@@ -296,10 +296,14 @@ void fight(Player& player, March& march, int64_t at) {
     Marches& all = marches(player.world());
     RMap_Line& line = march.line;
     const int fleet = line.nTpFlag % LINE_TROOPFLAG_WAYOUT % LINE_TROOPFLAG_FIGHT;
-    const RMap_Monster* alien =
-        march.line.nPointType % 10000 == RMAP_ITEM_TYPE_Monster ? alienAt(player, march.target) : nullptr;
-    // An alien that has left the map before the fleet came leaves nothing to fight.
-    const bool isFought = march.line.nPointType % 10000 != RMAP_ITEM_TYPE_Monster || alien;
+    const int targetKind = march.line.nPointType % 10000;
+    const RMap_Monster* alien = targetKind == RMAP_ITEM_TYPE_Monster ? alienAt(player, march.target) : nullptr;
+    const RMap_Ship* base = targetKind == RMAP_ITEM_TYPE_Ship ? baseAt(player, march.target) : nullptr;
+    // An alien that has left the map before the fleet came leaves nothing to fight, and so does a base that has left
+    // its tile or raised its shield meanwhile: the fleet turns for home as it came.
+    const bool isFought = targetKind == RMAP_ITEM_TYPE_Monster ? alien != nullptr
+                          : targetKind == RMAP_ITEM_TYPE_Ship  ? base && base->nStatus / 10 == 0
+                                                               : true;
     const bool isWon = isFought && all.nextWin.value_or(1);
     const int survivors = all.nextSurvivors.value_or(isWon || !isFought ? fleet : halved(fleet));
     all.nextWin.reset();
@@ -342,9 +346,9 @@ void fight(Player& player, March& march, int64_t at) {
         }
         deliverMonsterReport(player, report);
     }
-    if (isWon && march.line.nPointType % 10000 == RMAP_ITEM_TYPE_Ship)
+    if (isWon && base)
         plunder(player, march);
-    if (march.line.nPointType % 10000 == RMAP_ITEM_TYPE_Ship) {
+    if (isFought && base) {
         reportAttack(player, march, fleetBefore, isWon);
         countTask(player, taskKind::kAttack, 0, 1);
     }

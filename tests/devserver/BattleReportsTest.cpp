@@ -39,7 +39,8 @@ protected:
         server.world().handle(*account, CSLoadRMapReq{.nPos = basic().nBasePos});
         for (const auto& answer : received<SCLoadRMapResp>()) {
             for (const RMap_Ship& base : answer.stInfo.vShip)
-                if (base.nPos != basic().nBasePos && !target)
+                // A base with its shield up is not fought.
+                if (base.nPos != basic().nBasePos && base.nStatus / 10 == 0 && !target)
                     target = base;
             for (const RMap_Monster& alien : answer.stInfo.vMons)
                 if (const auto* row = table::map_monster_map_monster::find(alien.nID);

@@ -108,6 +108,14 @@ protected:
         throw std::runtime_error("no free point");
     }
 
+    /// Another commander's base near the player's, with no shield up, as a fight at it needs.
+    const RMap_Ship& unshieldedBase() {
+        for (const RMap_Ship& base : area.vShip)
+            if (base.nPos != home && base.nStatus / 10 == 0)
+                return base;
+        throw std::runtime_error("no unshielded base");
+    }
+
     /// A roaming alien near the base, and its level.
     std::pair<RMap_Monster, int> roamingAlien() {
         for (const RMap_Monster& alien : area.vMons)
@@ -457,7 +465,7 @@ TEST_F(MarchesTest, ATroopNamesItsLineAndNeighboursAnswerForThemselves) {
 }
 
 TEST_F(MarchesTest, AWonFightAgainstABaseBringsItsPlunderHome) {
-    const RMap_Ship& base = area.vShip.at(area.vShip.size() > 1 && area.vShip[0].nPos == home ? 1 : 0);
+    const RMap_Ship& base = unshieldedBase();
     const auto& stores = account->user.stData.stResouce.vRes;
     const int64_t crystal = stores.at(GAME_RESOURCE_TYPE_CRYSTAL).nValue;
     const int64_t gas = stores.at(GAME_RESOURCE_TYPE_GAS).nValue;
@@ -481,7 +489,7 @@ TEST_F(MarchesTest, AWonFightAgainstABaseBringsItsPlunderHome) {
 }
 
 TEST_F(MarchesTest, ALedRallyWaitsFliesOutFightsAndItsFleetComesHome) {
-    const RMap_Ship& base = area.vShip.at(area.vShip.size() > 1 && area.vShip[0].nPos == home ? 1 : 0);
+    const RMap_Ship& base = unshieldedBase();
     basic().nGangID = 7;
     world->handle(*account,
                   CSRallyReq{.nMinuteType = 1, .nTargetPos = base.nPos, .stFM = {.vTroop = {{shipType(), 1000}}}});

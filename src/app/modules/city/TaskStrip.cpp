@@ -99,6 +99,11 @@ void TaskStrip::refreshTask() {
 }
 
 void TaskStrip::pursueMainTask() {
+    // With the main line over there is no task to go to: the strip opens the tasks, where the side tasks are.
+    if (const Task* task = taskMgr().getRecommondTask(); task && task->nCurrentTaskId == rules::kMainLineOver) {
+        UIMgr().pushView(route::TaskLayer{});
+        return;
+    }
     const bool hasGuideScrolled = guideManager().endGuideManager(guideConfig::ClickTaskEnd).ended && _guide.gudieStep();
     if (const Task* task = taskMgr().getRecommdReward(); task && !isDone(*task)) {
         const auto place = taskMgr().getRecommndTaskPos(task->nCurrentTaskId);

@@ -35,6 +35,8 @@ constexpr int kArmory = buildingSlot::kArmory;
 /// What the city writes into a building whose production has run out.
 constexpr int kProductionOver = 100000;
 constexpr int kSocketPlaces = 6;
+/// The ring's height, from the top socket's edge to the bottom one's.
+constexpr double kRingHeight = 440;
 /// The packs of materials that the forge offers, for event equipment and for the rest.
 constexpr std::array kEventMaterialPacks = {15011, 15012, 15013};
 constexpr std::array kMaterialPacks = {15001, 15002, 15003};
@@ -345,6 +347,8 @@ private:
 
     /// The armory's line: its countdown, whether the piece waits to be collected, and what the buttons allow.
     void followArmory() {
+        // On a short screen, and while the forging row takes its room, the ring shrinks into the panel left to it.
+        node("Node_ring").setScale(std::min(1.0, node("Panel_forge").size().height / kRingHeight));
         const proto::ProductBuItem line = buildingMgr().getProStateByPos(kArmory);
         const auto* armory = buildingMgr().getBuildingDataByPos(kArmory);
         const int state = armory ? armory->netData().nState : 0;

@@ -2,11 +2,8 @@
 
 #include "app/config/text.h"
 #include "app/config/ui/resources.h"
-#include "app/config/ui/shops.h"
 #include "app/data/alliance/UnionMgr.h"
 #include "app/data/countdown/CdMgr.h"
-#include "app/data/player/PlayerinfoMgr.h"
-#include "app/data/player/credits.h"
 #include "app/layers/alliance/techStars.h"
 #include "app/routes/alliance.h"
 #include "app/routes/allianceLife.h"
@@ -170,21 +167,10 @@ private:
             return;
         }
         const auto* offered = option(number);
-        if (!offered || !canPay(*offered))
+        if (!offered)
             return;
         _pressed = *offered;
         networkManager().send2Socket(proto::CSTechGongxianReq{.UnitID = _id, .nPos = number});
-    }
-
-    /// What the player lacks is told here, as the server would refuse it: credits by the store's offer of more.
-    static bool canPay(const proto::GangTechGongXianItem& offered) {
-        using namespace ProtocolConst;
-        if (offered.nResType == GAME_RESOURCE_TYPE_RMB)
-            return utils::costDiamond(static_cast<double>(offered.nValue));
-        if (playerinfoMgr().resource(offered.nResType).nValue >= offered.nValue)
-            return true;
-        UIMgr().toast(getText("notEnoughTips", getText(uiConfig::resStrings[offered.nResType])));
-        return false;
     }
 
     void showResult() {

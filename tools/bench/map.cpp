@@ -34,11 +34,12 @@ public:
     ~BusyKingdom() { networkManager().removeEventListenersByTag(_listener); }
 
     /// Whether the frame just played took in an area's answer or applies one: its diff, in that frame or the next,
-    /// or its adds, one of each kind every 0.1 s.
+    /// or its adds, one of each kind every 0.1 s; or took in another message, a heartbeat's answer or a push, which
+    /// the stand-in sends when it will and the client decodes into new room.
     bool isTakingAnswer() {
         const bool isAdding = this->isAdding();
         const bool hasAnswer = std::exchange(_answersSeen, _answers) != _answers;
-        const bool isTaking = hasAnswer || _hadAnswer || isAdding || _wasAdding;
+        const bool isTaking = hasAnswer || _hadAnswer || isAdding || _wasAdding || tookMessage();
         _hadAnswer = hasAnswer;
         _wasAdding = isAdding;
         return isTaking;

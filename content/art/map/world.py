@@ -45,7 +45,9 @@ def territory_tile(colour):
 
 
 # The sides of a tile's diamond, from the corner at the top clockwise: towards the tiles at y - 1, x + 1, y + 1, x - 1.
+# Each side's picture is the quarter of the tile's box that holds it, here by its upper left corner.
 EDGES = {"ur": (0, 1), "lr": (1, 2), "ll": (2, 3), "ul": (3, 0)}
+QUARTERS = {"ur": (TILE_W / 2, 0), "lr": (TILE_W / 2, TILE_H / 2), "ll": (0, TILE_H / 2), "ul": (0, 0)}
 
 
 def territory_edge(side):
@@ -264,8 +266,8 @@ def pictures():
     yield tile_picture("map_territory_own.png", territory_tile(TINTS[0]))
     for n, colour in enumerate(TINTS[1:], start=1):
         yield tile_picture(f"map_territory_{n}.png", territory_tile(colour))
-    for side in EDGES:
-        yield tile_picture(f"map_territory_edge_{side}.png", territory_edge(side))
+    for side, (left, top) in QUARTERS.items():
+        yield Picture(f"map_territory_edge_{side}.png", territory_edge(side).svg(left, top, TILE_W / 2, TILE_H / 2))
     yield tile_picture("map_territory_candidate.png", candidate_tile())
     yield tiled_map()
     yield stars()

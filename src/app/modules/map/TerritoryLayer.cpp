@@ -18,14 +18,19 @@ constexpr int kTints = 6;
 constexpr int kEdgeOrder = 10;
 constexpr int kCandidateOrder = 20;
 
-/// The sides of a tile where its territory may end, each with the neighbour beyond it and the picture of its border.
+/// The sides of a tile where its territory may end, each with the neighbour beyond it and the picture of its border,
+/// which fills the quarter of the tile's box that holds the side, here by its lower left corner.
 struct Side {
     int dx;
     int dy;
     std::string_view picture;
+    Vec2 quarter;
 };
-constexpr std::array kSides{Side{0, -1, "map_territory_edge_ur.png"}, Side{1, 0, "map_territory_edge_lr.png"},
-                            Side{0, 1, "map_territory_edge_ll.png"}, Side{-1, 0, "map_territory_edge_ul.png"}};
+constexpr double kHalfWidth = kTileWidth / 2, kHalfHeight = kTileHeight / 2;
+constexpr std::array kSides{Side{0, -1, "map_territory_edge_ur.png", {kHalfWidth, kHalfHeight}},
+                            Side{1, 0, "map_territory_edge_lr.png", {kHalfWidth, 0}},
+                            Side{0, 1, "map_territory_edge_ll.png", {0, 0}},
+                            Side{-1, 0, "map_territory_edge_ul.png", {0, kHalfHeight}}};
 
 /// The colours of those tiles, in the same order.
 constexpr Color kOwnTint{79, 227, 255};
@@ -143,7 +148,7 @@ void TerritoryLayer::drawBorders() {
                 continue;
             auto& edge = borders.add<Sprite>(side.picture);
             edge.setAnchor({0, 0});
-            edge.setPosition(tileToPosition(tile));
+            edge.setPosition(tileToPosition(tile) + side.quarter);
             edge.setColor(allianceTint(alliance, _gangID));
         }
     }

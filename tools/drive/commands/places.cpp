@@ -9,24 +9,39 @@
 namespace brim::drive {
 namespace {
 
-/// Whether the ring round the own base lies partly under one of the display's columns beside the map.
-bool isHomeUnderHud(const WorldMap& world) {
+/// The ring round the own base, while it is drawn.
+const Node* homeRing(const WorldMap& world) {
     for (const auto& [key, drawn] : world.objects.bases.drawn) {
         const Node* ring = static_cast<const worldMap::BaseEntry&>(*drawn).myBaseBottom.get();
-        if (!ring || !ring->isVisible())
-            continue;
-        for (const Rect& covered : world.camera.coveredByHud())
-            if (covered.intersects(ring->worldBox()))
-                return true;
+        if (ring && ring->isVisible())
+            return ring;
     }
+    return nullptr;
+}
+
+/// Whether the ring round the own base lies partly under one of the display's columns beside the map.
+bool isHomeUnderHud(const WorldMap& world) {
+    const Node* ring = homeRing(world);
+    if (!ring)
+        return false;
+    for (const Rect& covered : world.camera.coveredByHud())
+        if (covered.intersects(ring->worldBox()))
+            return true;
     return false;
+}
+
+/// Whether the buttons of the base's ghost stand partly over the own base's ring.
+bool isHomeUnderButtons(const WorldMap& world) {
+    const Node* ring = homeRing(world);
+    const Node* buttons = world.objects.layers.placement.find<Node>("Panel_teleport");
+    return ring && buttons && buttons->isVisible() && buttons->worldBox().intersects(ring->worldBox());
 }
 
 } // namespace
 
 /// The placement of the base on view: its anchor, whether its tiles are free, how it is paid (0 cannot, 1 by item,
 /// 2 in credits), the lowest opacity of its markers as they pulse, and whether the own base lies under the display's
-/// columns beside the map.
+/// columns beside the map or under the ghost's buttons.
 STATE("placement") {
     auto* screen = UIMgr().find<route::ResMapLayer>();
     if (!screen)
@@ -44,7 +59,8 @@ STATE("placement") {
                               {"free", placement->isFree()},
                               {"payment", static_cast<int>(placement->paymentState())},
                               {"faintest", static_cast<int>(placement->faintestMarker())},
-                              {"homeUnderHud", isHomeUnderHud(screen->world())}});
+                              {"homeUnderHud", isHomeUnderHud(screen->world())},
+                              {"homeUnderButtons", isHomeUnderButtons(screen->world())}});
     });
     return found;
 }

@@ -1,6 +1,7 @@
 #include "app/modules/map/MapPlacement.h"
 
 #include "app/config/mapConfig.h"
+#include "app/modules/map/Drawers.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/modules/map/geometry.h"
 #include "app/ui/ShaderMgr.h"
@@ -41,6 +42,16 @@ void riseAndPulse(Sprite& marker) {
     marker.stopAction(kPulseTag);
     marker.setOpacity(0);
     marker.runAction(act::forever(act::sequence(act::fadeTo(kPulse, kOpaque), act::fadeTo(kPulse, 0))), kPulseTag);
+}
+
+/// Where the own base stands on the screen, while it is drawn: the box of the ring round it, as wide as the base.
+std::optional<Rect> homeOnScreen(const WorldMap& map) {
+    for (const auto& [key, drawn] : map.objects.bases.drawn) {
+        const Node* ring = static_cast<const BaseEntry&>(*drawn).myBaseBottom.get();
+        if (ring && ring->isVisible())
+            return ring->worldBox();
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -91,9 +102,16 @@ void MapPlacement::keepOnScreen(Node& controls) const {
         return std::min(0.0, limit - kScreenMargin - high);
     };
     Vec2 shift{push(box.x, box.right(), screen.width), push(box.y, box.top(), screen.height)};
-    // They also slide out from under the HUD's columns beside the map, the offers and the fleets, towards the nearer
-    // side that keeps them on the screen.
-    for (const Rect& covered : map.camera.coveredByHud()) {
+    // They also slide off the base that moves, which stands beside its ghost, and out from under the HUD's columns
+    // beside the map, the offers and the fleets, towards the nearer side that keeps them on the screen. The columns
+    // come last: a button under them could not be tapped.
+    std::vector<Rect> avoided;
+    if (&controls == _controls.get())
+        if (const std::optional<Rect> home = homeOnScreen(map))
+            avoided.push_back(*home);
+    const std::vector<Rect> hud = map.camera.coveredByHud();
+    avoided.insert(avoided.end(), hud.begin(), hud.end());
+    for (const Rect& covered : avoided) {
         const Rect moved(box.x + shift.x, box.y + shift.y, box.width, box.height);
         if (!moved.intersects(covered))
             continue;

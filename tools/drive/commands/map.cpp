@@ -179,6 +179,18 @@ Json officesMarked(const worldMap::mapObjectLayer& objects) {
     return marked;
 }
 
+/// The drawn objects of a kind whose pictures reach under the map's coordinates at the top.
+template <class Table>
+int underCoordinates(const Table& table, const WorldMap& map) {
+    const Rect bar = map.hud.get("Panel_coordinate").worldBox();
+    int under = 0;
+    for (const auto& [key, drawn] : table.drawn)
+        if (const Node* picture = drawn->sprite.get();
+            picture && picture->isShown() && picture->worldBox().intersects(bar))
+            ++under;
+    return under;
+}
+
 } // namespace
 
 COMMAND("tap-tile", "X,Y") {
@@ -272,7 +284,12 @@ STATE("map") {
                          {"troops", troops},
                          {"bases", bases},
                          {"resources", resources},
-                         {"monsters", kindState(objects.monsters)},
+                         {"monsters",
+                          [&] {
+                              Json monsters = kindState(objects.monsters);
+                              monsters.set("underCoordinates", underCoordinates(objects.monsters, map));
+                              return monsters;
+                          }()},
                          {"lines", lines},
                          {"others", kindState(objects.others)},
                          {"battle", battleState(objects)},

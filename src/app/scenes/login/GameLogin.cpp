@@ -115,6 +115,9 @@ void GameLogin::onAnswerOverdue() {
 void GameLogin::handleSCUserData(const proto::SCUserData& answer) {
     if (std::exchange(_isGetUserData, true))
         return;
+    // The login is over once the record is in. A line lost from here on, even while the login's scene fades out, is
+    // lost in the game, whose panel tells of it, and not taken over by the next line with nobody logged in on it.
+    globalManager().isInLoginS = false;
     const bool isGuided = !guideManager().GuideOver();
     if (isGuided)
         nameGuidePlayer(answer.stData.stBasic);

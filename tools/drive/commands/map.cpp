@@ -191,6 +191,23 @@ int underCoordinates(const Table& table, const WorldMap& map) {
     return under;
 }
 
+/// The bases' names that stand over the picture of a resource point.
+int baseNamesOverPoints(const worldMap::mapObjectLayer& objects) {
+    int over = 0;
+    for (const auto& [key, base] : objects.bases.drawn) {
+        const Node* name = base->label.get();
+        if (!name || !name->isShown())
+            continue;
+        for (const auto& [spot, point] : objects.resources.drawn)
+            if (const Node* picture = point->sprite.get();
+                picture && picture->isShown() && picture->worldBox().intersects(name->worldBox())) {
+                ++over;
+                break;
+            }
+    }
+    return over;
+}
+
 } // namespace
 
 COMMAND("tap-tile", "X,Y") {
@@ -272,6 +289,7 @@ STATE("map") {
     bases.set("offices", officesMarked(objects));
     bases.set("levelPoints", smallestLevel(objects));
     bases.set("starsOnPictures", starsOnBases(objects));
+    bases.set("namesOverPoints", baseNamesOverPoints(objects));
     const int unplated = namesUnplated(objects.bases) + namesUnplated(objects.resources) +
                          namesUnplated(objects.monsters) + namesUnplated(objects.others);
     return Json::object({{"x", centre.x},

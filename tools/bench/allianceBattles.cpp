@@ -107,7 +107,12 @@ FIGURES(allianceBattles) {
         if (view->get<BaseScrollView>("ScrollView").cells().size() != static_cast<size_t>(kBattles))
             throw std::runtime_error("the alliance's battles did not list the bench's 40");
         const std::vector<std::string> before = textsOnStage();
-        const FrameFigures frames = measureFrames(kFramesAtRest, [] { director().update(kFrame); });
+        // The frames come back to back, faster than the clock by which the game's time runs, so each moves that time
+        // on by a frame, as a phone's frame would.
+        const FrameFigures frames = measureFrames(kFramesAtRest, [] {
+            playerinfoMgr().update(kFrame);
+            director().update(kFrame);
+        });
         if (textsOnStage() == before || frames.quietFrames == frames.frames)
             throw std::runtime_error("the alliance's battles did not count down in the bench");
         reportFrames("the alliance's battles with 40 rows counting down", frames);

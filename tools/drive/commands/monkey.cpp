@@ -221,7 +221,7 @@ private:
     }
 
     /// Skips the story or the guide where they offer it, answers the question that the skip asks, and otherwise does
-    /// what the guide points at.
+    /// what the guide points at, or closes what stands in front of it.
     void stepThroughGuide() {
         const auto skips = reachable<Widget>([](const Widget& widget) {
             return takesTaps(widget) && std::ranges::count(split(kGuideWaysOut, '|'), widget.name()) > 0;
@@ -230,7 +230,10 @@ private:
             return play(fmt::format("tap-over {}", point(skips.back())));
         if (isGuidePointing())
             return play("tap-hole");
-        // The guide only blocks while it waits, say for a building to rise.
+        // The guide waits for a screen of the game that stands in front of it, such as a promotion's, to be closed.
+        if (const auto closes = waysOutInFront(); !closes.empty())
+            return play(fmt::format("tap-over {}", point(closes.back())));
+        // Or it only blocks while it waits, say for a building to rise.
         play("advance 1s");
     }
 

@@ -173,7 +173,8 @@ public:
             if (!isSceneAlone)
                 play("back");
             play("advance 1s");
-            if (const auto lines = reachableInFront("Button_switch"); !lines.empty())
+            if (const auto lines = isInFront("SetNetWork") ? reachableInFront("Button_switch") : std::vector<Vec2>();
+                !lines.empty())
                 play(fmt::format("tap-over {}", point(lines.front())));
             else if (const auto closes = waysOut();
                      (isSceneAlone || describeStack() == before) && !closes.empty() && !homeComplaint().empty())
@@ -363,6 +364,13 @@ private:
         if (roll <= 89)
             return kill();
         misbehave();
+    }
+
+    /// The screen of that name is in front: another line is tried on the network screen only, since other screens
+    /// name other switches so (the account's, which asks before it leaves the base).
+    static bool isInFront(std::string_view view) {
+        const Node* front = frontView();
+        return front && typeName(typeid(*front)) == view;
     }
 
     static bool isMapInFront() {

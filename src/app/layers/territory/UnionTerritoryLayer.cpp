@@ -275,6 +275,9 @@ private:
             card.rebuildLeft.reset();
         }
         widgets.setShown("Panel_notavailable", !isBuilt && rules::cannotBeBuilt(basic.nState));
+        // A rank too low to build sees the button greyed; its tap says which rank may.
+        const auto* row = table::alliance_building_data::find(card.id);
+        widgets.node("Button_build").setGrey(row && row->building_rank() > playerinfoMgr().basic().nGangRLevel);
         if (isBuilt) {
             if (card.current != basic.nCurDur || card.maximum != basic.nMaxDur) {
                 card.current = basic.nCurDur;

@@ -499,12 +499,13 @@ private:
         picture.setGrey(isTaken);
         box.setShown("Image_hint", !isTaken);
         box.setText("Text_des0_0", getText(isTaken ? "main_earn_credits_34" : "reward_box_1"));
-        auto& button = dynamic_cast<Widget&>(box.node("Panel_box"));
-        button.setTouchEnabled(!isTaken);
-        if (!_isBoxWired) {
-            _isBoxWired = true;
-            button.setOnClick(bind([] { networkManager().send2Socket(proto::CSDailyRewardReq{.nOK = 1}); }));
+        // The chest takes the tap, and so does the rest of its row.
+        for (auto* button : {&dynamic_cast<Widget&>(box.node("Panel_box")), &dynamic_cast<Widget&>(box.root())}) {
+            button->setTouchEnabled(!isTaken);
+            if (!_isBoxWired)
+                button->setOnClick(bind([] { networkManager().send2Socket(proto::CSDailyRewardReq{.nOK = 1}); }));
         }
+        _isBoxWired = true;
         Node& glow = box.node("Image_glow");
         glow.setVisible(!isTaken);
         if (isTaken) {

@@ -93,6 +93,8 @@ Handle<Node> UIManager::push(const AnyRoute& route) {
     if (!_curScene || !hasScreen(route))
         return {};
     if (route.find<route::NoticeLayer>()) {
+        if (isNoticeQueued(route))
+            return {};
         _noticeArr.push_back(route);
         playNextNotice();
         return {};
@@ -341,6 +343,17 @@ void UIManager::playNextNotice() {
     const AnyRoute next = _noticeArr.front();
     _noticeArr.pop_front();
     _notice = attach(next, zOrder::kToast);
+}
+
+/// The same words again, while they wait their turn already, say nothing new: a button tapped over and over queues no
+/// toasts that would go on for seconds over the screens that follow.
+bool UIManager::isNoticeQueued(const AnyRoute& route) const {
+    const auto& notice = *route.find<route::NoticeLayer>();
+    return std::ranges::any_of(_noticeArr, [&](const AnyRoute& queued) {
+        const auto* other = queued.find<route::NoticeLayer>();
+        return other && other->str == notice.str && other->type1 == notice.type1 &&
+               other->spriteName == notice.spriteName;
+    });
 }
 
 bool UIManager::isBlocked() const {

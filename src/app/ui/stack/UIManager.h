@@ -86,6 +86,7 @@ private:
     bool canTakeScreensFrom(const BaseScene& scene) const;
 
     void playNextNotice();
+    bool isNoticeQueued(const AnyRoute& notice) const;
     View* frontView() const;
     bool onBackKey();
 

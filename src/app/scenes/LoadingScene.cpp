@@ -13,13 +13,17 @@ public:
         add<ColorLayer>(kBlack);
     }
 
-    void onEnter() override { uiManager().attach(AnyRoute(route::LoadingLayer{}), zOrder::kCurtain); }
+    // The loading art is this scene's backdrop: a panel or a question that the scene before handed on stands in front
+    // of it, as it will on the scene that comes next.
+    void onEnter() override { uiManager().attach(AnyRoute(route::LoadingLayer{}), kArtZ); }
 
     void onEnterTransitionFinish() override {
         after(kStay, [this] { gApp().enterScene(_route.next, {kFade}); });
     }
 
 private:
+    /// Over the black, under every screen.
+    static constexpr int kArtZ = 1;
     static constexpr Seconds kStay = 0.6s;
     static constexpr Seconds kFade = 0.6s;
 

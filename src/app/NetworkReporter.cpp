@@ -14,6 +14,11 @@
 #include "protocol/connection.h"
 
 namespace brim {
+namespace {
+
+constexpr std::string_view kLoginExpired = "error_english_30";
+
+} // namespace
 
 NetworkReporter::NetworkReporter() {
     director().enteredBackground.connect(bind([] { networkManager().onEnterBackground(); }));
@@ -59,9 +64,19 @@ void NetworkReporter::onServerTime(int64_t unixSeconds) {
     playerinfoMgr().curTime = static_cast<double>(unixSeconds);
 }
 
+/// A refusal of a line on which the server knows nobody logged in, once the game is past its login.
+bool NetworkReporter::isLoginLost(const proto::SCErrorMsg& error) const {
+    return error.nTrans != 0 && error.sError == kLoginExpired && isGuideOver() && !isInLoginScene();
+}
+
 void NetworkReporter::onServerError(const proto::SCErrorMsg& error) {
     const std::string text = serverErrorText(error);
-    if (error.nTrans != 0)
+    if (isLoginLost(error)) {
+        // The server knows no login on this line, so it will take no request on it: rather than toast each refusal
+        // while the game plays on as if online, it says so once and starts again, as after a long spell away.
+        if (!std::exchange(_isLoginLostTold, true))
+            UIMgr().showMessageBox({.content = text, .ignoreBgClick = true}, [] { gApp().restartAppOnNextFrame(); });
+    } else if (error.nTrans != 0)
         UIMgr().toast(text);
     else if (globalVar().debugLevel == 0)
         UIMgr().pushView(route::ServerErrorView{text});

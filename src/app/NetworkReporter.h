@@ -21,6 +21,12 @@ public:
     void onWaitEnded() override;
     void onServerTime(int64_t unixSeconds) override;
     void onServerError(const proto::SCErrorMsg& error) override;
+
+private:
+    bool isLoginLost(const proto::SCErrorMsg& error) const;
+
+    /// Once the player has been told that the login is lost, the game is on its way to start again.
+    bool _isLoginLostTold = false;
 };
 
 } // namespace brim

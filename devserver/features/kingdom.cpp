@@ -83,6 +83,13 @@ bool markThrone(std::map<int, Site>& sites, const ThroneWarPhase& phase) {
     RMap_Throne& throne = *found->second.landmark.throne;
     throne.nTipState = phase.state;
     throne.nToTime = static_cast<int>(phase.endsAt);
+    // While the war runs, and while an alliance guards what it took, the throne may be attacked: held, or free for
+    // the taking. Outside the war nobody may attack it.
+    const bool isAtWar = phase.state == WangzuoTipState_P1 || phase.state == WangzuoTipState_P2;
+    MapThroneInfo& holder = throne.stInfo;
+    holder.nState = !isAtWar             ? THRONEWAR_BUILDINGSTATE_CANNOT
+                    : holder.nGangID > 0 ? THRONEWAR_BUILDINGSTATE_TAKE
+                                         : THRONEWAR_BUILDINGSTATE_NULL;
     found->second.next = 0;
     return true;
 }

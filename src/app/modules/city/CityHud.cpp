@@ -11,6 +11,7 @@
 #include "app/ui/hud/PlayerBar.h"
 #include "app/util/parameters.h"
 #include "platform/input/Input.h"
+#include "platform/text/Fonts.h"
 
 namespace brim {
 namespace {
@@ -26,6 +27,11 @@ CityHud::CityHud(City& city) : CityComponent(city) {
     const WidgetsOf hud(city.hud);
     hud.setOnTap("Button_base", bind([this] { openWorldMap(); }));
     hud.setOnTap("Panel_recruit", [] { UIMgr().pushView(route::InviteMain{}); });
+    // The base's first view puts the embassy, and the help that it calls for, under the column at the left, so the
+    // throne war's banner goes to the foot of the column at the right: the offers' where lines start at the left, the
+    // builders' where they start at the right.
+    if (fonts().readsRightToLeft())
+        city.hud.get("Panel_progress").addChild(city.hud.get("Panel_thronewar").detach());
 }
 
 void CityHud::enter() {

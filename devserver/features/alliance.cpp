@@ -311,6 +311,11 @@ void leaveAlliance(Player& player) {
     basic.nGangID = 0;
     basic.nGangRLevel = 0;
     sendMembership(player);
+    // No request of the old alliance's is left to help, so the base offers no help to give.
+    if (basic.nNeedGangHelp != 0) {
+        basic.nNeedGangHelp = 0;
+        player.send(SCPlayerInfoChange{.vOnlines = {{CHANGE_nNeedGangHelp, 0}}});
+    }
 }
 
 // Who may be invited: players of the kingdom without an alliance.

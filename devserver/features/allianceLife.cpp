@@ -118,8 +118,10 @@ void helpList(Player& player, const CSPushGangCDListReq&) {
 
 /// A member comes with the count of the requests that may be helped.
 void countHelpsAtLogin(Player& player) {
-    if (player.basic().nGangID <= 0)
+    if (player.basic().nGangID <= 0) {
+        player.basic().nNeedGangHelp = 0;
         return;
+    }
     int count = 0;
     for (const GangCDListItem& request : requestsOf(player))
         count += !isOwn(player, request) && !hasHelped(player, request.cdid);

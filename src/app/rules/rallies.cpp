@@ -18,6 +18,10 @@ int64_t shipsIn(const proto::SAttShip& fleet) {
     return sum;
 }
 
+bool hasShipRoom(int shipsIn, int shipRoom) {
+    return shipRoom <= 0 || shipsIn < shipRoom;
+}
+
 bool rallyAllows(RallyAction action, int viewer, int leader, int member, const RallyPhase& phase) {
     const bool isLeader = viewer == leader;
     // The leader looks after the others' troops, and everybody else after his own.

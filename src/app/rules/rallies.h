@@ -12,6 +12,10 @@ double phaseDone(double start, double end, double now);
 /// The ships of a fleet, of every type.
 int64_t shipsIn(const proto::SAttShip& fleet);
 
+/// Whether a side of a rally has room for more ships: one whose ships fill its room takes nobody more, whatever
+/// places it has left. A side that tells no room has room.
+bool hasShipRoom(int shipsIn, int shipRoom);
+
 /// What a player can do on a rally's screen.
 enum class RallyAction { disband, join, speedUp, sendBack, reinforce };
 

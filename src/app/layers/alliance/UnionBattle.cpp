@@ -10,6 +10,7 @@
 #include "app/routes/battle.h"
 #include "app/routes/mapJump.h"
 #include "app/rules/allianceBattles.h"
+#include "app/rules/rallies.h"
 #include "app/ui/BasicLayer.h"
 #include "app/ui/components/Portrait.h"
 #include "app/ui/labels.h"
@@ -241,16 +242,19 @@ private:
         }));
     }
 
-    /// A side's leader and its members in five slots: the attackers show their free places with a plus.
+    /// A side's leader and its members in five slots: the attackers show their free places, with a plus while their
+    /// ships leave room for more.
     static void fillLegion(WidgetsOf legion, const proto::BattleRallySide& side, bool showsRoom) {
         legion.setText("Text_user1", side.strName);
         legion.setText("num_member", std::to_string(side.vUnit.size()));
+        const bool hasRoom = rules::hasShipRoom(side.nCurShipNum, side.nMaxShipNum);
         for (int slot = 1; slot <= kRallySlots; ++slot) {
             const WidgetsOf place(legion.node(fmt::format("Panel_headimg{}", slot)));
             const bool hasMember = slot <= static_cast<int>(side.vUnit.size());
             place.root().setVisible(slot <= side.nMaxCnt && (hasMember || showsRoom));
             place.setShown("Image_headicon", hasMember);
             place.setShown("Image_plus", !hasMember);
+            place.node("Image_plus").get("Image_plussign").setVisible(hasRoom);
             if (hasMember)
                 place.root().get<Portrait>("Image_headicon").show(side.vUnit[static_cast<size_t>(slot - 1)].stIcon);
         }

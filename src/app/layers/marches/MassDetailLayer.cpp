@@ -155,11 +155,13 @@ private:
         const proto::BattleRallySide& side = shown(battle);
         const int members = static_cast<int>(side.vUnit.size());
         const int count = isSetOut(battle) ? members : side.nMaxCnt + 1;
+        // A rally whose ships fill its room offers no place to join.
+        const char* freePlace = rules::hasShipRoom(side.nCurShipNum, side.nMaxShipNum) ? "Panel_join" : "Panel_full";
         slots().clear();
         _lineMembers.clear();
         for (int number = 1; number <= std::max(count, members); ++number) {
             if (number > members) {
-                slots().addData<SlotCellData>(number == side.nMaxCnt + 1 ? "Panel_locked" : "Panel_join", Slot{number},
+                slots().addData<SlotCellData>(number == side.nMaxCnt + 1 ? "Panel_locked" : freePlace, Slot{number},
                                               *this);
                 _lineMembers.push_back(0);
                 continue;

@@ -72,14 +72,15 @@ MarchKind checkedTarget(Player& player, const CSTroopGoOutReq& request) {
         const RMap_Monster* alien = alienAt(player, target);
         require(alien != nullptr && !isHeadingFor(player, target), ErrorCode::NotPossibleNow);
         const auto& row = required(table::map_monster_map_monster::find(std::max(1, alien->nID)));
-        require(request.stFM.vTroop.size() <= kAlienShipTypes, ErrorCode::NotPossibleNow);
         int energy = kAlienEnergy;
         if (row.map_monster_type() == rules::kEventMonsterType) {
-            // Only an alliance's members hunt event monsters, whatever their level, for the attack's own energy.
+            // Only an alliance's members hunt event monsters, whatever their level, for the attack's own energy, with
+            // a fleet of any make-up, as the dispatch to them is a battle's.
             require(basic.nGangID > 0, ErrorCode::NotPossibleNow);
             const rules::EventMonsterCost cost = rules::eventMonsterCost(row.map_monsterlv());
             energy = request.n5Tili == 1 ? cost.boosted : cost.normal;
         } else {
+            require(request.stFM.vTroop.size() <= kAlienShipTypes, ErrorCode::NotPossibleNow);
             require(row.map_monsterlv() <= basic.nMaxLevelMonsterKilled + 1, ErrorCode::LevelTooLow);
         }
         require(basic.nTili >= energy, ErrorCode::NotEnoughEnergy);

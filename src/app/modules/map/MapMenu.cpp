@@ -61,6 +61,15 @@ TileKind landmarkKind(const proto::RMap_Obj& object) {
     return TileKind::Statue;
 }
 
+/// Where a plate of the ring stands in the menu's parent once the ring has opened: the ring's own scale, which its
+/// clips play, left out.
+Rect plateBox(const Node& plate, const Node& ring, const Node& menu) {
+    Rect box = plate.boundingBox();
+    for (const Node* above = plate.parent(); above && above != &ring; above = above->parent())
+        box = above->toParentTransform().bounds(box);
+    return menu.toParentTransform().bounds(box);
+}
+
 } // namespace
 
 MapMenu::MapMenu(WorldMap& map, LineDrawer& lines)
@@ -88,6 +97,18 @@ MapMenu::MapMenu(WorldMap& map, LineDrawer& lines)
         popMenu(tile, closing);
     };
     objects.isMenuOpen = [this] { return _openFlag; };
+    objects.menuPlates = [this](std::vector<Rect>& plates) -> std::optional<int> {
+        if (!_openFlag || !_nPos)
+            return std::nullopt;
+        const Node& ring = _menu.get("Panel_actor_select");
+        // The name's node is a point; its plate is the row inside it.
+        if (const Node& name = ring.get("Panel_playerid"); name.isVisible())
+            plates.push_back(plateBox(name.get("Panel_plate"), ring, _menu));
+        for (const char* coordinates : {"Panel_pos", "Panel_pos_res"})
+            if (const Node& panel = ring.get(coordinates); panel.isVisible())
+                plates.push_back(plateBox(panel, ring, _menu));
+        return _nPos;
+    };
     objects.closeMenu = [this] { closeMenu(); };
     objects.closeMenuTmp = [this] { closeMenuTmp(); };
     objects.updateRes = [this](int tileId) { updateRes(tileId); };
@@ -95,6 +116,7 @@ MapMenu::MapMenu(WorldMap& map, LineDrawer& lines)
         // The followed fleet stays in the middle of the screen, or as near it as its menu stands clear of the display.
         _menu.setPosition(at);
         WorldMap& world = this->map;
+        world.objects.menuMoved();
         const Vec2 onScreen = world.objects.layers.root.toWorld(at);
         world.kingdom.setPosition(world.kingdom.position() + world.camera.view().screen.center() + _followShift -
                                   onScreen);
@@ -112,6 +134,7 @@ MapMenu::~MapMenu() {
     mapObjectLayer& objects = map.objects;
     objects.popMenu = nullptr;
     objects.isMenuOpen = nullptr;
+    objects.menuPlates = nullptr;
     objects.closeMenu = nullptr;
     objects.closeMenuTmp = nullptr;
     objects.updateRes = nullptr;
@@ -314,6 +337,7 @@ void MapMenu::popMenu(Tile tile, bool closing, std::optional<Vec2> ship, int mov
     _menu.setPosition(place);
     _menu.setScale(labelScale());
     _menu.setVisible(true);
+    map.objects.menuMoved();
     Timeline::of(_menu).play("open").onLastFrame(nullptr);
     if (!ship)
         revealMenu();
@@ -420,6 +444,7 @@ void MapMenu::closeMenu() {
     _reloadEnd.reset();
     const std::optional<int> closing = _nPos;
     setLabelsHidden(closing.value_or(-1), false);
+    map.objects.menuMoved();
     if (!_openFlag)
         return;
     _openFlag = false;
@@ -437,6 +462,7 @@ void MapMenu::closeMenuTmp() {
     _isFollow = false;
     _openFlag = false;
     setLabelsHidden(_nPos.value_or(-1), false);
+    map.objects.menuMoved();
     _nPos.reset();
 }
 

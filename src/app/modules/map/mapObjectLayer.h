@@ -150,6 +150,11 @@ public:
     std::function<void(int lineId)> lineResult;
     /// The fleet menu that follows a march goes where its fleet is.
     std::function<void(Vec2)> followMenu;
+    /// The boxes of the open menu's plates, its name and its coordinates, in the layers' points, and the tile that it
+    /// is open on; none while no menu is open. The names under the plates give way to them.
+    std::function<std::optional<int>(std::vector<Rect>& plates)> menuPlates;
+    /// A menu opened, moved over the map or closed: the names are laid out again.
+    void menuMoved() { _namesDirty = true; }
     /// What the drawers of bases, other objects and resource points add to the store's roads.
     std::function<void(int)> warpOut;
     std::function<void(int)> blowUp;
@@ -209,6 +214,7 @@ private:
     bool _namesDirty = false;
     std::vector<NameBox> _names;
     std::vector<PictureBox> _pictures;
+    std::vector<Rect> _plates;
 };
 
 } // namespace brim::worldMap

@@ -1,5 +1,8 @@
 #include "app/modules/map/mapObjectLayer.h"
 
+#include <algorithm>
+#include <type_traits>
+
 #include "app/modules/map/Drawers.h"
 #include "app/routes/SharedFields.h"
 #include "platform/animation/Armature.h"
@@ -11,6 +14,14 @@ namespace {
 /// Below this zoom the names, which keep their size on the screen, crowd the view.
 constexpr double kCrowdedZoom = 0.8;
 constexpr double kPictureRim = 0.2;
+
+/// The box of a part of a layout, in the coordinates of the layout's parent.
+Rect boxInLayer(const Node& part, const Node& layout) {
+    Rect box = part.boundingBox();
+    for (const Node* above = part.parent(); above && above != layout.parent(); above = above->parent())
+        box = above->toParentTransform().bounds(box);
+    return box;
+}
 
 } // namespace
 
@@ -28,6 +39,13 @@ void mapObjectLayer::collectNames(const KindTable<Record>& table) {
         if (Node* label = entry->label.get(); label && entry->nameRank > 0)
             _names.push_back(
                 {.box = label->boundingBox(), .rank = entry->nameRank, .owner = entry->serial, .node = label});
+        // A player's words over his base rise into the names of the bases above as the map zooms out.
+        if constexpr (std::is_same_v<Record, proto::RMap_Ship>)
+            if (Node* words = static_cast<const BaseEntry&>(*entry).nodeSignature.get())
+                _names.push_back({.box = boxInLayer(words->get("Image_bg"), *words),
+                                  .rank = kSignatureName,
+                                  .owner = entry->serial,
+                                  .node = words});
         Node* picture = entry->sprite.get();
         if (!picture)
             continue;
@@ -52,10 +70,19 @@ void mapObjectLayer::thinNames() {
     else
         for (NameBox& name : _names)
             name.isShown = true;
-    // The names that always stay are the menu's to hide.
-    for (const NameBox& name : _names)
+    // An open menu's plates stand over the names around its tile, which would show half under them; the name of the
+    // base that it is open on is the menu's own to hide.
+    _plates.clear();
+    const std::optional<int> menuTile = menuPlates ? menuPlates(_plates) : std::nullopt;
+    const MapEntry* menuBase = menuTile ? bases.find(*menuTile) : nullptr;
+    for (const NameBox& name : _names) {
+        const bool isUnderPlate =
+            std::ranges::any_of(_plates, [&](const Rect& plate) { return plate.intersects(name.box); });
         if (name.rank < kNameStays)
-            name.node->setVisible(name.isShown);
+            name.node->setVisible(name.isShown && !isUnderPlate);
+        else if (!menuBase || name.owner != menuBase->serial)
+            name.node->setVisible(!isUnderPlate);
+    }
 }
 
 } // namespace brim::worldMap

@@ -125,12 +125,13 @@ struct PictureBox {
     uint64_t owner = 0;
 };
 
-/// How names stand in a crowded view: an alien's over a point's, a super mine's or a wormhole's over both. Names of
-/// `kNameStays` or more always stay: a player's, an event monster's.
-inline constexpr int kPointName = 1;
-inline constexpr int kMonsterName = 2;
-inline constexpr int kLargePointName = 3;
-inline constexpr int kNameStays = 4;
+/// How names stand in a crowded view: a point's over a player's signature, an alien's over both, a super mine's or a
+/// wormhole's over all three. Names of `kNameStays` or more always stay: a player's, an event monster's.
+inline constexpr int kSignatureName = 1;
+inline constexpr int kPointName = 2;
+inline constexpr int kMonsterName = 3;
+inline constexpr int kLargePointName = 4;
+inline constexpr int kNameStays = 5;
 
 /// In a crowded view each name below `kNameStays` that would cover a name kept before it, or another object's picture,
 /// gives way. Higher ranks come first, and within a rank the names lower on the screen, whose objects stand in front.

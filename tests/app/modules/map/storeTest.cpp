@@ -98,14 +98,16 @@ TEST(WorldMapStore, CrowdedNamesGiveWayToGreaterOnesAndToLargePictures) {
         return NameBox{.box = {x, y, 100, 20}, .rank = rank, .owner = ++owner};
     };
     std::vector<NameBox> names{
-        name(0, 100, 1),   // a point's name over the alien's below it
-        name(50, 90, 2),   // the alien's
-        name(-60, 112, 1), // covers only the point's name, which gives way, so it stays
-        name(400, 0, 5),   // a player's, over a large picture, stays
-        name(420, 10, 3),  // covers the player's name
-        name(700, 300, 1), // on a large picture
-        name(900, 0, 1),   // alone
-        name(950, 5, 1),   // beside it, higher on the screen
+        name(0, 100, kPointName),       // a point's name over the alien's below it
+        name(50, 90, kMonsterName),     // the alien's
+        name(-60, 112, kPointName),     // covers only the point's name, which gives way, so it stays
+        name(400, 0, kNameStays),       // a player's, over a large picture, stays
+        name(420, 10, kLargePointName), // covers the player's name
+        name(700, 300, kPointName),     // on a large picture
+        name(900, 0, kPointName),       // alone
+        name(950, 5, kPointName),       // beside it, higher on the screen
+        name(-20, 200, kPointName),     // a point's name, lower on the screen than the words over it
+        name(-10, 210, kSignatureName), // a player's words over a base, which give way to the point's name
     };
     // A base's under the player's name, and another's; the lone name's own picture lies under it.
     const std::vector<PictureBox> pictures{
@@ -121,7 +123,9 @@ TEST(WorldMapStore, CrowdedNamesGiveWayToGreaterOnesAndToLargePictures) {
                                                                 {{420, 10}, false},
                                                                 {{700, 300}, false},
                                                                 {{900, 0}, true},
-                                                                {{950, 5}, false}}));
+                                                                {{950, 5}, false},
+                                                                {{-20, 200}, true},
+                                                                {{-10, 210}, false}}));
 }
 
 } // namespace

@@ -208,10 +208,13 @@ private:
         showArrival(row, member);
         Node& arrow = row.node("Image_arrow");
         const bool isOpen = _expanded.contains(number);
+        // Open, it points down. Where lines read from the right the arrow is turned round to point to their end, so it
+        // turns down the other way.
+        const double openAngle = arrow.isFlippedX() ? -kOpenAngle : kOpenAngle;
         arrow.stopAllActions();
         arrow.setRotation(_arrowAngle[number]);
-        arrow.runAction(act::rotateTo(kArrowTurnTime, isOpen ? kOpenAngle : 0));
-        _arrowAngle[number] = isOpen ? kOpenAngle : 0;
+        arrow.runAction(act::rotateTo(kArrowTurnTime, isOpen ? openAngle : 0));
+        _arrowAngle[number] = isOpen ? openAngle : 0;
         dynamic_cast<Widget&>(row.root()).setOnClick(bind([this, number] {
             if (!_expanded.erase(number))
                 _expanded.insert(number);

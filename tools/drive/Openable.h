@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "app/config/text.h"
 #include "app/routes/ViewOpener.h"
 #include "platform/base/strings.h"
 #include "protocol/json.h"
@@ -65,7 +66,9 @@ T fromValue(const Json& json) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (json.isArray() || json.isObject())
             failWith("a text field can't be made of {}", json.dump());
-        return json.asString();
+        // "$key" is the game's text of that key, in the language that it shows.
+        const std::string text = json.asString();
+        return text.starts_with('$') ? getText(std::string_view(text).substr(1)) : text;
     } else if constexpr (std::is_same_v<T, Vec2>) {
         return Vec2(json[size_t{0}].asNumber(), json[size_t{1}].asNumber());
     } else if constexpr (proto::Described<T>) {

@@ -4,6 +4,7 @@
 
 #include "app/rules/effects.h"
 #include "devserver/core/Feature.h"
+#include "devserver/features/mines.h"
 #include "devserver/features/research.h"
 #include "tables/commander_lv_Sheet1.h"
 #include "tables/ship_ship.h"

@@ -11,7 +11,4 @@ const rules::LevelRow* levelRow(const Player& player, int slot, int levelsUp = 0
 /// The resource that the mine in a slot yields.
 int resourceOfMine(int slot);
 
-/// Per mille of its output that the boost of a mine adds while it runs.
-int boostOf(const Player& player, const proto::ResBuItem& mine);
-
 } // namespace brim::server

@@ -80,8 +80,6 @@ void showEventMonsters(World& world);
 rules::TileOwners allianceTerritory(Player& player);
 /// The super mines in the territory of the player's alliance.
 std::vector<proto::EliteMineItem> superMinesOf(Player& player);
-/// Tells the client of a super mine of the territory whose gatherers, state or reserves have changed.
-void tellSuperMine(Player& player, int tileId);
 /// The tiles that something other than the player's base stands on.
 std::set<int> takenTiles(Player& player);
 /// A castle, flag or other landmark there, if one stands.

@@ -24,6 +24,7 @@
 #include "devserver/features/marchSteps.h"
 #include "devserver/features/marches.h"
 #include "devserver/features/monsters.h"
+#include "devserver/features/superMines.h"
 #include "devserver/features/tasks.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/battle.h"

@@ -1,5 +1,7 @@
 // Harvesting mines, and boosting them.
 
+#include "devserver/features/mines.h"
+
 #include "app/config/ui/buildingMenus.h"
 #include "devserver/core/Feature.h"
 #include "devserver/features/base.h"

@@ -1,6 +1,8 @@
 // The super mines in an alliance's territory: their detail, with the alliances that own them, the tax, what is left
 // and who gathers there, and what the territory's list is told of them.
 
+#include "devserver/features/superMines.h"
+
 #include <algorithm>
 #include <random>
 

@@ -107,13 +107,6 @@ std::string PacketBuffer::createCompressedPacket(MessageView message) {
     return frame;
 }
 
-std::vector<std::string> PacketBuffer::createBatches(std::span<const std::string> frames) {
-    std::vector<std::string> batches;
-    std::string batch;
-    forEachBatch(frames, batch, [&](std::string_view whole) { batches.emplace_back(whole); });
-    return batches;
-}
-
 void PacketBuffer::forEachBatch(std::span<const std::string> frames, std::string& batch,
                                 const std::function<void(std::string_view)>& send) {
     // The batch is a MessagePack frame written by hand, its length and count filled in when it is sent.

@@ -22,11 +22,9 @@ public:
     static void appendPacket(MessageView message, std::string& out);
     /// Only a server sends these.
     static std::string createCompressedPacket(MessageView message);
-    /// Wraps frames, in order, into as few MessagePack frames as their length allows. One that is too long to be
-    /// wrapped is passed on as it is.
-    static std::vector<std::string> createBatches(std::span<const std::string> frames);
-    /// The same, each batch written into `batch` and handed to `send` in turn: a caller who keeps `batch` batches
-    /// without allocating once it has the room.
+    /// Wraps frames, in order, into as few MessagePack frames as their length allows, each written into `batch` and
+    /// handed to `send` in turn. One that is too long to be wrapped is passed on as it is. A caller who keeps `batch`
+    /// batches without allocating once it has the room.
     static void forEachBatch(std::span<const std::string> frames, std::string& batch,
                              const std::function<void(std::string_view)>& send);
 

@@ -32,6 +32,14 @@ std::string checked(std::string_view stream, uint32_t damage = 0) {
     return out.take();
 }
 
+/// The batches of the frames, each written into room of its own.
+std::vector<std::string> batchesOf(std::span<const std::string> frames) {
+    std::vector<std::string> batches;
+    std::string batch;
+    PacketBuffer::forEachBatch(frames, batch, [&](std::string_view whole) { batches.emplace_back(whole); });
+    return batches;
+}
+
 std::vector<int> numbersOf(const std::vector<Message>& messages) {
     std::vector<int> numbers;
     for (const Message& message : messages)
@@ -42,9 +50,9 @@ std::vector<int> numbersOf(const std::vector<Message>& messages) {
 TEST(PacketBuffer, FramesAndBatchesByteForByte) {
     EXPECT_EQ(codec::toHex(PacketBuffer::createPacket(CSEchoReq{1, "test"})), "000c000100000000010000000474657374");
     const std::array frames = {PacketBuffer::createPacket(CSRMapResDetailReq{.nPos = 500})};
-    EXPECT_EQ(codec::toHex(PacketBuffer::createBatches(frames).at(0)), "0015006400"
-                                                                       "000000010000000900000009"
-                                                                       "0004003f00000001f4");
+    EXPECT_EQ(codec::toHex(batchesOf(frames).at(0)), "0015006400"
+                                                     "000000010000000900000009"
+                                                     "0004003f00000001f4");
 }
 
 TEST(PacketBuffer, FramesIntoKeptRoomAndLeavesItAsItWasOnARefusal) {
@@ -64,7 +72,7 @@ TEST(PacketBuffer, FramesIntoKeptRoomAndLeavesItAsItWasOnARefusal) {
     std::vector<std::string> sent;
     for (const auto frames : {std::span<const std::string>(large), std::span<const std::string>(small)})
         PacketBuffer::forEachBatch(frames, batch, [&](std::string_view whole) { sent.emplace_back(whole); });
-    EXPECT_THAT(sent, ElementsAre(PacketBuffer::createBatches(large).at(0), PacketBuffer::createBatches(small).at(0)));
+    EXPECT_THAT(sent, ElementsAre(batchesOf(large).at(0), batchesOf(small).at(0)));
 }
 
 TEST(PacketBuffer, AStreamCanBeCutAnywhere) {
@@ -118,7 +126,7 @@ TEST(PacketBuffer, NeverWritesAWrappedLength) {
 
     const std::array frames = {echo(1, 30000), echo(2, 30000), echo(3, 30000), echo(4, kLongestText), echo(5)};
     std::vector<std::vector<int>> packs;
-    for (const std::string& batch : PacketBuffer::createBatches(frames)) {
+    for (const std::string& batch : batchesOf(frames)) {
         std::string inner = batch;
         if (const auto messages = PacketBuffer().parsePackets(batch); messages.at(0).find<MessagePack>()) {
             inner.clear();

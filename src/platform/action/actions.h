@@ -15,7 +15,6 @@ ActionPtr moveTo(Seconds duration, Vec2 position, Ease ease = {});
 ActionPtr moveBy(Seconds duration, Vec2 offset, Ease ease = {});
 ActionPtr scaleTo(Seconds duration, Vec2 scale, Ease ease = {});
 ActionPtr scaleTo(Seconds duration, double scale, Ease ease = {});
-ActionPtr scaleBy(Seconds duration, double factor, Ease ease = {});
 /// Turns the shorter way.
 ActionPtr rotateTo(Seconds duration, double degrees, Ease ease = {});
 ActionPtr rotateBy(Seconds duration, double degrees, Ease ease = {});
@@ -23,7 +22,6 @@ ActionPtr fadeTo(Seconds duration, double opacity, Ease ease = {});
 ActionPtr fadeIn(Seconds duration, Ease ease = {});
 ActionPtr fadeOut(Seconds duration, Ease ease = {});
 ActionPtr tintTo(Seconds duration, Color color, Ease ease = {});
-ActionPtr tintBy(Seconds duration, int red, int green, int blue, Ease ease = {});
 
 /// A cubic curve that starts at the node.
 struct Bezier {

@@ -128,14 +128,6 @@ ActionPtr scaleTo(Seconds duration, double scale, Ease ease) {
     return scaleTo(duration, Vec2(scale, scale), ease);
 }
 
-ActionPtr scaleBy(Seconds duration, double factor, Ease ease) {
-    const auto change = [factor](Node& node, double from, double to) {
-        if (const double before = std::lerp(1.0, factor, from); before != 0)
-            node.setScale(node.scale() * (std::lerp(1.0, factor, to) / before));
-    };
-    return play(duration, Stepwise{change}, ease);
-}
-
 ActionPtr rotateTo(Seconds duration, double degrees, Ease ease) {
     const auto set = [degrees](Node& node, double from, double t) {
         node.setRotation(degrees - std::remainder(degrees - from, 360) * (1 - t));
@@ -166,17 +158,6 @@ ActionPtr fadeOut(Seconds duration, Ease ease) {
 ActionPtr tintTo(Seconds duration, Color color, Ease ease) {
     const auto set = [color](Node& node, Color from, double t) { node.setColor(lerp(from, color, t)); };
     return play(duration, Towards{&Node::color, set}, ease);
-}
-
-ActionPtr tintBy(Seconds duration, int red, int green, int blue, Ease ease) {
-    const auto change = [=](Node& node, double from, double to) {
-        const auto shift = [=](int channel, int by) {
-            return static_cast<uint8_t>(std::clamp(channel + std::lround(by * to) - std::lround(by * from), 0L, 255L));
-        };
-        const Color now = node.color();
-        node.setColor({shift(now.r, red), shift(now.g, green), shift(now.b, blue)});
-    };
-    return play(duration, Stepwise{change}, ease);
 }
 
 ActionPtr bezierTo(Seconds duration, Bezier curve, Ease ease) {

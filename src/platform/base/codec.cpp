@@ -158,22 +158,6 @@ std::string percentEncode(std::string_view bytes) {
     return text;
 }
 
-std::optional<std::string> percentDecode(std::string_view text) {
-    std::string bytes;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            bytes += text[i];
-            continue;
-        }
-        const auto byte = fromHex(text.substr(i + 1, 2));
-        if (!byte || byte->empty())
-            return std::nullopt;
-        bytes += *byte;
-        i += 2;
-    }
-    return bytes;
-}
-
 std::string deflate(std::string_view bytes, Framing framing) {
     uLongf size = compressBound(bytes.size());
     std::string stream(size, '\0');

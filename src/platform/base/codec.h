@@ -26,7 +26,6 @@ std::optional<std::string> fromBase64(std::string_view text);
 
 /// Leaves only letters, digits and "-._~" as they are, so the result is safe anywhere in a URL.
 std::string percentEncode(std::string_view bytes);
-std::optional<std::string> percentDecode(std::string_view text);
 
 /// With zlib's header and checksum, or without them as in a zip archive.
 enum class Framing { Zlib, Bare };

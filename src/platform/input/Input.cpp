@@ -224,17 +224,6 @@ void Input::addKeyListener(int priority, Callback<bool(Key)> listener) {
                          {priority, std::move(listener)});
 }
 
-void Input::removeAllListeners() {
-    _keyListeners.clear();
-    accelerated.clear();
-    textTyped.clear();
-    textComposed.clear();
-    auto nodes = _nodeLists.lend();
-    _stage.nodesFrontToBack(*nodes);
-    for (Node* node : *nodes)
-        node->removeTouchListeners();
-}
-
 size_t Input::listenerCount() const {
     size_t count = accelerated.listenerCount() + textTyped.listenerCount() + textComposed.listenerCount();
     count += std::ranges::count_if(_keyListeners, [](const KeyListener& each) { return bool(each.callback); });

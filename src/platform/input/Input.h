@@ -79,8 +79,6 @@ public:
 
     /// Lower priorities hear first, and among equals the older. True keeps the key from the rest.
     void addKeyListener(int priority, Callback<bool(Key)> listener);
-    /// Every key, text and accelerometer listener, and the touch listeners of all that is on stage.
-    void removeAllListeners();
     /// The same, counting only those whose owners live.
     size_t listenerCount() const;
 

@@ -498,15 +498,6 @@ void Node::removeTouchListener(const Ref<TouchListener>& listener) {
         *removed = {};
 }
 
-void Node::removeTouchListeners() {
-    if (!_extras)
-        return;
-    for (const auto& listener : std::exchange(_extras->touchListeners, {}))
-        *listener = {};
-    for (const auto& listener : std::exchange(_extras->multiTouchListeners, {}))
-        *listener = {};
-}
-
 std::span<const Ref<TouchListener>> Node::touchListeners() const {
     return _extras ? _extras->touchListeners : std::span<const Ref<TouchListener>>();
 }

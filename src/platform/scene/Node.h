@@ -235,7 +235,6 @@ public:
     /// Keeps every touch and turn of the wheel, anywhere on the screen, from what lies behind.
     Ref<TouchListener> swallowAllTouches();
     void removeTouchListener(const Ref<TouchListener>& listener);
-    void removeTouchListeners();
 
     // Life cycle. Children hear each event before their parent. An override need not call its base.
     virtual void onEnter() {}

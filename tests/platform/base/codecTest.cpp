@@ -19,10 +19,10 @@ TEST(Codec, EveryLengthComesBack) {
         EXPECT_EQ(xxteaDecrypt(xxteaEncrypt(bytes, "key"), "key"), bytes);
         EXPECT_EQ(fromHex(toHex(bytes)), bytes);
         EXPECT_EQ(fromBase64(toBase64(bytes)), bytes);
-        EXPECT_EQ(percentDecode(percentEncode(bytes)), bytes);
         EXPECT_EQ(inflate(deflate(bytes), bytes.size()), bytes);
     }
     EXPECT_EQ(percentEncode("a b&c=/~"), "a%20b%26c%3D%2F~");
+    EXPECT_EQ(percentEncode("Az09-._\xC3\xA9%"), "Az09-._%C3%A9%25");
 }
 
 TEST(Codec, MalformedInputGivesNothing) {
@@ -32,8 +32,6 @@ TEST(Codec, MalformedInputGivesNothing) {
         EXPECT_FALSE(fromHex(text)) << text;
     for (const char* text : {"abc", "a=bc", "ab!c", "===="})
         EXPECT_FALSE(fromBase64(text)) << text;
-    for (const char* text : {"%", "%4", "%zz"})
-        EXPECT_FALSE(percentDecode(text)) << text;
 
     const std::string stream = deflate(std::string(100'000, 'x'));
     EXPECT_FALSE(inflate(stream, 99'999));

@@ -21,17 +21,19 @@ protected:
             });
         };
         Node& node = parent.addChild(make<Node>(), z);
-        node.addTouchListener({.began = note("began"),
-                               .moved = note("moved"),
-                               .ended = note("ended"),
-                               .cancelled = note("cancelled"),
-                               .swallows = manner != Manner::Claims});
+        _listeners.push_back(node.addTouchListener({.began = note("began"),
+                                                    .moved = note("moved"),
+                                                    .ended = note("ended"),
+                                                    .cancelled = note("cancelled"),
+                                                    .swallows = manner != Manner::Claims}));
         return node;
     }
 
     std::vector<std::string> heard() { return std::exchange(_log, {}); }
 
     std::vector<std::string> _log;
+    /// Those that `listen` added, the latest last.
+    std::vector<Ref<TouchListener>> _listeners;
 };
 
 TEST_F(InputTest, TouchesGoFromFrontToBackUntilOneSwallows) {
@@ -64,7 +66,7 @@ TEST_F(InputTest, ARemovedListenerHearsNothingMore) {
     Node& node = listen(scene(), "a", Manner::Swallows);
     press({1, 1});
     heard();
-    node.removeTouchListeners();
+    node.removeTouchListener(_listeners.back());
     release({1, 1});
     EXPECT_THAT(heard(), IsEmpty());
 }
@@ -132,8 +134,6 @@ TEST_F(InputTest, KeysGoByPriorityUntilOneTakesThem) {
                                    _log.push_back(std::to_string(priority));
                                    return priority == 1;
                                }));
-    input().injectKey(Key::Back);
-    input().removeAllListeners();
     input().injectKey(Key::Back);
     EXPECT_THAT(heard(), ElementsAre("-1", "1"));
 }

@@ -25,8 +25,6 @@ public:
 
     /// Sends the edit's request and makes the edit. Answers the place that it changed, or 0.
     int make(Edit edit);
-    /// Those whose answer has not come.
-    size_t pendingCount() const { return _sent.size(); }
 
 private:
     struct Sent {

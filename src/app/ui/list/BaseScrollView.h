@@ -87,7 +87,6 @@ public:
 
     // Indices count every cell, as of the last `refresh`.
     size_t itemCount() const { return _shown.size(); }
-    BaseCellData& cellAt(size_t index) const { return *_shown.at(index); }
     /// Null while the cell is out of view.
     Node* findRow(size_t index) const { return index < _shown.size() ? _shown[index]->widget() : nullptr; }
     /// A cell's box in the space of `inner()`, for what is drawn between them.

@@ -53,11 +53,6 @@ void BaseWidgetFactory::release(Node& widget) {
                     clone.useflag = false;
 }
 
-size_t BaseWidgetFactory::cloneCount(std::string_view widgetType) const {
-    const auto found = _kinds.find(widgetType);
-    return found != _kinds.end() && found->second.widgetPool ? found->second.widgetPool->size() : 0;
-}
-
 bool BaseWidgetFactory::isInUse(const Node& widget) const {
     const Clone* clone = findClone(widget);
     return clone && clone->useflag;

@@ -20,8 +20,6 @@ public:
     /// Hands a clone back: it is hidden, its actions stop and it may serve another record.
     void release(Node& widget);
 
-    /// The clones made so far, free or not.
-    size_t cloneCount(std::string_view widgetType) const;
     bool isInUse(const Node& widget) const;
 
 private:

@@ -44,7 +44,8 @@ TEST_F(WorkshopEditsTest, AnEditStaysUnlessItsOwnAnswerRefusesIt) {
     EXPECT_EQ(materials(), (std::vector{kA, kC, 0, 0, 0})) << "the removal is made again without the addition";
     net.receive(proto::SCWorkshopOutQueueResp{.nOK = 1});
     EXPECT_EQ(materials(), (std::vector{kA, kC, 0, 0, 0}));
-    EXPECT_EQ(edits().pendingCount(), 0u);
+    net.receive(proto::SCErrorMsg{});
+    EXPECT_EQ(materials(), (std::vector{kA, kC, 0, 0, 0})) << "both had their answers, and nothing waits";
 
     edits().make({.kind = Kind::Exchange, .place = 2, .value = kB});
     edits().make({.kind = Kind::Quality, .value = 2});
@@ -58,7 +59,10 @@ TEST_F(WorkshopEditsTest, AnErrorTakesBackOnlyTheOneEditThatWaits) {
     edits().make({.kind = Kind::Remove, .place = 3});
     net.receive(proto::SCErrorMsg{});
     EXPECT_EQ(materials(), (std::vector{kA, kB, kC, 0, 0})) << "it was the only one waiting";
-    EXPECT_EQ(edits().pendingCount(), 0u);
+    edits().make({.kind = Kind::Remove, .place = 1});
+    net.receive(proto::SCWorkshopOutQueueResp{.nOK = 0});
+    EXPECT_EQ(materials(), (std::vector{kA, kB, kC, 0, 0}))
+        << "the refusal is the new removal's: the first waits no more";
 
     edits().make({.kind = Kind::Remove, .place = 3});
     edits().make({.kind = Kind::Add, .value = kD});
@@ -66,9 +70,9 @@ TEST_F(WorkshopEditsTest, AnErrorTakesBackOnlyTheOneEditThatWaits) {
     EXPECT_EQ(materials(), (std::vector{kA, kB, kD, 0, 0})) << "with two waiting, nobody knows whose it was";
 
     net.receive(proto::SCWorkshopInQueueResp{.nItemID = kD, .nOK = 1});
-    EXPECT_EQ(edits().pendingCount(), 0u) << "the removal had its answer in the error";
     net.receive(proto::SCErrorMsg{});
-    EXPECT_EQ(materials(), (std::vector{kA, kB, kD, 0, 0})) << "an error with nothing waiting changes nothing";
+    EXPECT_EQ(materials(), (std::vector{kA, kB, kD, 0, 0}))
+        << "the removal had its answer in the error, so an error with nothing waiting changes nothing";
 }
 
 } // namespace

@@ -69,6 +69,9 @@ protected:
         return numbers;
     }
 
+    /// The clones made so far, free or not, which stand beside the model.
+    size_t clones() const { return scroll.inner().children().size() - 1; }
+
     ScrollView& scroll;
     Node* model = nullptr;
     int fills = 0;
@@ -95,9 +98,9 @@ TEST_F(BaseListViewTest, GivesWidgetsOnlyToTheRecordsInView) {
     };
     roundTrip();
     // The rows at the top enter before those at the bottom, later in the list, give their widgets back.
-    EXPECT_EQ(list->widgetFactory().cloneCount("row"), 3u + 3u);
+    EXPECT_EQ(clones(), 3u + 3u);
     roundTrip();
-    EXPECT_EQ(list->widgetFactory().cloneCount("row"), 6u);
+    EXPECT_EQ(clones(), 6u);
     // Records that stay in view are only moved; those that come into it are filled again.
     EXPECT_EQ(fills, 3 + 4 + 3 + 3 + 3 + 3);
     EXPECT_EQ(std::ranges::count_if(scroll.inner().children(), &Node::isVisible), 3);
@@ -140,6 +143,7 @@ TEST_F(BaseListViewTest, KeepsTheFirstTemplateOnceItHasBeenCloned) {
     Node& second = scroll.inner().addChild(make<Node>());
     Node& third = scroll.inner().addChild(make<Node>());
     first.setTag(1), second.setTag(2), third.setTag(3);
+    const size_t before = scroll.inner().children().size();
     widgets.addTeamplate("row", first, scroll.inner());
     widgets.addTeamplate("row", second, scroll.inner());
     EXPECT_FALSE(second.isVisible());
@@ -152,7 +156,7 @@ TEST_F(BaseListViewTest, KeepsTheFirstTemplateOnceItHasBeenCloned) {
     widgets.release(*clone);
     EXPECT_FALSE(widgets.isInUse(*clone));
     EXPECT_EQ(widgets.create("row"), clone);
-    EXPECT_EQ(widgets.cloneCount("row"), 2u);
+    EXPECT_EQ(scroll.inner().children().size(), before + 2);
 }
 
 TEST_F(BaseListViewTest, TheTreeStandsInRowsFromTheTop) {

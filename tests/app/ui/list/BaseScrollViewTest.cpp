@@ -178,7 +178,7 @@ TEST_F(BaseScrollViewTest, GridRowsRunFromTheRightWhereLinesStartThere) {
 TEST_F(BaseScrollViewTest, ASpacingBetweenRowsIsPartOfTheCellsSize) {
     list.setItems(std::views::iota(0, 4), "spaced", [](Node&, int) {});
     EXPECT_EQ(list.contentSize().height, 4 * 90);
-    EXPECT_EQ(list.cellAt(1).size(), Size(400, 90));
+    EXPECT_EQ(list.cells().at(1)->size(), Size(400, 90));
     // The widget stands within its margin.
     EXPECT_EQ(boxOf(0), Rect(0, 215, 400, 80));
     EXPECT_EQ(boxOf(1), Rect(0, 125, 400, 80));
@@ -232,8 +232,8 @@ TEST_F(BaseScrollViewTest, ACellTakesItsTypesSizeAndOnlyATypeWithoutOneIsMeasure
 
     list.removeItem(std::string("two\nlines"));
     EXPECT_EQ(list.itemCount(), 5u);
-    EXPECT_EQ(dynamic_cast<const NoteCellData&>(list.cellAt(2)).data(), "two\nlines");
-    EXPECT_EQ(list.cellAt(2).modelType(), "chat");
+    EXPECT_EQ(dynamic_cast<const NoteCellData&>(*list.cells().at(2)).data(), "two\nlines");
+    EXPECT_EQ(list.cells().at(2)->modelType(), "chat");
 }
 
 } // namespace

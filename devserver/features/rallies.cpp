@@ -223,22 +223,27 @@ BattleIngRallyItem newRally(Player& player, int id, int seconds, const BattleRal
     return rally;
 }
 
+/// A troop of the player's that waits for a rally to set out, for `seconds`, at the tile it names: added to his troops,
+/// while he has one to spare.
+Troop waitingTroop(Player& player, const Formation& formation, int seconds, int tileId) {
+    auto& troops = player.data().stTroop.vTroop;
+    require(static_cast<int>(troops.size()) < player.basic().nTroopOutNum, ErrorCode::NotPossibleNow);
+    return troops.emplace_back(Troop{.nID = newTroopId(player),
+                                     .nState = TROOP_STATE_RallyWaiting,
+                                     .nAllTime = seconds,
+                                     .nTargetPos = tileId,
+                                     .stFM = formation});
+}
+
 void startRally(Player& player, const CSRallyReq& request) {
     requireAlliance(player);
     require(request.nMinuteType >= 1 && request.nMinuteType <= 4, ErrorCode::NotPossibleNow);
     require(!request.stFM.vTroop.empty(), ErrorCode::NotPossibleNow);
-    auto& troops = player.data().stTroop.vTroop;
-    require(static_cast<int>(troops.size()) < player.basic().nTroopOutNum, ErrorCode::NotPossibleNow);
-    const int id = newBattleId(player);
     const int seconds = kRallyWaits[request.nMinuteType - 1];
-    const PlayerBasicInfo& basic = player.basic();
     // The leader's fleet waits at the base for the others, then leads them out.
-    const Troop troop{.nID = newTroopId(player),
-                      .nState = TROOP_STATE_RallyWaiting,
-                      .nAllTime = seconds,
-                      .nTargetPos = request.nTargetPos,
-                      .stFM = request.stFM};
-    troops.push_back(troop);
+    const Troop troop = waitingTroop(player, request.stFM, seconds, request.nTargetPos);
+    const int id = newBattleId(player);
+    const PlayerBasicInfo& basic = player.basic();
     BattleRallySide leader{.nLeaderPid = basic.pid,
                            .stIcon = basic.stIcon,
                            .nPos = basic.nBasePos,
@@ -348,16 +353,10 @@ void joinRally(Player& player, const CSRallyAddUnitReq& request) {
     const SAttShip ships = shipsFrom(request.stFM);
     require(!ships.vAttInfo.empty() && side.nCurShipNum + rules::shipsIn(ships) <= side.nMaxShipNum,
             ErrorCode::NotPossibleNow);
-    auto& troops = player.data().stTroop.vTroop;
-    require(static_cast<int>(troops.size()) < player.basic().nTroopOutNum, ErrorCode::NotPossibleNow);
-    const PlayerBasicInfo& basic = player.basic();
     // The troop flies to the rally point and waits there until the rally sets out.
-    const Troop troop{.nID = newTroopId(player),
-                      .nState = TROOP_STATE_RallyWaiting,
-                      .nAllTime = static_cast<int>(std::max<int64_t>(1, rally.stBasic.nEndTime - player.now())),
-                      .nTargetPos = side.nPos,
-                      .stFM = request.stFM};
-    troops.push_back(troop);
+    const Troop troop = waitingTroop(
+        player, request.stFM, static_cast<int>(std::max<int64_t>(1, rally.stBasic.nEndTime - player.now())), side.nPos);
+    const PlayerBasicInfo& basic = player.basic();
     RallyIngUnit own{.nTpID = troop.nID,
                      .stIcon = basic.stIcon,
                      .nPid = basic.pid,

@@ -12,7 +12,6 @@
 #include "app/ui/WidgetsOf.h"
 #include "app/util/numbers.h"
 #include "app/util/parameters.h"
-#include "platform/base/containers.h"
 #include "tables/map_resource_data.h"
 
 // The super mines of the territory that can be gathered, with how many are reloading or full.
@@ -65,7 +64,7 @@ void UnionTerritoryLayer::layoutMines() {
         row.isUsed = false;
     int place = 0;
     for (const Listed& entry : listed) {
-        MineRow& row = mineRowFor(list, entry.mine->nPos);
+        MineRow& row = rowFor(_mineRows, entry.mine->nPos, list, "Panel_mineinfo");
         row.isUsed = true;
         row.node->setZ(++place);
         refreshMineRow(row, *entry.mine, entry.row, entry.order.isGatheredByMe);
@@ -74,20 +73,6 @@ void UnionTerritoryLayer::layoutMines() {
         row.node->setVisible(row.isUsed);
     list.get("Text_nomine").setVisible(place == 0);
     fit(kMines);
-}
-
-MineRow& UnionTerritoryLayer::mineRowFor(Node& list, int pos) {
-    if (MineRow* kept = findValue(_mineRows, pos))
-        return *kept;
-    for (auto it = _mineRows.begin(); it != _mineRows.end(); ++it)
-        if (!it->second.isUsed) {
-            MineRow row = it->second;
-            _mineRows.erase(it);
-            return _mineRows[pos] = row;
-        }
-    MineRow& row = _mineRows[pos];
-    row.node = &cloneOf(list.get("Panel_mineinfo"));
-    return row;
 }
 
 void UnionTerritoryLayer::refreshMineRow(MineRow& row, const EliteMineItem& mine, const table::map_resource_data* table,

@@ -11,7 +11,6 @@
 #include "app/rules/territory.h"
 #include "app/ui/WidgetsOf.h"
 #include "app/util/times.h"
-#include "platform/base/containers.h"
 #include "platform/particle/ParticleSystem.h"
 #include "protocol/ProtocolConst.h"
 
@@ -26,7 +25,7 @@ void UnionTerritoryLayer::layoutStatus() {
         row.isUsed = false;
     int place = 0;
     for (const GangBDStatusItem* record : rules::statusOrder(buildings().alarms())) {
-        StatusRow& row = statusRowFor(list, record->nPos);
+        StatusRow& row = rowFor(_statusRows, record->nPos, list, "Panel_info");
         row.isUsed = true;
         row.node->setZ(++place);
         refreshStatusRow(row, *record);
@@ -35,20 +34,6 @@ void UnionTerritoryLayer::layoutStatus() {
         row.node->setVisible(row.isUsed);
     list.get("Text_nostatus").setVisible(place == 0);
     fit(kStatus);
-}
-
-StatusRow& UnionTerritoryLayer::statusRowFor(Node& list, int pos) {
-    if (StatusRow* kept = findValue(_statusRows, pos))
-        return *kept;
-    for (auto it = _statusRows.begin(); it != _statusRows.end(); ++it)
-        if (!it->second.isUsed) {
-            StatusRow row = it->second;
-            _statusRows.erase(it);
-            return _statusRows[pos] = row;
-        }
-    StatusRow& row = _statusRows[pos];
-    row.node = &cloneOf(list.get("Panel_info"));
-    return row;
 }
 
 void UnionTerritoryLayer::refreshStatusRow(StatusRow& row, const GangBDStatusItem& record) {

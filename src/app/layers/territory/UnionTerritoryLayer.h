@@ -6,6 +6,7 @@
 
 #include "app/ui/BasicLayer.h"
 #include "app/util/tiles.h"
+#include "platform/base/containers.h"
 #include "protocol/territory.h"
 
 namespace brim {
@@ -65,6 +66,21 @@ private:
     /// A clone of a hidden template beside it, shown.
     static Node& cloneOf(const Node& model);
     static Tile tileOf(int tileId) { return utils::getPos(tileId); }
+    /// The row kept for the tile, else one that is free now, taken over, else a new clone of the list's model.
+    template <class Row>
+    static Row& rowFor(std::map<int, Row>& rows, int pos, Node& list, std::string_view model) {
+        if (Row* kept = findValue(rows, pos))
+            return *kept;
+        for (auto it = rows.begin(); it != rows.end(); ++it)
+            if (!it->second.isUsed) {
+                Row row = it->second;
+                rows.erase(it);
+                return rows[pos] = row;
+            }
+        Row& row = rows[pos];
+        row.node = &cloneOf(list.get(model));
+        return row;
+    }
 
     Accordion& accordion();
     Node& content(Section section);
@@ -96,13 +112,11 @@ private:
 
     // The buildings that burn or are damaged.
     void layoutStatus();
-    StatusRow& statusRowFor(Node& list, int pos);
     void refreshStatusRow(StatusRow& row, const proto::GangBDStatusItem& record);
     void updateStatusRow(StatusRow& row, const proto::GangBDStatusItem& record);
 
     // The super mines.
     void layoutMines();
-    MineRow& mineRowFor(Node& list, int pos);
     void refreshMineRow(MineRow& row, const proto::EliteMineItem& mine, const table::map_resource_data* table,
                         bool isMine);
     void updateMineRow(MineRow& row, const proto::EliteMineItem& mine);

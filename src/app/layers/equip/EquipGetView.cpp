@@ -2,9 +2,7 @@
 #include "app/layers/equip/armory.h"
 #include "app/routes/equip.h"
 #include "app/ui/BasicLayer.h"
-#include "app/ui/components/BuffLines.h"
 #include "protocol/equip.h"
-#include "tables/equipment_equip.h"
 
 namespace brim {
 
@@ -24,20 +22,11 @@ public:
         const EquipPiece* old = equipMgr().findPiece(place.replaceId);
         setShown("Panel_old", old && old->config());
         if (old && old->config())
-            showPiece(WidgetsOf(node("Panel_old")), *old);
-        showPiece(WidgetsOf(node("Panel_new")), *piece);
+            armory::showPiece(WidgetsOf(node("Panel_old")), *old);
+        armory::showPiece(WidgetsOf(node("Panel_new")), *piece);
     }
 
 private:
-    static void showPiece(const WidgetsOf& panel, const EquipPiece& piece) {
-        const auto& row = *piece.config();
-        armory::showInFrame(panel, armory::iconOf(row.icon_name()), piece.quality());
-        panel.setText("Text_name", row.equip_name());
-        panel.text("Text_name").setTextColor(armory::qualityColor(piece.quality()));
-        panel.setText("Text_level", fmt::format("Lv.{}", row.equip_lv()));
-        armory::showBuffs(panel.root().get<BuffLines>("Panel_buffs"), row.id(), piece.quality());
-    }
-
     void equip() {
         if (equipMgr().findPiece(_id)) {
             const EquipPlace place = equipMgr().getEquipState(_id);

@@ -6,25 +6,11 @@
 #include "app/routes/buildings.h"
 #include "app/routes/equip.h"
 #include "app/ui/BasicLayer.h"
-#include "app/ui/components/BuffLines.h"
 #include "app/ui/list/BaseScrollView.h"
 #include "platform/base/containers.h"
 #include "protocol/equip.h"
-#include "tables/equipment_equip.h"
 
 namespace brim {
-namespace {
-
-void showPiece(const WidgetsOf& panel, const EquipPiece& piece) {
-    const auto& row = *piece.config();
-    armory::showInFrame(panel, armory::iconOf(row.icon_name()), piece.quality());
-    panel.setText("Text_name", row.equip_name());
-    panel.text("Text_name").setTextColor(armory::qualityColor(piece.quality()));
-    panel.setText("Text_level", fmt::format("Lv.{}", row.equip_lv()));
-    armory::showBuffs(panel.root().get<BuffLines>("Panel_buffs"), row.id(), piece.quality());
-}
-
-} // namespace
 
 /// A piece that might be worn in the slot.
 class EquipSelectCellData final : public CellData<int> {
@@ -35,7 +21,7 @@ public:
         const EquipPiece* piece = equipMgr().findPiece(_data);
         if (!piece || !piece->config())
             return;
-        showPiece(cell, *piece);
+        armory::showPiece(cell, *piece);
         cell.setShown("Button_equip", !equipMgr().isEquiped(_data));
         cell.setOnTap("Button_equip", bind([this] { wear(); }));
     }
@@ -135,7 +121,7 @@ private:
         setShown("Panel_current_equip", isWorn);
         setShown("Text_empty", !isWorn);
         if (isWorn)
-            showPiece(WidgetsOf(node("Panel_current_equip")), *piece);
+            armory::showPiece(WidgetsOf(node("Panel_current_equip")), *piece);
     }
 
     int _equipType = 0;

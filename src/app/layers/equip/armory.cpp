@@ -105,6 +105,15 @@ void showInFrame(const WidgetsOf& tile, std::string_view icon, int quality) {
     tile.setImage("Image_icon", icon);
 }
 
+void showPiece(const WidgetsOf& panel, const EquipPiece& piece) {
+    const auto& row = *piece.config();
+    showInFrame(panel, iconOf(row.icon_name()), piece.quality());
+    panel.setText("Text_name", row.equip_name());
+    panel.text("Text_name").setTextColor(qualityColor(piece.quality()));
+    panel.setText("Text_level", fmt::format("Lv.{}", row.equip_lv()));
+    showBuffs(panel.root().get<BuffLines>("Panel_buffs"), row.id(), piece.quality());
+}
+
 void blinkHint(Node& hint, bool isShown) {
     const bool wasShown = hint.isVisible();
     hint.setVisible(isShown);

@@ -9,6 +9,7 @@ namespace brim {
 
 class BaseScrollView;
 class BuffLines;
+struct EquipPiece;
 
 namespace table {
 class equipment_equip;
@@ -35,6 +36,9 @@ void showBuffs(BuffLines& lines, int equipRowId, int quality);
 
 /// Fills an image in the frame of a quality, named "Image_frame", beside an "Image_icon".
 void showInFrame(const WidgetsOf& tile, std::string_view icon, int quality);
+
+/// A piece in its quality's frame, with its name in that quality's colour, its level and its bonuses.
+void showPiece(const WidgetsOf& panel, const EquipPiece& piece);
 
 /// Fades a hint out and in without end, or hides it.
 void blinkHint(Node& hint, bool isShown);

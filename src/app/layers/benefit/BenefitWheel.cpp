@@ -19,6 +19,10 @@ namespace {
 
 constexpr int kOneSpinParameter = 136, kTenSpinsParameter = 137;
 
+void spin(bool isFree, int count) {
+    networkManager().send2Socket(proto::CSBenefitWheelReq{.bFree = static_cast<int8_t>(isFree), .nCount = count});
+}
+
 } // namespace
 
 void MainBenefit::buildWheel(Node& panel) {
@@ -35,10 +39,6 @@ void MainBenefit::buildWheel(Node& panel) {
     Node& ring = panel.get("Panel_wheel");
     ring.setScale(std::min(1.0, panel.get("Panel_ring").size().height / ring.size().height));
     drawWheel(panel);
-}
-
-void MainBenefit::spin(bool isFree, int count) {
-    networkManager().send2Socket(proto::CSBenefitWheelReq{.bFree = static_cast<int8_t>(isFree), .nCount = count});
 }
 
 void MainBenefit::drawWheel(Node& panel) {

@@ -62,10 +62,10 @@ private:
     // The training camp.
     void buildSeries(Node& panel);
     static bool isDayOpen(int day);
+    static void sendCampChest();
     void selectDay(int day);
     void selectGroup(int group);
     void fillSeries();
-    static void sendCampChest();
     /// Asks first while goals of the camp wait to be claimed.
     void claimCampChest();
     void drawCampChest();
@@ -80,7 +80,6 @@ private:
 
     // The lucky wheel.
     void buildWheel(Node& panel);
-    static void spin(bool isFree, int count);
     /// Lays the day's prizes out at random round the ring, once for each day index.
     void drawWheel(Node& panel);
     void clearWheel(Node& panel);

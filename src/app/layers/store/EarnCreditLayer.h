@@ -29,6 +29,7 @@ private:
 
     // The packs' pager.
     PageView& pageView() const;
+    /// The pager's turns and its arrows, which nudge outwards and back for ever.
     void initPageView();
     void turnBy(int pages);
     std::string firstPackKey() const;

@@ -27,6 +27,14 @@ constexpr double kLineHeight = 64;
 /// The flow runs a fixed step a frame, as the game always has.
 constexpr double kFlowStep = lineSpeed / (128 * 60);
 
+/// A base under its peace shield takes no fight: the fleet that reaches it waits there until the server turns it home.
+bool isShieldedBase(const mapObjectLayer& objects, int tileId) {
+    if (objects.monsters.find(tileId))
+        return false;
+    const auto* base = static_cast<const BaseEntry*>(objects.bases.find(tileId));
+    return base && base->isProtected;
+}
+
 std::string_view textureOf(LineRelation relation) {
     switch (relation) {
     case LineRelation::Own:
@@ -316,7 +324,8 @@ void LineDrawer::updateMoveline() {
         Vec2 position;
         if (entry.gotoFlag == 1 && entry.fleet) {
             position = computeNowPos(entry, 0);
-            if (entry.battleFlag && entry.elapsed >= total) {
+            if (entry.battleFlag && entry.elapsed >= total &&
+                (entry.firstBattle || !isShieldedBase(_objects, entry.nPos3))) {
                 // It fights there, until the battle hands it back as a march home.
                 if (!entry.firstBattle) {
                     entry.canTouch = false;

@@ -18,6 +18,7 @@
 #include "platform/widget/CheckBox.h"
 #include "platform/widget/EditBox.h"
 #include "platform/widget/Image.h"
+#include "platform/widget/Panel.h"
 #include "platform/widget/Slider.h"
 
 namespace brim::utils {
@@ -50,6 +51,7 @@ constexpr double kStep = 4;
 constexpr double kLargestControl = 0.3;
 constexpr double kLargestIcon = 0.04;
 constexpr std::array kHoles{std::string_view("Image_mask"), std::string_view("Image_mask1")};
+constexpr std::string_view kTitleBar = "title_bar.png";
 
 double shareOfScreen(const Rect& box) {
     const Size screen = screenSize();
@@ -61,8 +63,11 @@ bool isControl(const Node& node) {
            dynamic_cast<const Slider*>(&node) || dynamic_cast<const EditBox*>(&node);
 }
 
-/// What the node shows that the skip must leave in sight: a text's lines or a control's box.
+/// What the node shows that the skip must leave in sight: a text's lines, a control's box, or a title bar, whose frame
+/// reaches below its controls.
 std::optional<Rect> shownBox(const Node& node) {
+    if (const auto* panel = dynamic_cast<const Panel*>(&node); panel && panel->frameName() == kTitleBar)
+        return node.worldBox();
     if (const auto* text = dynamic_cast<const TextBlock*>(&node)) {
         std::optional<Rect> lines;
         for (const TextLine& line : text->textLayout().lines())

@@ -77,6 +77,10 @@ World::World(Options options) : _options(std::move(options)), _random(_options.s
     }
 }
 
+World::~World() {
+    save();
+}
+
 void World::setPreset(const std::string& name) {
     _options.preset = Preset::named(name).name;
 }
@@ -108,9 +112,9 @@ Account& World::createAccount(const std::string& deviceId) {
     for (const auto fill : Features::all()._fillers)
         fill(player, preset.filled());
     derive(player);
-    save(fresh);
 
     _currentPid = fresh.pid();
+    _unsaved.insert(_currentPid);
     Account& account = _accounts[_currentPid] = std::move(fresh);
     for (const Action& action : std::exchange(_waitingActions, {}))
         act(account, action);
@@ -138,7 +142,7 @@ void World::logIn(Account& account) {
         for (const auto greet : Features::all()._greeters)
             greet(arriving);
     });
-    save(account);
+    _unsaved.insert(account.pid());
 
     proto::SCUserData user = account.user;
     user.stData.stBasic.nTimeStamp = player.now();
@@ -178,7 +182,7 @@ void World::act(Account& account, const Action& action) {
         throw;
     }
     announce(before, player);
-    save(account);
+    _unsaved.insert(account.pid());
 }
 
 void World::tick() {
@@ -193,6 +197,16 @@ void World::tick() {
             act(account, [](Player&) {});
     for (const auto run : Features::all()._tickers)
         run(*this);
+    if (const int64_t now = serverTime(); now != _savedAt) {
+        _savedAt = now;
+        save();
+    }
+}
+
+void World::save() {
+    for (const int pid : std::exchange(_unsaved, {}))
+        if (const auto account = _accounts.find(pid); account != _accounts.end())
+            write(account->second);
 }
 
 void World::change(Player& player, const Action& action) {
@@ -253,7 +267,7 @@ void World::announce(const Account& before, const Player& player) {
         sending.emit(account, message);
 }
 
-void World::save(const Account& account) const {
+void World::write(const Account& account) const {
     const auto file = _options.dataDir / fmt::format("{}.json", account.pid());
     if (!files::writeAtomically(file, account.toJson().dump()))
         reportError(fmt::format("{} could not be written", file.string()));

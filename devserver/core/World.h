@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <typeindex>
 
 #include "devserver/core/Player.h"
@@ -33,6 +34,10 @@ public:
 
     /// Reads the accounts of the data folder. It needs a TableStore.
     explicit World(Options options);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    /// Writes what is not written yet.
+    ~World();
 
     const Options& options() const { return _options; }
     /// The stand-in's own draws, so that what the client draws changes no drop, mission or tile.
@@ -54,10 +59,13 @@ public:
     void logIn(Account& account);
     /// Answers with `SCErrorMsg` if the handler refuses or fails, or if there is none.
     void handle(Account& account, proto::MessageView request);
-    /// Changes an account, tells its player and saves it. If the action throws, nothing has happened.
+    /// Changes an account, tells its player and marks it to be saved. If the action throws, nothing has happened.
     void act(Account& account, const Action& action);
-    /// Ends the countdowns whose time has come.
+    /// Ends the countdowns whose time has come, and saves the accounts that changed if a second of the clock has passed
+    /// since the last save.
     void tick();
+    /// Writes each account that changed since it was last written to its file in the data folder.
+    void save();
 
     /// What a feature keeps of the whole world rather than of an account, such as the kingdoms' maps: made empty at its
     /// first use, it lives as long as this world, so that another world starts afresh.
@@ -75,11 +83,14 @@ private:
     void runDueClocks(Player& player);
     void derive(Player& player);
     void announce(const Account& before, const Player& player);
-    void save(const Account& account) const;
+    void write(const Account& account) const;
 
     Options _options;
     Random _random;
     std::map<int, Account> _accounts;
+    /// The accounts changed since they were last written: a burst of requests costs one write of each.
+    std::set<int> _unsaved;
+    int64_t _savedAt = 0;
     int _currentPid = 0;
     std::vector<Action> _waitingActions;
     std::map<std::type_index, std::shared_ptr<void>> _shared;

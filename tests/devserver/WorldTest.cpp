@@ -114,6 +114,23 @@ TEST_F(WorldTest, TimersRunOnWhileTheServerIsDown) {
     EXPECT_EQ(full.nCurFinTime, full.nAllTime);
 }
 
+// An account is written behind its changes: a burst of requests costs one write, and what a server that stops
+// without closing loses is at most a second of them.
+TEST_F(WorldTest, AChangedAccountIsWrittenOnceASecondOfTheClockHasPassed) {
+    Account& player = account();
+    const auto file = files::writableFolder() / "accounts" / fmt::format("{}.json", player.pid());
+    world->tick();
+    const auto written = files::readFile(file);
+    ASSERT_TRUE(written);
+    world->handle(player, CSBudLevelUpReq{kMine});
+    world->tick();
+    EXPECT_EQ(files::readFile(file), written);
+    clock.advance(1s);
+    world->tick();
+    EXPECT_EQ(files::readFile(file), player.toJson().dump());
+    EXPECT_NE(files::readFile(file), written);
+}
+
 // A command given before anybody plays, as the stand-in's command file gives them, reaches an account that was
 // already there when it logs in, and is part of its login record.
 TEST_F(WorldTest, WhatWasAskedBeforeAnyLoginReachesTheFirstAccountToLogIn) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <set>
 
 #include <fmt/core.h>
@@ -26,6 +27,36 @@ constexpr std::array kNames{"Astra", "Brand", "Corvin", "Dax",   "Elara", "Fenn"
 
 constexpr std::array kSignatures{"Peace through power.", "Trade welcome, raids are not.", "Recruiting pilots!",
                                  "Back in five minutes.", "Shields up, always."};
+
+/// Tile ids, marked in a bit for each tile of the map and of a margin round it, which the seeding's rings and squares
+/// reach past the edge; a search of a tree for each of its many thousand looks cost more than the whole seeding else.
+class TileMarks {
+public:
+    void insert(int tile) {
+        if (const auto bit = bitOf(tile))
+            _bits[*bit] = true;
+        else
+            _beyond.insert(tile);
+    }
+    bool contains(int tile) const {
+        const auto bit = bitOf(tile);
+        return bit ? _bits[*bit] : _beyond.contains(tile);
+    }
+
+private:
+    static constexpr int kMargin = 16;
+    static constexpr int kLowest = Tile{-kMargin, -kMargin}.id();
+    static constexpr int kHighest = Tile{Tile::kPerSide + kMargin, Tile::kPerSide + kMargin}.id();
+
+    static std::optional<size_t> bitOf(int tile) {
+        if (tile < kLowest || tile > kHighest)
+            return std::nullopt;
+        return static_cast<size_t>(tile - kLowest);
+    }
+
+    std::vector<bool> _bits = std::vector<bool>(kHighest - kLowest + 1);
+    std::set<int> _beyond;
+};
 
 template <class T>
 const auto& pick(std::mt19937& rng, const T& choices) {
@@ -72,7 +103,10 @@ private:
         return true;
     }
 
-    void claim(const std::vector<int>& tiles) { _taken.insert(tiles.begin(), tiles.end()); }
+    void claim(const std::vector<int>& tiles) {
+        for (const int tile : tiles)
+            _taken.insert(tile);
+    }
 
     void add(Tile anchor, int side, Site site) {
         claim(footprint(anchor, side));
@@ -164,7 +198,7 @@ private:
         constexpr int kCastleReach = 2, kThroneReach = 3;
         const auto isSmall = [](const Site& site) { return site.kind == Kind::Point || site.kind == Kind::Alien; };
         std::vector<std::pair<Tile, int>> keepClear{{kThrone, kThroneReach}};
-        std::set<int> underNames;
+        TileMarks underNames;
         for (const auto& [anchor, site] : _sites) {
             const Tile tile = utils::getPos(anchor);
             if (site.kind == Kind::Landmark && site.landmark.nType == RMAP_ITEM_TYPE_Castle)
@@ -307,7 +341,7 @@ private:
     Tile _player;
     int64_t _now;
     std::vector<std::string> _countries;
-    std::set<int> _taken;
+    TileMarks _taken;
     std::map<int, Site> _sites;
 };
 

@@ -32,7 +32,8 @@ set(EMPTY_SOURCE ${PROJECT_BINARY_DIR}/empty.cpp)
 file(CONFIGURE OUTPUT ${EMPTY_SOURCE} CONTENT "")
 
 # Under the sanitizers most code is not optimised, so that it compiles quickly. The rooms marked HOT, in which a
-# journey spends its time, are; and a precompiled header serves one optimisation level only.
+# journey spends its time, are, and have ASan's checks inlined, which runs them in two thirds of the time for a fifth
+# more time to compile them; a precompiled header serves one set of these options only.
 function(add_precompiled_headers name)
     cmake_parse_arguments(arg "" "" "HEADERS;OPTIONS" ${ARGN})
     add_library(${name} OBJECT ${EMPTY_SOURCE})
@@ -40,7 +41,8 @@ function(add_precompiled_headers name)
     target_compile_options(${name} PRIVATE ${arg_OPTIONS})
 endfunction()
 
-set(HOT_OPTIONS $<$<BOOL:${BRIMWOLD_SANITIZE}>:-O1 -Wno-maybe-uninitialized>)
+set(HOT_OPTIONS
+    $<$<BOOL:${BRIMWOLD_SANITIZE}>:-O1 -Wno-maybe-uninitialized --param=asan-instrumentation-with-call-threshold=7000>)
 add_precompiled_headers(pch)
 add_precompiled_headers(pch_hot OPTIONS ${HOT_OPTIONS})
 

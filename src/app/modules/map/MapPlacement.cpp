@@ -96,12 +96,16 @@ void MapPlacement::keepOnScreen(Node& controls) const {
     controls.setPosition(kControlsOffset);
     const Rect box = controls.worldBox();
     const Size screen = screenSize();
-    const auto push = [](double low, double high, double limit) {
-        if (low < kScreenMargin)
-            return kScreenMargin - low;
-        return std::min(0.0, limit - kScreenMargin - high);
+    const auto push = [](double low, double high, double lowest, double highest) {
+        if (low < lowest)
+            return lowest - low;
+        return std::min(0.0, highest - high);
     };
-    Vec2 shift{push(box.x, box.right(), screen.width), push(box.y, box.top(), screen.height)};
+    // Up and down they keep between the HUD's bars, the base's and the coordinates' above and the tools' below, where
+    // they can be tapped.
+    const Rect room = map.camera.roomForMenus();
+    Vec2 shift{push(box.x, box.right(), kScreenMargin, screen.width - kScreenMargin),
+               push(box.y, box.top(), room.y, room.top())};
     // They also slide off the base that moves, which stands beside its ghost, and out from under the HUD's columns
     // beside the map, the offers and the fleets, towards the nearer side that keeps them on the screen. The columns
     // come last: a button under them could not be tapped.

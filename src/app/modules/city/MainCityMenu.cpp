@@ -1,5 +1,6 @@
 #include "app/modules/city/MainCityMenu.h"
 
+#include "app/config/language.h"
 #include "app/config/paramsConfig.h"
 #include "app/config/text.h"
 #include "app/config/ui/city.h"
@@ -99,8 +100,12 @@ std::optional<Rect> MainCityMenu::popMenu(BuildingWidget& building, std::span<co
     if (building.isBuilt())
         select();
     fillTitle(building.record);
-    for (size_t i = 0; i < buttons.size(); ++i)
-        addButton(uiConfig::mapCityMenuButtonTemplate(buttons[i]), menuButtonPlace(i, buttons.size()));
+    // The buttons run along their arc as lines read: where they read from the right, the first stands at the right.
+    const double towardsEnd = utils::writesRightToLeft() ? -1 : 1;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const Vec2 place = menuButtonPlace(i, buttons.size());
+        addButton(uiConfig::mapCityMenuButtonTemplate(buttons[i]), {place.x * towardsEnd, place.y});
+    }
 
     _layout.setPosition(building.templatePos);
     _layout.setVisible(true);

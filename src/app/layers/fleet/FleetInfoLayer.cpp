@@ -176,8 +176,11 @@ private:
         header.setText("Text_count", headerCount(section));
         dynamic_cast<Widget&>(row).setOnClick(bind([this, section] { choose(section); }));
 
-        const double angle = _isOpen[static_cast<size_t>(section)] ? kOpenAngle : 0;
         Node& arrow = header.node("Image_arrow");
+        // Open, it points down. Where lines read from the right the arrow is turned round to point to their end, so it
+        // turns down the other way.
+        const double openAngle = arrow.isFlippedX() ? -kOpenAngle : kOpenAngle;
+        const double angle = _isOpen[static_cast<size_t>(section)] ? openAngle : 0;
         arrow.stopAllActions();
         arrow.setRotation(_arrowAngle[static_cast<size_t>(section)]);
         arrow.runAction(act::rotateTo(kArrowTurnTime, angle));

@@ -491,7 +491,7 @@ void BattleField::wreck(int id) {
     const int job = actor.data._job > 4 ? actor.data._job - 4 : std::max(actor.data._job, 1);
     playSFX(fmt::format("sound/battle_shipcrash{}.wav", job));
     node.setZ(-1);
-    auto burning = poolManager().armature(kCommonEffect, "common_dead");
+    auto burning = poolManager().effect(kCommonEffect, "common_dead");
     burning->setScale({actor.isEnemy() ? 1.0 : -1.0, 1.0});
     Armature& wreckage = node.addChild(burning);
     wreckage.play("common_dead");

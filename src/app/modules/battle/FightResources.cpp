@@ -64,24 +64,12 @@ void warmPools(const formationMgr& fight) {
         for (const baseSkillData& skill : boss->_spSkillData)
             skills.push_back(&skill);
     std::vector<Ref<Node>> taken;
-    // Every movement that the fight plays on each armature: a pooled one may be handed to any of them, and makes the
-    // bones of each the first time it plays it.
-    std::map<std::string, std::vector<std::string>, std::less<>> movements;
-    for (const baseSkillData* skill : skills)
-        for (const auto* effect : {&skill->_attackEffect, &skill->_targetHit, &skill->_skillEffect})
-            if (*effect) {
-                auto& played = movements[(*effect)->armature];
-                if (std::ranges::find(played, (*effect)->movement) == played.end())
-                    played.push_back((*effect)->movement);
-            }
+    // Each effect is pooled apart by its movement, the only one that it plays, and has played it once.
     const auto take = [&](const std::optional<Effect>& effect, int count) {
         if (!effect)
             return;
         for (int i = 0; i < count; ++i) {
-            auto armature = poolManager().armature(effect->armature, effect->movement);
-            if (const auto found = movements.find(effect->armature); found != movements.end())
-                for (const std::string& movement : found->second)
-                    armature->play(movement);
+            auto armature = poolManager().effect(effect->armature, effect->movement);
             armature->play(effect->movement);
             taken.push_back(armature);
         }

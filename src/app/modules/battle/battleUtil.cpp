@@ -49,7 +49,7 @@ std::pair<Vec2, Bone*> getArmAnimBoneXYAndArm(const Armature& armature, std::str
 Ref<Armature> getArmByEffArray(const std::optional<Effect>& effect) {
     if (!effect)
         return nullptr;
-    auto armature = poolManager().armature(effect->armature, effect->movement);
+    auto armature = poolManager().effect(effect->armature, effect->movement);
     armature->play(effect->movement);
     return armature;
 }

@@ -24,7 +24,9 @@ inline Vec2 getArmAnimBoneXY(const Armature& armature, std::string_view bone) {
     return getArmAnimBoneXYAndArm(armature, bone).first;
 }
 
-/// A pooled armature of the effect's file, playing its movement; none for no effect.
+/// A pooled armature of the effect's file, playing its movement; none for no effect. Each movement has a pool of its
+/// own: a bone keeps only the particles of the movement that it played last, so an armature handed from one movement
+/// to another would make them anew.
 Ref<Armature> getArmByEffArray(const std::optional<Effect>& effect);
 
 /// A stack's hit points: over the player's stacks, under the aliens'. Its holder hides a while after each change. Its

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/battle/battleUtil.h"
+#include "app/ui/PoolManager.h"
+#include "platform/animation/Armature.h"
 #include "platform/text/Label.h"
 #include "platform/widget/Bar.h"
 
+#include "tests/support/Allocations.h"
 #include "tests/support/SceneTest.h"
 
 namespace brim::battle::battleUtil {
@@ -126,6 +129,30 @@ TEST_F(StackBarsTest, ACountFallsOverFortyFiveFramesRoundedUp) {
     EXPECT_EQ(shown.back(), "40");
     EXPECT_TRUE(std::ranges::is_sorted(shown, std::greater{}, [](const std::string& text) { return std::stoi(text); }));
     EXPECT_EQ(count.opacity(), kOpaque);
+}
+
+using EffectPoolsTest = test::SceneTest;
+
+// The charges of a laser and of a skill are movements of one file whose bone of sparks emits differently: an armature
+// handed from one to the other would make its sparks anew. Taken in turn, each as it is played and freed again as it
+// ends, they ask for no memory once their pools are filled.
+TEST_F(EffectPoolsTest, EffectsOfOneFileTakenInTurnAskForNoMemoryOnceFilled) {
+    PoolManager pool;
+    const std::optional<Effect> laser = Effect{"common_effect", "laser_cast"},
+                                skill = Effect{"common_effect", "common_skillcast1"};
+    const auto round = [&] {
+        for (const std::optional<Effect>* effect : {&laser, &skill, &skill, &laser}) {
+            Armature& shown = scene().addChild(getArmByEffArray(*effect));
+            advanceFrames(2);
+            pool.intoPool(shown);
+        }
+        advanceFrames(1);
+    };
+    round();
+    const auto allocations = test::allocationsOf(round);
+    if (!allocations)
+        GTEST_SKIP() << "allocations are counted only under the address sanitizer";
+    EXPECT_EQ(*allocations, 0u);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "app/util/times.h"
 #include "platform/action/actions.h"
 #include "platform/particle/ParticleSystem.h"
+#include "platform/scene/Director.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/city.h"
 #include "protocol/equip.h"
@@ -153,12 +154,11 @@ private:
             _cache.reset();
             resetSockets();
         });
+        // However many change items a message brings, the sockets follow them once, as its frame ends, or before
+        // anything else changes them.
         listen(event::REFRESH_EQUIP_INFO, [this] {
-            if (!_isNormalForge && !isForgingThis())
-                rules::refitSockets(_sockets, stock(), equipMgr().forgeReservations());
-            drawSockets();
-            refreshCostInfo();
-            refreshRateSlot();
+            if (!std::exchange(_isStale, true))
+                director().betweenFrames(bind([this] { followEquipment(); }));
         });
         listen<proto::SCBdRejoinResp>([this](const proto::SCBdRejoinResp& answer) {
             if (answer.nPos != kArmory)
@@ -168,6 +168,7 @@ private:
         });
         listen<proto::SCEquipOnResp>([this] { resetSockets(); });
         listen(event::START_FORGE, [this] {
+            followEquipment();
             if (_sockets.size() == equipMgr().forgingMaterials().size())
                 for (ForgeSocket& socket : _sockets)
                     socket.assigned = socket.need;
@@ -179,6 +180,16 @@ private:
         listen<proto::SCForgeEquipmentResp>([] {});
     }
 
+    void followEquipment() {
+        if (!std::exchange(_isStale, false))
+            return;
+        if (!_isNormalForge && !isForgingThis())
+            rules::refitSockets(_sockets, stock(), equipMgr().forgeReservations());
+        drawSockets();
+        refreshCostInfo();
+        refreshRateSlot();
+    }
+
     bool isForgingThis() const {
         const int product = buildingMgr().getProStateByPos(kArmory).nPdExlID;
         return product != 0 && rules::rowIdOf(product) == _row->id();
@@ -186,6 +197,7 @@ private:
 
     /// Every socket is emptied and filled anew.
     void resetSockets() {
+        followEquipment();
         equipMgr().forgeReservations().clear();
         for (ForgeSocket& socket : _sockets)
             socket.itemId = socket.assigned = 0;
@@ -246,6 +258,7 @@ private:
     void choose(size_t index, int itemId, int usable) {
         if (index >= _sockets.size())
             return;
+        followEquipment();
         ForgeSocket& socket = _sockets[index];
         auto& reserved = equipMgr().forgeReservations();
         if (socket.itemId != 0 && (reserved[socket.itemId] -= socket.assigned) <= 0)
@@ -401,6 +414,7 @@ private:
     bool _hasToldFinish = false;
     bool _wasForging = false;
     bool _hasFollowed = false;
+    bool _isStale = false;
 };
 REGISTER_VIEW(EquipForgeLayer);
 

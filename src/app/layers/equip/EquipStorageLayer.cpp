@@ -12,6 +12,7 @@
 #include "app/util/itemTexts.h"
 #include "app/util/parameters.h"
 #include "platform/action/actions.h"
+#include "platform/scene/Director.h"
 #include "protocol/equip.h"
 #include "tables/Enhance_data.h"
 #include "tables/equipment_equip.h"
@@ -123,7 +124,14 @@ public:
         auto& tabs = get<Tabs>("Panel_tabs");
         tabs.setOnSelect(bind([this](int tab) { showTab(tab); }));
 
-        listen(event::REFRESH_EQUIP_INFO, [this] { update(); });
+        // However many change items a message brings, the lists follow them once, as its frame ends.
+        listen(event::REFRESH_EQUIP_INFO, [this] {
+            if (!std::exchange(_isStale, true))
+                director().betweenFrames(bind([this] {
+                    _isStale = false;
+                    update();
+                }));
+        });
         listen<proto::SCCombineMaterialsResp>([](const proto::SCCombineMaterialsResp& answer) {
             if (answer.nOK != 1)
                 return;
@@ -218,6 +226,7 @@ private:
 
     Callback<void()> _closeMyUI;
     int _tab = kMaterialTab;
+    bool _isStale = false;
 };
 REGISTER_VIEW(EquipStorageLayer);
 

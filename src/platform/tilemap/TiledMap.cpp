@@ -73,16 +73,29 @@ std::vector<int64_t> readCsv(const Element& data) {
     return ids;
 }
 
-std::vector<int64_t> readBase64(const Element& data, size_t count) {
+/// Four bytes an id, the lowest first.
+std::vector<uint32_t> readBase64(const Element& data, size_t count) {
     auto bytes = codec::fromBase64(trim(data.body));
     if (const auto compression = data.string("compression"); compression && bytes)
         bytes = compression == "zlib" ? codec::inflate(*bytes, count * kBytesPerId) : std::nullopt;
     if (!bytes)
         data.fail("expected base64, plain or with zlib compression");
-    std::vector<int64_t> ids(bytes->size() / kBytesPerId);
-    for (size_t i = 0; i < ids.size() * kBytesPerId; ++i)
-        ids[i / kBytesPerId] |= int64_t{static_cast<uint8_t>((*bytes)[i])} << 8 * (i % kBytesPerId);
+    std::vector<uint32_t> ids(bytes->size() / kBytesPerId);
+    const auto* byte = reinterpret_cast<const uint8_t*>(bytes->data());
+    for (size_t i = 0; i < ids.size(); ++i, byte += kBytesPerId)
+        ids[i] = byte[0] | byte[1] << 8 | byte[2] << 16 | uint32_t{byte[3]} << 24;
     return ids;
+}
+
+/// A layer's tiles, once every id is known to be in a tileset; none if every tile is empty.
+template <class Id>
+std::vector<TileId> checkedTiles(const Element& data, const std::vector<Id>& ids, size_t count, size_t idCount) {
+    if (ids.size() != count)
+        data.fail(fmt::format("expected {} tiles, not {}", count, ids.size()));
+    const auto [lowest, highest] = std::ranges::minmax(ids);
+    if (std::cmp_less(lowest, 0) || (highest > 0 && std::cmp_greater_equal(highest, idCount)))
+        data.fail("a tile is in no tileset");
+    return highest == 0 ? std::vector<TileId>() : std::vector<TileId>(ids.begin(), ids.end());
 }
 
 std::vector<TileId> readTiles(const Element& layer, const TileGrid& grid, size_t idCount) {
@@ -90,13 +103,9 @@ std::vector<TileId> readTiles(const Element& layer, const TileGrid& grid, size_t
     if (data == layer.children.end())
         return {};
     const size_t count = static_cast<size_t>(grid.columns) * grid.rows;
-    const auto ids = data->required("encoding") == "csv" ? readCsv(*data) : readBase64(*data, count);
-    if (ids.size() != count)
-        data->fail(fmt::format("expected {} tiles, not {}", count, ids.size()));
-    const auto [lowest, highest] = std::ranges::minmax(ids);
-    if (lowest < 0 || (highest > 0 && std::cmp_greater_equal(highest, idCount)))
-        data->fail("a tile is in no tileset");
-    return highest == 0 ? std::vector<TileId>() : std::vector<TileId>(ids.begin(), ids.end());
+    if (data->required("encoding") == "csv")
+        return checkedTiles(*data, readCsv(*data), count, idCount);
+    return checkedTiles(*data, readBase64(*data, count), count, idCount);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ private:
 };
 
 /// Light that is added is colour that covers nothing.
-Color vertexColor(Color color, Blend blend) {
+[[gnu::always_inline]] inline Color vertexColor(Color color, Blend blend) {
     const Color scaled = color.a == 255 ? color : premultiplied(color);
     return blend == Blend::Additive ? scaled.withAlpha(0) : scaled;
 }
@@ -142,13 +142,6 @@ Renderer::~Renderer() {
     glDeleteVertexArrays(1, &_vertexArray);
 }
 
-void Renderer::drawFrame(const SpriteFrame& frame, const Rect& box, const DrawState& state) {
-    if (box.size() != frame.size && frame.isSliced())
-        drawSliced(frame, frame.insets, box, state);
-    else
-        drawBox(frame.texture.get(), frame.area, box, state);
-}
-
 void Renderer::drawSliced(const SpriteFrame& frame, const Insets& insets, const Rect& box, const DrawState& state) {
     if (box.isEmpty() || !isVisible(box, state))
         return;
@@ -195,6 +188,32 @@ void Renderer::fillRect(const Rect& box, const DrawState& state) {
     drawBox(nullptr, {}, box, state);
 }
 
+/// Ends the batch if one more quad of this kind can't join it, and answers the slot of the quad's texture.
+[[gnu::always_inline]] inline uint8_t Renderer::makeRoom(Texture* texture, const DrawState& state, double coveredArea) {
+    const Blend blend = state.blend == Blend::Additive ? Blend::Normal : state.blend;
+    const bool isBackground = coveredArea > kBackgroundShare * _target.points.width * _target.points.height;
+    const int limit = isBackground || state.material ? (texture ? 1 : 0) : kMaxTextures;
+
+    int slot = 0;
+    while (slot < _batch.textureCount && _batch.textures[slot] != texture)
+        ++slot;
+    const int needed = texture ? std::max(_batch.textureCount, slot + 1) : _batch.textureCount;
+    if (_batch.quadCount == kMaxQuads || blend != _batch.blend || state.material != _batch.material ||
+        needed > std::min(limit, _batch.textureLimit)) {
+        flush();
+        _batch.blend = blend;
+        _batch.material = state.material;
+        slot = 0;
+    }
+    _batch.textureLimit = std::min(limit, _batch.textureLimit);
+    _batch.hasGreyOrPlain |= state.isGrey || !texture;
+    if (!texture)
+        return kNoTexture;
+    if (slot == _batch.textureCount)
+        _batch.textures[_batch.textureCount++] = texture;
+    return static_cast<uint8_t>(slot);
+}
+
 void Renderer::drawBox(Texture* texture, const TextureArea& area, const Rect& box, const DrawState& state) {
     const Affine& m = state.transform;
     const Vec2 origin = m.apply(box.origin());
@@ -227,32 +246,6 @@ void Renderer::drawCorners(Texture* texture, const std::array<Corner, 4>& corner
     for (size_t i = 0; i < corners.size(); ++i)
         stream(vertex[i], places[i], static_cast<float>(corners[i].uv.x), static_cast<float>(corners[i].uv.y),
                vertexColor(state.color * corners[i].color, state.blend), slot, state.isGrey);
-}
-
-/// Ends the batch if one more quad of this kind can't join it, and answers the slot of the quad's texture.
-uint8_t Renderer::makeRoom(Texture* texture, const DrawState& state, double coveredArea) {
-    const Blend blend = state.blend == Blend::Additive ? Blend::Normal : state.blend;
-    const bool isBackground = coveredArea > kBackgroundShare * _target.points.width * _target.points.height;
-    const int limit = isBackground || state.material ? (texture ? 1 : 0) : kMaxTextures;
-
-    int slot = 0;
-    while (slot < _batch.textureCount && _batch.textures[slot] != texture)
-        ++slot;
-    const int needed = texture ? std::max(_batch.textureCount, slot + 1) : _batch.textureCount;
-    if (_batch.quadCount == kMaxQuads || blend != _batch.blend || state.material != _batch.material ||
-        needed > std::min(limit, _batch.textureLimit)) {
-        flush();
-        _batch.blend = blend;
-        _batch.material = state.material;
-        slot = 0;
-    }
-    _batch.textureLimit = std::min(limit, _batch.textureLimit);
-    _batch.hasGreyOrPlain |= state.isGrey || !texture;
-    if (!texture)
-        return kNoTexture;
-    if (slot == _batch.textureCount)
-        _batch.textures[_batch.textureCount++] = texture;
-    return static_cast<uint8_t>(slot);
 }
 
 void Renderer::flush() {

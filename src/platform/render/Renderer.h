@@ -38,7 +38,12 @@ public:
     ~Renderer();
 
     /// Stretches a picture over the box, in nine slices if it has insets.
-    void drawFrame(const SpriteFrame& frame, const Rect& box, const DrawState& state);
+    void drawFrame(const SpriteFrame& frame, const Rect& box, const DrawState& state) {
+        if (box.size() != frame.size && frame.isSliced())
+            drawSliced(frame, frame.insets, box, state);
+        else
+            drawBox(frame.texture.get(), frame.area, box, state);
+    }
     /// The same with borders of the caller's choice, in points.
     void drawSliced(const SpriteFrame& frame, const Insets& insets, const Rect& box, const DrawState& state);
     /// Repeats a picture at its own size from the box's top left corner.

@@ -160,9 +160,12 @@ int run(std::span<char*> arguments) {
     setLogLevel(LogLevel::Warn);
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("brimwold-bench-{}", getpid());
     const FileSystem fileSystem(files::defaultResourceFolder(), folder);
+    // Each topic under its name, so that tools/bench/table.py can put runs together by topic.
     for (const auto& [name, measure] : topics())
-        if (arguments.size() < 2 || name == arguments[1])
+        if (arguments.size() < 2 || name == arguments[1]) {
+            fmt::print("# {}\n", name);
             measure();
+        }
     std::filesystem::remove_all(folder);
     return 0;
 }

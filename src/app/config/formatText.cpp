@@ -58,6 +58,34 @@ bool startsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
 }
 
+/// Whether a text has a letter of a script read from the right: Hebrew, Arabic and those between them (U+0590 to
+/// U+08FF), or their presentation forms (U+FB1D to U+FDFF and U+FE70 to U+FEFF).
+bool readsFromTheRight(std::string_view text) {
+    for (size_t at = 0; at + 1 < text.size(); ++at) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const auto second = static_cast<unsigned char>(text[at + 1]);
+        const auto third = at + 2 < text.size() ? static_cast<unsigned char>(text[at + 2]) : 0;
+        if ((lead == 0xd6 && second >= 0x90) || (lead >= 0xd7 && lead <= 0xdf) ||
+            (lead == 0xe0 && second >= 0xa0 && second <= 0xa3) ||
+            (lead == 0xef && ((second == 0xac && third >= 0x9d) || (second >= 0xad && second <= 0xb7) ||
+                              (second >= 0xb9 && second <= 0xbb))))
+            return true;
+    }
+    return false;
+}
+
+/// A text with a letter in it, a name or a word, as against a figure.
+bool hasLetter(std::string_view text) {
+    return std::ranges::any_of(text, [](char byte) {
+        const auto code = static_cast<unsigned char>(byte);
+        return code >= 0x80 || static_cast<unsigned>((code | 0x20) - 'a') < 26;
+    });
+}
+
+// A word filled into a sentence that reads from the right reads in its own direction, as one piece: without it, a
+// name in Latin letters loses the brackets and signs at its ends to the sentence ("[ORB]Rex>" drawn as "<[ORB]Rex").
+constexpr std::string_view kIsolateStart = "\u2068", kIsolateEnd = "\u2069";
+
 std::string spell(std::string_view text, const Hole& hole) {
     if (hole.kind == 's' && hole.precision)
         for (size_t at = 0, characters = 0; at < text.size(); ++at)
@@ -108,15 +136,32 @@ void formatTextInto(std::string& text, std::string_view pattern, std::span<const
         text += pattern;
         return;
     }
+    const bool isolatesWords = readsFromTheRight(pattern);
+    // Where the last piece set apart ends; holes side by side, as a tag and a name, make one piece.
+    size_t isolateEnd = std::string::npos;
     size_t used = 0;
     for (size_t mark; (mark = pattern.find('%')) != pattern.npos;) {
         text += pattern.substr(0, mark);
         pattern.remove_prefix(mark + 1);
         const auto hole = take(pattern, '%') ? std::nullopt : takeHole(pattern);
-        if (!hole)
+        if (!hole) {
             text += '%';
-        else if (used < values.size())
-            text += fill(*hole, values[used++]);
+            continue;
+        }
+        if (used == values.size())
+            continue;
+        const TextValue& value = values[used++];
+        const auto* words = std::get_if<std::string_view>(&value.value);
+        if (!isolatesWords || !words || !hasLetter(*words) || words->find('\n') != words->npos) {
+            text += fill(*hole, value);
+            continue;
+        }
+        if (isolateEnd == text.size())
+            text.erase(text.size() - kIsolateEnd.size());
+        else
+            text += kIsolateStart;
+        text.append(fill(*hole, value)).append(kIsolateEnd);
+        isolateEnd = text.size();
     }
     text += pattern;
 }

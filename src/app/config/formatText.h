@@ -22,7 +22,8 @@ public:
 
 /// Fills "%s", "%d" and "%f" in order, with the flags "-", "+" and "0", widths and precisions; "%%" is a per-cent sign.
 /// Any value fits any hole, a hole without a value stays empty and extra values are dropped. Whatever else follows a
-/// "%" is plain text, and so is all of a template that is given no values.
+/// "%" is plain text, and so is all of a template that is given no values. In a template that reads from the right, a
+/// text with letters, as a name, is filled in as a piece of its own direction (between U+2068 and U+2069).
 std::string formatText(std::string_view pattern, std::span<const TextValue> values);
 
 template <std::convertible_to<TextValue>... Values>

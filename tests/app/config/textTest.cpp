@@ -31,6 +31,23 @@ TEST(FormatText, FillsAnyHoleWithAnyValue) {
     EXPECT_LT(formatText("%99999999999999999999d", 1).size(), 100u);
 }
 
+/// In a sentence read from the right, a name keeps its own direction whole; figures, and every template read from the
+/// left, are filled in as they are.
+TEST(FormatText, SetsNamesApartInSentencesReadFromTheRight) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {formatText("منح الملك %s إلى %s.", "[ORB]Rex<", "كريم"),
+         "منح الملك \u2068[ORB]Rex<\u2069 إلى \u2068كريم\u2069."},
+        {formatText("ﻻ %s", "Rex"), "ﻻ \u2068Rex\u2069"},
+        {formatText("منح %s إلى %s%s؟", "x", "[ORB]", "Rex"), "منح \u2068x\u2069 إلى \u2068[ORB]Rex\u2069؟"},
+        {formatText("לך %s %d %s", "12:30", 7, "+5%"), "לך 12:30 7 +5%"},
+        {formatText("يسيطر %s", "two\nlines"), "يسيطر two\nlines"},
+        {formatText("King %s, %s", "[ORB]Rex", "كريم"), "King [ORB]Rex, كريم"},
+        {formatText("[%s]%s", "ORB", "Rex"), "[ORB]Rex"},
+    };
+    for (const auto& [got, wanted] : cases)
+        EXPECT_EQ(got, wanted);
+}
+
 TEST(FormatText, WritesAgainIntoTheRoomItKept) {
     std::string text;
     formatTextInto(text, "Protected for %s, kingdom #%d", "01:02:03", 12);

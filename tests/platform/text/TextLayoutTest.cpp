@@ -68,6 +68,7 @@ TEST(TextLayout, ReadsFromTheRightWhereTheLanguageDoes) {
         {"ar", "+120 12:30", "+120 12:30|"},
         {"ar", "ab\nאב cd", "ab|cd בא|"},
         {"ar", "אב [X: 7]", "]X: 7[ בא|"},
+        {"ar", "אב \u2068[X]Rex<\u2069!", "!\u2069[X]Rex<\u2068 בא|"},
     };
     for (const auto& [language, text, shown] : cases) {
         fonts().setLanguage(language);

@@ -91,6 +91,18 @@ double StandInPlayer::openingMs(const Work& open) {
     return medianOpeningMs(open, [this] { play(); });
 }
 
+FrameFigures StandInPlayer::measureFrames(int frames, const std::function<void(int)>& beforeFrame) {
+    tookMessage();
+    return bench::measureFrames(
+        frames, [this] { play(); },
+        [&](int frame) {
+            serve();
+            if (beforeFrame)
+                beforeFrame(frame);
+        },
+        [this] { return tookMessage(); });
+}
+
 void StandInPlayer::measureAtRest(std::string_view name) {
     steps(60);
     FrameMeter rest(11);

@@ -61,6 +61,10 @@ public:
     /// of several: the client's own work.
     double openingMs(const Work& open);
 
+    /// `frames` frames, each served by the stand-in, after `beforeFrame` if given; the frames that take in a message,
+    /// as a heartbeat's answer, count as ones with new text.
+    FrameFigures measureFrames(int frames, const std::function<void(int)>& beforeFrame = {});
+
     /// The screen in front at rest, once 60 steps have filled its pools: its draw calls, and its allocations in the
     /// frames without new text, leaving out those that take in a message.
     void measureAtRest(std::string_view name);

@@ -28,14 +28,11 @@ public:
 
 FIGURES(city) {
     BusyCity city;
-    const Work play = [&] { city.play(); };
-    const auto serve = [&](int) { city.serve(); };
-    reportFrames("city of the largest base, at rest", measureFrames(kFramesMeasured, play, serve));
+    reportFrames("city of the largest base, at rest", city.measureFrames(kFramesMeasured));
 
     const Vec2 middle = screenSize().center();
     input().injectTouch(TouchPhase::Began, middle);
-    reportFrames("city of the largest base, while dragging", measureFrames(kFramesMeasured, play, [&](int frame) {
-                     city.serve();
+    reportFrames("city of the largest base, while dragging", city.measureFrames(kFramesMeasured, [&](int frame) {
                      const double swing = frame % 20 < 10 ? frame % 10 : 10 - frame % 10;
                      input().injectTouch(TouchPhase::Moved, middle + Vec2(swing * 12, swing * 6));
                  }));

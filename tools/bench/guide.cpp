@@ -46,9 +46,7 @@ private:
 FIGURES(guide) {
     GuideCity city;
     city.settle();
-    const Work play = [&] { city.play(); };
-    const auto serve = [&](int) { city.serve(); };
-    reportFrames("city under the guide's dialogue, at rest", measureFrames(kFramesMeasured, play, serve));
+    reportFrames("city under the guide's dialogue, at rest", city.measureFrames(kFramesMeasured));
 
     // The adviser's page hands over to the commander's answer, whose tap ends the dialogue, and the highlight's hole
     // comes over the dock's plot.
@@ -56,7 +54,7 @@ FIGURES(guide) {
     city.tap(screenSize().center());
     if (!UIMgr().findView("GuideView"))
         fmt::print("the guide shows no highlight after its dialogue\n");
-    reportFrames("city under the guide's highlight, at rest", measureFrames(kFramesMeasured, play, serve));
+    reportFrames("city under the guide's highlight, at rest", city.measureFrames(kFramesMeasured));
 }
 
 } // namespace brim::bench

@@ -33,9 +33,9 @@ FIGURES(city) {
     const Vec2 middle = screenSize().center();
     input().injectTouch(TouchPhase::Began, middle);
     reportFrames("city of the largest base, while dragging", city.measureFrames(kFramesMeasured, [&](int frame) {
-                     const double swing = frame % 20 < 10 ? frame % 10 : 10 - frame % 10;
-                     input().injectTouch(TouchPhase::Moved, middle + Vec2(swing * 12, swing * 6));
-                 }));
+        const double swing = frame % 20 < 10 ? frame % 10 : 10 - frame % 10;
+        input().injectTouch(TouchPhase::Moved, middle + Vec2(swing * 12, swing * 6));
+    }));
     input().injectTouch(TouchPhase::Ended, middle);
 
     atMost("city of the largest base: textures on the card", static_cast<double>(Texture::usage().bytes) / (1 << 20),

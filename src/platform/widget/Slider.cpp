@@ -56,7 +56,8 @@ void Slider::slideTo(Vec2 world) {
         return;
     const int64_t before = value();
     const double knobWidth = knobSize().width;
-    setFraction((toLocal(world).x - knobWidth / 2) / (width() - knobWidth));
+    const double x = toLocal(world).x;
+    setFraction(((fillsFromRight() ? width() - x : x) - knobWidth / 2) / (width() - knobWidth));
     setValue(value());
     if (value() != before)
         _slots.onChange(value());
@@ -66,10 +67,12 @@ void Slider::draw(Renderer& renderer, const DrawState& state) {
     DrawState look = state;
     look.isGrey = state.isGrey || !isEnabled();
     const Size knob = knobSize();
-    const double knobX = knob.width / 2 + fraction() * (width() - knob.width);
+    // The knob's distance from the side that the bar fills from.
+    const double knobReach = knob.width / 2 + fraction() * (width() - knob.width);
+    const double knobX = fillsFromRight() ? width() - knobReach : knobReach;
     const double trackHeight = std::min(_trackHeight, height());
     const Rect track(0, (height() - trackHeight) / 2, width(), trackHeight);
-    drawBar(renderer, look, track, fraction() > 0 ? knobX / width() : 0);
+    drawBar(renderer, look, track, fraction() > 0 ? knobReach / width() : 0);
     drawText(renderer, look);
     if (_knob)
         renderer.drawFrame(*_knob, {Vec2(knobX, height() / 2) - knob.center(), knob}, look);

@@ -13,7 +13,9 @@ public:
     /// How a place of the knob between two whole numbers is read.
     enum class Rounding { Nearest, Down, Up };
 
-    /// Its minus stands at the left and its plus at the right in every language, so it fills from the left.
+    /// Its minus stands at the left and its plus at the right in every language, so it fills from the left, unless it
+    /// is told to fill from where lines start: then its knob starts there too, and a drag towards where they end raises
+    /// it.
     Slider() {
         becomeControl();
         setKeepsOrder(true);

@@ -174,6 +174,23 @@ TEST_F(WidgetTest, ASliderReportsEachNewValueThatThePlayerPicks) {
     EXPECT_EQ(slider.value(), 3'999'999'999);
 }
 
+TEST_F(WidgetTest, ASliderThatFollowsTheReadingRisesTowardsWhereLinesEnd) {
+    for (const std::string_view language : {"en", "ar"}) {
+        fonts().setLanguage(language);
+        Slider& slider = place<Slider>({100, 100, 200, 40});
+        slider.setKeepsOrder(false);
+        slider.setRange(0, 10);
+        // A knobless slider of 200 points: a touch 40 points in from where lines start picks 2.
+        const double startX = language == "ar" ? 260 : 140;
+        drag({startX, 120}, {startX, 121}, 2);
+        const int64_t picked = slider.value();
+        const double fillX = slider.fillBox().x;
+        fonts().setLanguage("en");
+        EXPECT_EQ(picked, 2) << language;
+        EXPECT_EQ(fillX, language == "ar" ? 160 : 0) << language;
+    }
+}
+
 TEST_F(WidgetTest, ASliderReadsAPlaceBetweenTwoNumbersByItsRounding) {
     Slider& slider = place<Slider>({100, 100, 200, 40});
     slider.setRange(0, 10);

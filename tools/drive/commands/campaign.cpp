@@ -50,6 +50,20 @@ int platesCrossed() {
     return crossings;
 }
 
+/// The name plates that reach into the column of the path's way up and down, where they would pass under it.
+int platesUnderArrows() {
+    auto arrows = shownNamed("Image_up");
+    if (arrows.empty())
+        arrows = shownNamed("Image_down");
+    if (arrows.empty())
+        return 0;
+    const Rect column = arrows.front()->worldBox();
+    return static_cast<int>(std::ranges::count_if(shownNamed("Panel_plate"), [&](const Node* plate) {
+        const Rect box = plate->worldBox();
+        return box.x < column.right() && box.right() > column.x;
+    }));
+}
+
 /// The side of the smaller of the chapter screen's chevrons, in points on the screen.
 double chevronPoints() {
     double smallest = 0;
@@ -80,11 +94,12 @@ COMMAND("fight", "LEVEL [TYPE COUNT]...") {
     levelMgr().openDun(level, ships);
 }
 
-/// The current level, as the client holds it; on the path, the lines that cross name plates and the plates shown; on
-/// the chapters, the size of the chevrons.
+/// The current level, as the client holds it; on the path, the lines that cross name plates, the plates in the column
+/// of the way up and down, and the plates shown; on the chapters, the size of the chevrons.
 STATE("campaign") {
     return Json::object({{"current", levelMgr().curDunID()},
                          {"path", Json::object({{"platesCrossed", platesCrossed()},
+                                                {"platesUnderArrows", platesUnderArrows()},
                                                 {"plates", static_cast<int>(shownNamed("Panel_plate").size())}})},
                          {"chapters", Json::object({{"chevronPoints", chevronPoints()}})}});
 }

@@ -384,6 +384,18 @@ COMMAND("expect-type-size", "PATH SIZE") {
     });
 }
 
+COMMAND("expect-lines", "PATH N") {
+    const std::string path = args.word();
+    const auto count = static_cast<size_t>(args.number());
+    expectOfNode(journey, path, [&](const Node& node) -> std::string {
+        const auto* text = dynamic_cast<const TextBlock*>(&node);
+        if (!text)
+            return "is no text";
+        const size_t lines = text->textLayout().lines().size();
+        return unless(lines == count, "is set on {} lines", lines);
+    });
+}
+
 COMMAND("expect-markup", "PATH TEXT") {
     const std::string path = args.word(), pattern = args.text();
     // A rich text's mark-up as it was given, its colours and sizes included.

@@ -34,6 +34,8 @@ struct UseSingleItemLayer {
     Callback<void()> callback;
     /// Empty leaves the layout's own question.
     std::string tips;
+    /// Empty heads it as an item's use, or as a notice where there is no action.
+    std::string title;
 };
 
 /// The bag, and the item store. An item that it is given changes nothing yet.

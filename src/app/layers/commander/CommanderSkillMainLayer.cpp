@@ -48,7 +48,8 @@ private:
             if (utils::costDiamond(utils::getParaValue(kResetPricePara)))
                 skillMgr().resetSkill();
         });
-        UIMgr().pushView(route::UseSingleItemLayer{.callback = reset, .tips = getText("resetSkillTips")});
+        UIMgr().pushView(route::UseSingleItemLayer{
+            .callback = reset, .tips = getText("resetSkillTips"), .title = getText("commander_skill_reset_title")});
     }
 
     ScrollView& scrollOf(int tree) const {

@@ -11,8 +11,10 @@ public:
         closeOnTap("Panel_bg");
         if (!route.tips.empty())
             setText("Text_use_confirm", route.tips);
-        // With nothing to confirm it is a notice, and is headed as one rather than as an item's use.
-        if (!route.callback)
+        // Headed by its opener's title, else, with nothing to confirm, as a notice rather than as an item's use.
+        if (!route.title.empty())
+            setText("Text_title", route.title);
+        else if (!route.callback)
             setText("Text_title", getText("dialog_notice"));
         onTap("Button_confirm", [this, callback = route.callback] {
             close();

@@ -91,9 +91,12 @@ bool CityCamera::scroll2Pos(Vec2 mapPoint, Callback<void()> arrived) {
 void CityCamera::scrollForMenu(Vec2 mapPoint, Rect reach) {
     const double zoom = _view.zoom();
     const Rect menu(toScreen(mapPoint) + reach.origin() * zoom, reach.size() * zoom);
+    // The throne war's banner stands beside the columns on a short screen.
+    const Node& throne = city.hud.get("Panel_thronewar");
     const Vec2 shift =
         shiftForMenu(menu, roomForMenus(),
-                     std::array{city.hud.get("Panel_progress").worldBox(), city.hud.get("Panel_offers").worldBox()});
+                     std::array{city.hud.get("Panel_progress").worldBox(), city.hud.get("Panel_offers").worldBox(),
+                                throne.isVisible() ? throne.worldBox() : Rect()});
     if (shift != Vec2())
         _view.lookAt(mapPoint + Vec2(0, kCityApron), toScreen(mapPoint) + shift, uiConfig::buildScaleTime);
 }

@@ -11,6 +11,7 @@
 #include "app/ui/hud/PlayerBar.h"
 #include "app/util/parameters.h"
 #include "platform/input/Input.h"
+#include "platform/layout/Placement.h"
 #include "platform/text/Fonts.h"
 
 namespace brim {
@@ -20,6 +21,37 @@ constexpr int kRecruitLevelParameter = 115;
 /// In units of gravity.
 constexpr double kShakeStrength = 5;
 constexpr double kSecondsBetweenShakes = 10;
+/// The base's first view is drawn for a screen this tall. A shorter one loses the view's top, so the display's side
+/// columns come further down over the base: the one at the left over the embassy and the help that it calls for.
+constexpr double kTallScreen = 1100;
+
+/// The throne war's banner goes to the foot of the column at the right: the offers' where lines start at the left,
+/// the builders' where they start at the right. On a short screen the foot of either stands over the depot's level
+/// badge, so the banner stands beside its top instead, towards the middle; and the column at the left becomes a row.
+void arrangeSideColumns(Node& hud, Size screen) {
+    const bool readsFromRight = fonts().readsRightToLeft();
+    Node& throne = hud.get("Panel_thronewar");
+    Node& right = hud.get(readsFromRight ? "Panel_progress" : "Panel_offers");
+    if (screen.height >= kTallScreen) {
+        if (readsFromRight)
+            right.addChild(throne.detach());
+        return;
+    }
+
+    Node& left = hud.get(readsFromRight ? "Panel_offers" : "Panel_progress");
+    BoxRules row = left.behaviour<Placement>()->rules();
+    row.flow = Flow::Row;
+    row.gap = {row.gap.y, 0};
+    left.behaviour<Placement>()->setRules(row);
+
+    const BoxRules& column = right.behaviour<Placement>()->rules();
+    BoxRules beside = throne.behaviour<Placement>()->rules();
+    beside.at = Vec2(1, 1);
+    beside.atReadingSide = false;
+    beside.margin = {.top = column.margin.top, .right = column.margin.right + right.size().width + column.gap.y};
+    throne.behaviour<Placement>()->setRules(beside);
+    hud.addChild(throne.detach());
+}
 
 } // namespace
 
@@ -27,11 +59,8 @@ CityHud::CityHud(City& city) : CityComponent(city) {
     const WidgetsOf hud(city.hud);
     hud.setOnTap("Button_base", bind([this] { openWorldMap(); }));
     hud.setOnTap("Panel_recruit", [] { UIMgr().pushView(route::InviteMain{}); });
-    // The base's first view puts the embassy, and the help that it calls for, under the column at the left, so the
-    // throne war's banner goes to the foot of the column at the right: the offers' where lines start at the left, the
-    // builders' where they start at the right.
-    if (fonts().readsRightToLeft())
-        city.hud.get("Panel_progress").addChild(city.hud.get("Panel_thronewar").detach());
+    // The base's first view puts the embassy, and the help that it calls for, under the column at the left.
+    arrangeSideColumns(city.hud, city.screen.size());
 }
 
 void CityHud::enter() {

@@ -50,18 +50,14 @@ int platesCrossed() {
     return crossings;
 }
 
-/// The name plates that reach into the column of the path's way up and down, where they would pass under it.
+/// The name plates that stand under the path's way up or down as it is shown, counted once for each arrow.
 int platesUnderArrows() {
-    auto arrows = shownNamed("Image_up");
-    if (arrows.empty())
-        arrows = shownNamed("Image_down");
-    if (arrows.empty())
-        return 0;
-    const Rect column = arrows.front()->worldBox();
-    return static_cast<int>(std::ranges::count_if(shownNamed("Panel_plate"), [&](const Node* plate) {
-        const Rect box = plate->worldBox();
-        return box.x < column.right() && box.right() > column.x;
-    }));
+    int covered = 0;
+    for (const std::string_view name : {"Image_up", "Image_down"})
+        for (const Node* arrow : shownNamed(name))
+            for (const Node* plate : shownNamed("Panel_plate"))
+                covered += plate->worldBox().intersects(arrow->worldBox()) ? 1 : 0;
+    return covered;
 }
 
 /// The side of the smaller of the chapter screen's chevrons, in points on the screen.
@@ -94,8 +90,8 @@ COMMAND("fight", "LEVEL [TYPE COUNT]...") {
     levelMgr().openDun(level, ships);
 }
 
-/// The current level, as the client holds it; on the path, the lines that cross name plates, the plates in the column
-/// of the way up and down, and the plates shown; on the chapters, the size of the chevrons.
+/// The current level, as the client holds it; on the path, the lines that cross name plates, the plates under the way
+/// up and down, and the plates shown; on the chapters, the size of the chevrons.
 STATE("campaign") {
     return Json::object({{"current", levelMgr().curDunID()},
                          {"path", Json::object({{"platesCrossed", platesCrossed()},

@@ -310,18 +310,20 @@ private:
 
     /// Sets each level's name plate beside its planet where no line crosses it and it covers no planet and no other
     /// plate: under the planet if it can, else moved aside under it, else beside it, else above it. A plate keeps out
-    /// of the column of the way up and down, so that none passes under them as the path scrolls.
+    /// of the column of the way up and down, so that it does not pass under them as the path scrolls, unless it finds
+    /// no clear place outside it.
     void placePlates() {
         const Node& inner = scroll().inner();
         std::vector<Rect> taken;
         for (const LevelNode& level : _uiList)
             taken.push_back(grown(boxIn(WidgetsOf(*level.node).node("Image_icon"), inner), kPlateRoom));
-        double left = 0, right = scroll().size().width;
+        const double width = scroll().size().width;
+        double left = 0, right = width;
         const Rect arrows = boxIn(node("Image_up"), scroll());
-        if (arrows.center().x > right / 2)
-            right = std::min(right, arrows.x);
+        if (arrows.center().x > width / 2)
+            right = std::min(width, arrows.x);
         else
-            left = std::max(left, arrows.right());
+            left = std::max(0.0, arrows.right());
         for (size_t i = 0; i < _uiList.size(); ++i) {
             LevelNode& level = _uiList[i];
             Node& plate = WidgetsOf(*level.node).node("Panel_plate");
@@ -352,7 +354,9 @@ private:
             // Its own planet's box reaches round the ring's corners, which the plate may touch.
             std::vector<Rect> others = taken;
             others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
-            const std::optional<size_t> found = rules::clearPlace(places, _lines, others, left, right);
+            std::optional<size_t> found = rules::clearPlace(places, _lines, others, left, right);
+            if (!found)
+                found = rules::clearPlace(places, _lines, others, 0, width);
             // With no clear place, the plate stays under its planet, and its line stops short of it.
             const size_t chosen = found.value_or(0);
             plate.setPosition(level.plateRest + shifts[chosen]);

@@ -11,9 +11,11 @@ def pictures():
     s.place(sky(WIDTH, HORIZON, 58, view=(64, 600)))
     s.place(terrain(WIDTH, HEIGHT, HORIZON))
     s.place(roads([((0, 0), (300, 0)), ((0, 0), (0, 300))], 30), WIDTH / 2, 350)
-    for x, y, radius in ((196, 256, 18), (590, 246, 11), (90, 450, 22)):
+    for x, y, radius in ((170, 330, 18), (590, 246, 11), (90, 450, 22)):
         s.place(crater(radius), x, y)
-    for seed, (x, y, crystal) in enumerate(((116, 290, GLASS), (656, 292, None), (100, 376, None), (670, 384, VIOLET))):
+    # The top corners stay quiet ground however much of the sky and the foreground a short screen cuts away: a building's
+    # screen names what it shows there.
+    for seed, (x, y, crystal) in ((1, (656, 292, None)), (2, (100, 376, GLASS)), (3, (670, 384, VIOLET))):
         s.place(outcrop(seed, crystal), x, y)
     yield Picture("vista.png", s.svg(0, 0, WIDTH, HEIGHT), jpeg=True)
 

@@ -39,8 +39,9 @@ CityLandmarks::CityLandmarks(City& city)
     : CityComponent(city),
       _activityNotice(hang(city, "ui/Node/city_build_activity_hint", "ProjectNode_activity", kAbovePlot)),
       _activityTitle(hang(city, "ui/Node/city_build_activity_title", "ProjectNode_activity", kAboveTrophy)),
-      _monthCard(hang(city, "ui/Node/city_build_monthlygift_button", "ProjectNode_cargoship", kAbovePlot)) {
-    hang(city, "ui/Node/city_build_stargate_title", "ProjectNode_stargate", kBeforeGate).setName("Node_stargate_title");
+      _monthCard(hang(city, "ui/Node/city_build_monthlygift_button", "ProjectNode_cargoship", kAbovePlot)),
+      _gateTitle(hang(city, "ui/Node/city_build_stargate_title", "ProjectNode_stargate", kBeforeGate)) {
+    _gateTitle.setName("Node_stargate_title");
     WidgetsOf(_activityNotice).setOnTap("Panel_activityhint", [] { UIMgr().pushView(route::ActivityCenterLayer{}); });
     WidgetsOf(_monthCard).setOnTap("Panel_freebutton", [] { UIMgr().pushView(route::ProductMonthCardView{}); });
     WidgetsOf(city.map.root.get("ProjectNode_friend")).setOnTap("Panel_select", [] {
@@ -56,6 +57,18 @@ void CityLandmarks::enter() {
 void CityLandmarks::tick() {
     refreshActivityState();
     refreshMonthCardState();
+    refreshGateTitle();
+}
+
+/// Where the view has brought the star gate's plate under one of the display's columns along the sides, it gives way
+/// rather than show half under their buttons.
+void CityLandmarks::refreshGateTitle() {
+    const Rect plate = _gateTitle.get("Panel_title").worldBox();
+    const auto covers = [this, &plate](std::string_view name) {
+        const Node& column = city.hud.get(name);
+        return column.isVisible() && column.worldBox().intersects(plate);
+    };
+    _gateTitle.setVisible(!covers("Panel_progress") && !covers("Panel_offers") && !covers("Panel_thronewar"));
 }
 
 void CityLandmarks::refreshActivityState() {

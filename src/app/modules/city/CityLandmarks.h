@@ -21,10 +21,12 @@ private:
     void refreshActivityState();
     void refreshMonthCardState();
     void refreshTeleport();
+    void refreshGateTitle();
 
     Node& _activityNotice;
     Node& _activityTitle;
     Node& _monthCard;
+    Node& _gateTitle;
     int _shownActivity = -1;
 };
 

@@ -1,3 +1,4 @@
+#include "app/config/ui/mail.h"
 #include "app/data/mail/EmailMgr.h"
 #include "app/layers/mail/mailRows.h"
 #include "app/layers/mail/reports.h"
@@ -34,12 +35,12 @@ public:
 
         const bool won = battle->isWin == 1;
         const auto& enemyIcon = battle->enemyInfo.stIcon;
-        if (enemyIcon.nType > 10)
-            setText("Text_title",
-                    getText(won ? "emailBattleTile5" : "emailBattleTile6", mailRows::buildingName(enemyIcon.nType)));
-        else
-            setText("Text_title", getText(battle->isDefense == 1 ? "DefenseTips" : "AttackTips") + " " +
-                                      getText(won ? "WinTips" : "FailedTips"));
+        // The title is one text of its own in each language, as the report's row in the list is: the words of an
+        // attack and of a win put side by side read in the wrong order where the language puts them otherwise.
+        const bool isAgainstBuilding = enemyIcon.nType > 10;
+        const std::string_view title = uiConfig::emailBattleTile(battle->isDefense == 1, won, isAgainstBuilding);
+        setText("Text_title",
+                isAgainstBuilding ? getText(title, mailRows::buildingName(enemyIcon.nType)) : getText(title));
         const int place = battle->isDefense == 1 ? battle->mineInfo.nPos : battle->enemyInfo.nPos;
         setText("Text_location", getText("BattleAtTips") + " " + mailRows::bracketedCoordinates(place));
         utils::doLabelTime(&text("Text_Date"), &text("Text_Time"), mail->nCreateTime);

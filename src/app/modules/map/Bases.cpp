@@ -77,6 +77,8 @@ std::unique_ptr<Drawn<proto::RMap_Ship>> BaseDrawer::add(int key, Received<proto
     drawName(*entry, true);
     if (received.moveCityFlag) {
         warpIn(*entry);
+        if (isOwnBase(base))
+            bringIntoView(*entry);
     } else {
         utils::fadeInMap(*entry->sprite);
         drawStates(*entry, entry->posLocal, false);
@@ -250,6 +252,23 @@ void BaseDrawer::drawStates(BaseEntry& entry, Vec2 at, bool isUpdate) {
         takeArmature(entry.protectedSprite, "worldmap_city", "map_city_peaceshield", _objects.layers.animated, at, 3);
     else if (!entry.isProtected)
         entry.protectedSprite.release();
+}
+
+void BaseDrawer::bringIntoView(const BaseEntry& entry) {
+    // Where the picture and the name come down to, on the screen: they start above it as they warp in.
+    const auto landed = [](const Node& part, Vec2 place) {
+        const Node& layer = *part.parent();
+        const auto* armature = dynamic_cast<const Armature*>(&part);
+        const Rect box = armature ? armature->toParentTransform().bounds(armature->bounds()) : part.boundingBox();
+        const Vec2 low = layer.toWorld(Vec2(box.x, box.y) + place - part.position());
+        const Vec2 high = layer.toWorld(Vec2(box.right(), box.top()) + place - part.position());
+        return Rect(low, Size(high.x - low.x, high.y - low.y));
+    };
+    if (!entry.sprite || !entry.label)
+        return;
+    const Rect box = landed(*entry.sprite, entry.posLocal).united(landed(*entry.label, nameAt(entry.coord)));
+    resouceMap& camera = _objects.world().camera;
+    camera.scrollForMenu(box, camera.roomForMenus(), camera.coveredByHud());
 }
 
 void BaseDrawer::playOnce(std::string_view movement, Node& parent, Vec2 at, int z) const {

@@ -89,6 +89,9 @@ private:
     void drawLevel(BaseEntry& entry) const;
     void drawStates(BaseEntry& entry, Vec2 at, bool isUpdate);
     void warpIn(BaseEntry& entry);
+    /// Glides the map so that the player's base that has just moved here stands with its name between the display's
+    /// bars and clear of its columns.
+    void bringIntoView(const BaseEntry& entry);
     void playOnce(std::string_view movement, Node& parent, Vec2 at, int z) const;
     void sparks(std::string_view file, Node& parent, Vec2 at, int z, Seconds lasting) const;
 

@@ -1,4 +1,5 @@
-#include "app/routes/map.h"
+#include <algorithm>
+
 #include "app/modules/map/Drawers.h"
 #include "app/modules/map/MapBackdrop.h"
 #include "app/modules/map/MapBattle.h"
@@ -6,6 +7,7 @@
 #include "app/modules/map/TroopList.h"
 #include "app/modules/map/WorldMap.h"
 #include "app/routes/SharedFields.h"
+#include "app/routes/map.h"
 #include "app/ui/stack/UIManager.h"
 #include "platform/animation/Armature.h"
 #include "platform/scene/Sprite.h"
@@ -165,6 +167,23 @@ int namesUnplated(const Table& table) {
     return bare;
 }
 
+/// The names shown on the map that stand partly under the controls at the foot of the display's sides.
+template <class Table>
+int namesUnderControls(const Table& table, const WorldMap& map) {
+    std::vector<Rect> controls;
+    for (const char* name : {"Panel_sides", "Panel_inviteLane"})
+        if (const Node* column = map.hud.find<Node>(name); column && column->isShown())
+            for (const Node* control : column->children())
+                if (control->isVisible())
+                    controls.push_back(control->worldBox());
+    int under = 0;
+    for (const auto& [key, drawn] : table.drawn)
+        if (const Node* label = drawn->label.get(); label && label->isShown())
+            if (std::ranges::any_of(controls, [&](const Rect& box) { return box.intersects(label->worldBox()); }))
+                ++under;
+    return under;
+}
+
 /// The throne's offices whose marks stand over drawn bases, in order.
 Json officesMarked(const worldMap::mapObjectLayer& objects) {
     std::vector<int> offices;
@@ -292,6 +311,8 @@ STATE("map") {
     bases.set("namesOverPoints", baseNamesOverPoints(objects));
     const int unplated = namesUnplated(objects.bases) + namesUnplated(objects.resources) +
                          namesUnplated(objects.monsters) + namesUnplated(objects.others);
+    const int underControls = namesUnderControls(objects.bases, map) + namesUnderControls(objects.resources, map) +
+                              namesUnderControls(objects.monsters, map) + namesUnderControls(objects.others, map);
     return Json::object({{"x", centre.x},
                          {"y", centre.y},
                          {"zoom", view.scale},
@@ -299,6 +320,7 @@ STATE("map") {
                          {"grid", static_cast<int>(objects.grid.size())},
                          {"border", border},
                          {"namesUnplated", unplated},
+                         {"namesUnderControls", underControls},
                          {"troops", troops},
                          {"bases", bases},
                          {"resources", resources},

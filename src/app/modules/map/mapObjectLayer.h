@@ -155,6 +155,9 @@ public:
     std::function<std::optional<int>(std::vector<Rect>& plates)> menuPlates;
     /// A menu opened, moved over the map or closed: the names are laid out again.
     void menuMoved() { _namesDirty = true; }
+    /// Each frame, with the view: the names are laid out again as the view comes to rest, and as the controls at the
+    /// foot of the display's sides come or go, so that none shows half under them.
+    void watchView(Vec2 position, double scale);
     /// What the drawers of bases, other objects and resource points add to the store's roads.
     std::function<void(int)> warpOut;
     std::function<void(int)> blowUp;
@@ -215,6 +218,11 @@ private:
     std::vector<NameBox> _names;
     std::vector<PictureBox> _pictures;
     std::vector<Rect> _plates;
+    /// The view last seen, whether it moved since the names were laid out, and the controls then shown.
+    Vec2 _viewPosition;
+    double _viewScale = 0;
+    bool _isViewMoving = false;
+    unsigned _controlsShown = 0;
 };
 
 } // namespace brim::worldMap

@@ -1,9 +1,11 @@
 #include "app/modules/map/mapObjectLayer.h"
 
 #include <algorithm>
+#include <array>
 #include <type_traits>
 
 #include "app/modules/map/Drawers.h"
+#include "app/modules/map/WorldMap.h"
 #include "app/routes/SharedFields.h"
 #include "platform/animation/Armature.h"
 
@@ -14,6 +16,25 @@ namespace {
 /// Below this zoom the names, which keep their size on the screen, crowd the view.
 constexpr double kCrowdedZoom = 0.8;
 constexpr double kPictureRim = 0.2;
+
+/// The columns at the foot of the display's sides, the attack alarm and the alliance's help over the invitation's
+/// lane: the names that would show half under their controls give way to them.
+constexpr std::array<const char*, 2> kFootColumns = {"Panel_sides", "Panel_inviteLane"};
+
+/// Calls back with each control shown in the columns at the foot of the display's sides, and its bit.
+void forEachFootControl(const Node& hud, const auto& visit) {
+    unsigned bit = 1;
+    for (const char* name : kFootColumns) {
+        const Node* column = hud.find<Node>(name);
+        if (!column || !column->isShown())
+            continue;
+        for (const Node* control : column->children()) {
+            if (control->isVisible() && control->size().width > 0 && control->size().height > 0)
+                visit(*control, bit);
+            bit <<= 1;
+        }
+    }
+}
 
 /// The box of a part of a layout, in the coordinates of the layout's parent.
 Rect boxInLayer(const Node& part, const Node& layout) {
@@ -57,6 +78,20 @@ void mapObjectLayer::collectNames(const KindTable<Record>& table) {
     }
 }
 
+void mapObjectLayer::watchView(Vec2 position, double scale) {
+    const bool isMoving = position != _viewPosition || scale != _viewScale;
+    _viewPosition = position;
+    _viewScale = scale;
+    if (isMoving)
+        _isViewMoving = true;
+    else if (std::exchange(_isViewMoving, false))
+        _namesDirty = true;
+    unsigned shown = 0;
+    forEachFootControl(map.hud, [&](const Node&, unsigned bit) { shown |= bit; });
+    if (shown != _controlsShown)
+        _namesDirty = true;
+}
+
 void mapObjectLayer::thinNames() {
     _namesDirty = false;
     _names.clear();
@@ -74,6 +109,14 @@ void mapObjectLayer::thinNames() {
     // base that it is open on is the menu's own to hide.
     _plates.clear();
     const std::optional<int> menuTile = menuPlates ? menuPlates(_plates) : std::nullopt;
+    _controlsShown = 0;
+    forEachFootControl(map.hud, [&](const Node& control, unsigned bit) {
+        _controlsShown |= bit;
+        const Rect box = control.worldBox();
+        const Vec2 low = layers.labels.toLocal(box.origin());
+        const Vec2 high = layers.labels.toLocal({box.right(), box.top()});
+        _plates.emplace_back(low, Size(high.x - low.x, high.y - low.y));
+    });
     const MapEntry* menuBase = menuTile ? bases.find(*menuTile) : nullptr;
     for (const NameBox& name : _names) {
         const bool isUnderPlate =

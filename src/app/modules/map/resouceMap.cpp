@@ -210,6 +210,7 @@ void resouceMap::updateMap() {
     }
 
     map.objects.centre = now.centrePoint();
+    map.objects.watchView(now.position, now.scale);
     if (std::abs(corner.x - _culled.x) > kCullColumns || std::abs(corner.y - _culled.y) > kCullRows) {
         _culled = corner;
         map.objects.updateObject(now.keptArea());

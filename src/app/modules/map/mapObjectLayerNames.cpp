@@ -28,7 +28,7 @@ void forEachFootControl(const Node& hud, const auto& visit) {
         const Node* column = hud.find<Node>(name);
         if (!column || !column->isShown())
             continue;
-        for (const Node* control : column->children()) {
+        for (const Ref<Node>& control : column->childSpan()) {
             if (control->isVisible() && control->size().width > 0 && control->size().height > 0)
                 visit(*control, bit);
             bit <<= 1;

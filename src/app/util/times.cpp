@@ -96,7 +96,8 @@ std::string computeOffsetStrTime(double stamp, double now) {
         return getText("battlehistory_days_ago", std::floor(age / kDay));
     if (age >= kHour)
         return getText("battlehistory_hours_ago", std::floor(age / kHour));
-    return getText("battlehistory_minutes_ago", std::max(1.0, std::floor(age / kMinute)));
+    return age >= kMinute ? getText("battlehistory_minutes_ago", std::floor(age / kMinute))
+                          : getText("battlehistory_under_a_minute");
 }
 
 std::string countdownSeconds(double secondsLeft) {

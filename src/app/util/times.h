@@ -47,7 +47,7 @@ int dayOfMonth(double stamp);
 
 /// The age of a mail: "3h ago" in the player's language, and its date after a day.
 std::string getTimeStr(double stamp, double now);
-/// An age in whole days, hours or minutes, "2d ago" in the player's language; a minute for anything under one.
+/// An age in whole days, hours or minutes, "2d ago" in the player's language; "1 m ago" for anything under a minute.
 std::string computeOffsetStrTime(double stamp, double now);
 
 /// The time between calls, by the clock and not by the frames' times, which are capped: what counts down by it still

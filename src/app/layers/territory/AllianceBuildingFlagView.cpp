@@ -82,7 +82,7 @@ private:
         }
         if (_shownPointsPrice != prices().nFlagCst_JF) {
             _shownPointsPrice = prices().nFlagCst_JF;
-            setText("Text_scorenum", utils::thousands(prices().nFlagCst_JF));
+            setText("Text_scorenum", std::to_string(prices().nFlagCst_JF));
             isCostDue = true;
         }
         if (_usedPoints != _points) {
@@ -97,7 +97,7 @@ private:
         }
         if (_shownCreditsPrice != prices().nFlagCst_RMB) {
             _shownCreditsPrice = prices().nFlagCst_RMB;
-            setText("Text_creditnum", utils::thousands(prices().nFlagCst_RMB));
+            setText("Text_creditnum", std::to_string(prices().nFlagCst_RMB));
             const bool isShort = prices().nFlagCst_RMB > playerinfoMgr().basic().nRMB;
             text("Text_creditnum").setTextColor(themeColor(isShort ? "short" : "premiumText"));
         }

@@ -144,8 +144,8 @@ private:
         if (const auto* alliance = unionMgr().getMyUnionData(); alliance && isFlag)
             utils::doUnionIcon(get<Image>("Image_badge"), alliance->nIcon);
         const rules::Price putOut = rules::extinguishPrice();
-        WidgetsOf(get("Button_honor")).setText("Text_price", "X" + utils::thousands(putOut.points));
-        WidgetsOf(get("Button_credit")).setText("Text_price", "X" + utils::thousands(putOut.credits));
+        WidgetsOf(get("Button_honor")).setText("Text_price", "X" + std::to_string(putOut.points));
+        WidgetsOf(get("Button_credit")).setText("Text_price", "X" + std::to_string(putOut.credits));
         setText("Text_burn_rate", formatText("-%d/h", rules::burnPerHour()));
         setText("Text_def_recovery", formatText("+%d/h", rules::recoveryPerHour()));
     }

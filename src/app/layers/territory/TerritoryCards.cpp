@@ -64,7 +64,7 @@ void UnionTerritoryLayer::refreshCard(Card& card, const GangBDItem& item) {
         if (kind)
             card.node->get<Armature>("Armature_building").play(kind->mapres_appearance(), Repeat::Loop);
         const auto* row = table::alliance_building_data::find(card.id);
-        widgets.setText("score_num", utils::thousands(row ? row->building_score() : 0));
+        widgets.setText("score_num", std::to_string(row ? row->building_score() : 0));
     }
     const bool isBuilt = basic.nPos > 0;
     if (card.isBuilt != isBuilt) {

@@ -143,7 +143,7 @@ void PlayerBar::floatChange(const Node& counter, int64_t change) {
     TextStyle style = text("Text_lv").style();
     style.size = uiConfig::fontSize;
     style.color = change > 0 ? uiConfig::fontColorPlus : uiConfig::fontColorSub;
-    auto& label = node("Node_effects").add<Label>((change > 0 ? "+" : "-") + utils::thousands(std::abs(change)), style);
+    auto& label = node("Node_effects").add<Label>((change > 0 ? "+" : "-") + std::to_string(std::abs(change)), style);
     label.setName("Text_change");
 
     // A gain rises into its counter, and a loss sinks out of it.

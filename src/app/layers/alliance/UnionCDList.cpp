@@ -116,6 +116,9 @@ private:
     void rebuild() {
         auto& list = get<BaseScrollView>("ScrollView_menu");
         list.clear();
+        const bool isEmpty = unionMgr().getHelpList().empty();
+        if (!isEmpty)
+            list.addData<BannerCellData>("Panel_edge");
         bool hasOthers = false;
         for (const bool own : {true, false})
             for (const auto& [id, request] : unionMgr().getHelpList()) {
@@ -124,8 +127,10 @@ private:
                 list.addData<HelpCell>(own ? "Panel_alliancehelp_self" : "Panel_alliancehelp", id);
                 hasOthers = hasOthers || !own;
             }
+        if (!isEmpty)
+            list.addData<BannerCellData>("Panel_edge");
         list.refresh();
-        setShown("Text_emptymessage", list.cells().empty());
+        setShown("Text_emptymessage", isEmpty);
         setShown("Button_creatalliance", hasOthers);
     }
 };

@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "app/net/NetworkManager.h"
+#include "app/routes/alliance.h"
+#include "app/routes/allianceLife.h"
+#include "app/routes/mail.h"
+#include "app/routes/settings.h"
+#include "app/routes/throne.h"
+#include "app/ui/components/Accordion.h"
+#include "app/ui/list/BaseScrollView.h"
+#include "platform/base/Json.h"
+#include "platform/widget/ScrollView.h"
+#include "protocol/ProtocolConst.h"
+#include "protocol/alliance.h"
+#include "protocol/mail.h"
+#include "protocol/territory.h"
+#include "tables/nation_flags.h"
+#include "tables/setting_changelanguages_setting_languages.h"
+#include "tests/app/support/ClientTest.h"
+
+// Every list and grid whose sizes are fixed, laid out with more rows than its view holds: how tall its content is,
+// how far one row stands from the next, and where the first begins. A change to a shared list or template shows here
+// which screens it moves.
+namespace brim {
+namespace {
+
+/// What is measured of a list; a figure left out is not fixed for that list.
+struct Figures {
+    std::optional<double> content; // the content's height, or the panel's that holds the rows
+    std::optional<double> pitch;   // from one row's top to the next one's
+    std::optional<double> lead;    // from the content's top to the first row's
+    std::optional<double> section; // the height of what holds the list and its head
+    std::optional<double> across;  // a grid: from one column's left edge to the next one's, less a cell's width
+    std::optional<double> overRow; // a row less what it holds: a post less its bubble
+};
+
+class ListSizesTest : public test::ClientTest {
+public:
+    template <class Route>
+    Node& open(Route route) {
+        UIMgr().pushView(std::move(route));
+        advance(0.5s);
+        Node* view = UIMgr().getView<Route>();
+        EXPECT_TRUE(view);
+        return *view;
+    }
+
+    void receive(const proto::Message& message) {
+        networkManager().dispatchEvent(message);
+        advance(0.5s);
+    }
+
+    /// Rows of a flow: the shown nodes of that name under it, from the top down.
+    static std::vector<const Node*> rowsOf(const Node& parent, std::string_view name) {
+        std::vector<const Node*> rows;
+        const auto walk = [&](const Node& node, const auto& self) -> void {
+            for (const Ref<Node>& child : node.childSpan()) {
+                if (!child->isVisible())
+                    continue;
+                if (child->name() == name)
+                    rows.push_back(child.get());
+                else
+                    self(*child, self);
+            }
+        };
+        walk(parent, walk);
+        std::ranges::stable_sort(rows, [](const Node* a, const Node* b) {
+            const Rect boxA = a->worldBox(), boxB = b->worldBox();
+            return boxA.top() != boxB.top() ? boxA.top() > boxB.top() : boxA.x < boxB.x;
+        });
+        return rows;
+    }
+
+    /// A column of rows in a holder: the holder's height, the rows' pitch and where the first stands in it.
+    static Figures ofColumn(const Node& holder, const std::vector<const Node*>& rows) {
+        EXPECT_GE(rows.size(), 2u);
+        if (rows.size() < 2)
+            return {};
+        const Rect box = holder.worldBox();
+        return {.content = box.height,
+                .pitch = rows[0]->worldBox().top() - rows[1]->worldBox().top(),
+                .lead = box.top() - rows[0]->worldBox().top()};
+    }
+
+    /// A cell list, from the cell at `first` on: its content, its pitch and its first row's place.
+    static Figures ofList(const BaseScrollView& list, size_t first) {
+        const Node* row = list.findRow(first);
+        const Node* next = list.findRow(first + 1);
+        EXPECT_TRUE(row && next);
+        if (!row || !next)
+            return {};
+        EXPECT_GT(list.contentSize().height, list.height()) << "the rows fill no more than the view";
+        return {.content = list.contentSize().height,
+                .pitch = row->worldBox().top() - next->worldBox().top(),
+                .lead = list.inner().worldBox().top() - row->worldBox().top()};
+    }
+
+    /// A grid in a scroll view, its title above it.
+    static Figures ofGrid(const ScrollView& scroll, const Node& grid, std::string_view cell, size_t columns) {
+        const auto cells = rowsOf(grid, cell);
+        EXPECT_GT(cells.size(), columns);
+        if (cells.size() <= columns)
+            return {};
+        EXPECT_GT(scroll.contentSize().height, scroll.height()) << "the rows fill no more than the view";
+        const Rect first = cells[0]->worldBox();
+        return {.content = scroll.contentSize().height,
+                .pitch = first.top() - cells[columns]->worldBox().top(),
+                .lead = scroll.inner().worldBox().top() - first.top(),
+                .across = cells[1]->worldBox().x - first.x - first.width};
+    }
+
+    static std::vector<proto::GangFlagPhbItem> flagRanking(int members) {
+        std::vector<proto::GangFlagPhbItem> ranking;
+        for (int i = 0; i < members; ++i)
+            ranking.push_back({.nCnt = 20 - i, .strName = "Member" + std::to_string(i)});
+        return ranking;
+    }
+
+    /// The territory with a ranking of ten, eight damaged buildings and eight open super mines, one section open:
+    /// its content.
+    Node& territory(size_t section) {
+        proto::SCPushGangBd push;
+        push.stBd.stPhb = {.nCur = 10, .nMax = 20, .stPhb = {.vFlag = flagRanking(10)}};
+        for (int i = 0; i < 8; ++i) {
+            const int pos = (500 + i) * 10000 + 500;
+            push.stBd.stStatus.vStatus.push_back(
+                {.nPos = pos, .nType = ProtocolConst::RMAP_ITEM_TYPE_Flag, .nMaxDur = 1000, .nCurDur = 100 * (i + 1)});
+            push.stBd.stMine.vMines.push_back({.nPos = pos + 50, .nExlIID = 51 + i % 4, .nCurRes = 1000 * (i + 1)});
+        }
+        receive(push);
+        auto& sections = open(route::UnionTerritoryLayer{}).get<Accordion>("ScrollView_menu");
+        tap(sections.header(section));
+        advance(1s);
+        EXPECT_TRUE(sections.isOpen(section));
+        return *sections.items(section).front();
+    }
+};
+
+struct ListCase {
+    std::string_view name;
+    std::function<Figures(ListSizesTest&)> measure;
+    Figures wanted;
+};
+
+double rowsOfThree(size_t cells) {
+    return std::ceil(static_cast<double>(cells) / 3);
+}
+
+TEST_F(ListSizesTest, ListsAndGridsHaveTheirContentPitchAndMargins) {
+    const size_t languages = table::setting_changelanguages_setting_languages::rows().size();
+    const size_t flags = table::nation_flags::rows().size();
+    const double flagRows = std::ceil(static_cast<double>(flags) / 4);
+
+    const ListCase cases[] = {
+        // A 70 high head over rows of 56, 4 apart, with room for 430 of them; the section is 150 taller.
+        {"territory flag ranking",
+         [](ListSizesTest& test) {
+             const Node& section = test.territory(1);
+             const Node& list = section.get("Panel_list");
+             Figures figures = ofColumn(list, rowsOf(list, "Panel_info"));
+             figures.section = section.height();
+             return figures;
+         },
+         {.content = 70 + 10 * (56 + 4), .pitch = 60, .lead = 70, .section = 670 + 150}},
+        // Rows of 104, 4 apart from 5 below the top, within at least 500; the section keeps 500 and scrolls.
+        {"territory building status",
+         [](ListSizesTest& test) {
+             const Node& section = test.territory(2);
+             const auto& list = section.get<ScrollView>("Panel_list");
+             const auto rows = rowsOf(list.inner(), "Panel_info");
+             Figures figures{.content = list.contentSize().height,
+                             .pitch = rows.at(0)->worldBox().top() - rows.at(1)->worldBox().top(),
+                             .lead = list.inner().worldBox().top() - rows.at(0)->worldBox().top(),
+                             .section = section.height()};
+             return figures;
+         },
+         {.content = 8 * (104 + 4) + 1, .pitch = 108, .lead = 5, .section = 500}},
+        // Rows of 112 that touch, within at least 600; the section is 120 taller.
+        {"territory super mines",
+         [](ListSizesTest& test) {
+             const Node& section = test.territory(3);
+             const Node& list = section.get("Panel_mine");
+             Figures figures = ofColumn(list, rowsOf(list, "Panel_mineinfo"));
+             figures.section = section.height();
+             return figures;
+         },
+         {.content = 8 * 112, .pitch = 112, .lead = 0, .section = 8 * 112 + 120}},
+        // Rows of 140, 10 apart and 10 from both ends.
+        {"alliance help",
+         [](ListSizesTest& test) {
+             proto::SCPushGangCDList push;
+             for (int i = 0; i < 8; ++i)
+                 push.list.vCD.push_back({.cdid = i + 1, .nHelpMax = 10, .strName = "Member" + std::to_string(i)});
+             test.receive(push);
+             Node& screen = test.open(route::UnionCDList{});
+             test.receive(push);
+             return ofList(screen.get<BaseScrollView>("ScrollView_menu"), 1);
+         },
+         {.content = 8 * 140 + 9 * 10, .pitch = 150, .lead = 10}},
+        // Rows of 92 one against the next.
+        {"alliance donation ranking",
+         [](ListSizesTest& test) {
+             Node& screen = test.open(route::UnionDonateRankLayer{});
+             proto::SCGetGangPointAndHonorRankResp answer;
+             for (int i = 0; i < 12; ++i)
+                 answer.vRankDisplayArray.push_back({.nPid = i + 1, .strName = "Member" + std::to_string(i)});
+             test.receive(answer);
+             return ofList(screen.get<BaseScrollView>("ScrollView"), 0);
+         },
+         {.content = 12 * 92, .pitch = 92, .lead = 0}},
+        // A post is 60 taller than its bubble, and 7 above the next stamp.
+        {"alliance board",
+         [](ListSizesTest& test) {
+             Node& screen = test.open(route::UnionBBSLayer{.gangID = 1});
+             proto::SCGetGangLeavContentResp answer;
+             for (int i = 0; i < 20; ++i)
+                 answer.textInfo.vInfo.push_back({.text = "A post that takes a line or two of the bubble's room.",
+                                                  .nTime = 1772445600 - 600 * i,
+                                                  .nGangMember = i % 2,
+                                                  .sname = "Member"});
+             test.receive(answer);
+             auto& list = screen.get<BaseScrollView>("ScrollView_msg");
+             // The board shows its newest post at the bottom: the one before, and the newest's stamp.
+             const size_t cells = list.cells().size();
+             EXPECT_GE(cells, 4u);
+             if (cells < 4)
+                 return Figures{};
+             const Node* post = list.findRow(cells - 3);
+             const Node* stamp = list.findRow(cells - 2);
+             EXPECT_TRUE(post && stamp);
+             if (!post || !stamp)
+                 return Figures{};
+             return Figures{.content = list.contentSize().height > list.height() ? 1 : 0,
+                            .pitch = post->worldBox().y - stamp->worldBox().top(),
+                            .overRow = post->height() - post->get("Panel_bubble").height()};
+         },
+         {.content = 1, .pitch = 7, .overRow = 60}},
+        // Three columns 30 apart, rows a cell and 60 apart: as tall as the rows' steps.
+        {"settings languages",
+         [](ListSizesTest& test) {
+             Node& screen = test.open(route::SettingSystemLanguageView{});
+             return ofGrid(screen.get<ScrollView>("ScrollView"), screen.get("Panel_grid"), "Panel_flag_0", 3);
+         },
+         {.content = rowsOfThree(languages) * (132 + 60), .pitch = 192, .lead = 30, .across = 30}},
+        // Four columns, rows a flag and 5 apart under the hint: 65 above them.
+        {"settings flags",
+         [](ListSizesTest& test) {
+             Node& screen = test.open(route::SettingNationFlag{});
+             return ofGrid(screen.get<ScrollView>("ScrollView"), screen.get("Panel_grid"), "Panel_flag", 4);
+         },
+         {.content = flagRows * (110 + 5) + 65, .pitch = 115, .lead = 65}},
+        {"kingdom flags",
+         [](ListSizesTest& test) {
+             Node& screen = test.open(route::ThroneWarSetFlag{});
+             return ofGrid(screen.get<ScrollView>("ScrollView"), screen.get("Panel_grid"), "Panel_flag", 4);
+         },
+         {.content = flagRows * (110 + 5) + 65, .pitch = 115, .lead = 65}},
+        // Rows of 72 one against the next, and 60 for the heading and the panel's ends.
+        {"mail attachments",
+         [](ListSizesTest& test) {
+             Json rewards = Json::array();
+             for (int i = 0; i < 12; ++i)
+                 rewards.push(Json::object({{"nExlID", 1}, {"nCnt", 1000 * (i + 1)}}));
+             const Json body = Json::object({{"subType", 0},
+                                             {"content", "Supplies for the front."},
+                                             {"isCanGet", 1},
+                                             {"rewords", Json::object({{"nCnt", 12}, {"vRewards", rewards}})}});
+             proto::SCGetEmailListResp list;
+             list.stList.vEmail.push_back({._id = 7,
+                                           .nType = ProtocolConst::EMAIL_TYPE_SYSTEM,
+                                           .sender = "Command",
+                                           .title = "Supplies",
+                                           .text = body.dump(),
+                                           .bRead = 1});
+             test.receive(list);
+             Node& screen = test.open(route::EmailSystemInfoLayer{.mailId = 7});
+             const Node& panel = screen.get("panel_rewardList");
+             Figures figures = ofColumn(panel, rowsOf(screen.get("Panel_rewards"), "Panel_reward1"));
+             figures.lead.reset();
+             return figures;
+         },
+         {.content = 12 * 72 + 60, .pitch = 72}},
+    };
+
+    for (const ListCase& each : cases) {
+        SCOPED_TRACE(each.name);
+        UIMgr().clearView();
+        advanceFrames(2);
+        Figures got;
+        try {
+            got = each.measure(*this);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+            continue;
+        }
+        const auto expect = [](std::string_view what, const std::optional<double>& wanted,
+                               const std::optional<double>& measured) {
+            if (!wanted)
+                return;
+            ASSERT_TRUE(measured) << what;
+            EXPECT_NEAR(*measured, *wanted, 0.5) << what;
+        };
+        expect("content", each.wanted.content, got.content);
+        expect("pitch", each.wanted.pitch, got.pitch);
+        expect("lead", each.wanted.lead, got.lead);
+        expect("section", each.wanted.section, got.section);
+        expect("across", each.wanted.across, got.across);
+        expect("over the row", each.wanted.overRow, got.overRow);
+    }
+}
+
+} // namespace
+} // namespace brim

@@ -3,6 +3,7 @@
 #include "app/net/NetworkManager.h"
 #include "app/rules/tasks.h"
 #include "app/ui/WidgetsOf.h"
+#include "app/util/numbers.h"
 #include "protocol/ProtocolConst.h"
 #include "tables/benefit_benefit_main.h"
 #include "tables/benefit_benefit_seriestask.h"
@@ -94,7 +95,7 @@ void MainBenefit::drawCampChest() {
     WidgetsOf widgets(*panel);
     widgets.setText("Text_progress", formatText("%s/%s", chest->nValue, chest->nMax));
     widgets.bar("Bar_progress").setFraction(rules::taskFraction(chest->nValue, chest->nMax));
-    widgets.setText("Text_boxcount", "x" + std::to_string(chest->nValue));
+    widgets.setText("Text_boxcount", "x" + utils::thousands(chest->nValue));
 }
 
 } // namespace brim

@@ -12,6 +12,7 @@
 #include "app/rules/commander.h"
 #include "app/ui/BasicLayer.h"
 #include "app/ui/components/TimeLeft.h"
+#include "app/util/numbers.h"
 #include "platform/text/Fonts.h"
 #include "platform/widget/PageView.h"
 #include "protocol/ProtocolConst.h"
@@ -93,7 +94,7 @@ private:
         const int items = itemMgr().getItemCountByID(kPortraitItem);
         const auto* item = table::items_Item::find(kPortraitItem);
         setImage("Image_price", items > 0 && item ? std::string(item->item_icon()) + ".png" : "icon_credits.png");
-        setText("Text_price", items > 0 ? fmt::format("x{}", items) : std::to_string(_price));
+        setText("Text_price", items > 0 ? "x" + utils::thousands(items) : utils::thousands(_price));
     }
 
     void drawTick() { setShown("Image_done", icon().nType == ICON_TYPE_FaceBook); }

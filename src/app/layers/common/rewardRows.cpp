@@ -8,7 +8,8 @@
 
 namespace brim {
 
-void addRewardRow(ScrollView& list, const route::Reward& reward, std::string_view times, UnknownGoods unknown) {
+void addRewardRow(ScrollView& list, const route::Reward& reward, std::string_view times, UnknownGoods unknown,
+                  CountForm form) {
     const auto goods = utils::findGoods(reward.nItemID);
     if (!goods && unknown == UnknownGoods::Skipped)
         return;
@@ -18,7 +19,9 @@ void addRewardRow(ScrollView& list, const route::Reward& reward, std::string_vie
     if (!goods)
         tile.showPicture("");
     row.get<RichText>("Text_name").setString(goods ? goods->name : "");
-    row.get<Text>("Text_count").setString(std::string(times) + utils::thousands(static_cast<double>(reward.nCnt)));
+    const std::string count =
+        form == CountForm::Plain ? std::to_string(reward.nCnt) : utils::thousands(static_cast<double>(reward.nCnt));
+    row.get<Text>("Text_count").setString(std::string(times) + count);
 }
 
 } // namespace brim

@@ -131,7 +131,7 @@ private:
             row.get<ItemTile>("panel_material").showGoods(drop.id);
             const auto goods = utils::findGoods(drop.id);
             WidgetsOf(row).setText("Text_res_id", goods ? goods->name : "");
-            WidgetsOf(row).setText("Text_res_changenum", "+" + std::to_string(drop.num));
+            WidgetsOf(row).setText("Text_res_changenum", "+" + utils::thousands(drop.num));
         }
         model.removeFromParent();
     }
@@ -164,7 +164,7 @@ private:
             cell.get<ItemTile>("img_icon").showGoods(drop.id);
             const auto goods = utils::findGoods(drop.id);
             WidgetsOf(cell).setText("Text_item_id", goods ? goods->name : "");
-            WidgetsOf(cell).setText("Text_item_changenum", "+" + std::to_string(drop.num));
+            WidgetsOf(cell).setText("Text_item_changenum", "+" + utils::thousands(drop.num));
         }
         model.removeFromParent();
         card.setShown("Grid_drops", !report.dropGroup.vItems.empty());

@@ -10,6 +10,7 @@
 #include "app/ui/components/ItemTile.h"
 #include "app/ui/effects.h"
 #include "app/util/itemTexts.h"
+#include "app/util/numbers.h"
 #include "platform/widget/Widget.h"
 #include "tables/items_Item.h"
 #include "tables/productid_data.h"
@@ -48,7 +49,7 @@ void showPackItem(Node& cell, int itemId, int count) {
     tile.showItem(itemId, count);
     const auto* item = table::items_Item::find(itemId);
     tile.setBadge(item ? utils::packBadgeText(*item) : "");
-    widgets.setText("item_num", "x" + std::to_string(count));
+    widgets.setText("item_num", "x" + utils::thousands(count));
     if (auto* button = dynamic_cast<Widget*>(&cell))
         button->setOnClick(cell.bind([itemId] {
             if (const auto* row = table::items_Item::find(itemId))

@@ -230,7 +230,7 @@ private:
         auto& rewards = detail.root().get<ScrollView>("List_rewards");
         rewards.inner().removeAllChildren();
         for (const auto& [item, count] : rules::taskRewards(*row))
-            addRewardRow(rewards, {.nItemID = item, .nCnt = count}, "");
+            addRewardRow(rewards, {.nItemID = item, .nCnt = count}, "", UnknownGoods::Skipped, CountForm::Plain);
         rewards.scrollToTop();
 
         Button& claimButton = detail.button("Button_reward");

@@ -167,8 +167,8 @@ private:
                 continue;
             WidgetsOf widgets(*gatherer.node);
             widgets.setText("text_name", taggedName(gathering->tag, miner->strName));
-            widgets.setText("text_fleet", isOwnAlliance ? utils::thousands(miner->nFP) : std::string("???"));
-            widgets.setText("text_load", isOwnAlliance ? utils::thousands(miner->nWeight) : std::string("???"));
+            widgets.setText("text_fleet", isOwnAlliance ? std::to_string(miner->nFP) : std::string("???"));
+            widgets.setText("text_load", isOwnAlliance ? std::to_string(miner->nWeight) : std::string("???"));
             utils::showHead(widgets.image("Image_headicon"), miner->stIcon);
             const bool isOwn = row == 0 && _isOwnFirst;
             for (const std::string_view name :
@@ -181,7 +181,7 @@ private:
         setText("text_speed_0",
                 getText("alliancebuilding_supermineinfo_8") + " " + std::to_string(detail.stMiner.vOwner.size()));
         setText("text_tax_num", rules::taxText(detail.nTax));
-        setText("text_speed_num", formatText("%s/h", utils::thousands(detail.nBaseSpeed)));
+        setText("text_speed_num", formatText("%d/h", detail.nBaseSpeed));
         setShown("text_speed_num", true);
         const bool isOwnAmong =
             std::ranges::any_of(detail.stMiner.vOwner, [ownPid](const auto& miner) { return miner.pid == ownPid; });
@@ -264,7 +264,7 @@ private:
         }
         if (_shownBonus != detail.stSelfInfo.nBonusSpeed) {
             _shownBonus = detail.stSelfInfo.nBonusSpeed;
-            own.setText("text_bonus_num", formatText("+%s/h", utils::thousands(detail.stSelfInfo.nBonusSpeed)));
+            own.setText("text_bonus_num", formatText("+%d/h", detail.stSelfInfo.nBonusSpeed));
         }
     }
 

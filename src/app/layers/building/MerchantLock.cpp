@@ -16,7 +16,7 @@ public:
             break;
         case route::MerchantLock::ThroneWar:
             initUI("ui/Layer/worldmap_throne_instruction");
-            onTap("Button_gift", [] { UIMgr().pushView(route::ThroneWarKingGift{}); });
+            onTap("Button_pack", [] { UIMgr().pushView(route::ThroneWarKingGift{}); });
             break;
         case route::MerchantLock::ThroneCannon:
             initUI("ui/Layer/worldmap_thronecannon_instruction");

@@ -50,6 +50,7 @@ TEST(VipRewards, PacksOfReachedLevelsSellOnceAndShortRecordsCountAsTaken) {
     rewards.vReward[1].bGet1 = 1;
     rewards.vReward[2].bGet2 = 1;
     EXPECT_TRUE(isPackBuyable(rewards, 1, 3));
+    EXPECT_TRUE(isPackBuyable(rewards, 3, 3));
     EXPECT_FALSE(isPackBuyable(rewards, 2, 3));
     EXPECT_FALSE(isPackBuyable(rewards, 4, 3));
     EXPECT_TRUE(isDailyTaken(rewards, 3));

@@ -6,6 +6,8 @@
 #include "app/routes/item.h"
 #include "app/routes/player.h"
 #include "app/ui/components/ItemOffer.h"
+#include "app/ui/components/ItemTile.h"
+#include "app/util/itemTexts.h"
 #include "platform/layout/Layouts.h"
 #include "platform/widget/ScrollView.h"
 #include "protocol/item.h"
@@ -55,6 +57,8 @@ void VipItemShop::drawRows() {
                 });
                 UIMgr().pushView(route::UseSingleItemLayer{.callback = buy});
             }));
+        // Points show what they give; time, which the name tells, shows nothing.
+        offer.tile().setBadge(utils::itemRowBadgeText(*item));
     }
 }
 

@@ -129,8 +129,7 @@ void ProductionPage::fillListView() {
     BaseScrollView& list = strip(layout());
     list.setTouchEnabled(false);
     list.clear();
-    for (size_t i = 0; i < kSpacers; ++i)
-        list.addData<BannerCellData>("Panel_spacer");
+    // The first row stands at the strip's start; only the end has room to spare.
     for (size_t index = 0; index < _rows.size(); ++index)
         list.addData<ShipCellData>("Panel_cell", index, *this);
     for (size_t i = 0; i < kSpacers; ++i)

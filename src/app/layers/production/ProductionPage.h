@@ -45,6 +45,7 @@ protected:
 private:
     class ShipCellData;
 
+    /// Blank cells after the last row, so that the last rows can come to the strip's middle.
     static constexpr size_t kSpacers = 2;
 
     void fillListView();

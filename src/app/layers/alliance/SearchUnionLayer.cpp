@@ -117,6 +117,9 @@ private:
                 list.addData<UnionCellData>("Panel_alliance", record, *this);
         list.refresh();
         setShown("Text_empty", list.cells().empty());
+        // An empty list says why: nothing has room, or nothing that the player searched for.
+        setText("Text_empty",
+                _searched.empty() ? getText("alliance_search_empty") : getText("alliance_search_nomatch", _searched));
         placeThumb();
     }
 
@@ -137,11 +140,14 @@ private:
 
     void searchNow() {
         const std::string text = get<EditBox>("TextField_search").string();
-        if (text.empty())
+        if (text.empty()) {
+            _searched.clear();
             return unionMgr().getRecommndUnion();
+        }
         std::vector<AllianceFigures> matches;
         for (const UnionMgr::Summary* summary : unionMgr().searchUnion(text))
             matches.push_back(AllianceFigures::of(*summary));
+        _searched = text;
         addRecords(matches, true);
     }
 
@@ -200,6 +206,8 @@ private:
     }
 
     std::set<int> _unionMap;
+    /// The text of the last search, while its matches are what the list shows.
+    std::string _searched;
 };
 REGISTER_VIEW(SearchUnionLayer);
 

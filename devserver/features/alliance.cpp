@@ -15,6 +15,7 @@
 #include "devserver/core/Changes.h"
 #include "devserver/core/Feature.h"
 #include "devserver/features/kingdomSeed.h"
+#include "devserver/features/territory.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/alliance.h"
 #include "protocol/change.h"
@@ -428,6 +429,7 @@ void found(Player& player, const CSCreateGangReq& request) {
     player.send(SCCreateGangResp{.nOK = 1});
     sendSummary(player, alliance);
     sendMembership(player);
+    tellTerritory(player);
 }
 
 void join(Player& player, const CSJoinGangReq& request) {
@@ -451,6 +453,7 @@ void join(Player& player, const CSJoinGangReq& request) {
     player.send(SCJoinGangResp{.stLeaderIcon = {.nType = ICON_TYPE_System, .nIconID = 3, .pid = joined.nLeardPid}});
     sendSummary(player, joined);
     sendMembership(player);
+    tellTerritory(player);
 }
 
 /// A leader alone disbands the alliance: the kingdom forgets it.
@@ -639,6 +642,7 @@ void enterAlliance(Player& player, int gangID, int rank) {
     settle(player, alliance, rank);
     sendSummary(player, alliance);
     sendMembership(player);
+    tellTerritory(player);
 }
 
 } // namespace brim::server

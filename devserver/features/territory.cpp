@@ -2,6 +2,8 @@
 // clock, putting fires out, repairs, removal and the rebuild wait, and the commands that test them. Each alliance's
 // buildings are kept in the account's notes. The super mines in their territory are `superMines.cpp`.
 
+#include "devserver/features/territory.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -270,9 +272,9 @@ RMap_Obj mapObjectOf(const Building& building, int gang) {
     return object;
 }
 
-/// What a member's login brings: the cards, the flags, the alarms and the super mines, and the buildings back on a
-/// map that the server has drawn afresh.
-void greet(Player& player) {
+} // namespace
+
+void tellTerritory(Player& player) {
     const int gang = player.basic().nGangID;
     if (gang <= 0)
         return;
@@ -296,6 +298,8 @@ void greet(Player& player) {
     all.stMine.vMines = superMinesOf(player);
     player.send(SCPushGangBd{.stBd = std::move(all)});
 }
+
+namespace {
 
 /// Whether the site may take the building: on the map, free, and where the territory's rule allows it.
 void requireSite(Player& player, bool isCastle, int pos) {
@@ -619,7 +623,7 @@ void addSuperMines(Player& player, Arguments& args) {
 }
 
 void territoryFeature(Features& features) {
-    features.onLogin(greet);
+    features.onLogin(tellTerritory);
     features.onRequest(addAllianceBuilding);
     features.onRequest(removeCastle);
     features.onRequest(removeFlag);

@@ -3,10 +3,12 @@
 #include "devserver/features/base.h"
 
 #include "app/rules/effects.h"
+#include "app/rules/equipment.h"
 #include "devserver/core/Feature.h"
 #include "devserver/features/mines.h"
 #include "devserver/features/research.h"
 #include "tables/commander_lv_Sheet1.h"
+#include "tables/equipment_equip.h"
 #include "tables/ship_ship.h"
 #include "tables/technology_data.h"
 
@@ -24,6 +26,43 @@ const LevelRow* levelRow(const Player& player, int slot, int levelsUp) {
 
 int resourceOfMine(int slot) {
     return SlotRow::get(slot).building_type() % GAME_RESOURCE_TYPE_NUM;
+}
+
+PowerParts powerPartsOf(const Player& player) {
+    const PlayerData& data = player.data();
+    // A ship's and a defence's power are in thousandths.
+    const auto powerOf = [](int ship, int count) { return int64_t{table::ship_ship::get(ship).Pow()} * count; };
+    PowerParts parts;
+    for (const ForceUnit& ships : data.stForce.vForce)
+        parts.fleet += powerOf(ships.nExlID, ships.nAlive);
+    parts.fleet /= 1000;
+    for (const TrapItem& traps : data.stTrap.vTrap)
+        parts.defence += powerOf(traps.nID, traps.nCnt);
+    parts.defence /= 1000;
+    parts.commander =
+        table::commander_lv_Sheet1::get(data.stLevelup.vItem.at(LEVEUP_TYPE_LEVEL).nLevel).commanderlv_pow();
+    for (const auto& slot : SlotRow::rows())
+        if (const LevelRow* row = levelRow(player, slot.id()))
+            parts.buildings += row->building_power();
+    for (const TechItem& tech : data.stTech.vTech)
+        if (const auto* row = table::technology_data::find(tech.nUnit * 100 + tech.nLevel))
+            parts.research += row->Power();
+    // What the commander wears, by each piece's quality.
+    const auto& pieces = player.user().stEquip.vEqp;
+    for (const EqpSlot& slot : player.user().stEquippedItems.vSlot) {
+        const auto piece = std::ranges::find(pieces, slot.nEqpID, &eqpData::nID);
+        if (slot.nEqpID == 0 || piece == pieces.end())
+            continue;
+        const auto* row = table::equipment_equip::find(rules::rowIdOf(piece->nExclID));
+        if (!row)
+            continue;
+        const int byQuality[] = {row->power1(), row->power2(), row->power3(),
+                                 row->power4(), row->power5(), row->power6()};
+        const int quality = rules::qualityOf(piece->nExclID);
+        if (quality >= 1 && quality <= rules::kQualityCount)
+            parts.equipment += byQuality[quality - 1];
+    }
+    return parts;
 }
 
 namespace {
@@ -112,22 +151,8 @@ void deriveLimits(Player& player) {
 }
 
 void derivePower(Player& player) {
-    const PlayerData& data = player.data();
-    const auto powerOf = [](int ship, int count) { return int64_t{table::ship_ship::get(ship).Pow()} * count; };
-    int64_t fleetThousandths = 0;
-    for (const ForceUnit& ships : data.stForce.vForce)
-        fleetThousandths += powerOf(ships.nExlID, ships.nAlive);
-    for (const TrapItem& traps : data.stTrap.vTrap)
-        fleetThousandths += powerOf(traps.nID, traps.nCnt);
-
-    int64_t power = fleetThousandths / 1000;
-    power += table::commander_lv_Sheet1::get(data.stLevelup.vItem.at(LEVEUP_TYPE_LEVEL).nLevel).commanderlv_pow();
-    for (const auto& slot : SlotRow::rows())
-        power += figure(player, slot.id(), &LevelRow::building_power);
-    for (const TechItem& tech : data.stTech.vTech)
-        if (const auto* row = table::technology_data::find(tech.nUnit * 100 + tech.nLevel))
-            power += row->Power();
-    player.basic().nFP = static_cast<int>(std::min<int64_t>(power, std::numeric_limits<int>::max()));
+    player.basic().nFP =
+        static_cast<int>(std::min<int64_t>(powerPartsOf(player).total(), std::numeric_limits<int>::max()));
 }
 
 template <class Record>

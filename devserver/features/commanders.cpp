@@ -7,6 +7,7 @@
 #include "devserver/core/days.h"
 #include "devserver/features/alliance.h"
 #include "devserver/features/allianceMembers.h"
+#include "devserver/features/base.h"
 #include "devserver/features/chat.h"
 #include "devserver/features/daily.h"
 #include "devserver/features/kingdom.h"
@@ -16,6 +17,7 @@
 #include "protocol/commander.h"
 #include "protocol/rank.h"
 #include "tables/characterInfo_characterInfo.h"
+#include "tables/commander_lv_Sheet1.h"
 #include "tables/items_Item.h"
 #include "tables/player_protrait_potrait.h"
 
@@ -31,6 +33,10 @@ constexpr int kRenameItem = 14004;
 constexpr size_t kSignatureLength = 15;
 /// The attributes of the power and the record of battles; those below come from the effects of the same kind.
 constexpr int kPower = 6001;
+/// The parts of the power, which add up to it: the commander's level, buildings, research, fleet, defence and
+/// equipment.
+constexpr int kCommanderPower = 6002, kBuildingPower = 6003, kResearchPower = 6004, kFleetPower = 6005,
+              kDefensePower = 6006, kEquipmentPower = 6007;
 constexpr int kAliensKilled = 6008;
 constexpr int kEnemiesKilled = 7008;
 constexpr int kAttacksWon = 7001;
@@ -53,7 +59,15 @@ int powerRank(const Player& player) {
 CommanderAttrs ownAttributes(const Player& player) {
     const rules::Effects effects = effectsOf(player);
     const PlayerBasicInfo& basic = player.basic();
+    const PowerParts parts = powerPartsOf(player);
+    const auto figure = [](int64_t value) { return static_cast<int>(std::min<int64_t>(value, INT32_MAX)); };
     const std::map<int, int> figures{{kPower, basic.nFP},
+                                     {kCommanderPower, figure(parts.commander)},
+                                     {kBuildingPower, figure(parts.buildings)},
+                                     {kResearchPower, figure(parts.research)},
+                                     {kFleetPower, figure(parts.fleet)},
+                                     {kDefensePower, figure(parts.defence)},
+                                     {kEquipmentPower, figure(parts.equipment)},
                                      {kAliensKilled, basic.nKillEnemy / 3},
                                      {kEnemiesKilled, basic.nKillEnemy},
                                      {kAttacksWon, basic.nStatAttackVictory},
@@ -113,6 +127,28 @@ EquippedInfo equipmentOf(int pid, int baseLevel) {
     return worn;
 }
 
+/// A neighbour's power, as the alliances' lists show a base's.
+constexpr int kPowerPerBaseLevel = 40'000;
+
+/// Sets the power and shares it among its parts, so that they add up to it: the commander's level first, then the
+/// rest in fixed shares, the last part taking what the rounding leaves.
+void setPower(CommanderAttrs& attrs, int power, int level) {
+    const auto* row = table::commander_lv_Sheet1::find(level);
+    const int64_t commander = std::clamp<int64_t>(row ? row->commanderlv_pow() : 0, 0, power);
+    const int64_t rest = power - commander;
+    // Per mille of what the commander's level leaves: buildings, research, fleet and defence; equipment the rest.
+    constexpr std::pair<int, int> kShares[] = {
+        {kBuildingPower, 300}, {kResearchPower, 180}, {kFleetPower, 380}, {kDefensePower, 90}};
+    std::map<int, int64_t> parts{{kPower, power}, {kCommanderPower, commander}};
+    int64_t shared = 0;
+    for (const auto& [id, share] : kShares)
+        shared += parts[id] = rest * share / 1000;
+    parts[kEquipmentPower] = rest - shared;
+    for (auto& attribute : attrs.vAttr)
+        if (const auto part = parts.find(attribute.nExclID); part != parts.end())
+            attribute.nValue = static_cast<int>(part->second);
+}
+
 /// A neighbour's profile, in figures that follow the level of the base.
 SCOtherCommanderInfoResp profileOf(std::string name, int pid, int alliance, int baseLevel, std::string signature) {
     const int level = std::clamp(baseLevel * 2, 1, 60);
@@ -120,6 +156,7 @@ SCOtherCommanderInfoResp profileOf(std::string name, int pid, int alliance, int 
     for (const auto& row : table::characterInfo_characterInfo::rows())
         if (row.id() / 1000 == 7 || row.id() / 1000 == 6)
             attrs.vAttr.push_back({.nExclID = row.id(), .nValue = (row.id() % 100 + 1) * baseLevel * 37 % 5000});
+    setPower(attrs, baseLevel * kPowerPerBaseLevel, level);
     return {.strName = std::move(name),
             .pid = pid,
             .nGangId = alliance,
@@ -137,9 +174,7 @@ SCOtherCommanderInfoResp profileOf(std::string name, int pid, int alliance, int 
 
 /// A profile whose power is the one that a list showed beside the name.
 SCOtherCommanderInfoResp withPower(SCOtherCommanderInfoResp profile, int power) {
-    for (auto& attribute : profile.attrs.vAttr)
-        if (attribute.nExclID == kPower)
-            attribute.nValue = power;
+    setPower(profile.attrs, power, profile.nLevel);
     return profile;
 }
 

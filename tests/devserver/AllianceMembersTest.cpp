@@ -73,6 +73,12 @@ TEST_F(AllianceMembersTest, EveryListedMemberHasAProfile) {
             if (member.pid >= kFirstDrawn) {
                 EXPECT_EQ(power->nValue, member.nFP) << member.strName;
             }
+            // Its parts add up to it.
+            int parts = 0;
+            for (const CommanderAttrItem& attribute : attributes)
+                if (attribute.nExclID > 6001 && attribute.nExclID <= 6007)
+                    parts += attribute.nValue;
+            EXPECT_EQ(parts, power->nValue) << member.strName;
             EXPECT_LT(member.stIcon.nIconID, 1000) << "a portrait that players choose, with its large picture";
         }
     }

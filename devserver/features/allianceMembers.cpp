@@ -5,6 +5,7 @@
 
 #include "devserver/features/allianceMembers.h"
 
+#include <limits>
 #include <random>
 
 #include "app/rules/allianceMembers.h"
@@ -13,6 +14,7 @@
 #include "devserver/core/Feature.h"
 #include "devserver/core/days.h"
 #include "devserver/features/alliance.h"
+#include "devserver/features/base.h"
 #include "devserver/features/kingdom.h"
 #include "devserver/features/kingdomSeed.h"
 #include "protocol/ProtocolConst.h"
@@ -83,6 +85,29 @@ int lastOnline(Player& player, int index) {
     return index % 3 == 0 ? 0 : player.now() - 120 - index * 7'919 % (4 * kDay);
 }
 
+/// The least power of a member drawn for an alliance.
+constexpr int64_t kLeastDrawnPower = 10'000;
+
+/// Shares out the alliance's power among its members, in the measure of the powers they were drawn with, so that they
+/// add up to it; `total` leaves out the player. Where it is too little, each keeps the least power.
+void fitPowers(std::vector<GangMember>& members, int64_t total) {
+    int64_t drawn = 0;
+    for (const GangMember& member : members)
+        drawn += member.nFP;
+    if (members.empty() || drawn <= 0)
+        return;
+    const int64_t count = std::ssize(members);
+    const bool isRoomy = total >= kLeastDrawnPower * count;
+    int64_t given = 0;
+    for (GangMember& member : members) {
+        member.nFP = isRoomy ? static_cast<int>(total * member.nFP / drawn) : kLeastDrawnPower;
+        given += member.nFP;
+    }
+    // The rounding's remainder goes to the first, the leader where he is drawn.
+    if (isRoomy)
+        members.front().nFP += static_cast<int>(total - given);
+}
+
 /// Without the player: as many as the summary counts besides him.
 std::vector<GangMember> drawnMembers(Player& player, const AlianceMainInfo& alliance, bool isOwn) {
     const auto& basic = player.basic();
@@ -142,6 +167,7 @@ std::vector<GangMember> drawnMembers(Player& player, const AlianceMainInfo& alli
              .nOnlineTime = lastOnline(player, index),
              .strName = kingdomMap::neighbourName(rng)});
     }
+    fitPowers(members, alliance.nFP - (isOwn ? powerPartsOf(player).total() : 0));
     return members;
 }
 
@@ -446,7 +472,28 @@ void memberLeaves(Player& player, Arguments& args) {
     log(player, kJoinedKind, "alliance_log_leave", Json::array({leaver.strName}));
 }
 
+/// The power of the player's own alliance is its members', his own among them: it follows his power and what becomes of
+/// the members.
+void followAlliancePower(Player& player) {
+    const int gangID = player.basic().nGangID;
+    if (gangID <= 0)
+        return;
+    auto alliance = allianceSummary(player, gangID);
+    if (!alliance)
+        return;
+    int64_t power = powerPartsOf(player).total();
+    for (const GangMember& member : keptRoster(player, *alliance))
+        power += member.nFP;
+    const int total = static_cast<int>(std::min<int64_t>(power, std::numeric_limits<int>::max()));
+    if (total == alliance->nFP)
+        return;
+    alliance->nFP = total;
+    keepAlliance(player, *alliance);
+    sendNumber(player, GALIANCE_POWER_CHANGE, gangID, total);
+}
+
 void allianceMembersFeature(Features& features) {
+    features.derive(followAlliancePower);
     features.onRequest(changeRank);
     features.onRequest(appoint);
     features.onRequest(kick);

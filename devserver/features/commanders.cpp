@@ -178,6 +178,16 @@ SCOtherCommanderInfoResp withPower(SCOtherCommanderInfoResp profile, int power) 
     return profile;
 }
 
+/// A base's owner, with the power that his alliance's list of members shows.
+SCOtherCommanderInfoResp baseProfile(Player& player, const RMap_Ship& base) {
+    SCOtherCommanderInfoResp profile = profileOf(base.sName, base.nID, base.nGangID, base.nLevel, base.strSignature);
+    if (base.nGangID <= 0)
+        return profile;
+    const auto members = allianceMembers(player, base.nGangID);
+    const auto listed = std::ranges::find(members, base.nID, &GangMember::pid);
+    return listed == members.end() ? profile : withPower(std::move(profile), listed->nFP);
+}
+
 /// Another's profile, as the asker's blocks see it, followed by his rank.
 void tellOther(Player& player, SCOtherCommanderInfoResp profile) {
     profile.bBlockMsg = isBlocked(player, profile.pid) ? 1 : 2;
@@ -202,8 +212,7 @@ void tellCommander(Player& player, const CSCheckCommanderInfoReq& request) {
     }
     if (request.pid > 0) {
         if (const RMap_Ship* base = baseOwnedBy(player, request.pid))
-            return tellOther(player,
-                             profileOf(base->sName, base->nID, base->nGangID, base->nLevel, base->strSignature));
+            return tellOther(player, baseProfile(player, *base));
         // An alliance's leader answers from afar, as the statues and the alliances' pages show him.
         for (const AlianceMainInfo& alliance : everyAllianceSummary(player))
             if (alliance.nLeardPid == request.pid)
@@ -232,7 +241,7 @@ void tellCommander(Player& player, const CSCheckCommanderInfoReq& request) {
         return tellOther(player, std::move(profile));
     }
     if (const RMap_Ship* base = baseAt(player, request.nResPos))
-        return tellOther(player, profileOf(base->sName, base->nID, base->nGangID, base->nLevel, base->strSignature));
+        return tellOther(player, baseProfile(player, *base));
     const RMap_Res* point = pointAt(player, request.nResPos);
     require(point != nullptr && !point->sName.empty(), ErrorCode::NotPossibleNow);
     if (point->sName == player.basic().strName)

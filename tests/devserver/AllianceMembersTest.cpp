@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "devserver/features/alliance.h"
 #include "protocol/alliance.h"
 #include "protocol/change.h"
 #include "protocol/commander.h"
@@ -82,6 +83,40 @@ TEST_F(AllianceMembersTest, EveryListedMemberHasAProfile) {
             EXPECT_LT(member.stIcon.nIconID, 1000) << "a portrait that players choose, with its large picture";
         }
     }
+}
+
+int64_t sumOfPowers(const std::vector<GangMember>& members) {
+    int64_t sum = 0;
+    for (const GangMember& member : members)
+        sum += member.nFP;
+    return sum;
+}
+
+// An alliance's power is its members': of the player's own, as his power and his members change, and of any other.
+TEST_F(AllianceMembersTest, AnAlliancesPowerIsItsMembersSum) {
+    Player player(server.world(), *account, 0);
+    const auto powerOf = [&](int gangID) { return allianceSummary(player, gangID).value().nFP; };
+    for (const int gangID : {1107, 1101, 2003, 2250})
+        EXPECT_EQ(sumOfPowers(members(gangID)), powerOf(gangID)) << gangID;
+
+    server.runCommand("alliance-join 7 4");
+    EXPECT_EQ(sumOfPowers(members(7)), powerOf(7));
+    server.runCommand("alliance-member Ysolde_Marr 2");
+    EXPECT_EQ(sumOfPowers(members(7)), powerOf(7)) << "with a member added";
+    const int before = powerOf(7);
+    server.runCommand("ships 90000031 900000");
+    EXPECT_GT(powerOf(7), before) << "the player's own ships";
+    EXPECT_EQ(sumOfPowers(members(7)), powerOf(7));
+    bool isTold = false;
+    for (const auto& change : received<SCPlayerInfoChange>())
+        for (const auto& item : change.vItems)
+            isTold |= item.nType == GALIANCE_POWER_CHANGE && static_cast<int>(item.nChangeTo) == powerOf(7);
+    ask(CSGetGangMemReq{.nGangID = 7});
+    server.runCommand("ships 90000031 950000");
+    for (const auto& change : received<SCPlayerInfoChange>())
+        for (const auto& item : change.vItems)
+            isTold |= item.nType == GALIANCE_POWER_CHANGE && static_cast<int>(item.nChangeTo) == powerOf(7);
+    EXPECT_TRUE(isTold) << "the client hears of it";
 }
 
 /// A veteran who has joined an alliance as an officer.

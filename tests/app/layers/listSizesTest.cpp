@@ -11,8 +11,10 @@
 #include "app/routes/settings.h"
 #include "app/routes/throne.h"
 #include "app/ui/components/Accordion.h"
+#include "app/ui/components/RequirementList.h"
 #include "app/ui/list/BaseScrollView.h"
 #include "platform/base/Json.h"
+#include "platform/layout/Layouts.h"
 #include "platform/widget/ScrollView.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/alliance.h"
@@ -259,6 +261,22 @@ TEST_F(ListSizesTest, ListsAndGridsHaveTheirContentPitchAndMargins) {
              return ofGrid(screen.get<ScrollView>("ScrollView"), screen.get("Panel_grid"), "Panel_flag", 4);
          },
          {.content = flagRows * (110 + 5) + 65, .pitch = 115, .lead = 65}},
+        // Rows 55 apart, the first 10 below the top: the requirements of an upgrade and of a research.
+        {"requirements",
+         [](ListSizesTest& test) {
+             Node& root = test.scene().addChild(layouts().build(
+                 R"(<Panel size="600 300"><RequirementList name="Panel_requirements"/></Panel>)", {600, 300}));
+             std::vector<Requirement> needs;
+             for (int i = 0; i < 10; ++i)
+                 needs.emplace_back(
+                     need::Level{.icon = "icon_crystal.png", .name = "Academy", .level = 1, .needed = 1});
+             root.get<RequirementList>("Panel_requirements").show(std::move(needs));
+             test.advance(0.5s);
+             Figures figures = ofList(root.get<BaseScrollView>("List_requirements"), 0);
+             root.removeFromParent();
+             return figures;
+         },
+         {.content = 10 * 55, .pitch = 55, .lead = 10}},
         // Rows of 72 one against the next, and 60 for the heading and the panel's ends.
         {"mail attachments",
          [](ListSizesTest& test) {

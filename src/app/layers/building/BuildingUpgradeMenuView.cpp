@@ -1,3 +1,4 @@
+#include "app/config/formatText.h"
 #include "app/config/language.h"
 #include "app/data/city/BuildingMgr.h"
 #include "app/data/countdown/CdMgr.h"
@@ -169,6 +170,8 @@ private:
 
         auto& buttons = get<StartButtons>("Panel_bottom");
         buttons.show(buildSeconds(), price());
+        // The upgrade's price stands as the plain number, where other screens' prices keep thousands apart.
+        buttons.setText("Text_nowPrice", formatText("%d", price()));
         buttons.setAllowed(prerequisite.met && isAffordable && !builders().areBothBusy(), prerequisite.met);
     }
 

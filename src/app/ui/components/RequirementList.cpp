@@ -136,7 +136,7 @@ void RequirementList::show(std::vector<Requirement> requirements) {
 }
 
 void RequirementList::fitRows(size_t count) {
-    constexpr double kRowPitch = 78;
+    constexpr double kRowPitch = 55;
     Placement& placement = *behaviour<Placement>();
     BoxRules box = placement.rules();
     box.height = {Length::Kind::Points,

@@ -308,10 +308,15 @@ TEST(BattleFights, EveryFightEndsAndTheSameSeedPlaysTheSame) {
         proto::Formation fleet;
         int limit;
         bool win;
+        std::map<int, proto::BatBuffItm> buffs = {};
     };
-    for (const auto& [level, formation, limit, win] : std::vector<Case>{
-             // What the guide has the player train, before and after the supply center; and what `new` has.
-             {110101, fleet({{kInterceptor, 600}}), 0, true},
+    // The guide's canned record drills its interceptors: half as much again of attack and of hull.
+    const std::map<int, proto::BatBuffItm> drilled{{1009, {.id = 1009, .iValue = 500}},
+                                                   {1017, {.id = 1017, .iValue = 500}}};
+    for (const auto& [level, formation, limit, win, buffs] : std::vector<Case>{
+             // What the guide has the player train, at the guide's limit; the same after the guide, undrilled, at
+             // the limit that the supply center gives; and what `new` has.
+             {110101, fleet({{kInterceptor, 600}}), 1000, true, drilled},
              {110101, fleet({{kInterceptor, 600}}), 2000, true},
              {110101, fleet({{kInterceptor, 610}}), 2000, true},
              {110101, fleet({{kInterceptor, 20}}), 2000, false},
@@ -325,7 +330,8 @@ TEST(BattleFights, EveryFightEndsAndTheSameSeedPlaysTheSame) {
               true},
          }) {
         for (uint64_t seed = 1; seed <= 30; ++seed) {
-            const FightSetup setup{.levelId = level, .stFM = formation, .unitLimit = limit, .seed = seed};
+            const FightSetup setup{
+                .levelId = level, .stFM = formation, .stBuff = buffs, .unitLimit = limit, .seed = seed};
             formationMgr fight(setup);
             fight.playToEnd();
             ASSERT_TRUE(fight.isSettled()) << level << " seed " << seed;

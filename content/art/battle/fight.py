@@ -342,15 +342,20 @@ def armatures():
                          f"    opacity 0: 0  {event}: 0  {event + 2}: 255  {event + 78}: 255  {event + 88}: 0\n"
                          f"    rotate 0: -30  {event}: -30  {event + 78}: 30 sineInOut")
         lines.append(f"  maw\n    event {event} {kind}")
-    lines += ["movement enemy_boss_crab_gunbullet 12 loop",
-              "  bone bolt fx_spark.png turn 90 size 16 48 add color #ffd0f4\n    pulse 1.2 6",
-              "  bone halo fx_glow.png add color #ee6bff size 60",
-              "movement enemy_boss_crab_missilebullet 24 loop",
-              "  bone body fx_torpedo.png color #ee6bff", "  bone halo fx_glow.png add color #ee6bff size 70\n    pulse 1.2 12",
-              "movement enemy_boss_crab_laserhit 30",
-              "  bone glow fx_glow.png add color #ee6bff size 170\n    opacity 0: 255  24: 0",
-              "  bone star fx_star.png add size 120\n    scale 0: 0.4  10: 1.2 quadOut\n    opacity 0: 255  14: 0"]
     yield Document("battle/ship/enemy_boss_crab.armature", "\n".join(lines) + "\n")
+
+    # The boss's bullets and the hit of its sweep belong to its armature, but in a file of their own, which declares no
+    # bone for all its movements: each shows only its own light, and never the hull or the part marks.
+    shots = ["# The hive boss's bullets, torpedoes and the hit of its sweep, without the boss.",
+             "movement enemy_boss_crab_gunbullet 12 loop",
+             "  bone bolt fx_spark.png turn 90 size 16 48 add color #ffd0f4\n    pulse 1.2 6",
+             "  bone halo fx_glow.png add color #ee6bff size 60",
+             "movement enemy_boss_crab_missilebullet 24 loop",
+             "  bone body fx_torpedo.png color #ee6bff", "  bone halo fx_glow.png add color #ee6bff size 70\n    pulse 1.2 12",
+             "movement enemy_boss_crab_laserhit 30",
+             "  bone glow fx_glow.png add color #ee6bff size 170\n    opacity 0: 255  24: 0",
+             "  bone star fx_star.png add size 120\n    scale 0: 0.4  10: 1.2 quadOut\n    opacity 0: 255  14: 0"]
+    yield Document("battle/ship/enemy_boss_crab.shots.armature", "\n".join(shots) + "\n")
 
     yield Document("battle/ship/self_missile1.shot.armature",
                    "# The cruisers' missile; it flies to the right.\nmovement self_missile1_bullet 24 loop\n"

@@ -83,5 +83,33 @@ TEST_F(ArmaturesTest, EveryMovementThatAFightPlaysIsThere) {
         expectMovement("common_effect", movement);
 }
 
+// A boss's shots and hits may come from its own armature, but then show only themselves: a movement that carried the
+// boss's hull would draw a whole boss, turned to its line, for every bullet and every hit.
+TEST_F(ArmaturesTest, ABossShotOrHitShowsNothingOfTheBoss) {
+    TableStore tables;
+    for (const auto& boss : table::level_boss_monster::rows()) {
+        const std::string name(boss.Animation());
+        const auto armature = animationCache().armature(name);
+        std::set<std::string> drawn;
+        for (const auto& bone : armature->movements.at(name + "_idle").bones)
+            if (bone.picture)
+                drawn.insert(bone.name);
+        ASSERT_FALSE(drawn.empty()) << name;
+        for (const int id : {boss.skillid1(), boss.skillid2(), boss.skillid3()}) {
+            const auto skill = battle::baseSkillData::of(id);
+            if (!skill)
+                continue;
+            for (const auto* effect : {&skill->_skillEffect, &skill->_attackEffect, &skill->_targetHit}) {
+                if (!*effect || (*effect)->armature != name)
+                    continue;
+                const auto& movement = armature->movements.at(std::string((*effect)->movement));
+                for (const auto& bone : movement.bones)
+                    EXPECT_FALSE(drawn.contains(bone.name) && (bone.picture || bone.particles))
+                        << boss.id() << " " << (*effect)->movement << " draws " << bone.name;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace brim

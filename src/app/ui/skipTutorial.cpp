@@ -63,8 +63,9 @@ bool isControl(const Node& node) {
            dynamic_cast<const Slider*>(&node) || dynamic_cast<const EditBox*>(&node);
 }
 
-/// What the node shows that the skip must leave in sight: a text's lines, a control's box, or a title bar, whose frame
-/// reaches below its controls.
+/// What the node shows that the skip must leave in sight: a text's place (a name under an item wraps into it in other
+/// languages), or its lines where the place is a large one; a control's box; or a title bar, whose frame reaches below
+/// its controls.
 std::optional<Rect> shownBox(const Node& node) {
     if (const auto* panel = dynamic_cast<const Panel*>(&node); panel && panel->frameName() == kTitleBar)
         return node.worldBox();
@@ -72,8 +73,11 @@ std::optional<Rect> shownBox(const Node& node) {
         std::optional<Rect> lines;
         for (const TextLine& line : text->textLayout().lines())
             lines = lines ? lines->united(line.bounds) : line.bounds;
-        if (lines && !lines->isEmpty() && !isControl(node))
-            return node.toWorldTransform().bounds(*lines);
+        if (lines && !lines->isEmpty() && !isControl(node)) {
+            const Rect place = node.worldBox();
+            const Rect shown = node.toWorldTransform().bounds(*lines);
+            return shareOfScreen(place) > kLargestControl ? shown : place.united(shown);
+        }
     }
     const auto* image = dynamic_cast<const Image*>(&node);
     const bool isIcon = image && !image->isTouchEnabled();

@@ -14,6 +14,8 @@
 #include "platform/animation/Armature.h"
 #include "platform/animation/Timeline.h"
 #include "platform/input/Input.h"
+#include "platform/layout/Placement.h"
+#include "platform/scene/Director.h"
 
 namespace brim {
 namespace {
@@ -28,10 +30,25 @@ constexpr std::string_view kBuildingSlot = "slot";
 constexpr std::string_view kStarGate = "ProjectNode_stargate";
 /// Around what the hole covers, in points.
 constexpr double kHoleMargin = 10;
+/// Between the hole's frame and the screen's edges, in points, and the share of its size by which the frame's glow
+/// swells it beyond the hole.
+constexpr double kScreenEdge = 6;
+constexpr double kFrameSwell = 0.025;
 constexpr int kRadarType = 13;
 
 bool isInside(const Node* hole, Vec2 point) {
     return hole && hole->isShown() && hole->containsWorldPoint(point);
+}
+
+/// The part of the hole that the screen shows whole, frame and all: a hole over something at an edge of the screen, or
+/// wider than it, keeps within it.
+Rect keptOnScreen(const Rect& box) {
+    const Size screen = screenSize();
+    const double acrossEdge = kScreenEdge + kFrameSwell * std::min(box.width, screen.width);
+    const double upEdge = kScreenEdge + kFrameSwell * std::min(box.height, screen.height);
+    const Rect room{acrossEdge, upEdge, screen.width - 2 * acrossEdge, screen.height - 2 * upEdge};
+    const Rect kept = box.intersection(room);
+    return kept.isEmpty() ? box : kept;
 }
 
 } // namespace
@@ -191,14 +208,16 @@ private:
             const Rect pulsing = _target->worldBox();
             const Size size{pulsing.width / std::abs(_target->scaleX()), pulsing.height / std::abs(_target->scaleY())};
             const Rect covered{pulsing.center() - size.center(), size};
-            box = {covered.x - kHoleMargin, covered.y - kHoleMargin, covered.width + 2 * kHoleMargin,
-                   covered.height + 2 * kHoleMargin};
+            box = keptOnScreen({covered.x - kHoleMargin, covered.y - kHoleMargin, covered.width + 2 * kHoleMargin,
+                                covered.height + 2 * kHoleMargin});
         }
         if (_drawnHole == box)
             return;
         _drawnHole = box;
         _hole->setSize(box.size());
         _hole->setWorldPosition(box.center());
+        // The frame fills the hole as it now is.
+        doLayout(*_hole);
         if (_finger)
             _finger->setPosition(_hole->size().center());
         if (!_hasVeil)

@@ -7,6 +7,7 @@
 #include "app/net/NetworkManager.h"
 #include "app/routes/alliance.h"
 #include "app/routes/allianceLife.h"
+#include "app/routes/item.h"
 #include "app/routes/mail.h"
 #include "app/routes/settings.h"
 #include "app/routes/throne.h"
@@ -277,6 +278,21 @@ TEST_F(ListSizesTest, ListsAndGridsHaveTheirContentPitchAndMargins) {
              return figures;
          },
          {.content = 10 * 55, .pitch = 55, .lead = 10}},
+        // Rows of 96, 10 apart, and 10 under the last: what an item gave.
+        {"goods granted",
+         [](ListSizesTest& test) {
+             route::UseSuccessLayer granted;
+             for (int i = 0; i < 10; ++i)
+                 granted.vItems.push_back({.nItemID = 11101, .nCnt = i + 1});
+             Node& screen = test.open(std::move(granted));
+             const auto& list = screen.get<ScrollView>("ScrollView_itemlist");
+             const auto rows = rowsOf(list.inner(), "Panel_reward");
+             EXPECT_GT(list.contentSize().height, list.height()) << "the rows fill no more than the view";
+             return Figures{.content = list.contentSize().height,
+                            .pitch = rows.at(0)->worldBox().top() - rows.at(1)->worldBox().top(),
+                            .lead = list.inner().worldBox().top() - rows.at(0)->worldBox().top()};
+         },
+         {.content = 10 * (96 + 10), .pitch = 106, .lead = 0}},
         // Rows of 72 one against the next, and 60 for the heading and the panel's ends.
         {"mail attachments",
          [](ListSizesTest& test) {

@@ -78,6 +78,7 @@ public:
         for (int bx = 0; bx < Tile::kPerSide; bx += kBlock)
             for (int by = 0; by < Tile::kPerSide; by += kBlock)
                 block(bx, by);
+        superMines();
         court();
         clearPlates();
         return std::move(_sites);
@@ -164,6 +165,34 @@ private:
                 outpost.flag =
                     RMap_GangFlag{.nGangID = kAlliances[i].id, .nMaxDur = 5000, .nCurDur = k == 1 ? 2600 : 5000};
                 add(flag, 1, {.kind = Kind::Landmark, .landmark = outpost});
+            }
+        }
+    }
+
+    /// Each alliance's territory holds a super mine of its own beside its castle, where the ground is free. It draws
+    /// nothing at random, so the rest of the kingdom stays where it was.
+    void superMines() {
+        constexpr std::array<Tile, 4> kBeside{Tile{-4, 3}, Tile{3, 3}, Tile{-4, -4}, Tile{3, -4}};
+        for (size_t i = 0; i < kAlliances.size(); ++i) {
+            const auto castle = std::ranges::find_if(_sites, [&](const auto& each) {
+                const Site& site = each.second;
+                return site.kind == Kind::Landmark && site.landmark.castle &&
+                       site.landmark.castle->nGangID == kAlliances[i].id;
+            });
+            if (castle == _sites.end())
+                continue;
+            const Tile middle = utils::getPos(castle->first);
+            for (const Tile offset : kBeside) {
+                const Tile anchor{middle.x + offset.x, middle.y + offset.y};
+                if (!isFree(anchor, 3))
+                    continue;
+                // The rows of the crystal, electricity, gas and antimatter mines, their first level, in turn.
+                RMap_Res mine{
+                    .nPos = anchor.id(), .nID = 51 + static_cast<int>(i % 4) * 10, .nState = RESOUCE_STATE_IDEL};
+                mine.eliteInfo = ResElite{};
+                claim(footprint(anchor, 3));
+                _sites.emplace(anchor.id(), Site{.kind = Kind::Point, .point = mine, .next = _now + 900, .side = 3});
+                break;
             }
         }
     }

@@ -14,6 +14,7 @@
 #include "devserver/features/alliance.h"
 #include "devserver/features/garrisons.h"
 #include "devserver/features/kingdom.h"
+#include "devserver/features/kingdomSeed.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/change.h"
 #include "protocol/map.h"
@@ -116,8 +117,35 @@ Territory territoryFrom(const Json& kept) {
     return territory;
 }
 
+/// What the kingdom shows of an alliance that has kept no buildings of its own yet: the castle and the flags that stand
+/// on the map in its name, as the kingdom was seeded, each placed by its leader.
+Territory territoryOnMap(Player& player) {
+    Territory territory;
+    const int gang = player.basic().nGangID;
+    const auto seed = std::ranges::find(kingdomMap::kAlliances, gang, &kingdomMap::AllianceSeed::id);
+    const std::string leader = seed != kingdomMap::kAlliances.end() ? seed->leader : "";
+    const auto standing = [&](int pos, int id, int current, int maximum) {
+        return Building{.pos = pos,
+                        .id = id,
+                        .durability = {.current = current, .maximum = maximum, .stamp = player.now()},
+                        .builder = leader};
+    };
+    visitKingdom(player, {.landmark = [&](const RMap_Obj& object) {
+                     if (object.castle && object.castle->nGangID == gang) {
+                         territory.castle = standing(object.nPos, rules::kCastleBuilding, object.castle->nCurDur,
+                                                     object.castle->nMaxDur);
+                     } else if (object.flag && object.flag->nGangID == gang) {
+                         territory.flags.push_back(
+                             standing(object.nPos, rules::kFlagBuilding, object.flag->nCurDur, object.flag->nMaxDur));
+                         ++territory.placed[leader];
+                     }
+                 }});
+    return territory;
+}
+
 Territory load(Player& player) {
-    return territoryFrom(territoryNote(player.account()));
+    const Json& kept = territoryNote(player.account());
+    return kept.isObject() ? territoryFrom(kept) : territoryOnMap(player);
 }
 
 void save(Player& player, const Territory& territory) {

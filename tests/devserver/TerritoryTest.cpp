@@ -58,6 +58,31 @@ TEST_F(TerritoryTest, TheCastleTakesTheLeaderAndItsPriceAFlagPaidInCreditsAnyRan
     EXPECT_EQ(account->user.stData.stLInfo.nFlagCst_RMB, next.credits);
 }
 
+/// The kingdom as it was seeded, where each of the six alliances holds a castle with its flags.
+class SeededTerritoryTest : public ServerFixture {
+protected:
+    SeededTerritoryTest() : ServerFixture("territory-seeded") {}
+};
+
+TEST_F(SeededTerritoryTest, AnAllianceHoldsTheCastleAndFlagsThatTheMapShowsInItsName) {
+    server.runCommand(fmt::format("alliance-join {} 4", kAlliance));
+    sent.clear();
+    server.world().logIn(*account);
+    const GangBuilding territory = received<SCPushGangBd>().at(0).stBd;
+    const GangBDItem& castle = territory.stList.vBd.at(0);
+    EXPECT_EQ(castle.nExlID, rules::kCastleBuilding);
+    EXPECT_GT(castle.stBasic.nPos, 0) << "the castle stands";
+    EXPECT_EQ(castle.stBasic.nMaxDur, 10'000);
+    EXPECT_EQ(territory.stPhb.nCur, 2);
+    ASSERT_EQ(territory.stPhb.stPhb.vFlag.size(), 1u);
+    EXPECT_EQ(territory.stPhb.stPhb.vFlag[0].strName, "Kestrel") << "the leader placed them";
+    EXPECT_EQ(territory.stPhb.stPhb.vFlag[0].nCnt, 2);
+    // The worn flag is in the building status, and the kept buildings follow what the alliance does from here.
+    ASSERT_EQ(territory.stStatus.vStatus.size(), 1u);
+    EXPECT_EQ(territory.stStatus.vStatus[0].nCurDur, 2'600);
+    EXPECT_EQ(territory.stStatus.vStatus[0].nType, RMAP_ITEM_TYPE_Flag);
+}
+
 TEST_F(TerritoryTest, ASuperMinesDetailNamesItsOwnersAndTaxAndNobodyGathersYet) {
     joinAt(5, 0);
     server.runCommand("territory-build castle 492,524");

@@ -21,6 +21,7 @@
 #include "devserver/features/monsters.h"
 #include "devserver/features/production.h"
 #include "devserver/features/tasks.h"
+#include "devserver/features/throne.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/battle.h"
 #include "protocol/change.h"
@@ -352,6 +353,8 @@ void fight(Player& player, March& march, int64_t at) {
         reportAttack(player, march, fleetBefore, isWon);
         countTask(player, taskKind::kAttack, 0, 1);
     }
+    if (isWon && targetKind == RMAP_ITEM_TYPE_Throne)
+        takeThrone(player);
     // The way home keeps the line's id, runs from the target back to the base, and carries the result.
     std::swap(line.nPos1, line.nPos2);
     if (march.home)

@@ -69,10 +69,22 @@ void announcePhase(World& world) {
     showThronePhase(world);
 }
 
-void setPhase(World& world, int state, int64_t endsAt) {
+void crownWinner(World& world, const ThroneWarPhase& ended);
+
+/// Moves the war to the next state; a war whose P2 is over names the alliance that held the throne as its winner.
+void enterPhase(World& world, int state) {
     ThroneWarPhase& phase = phaseOf(world);
+    const bool isOver = phase.state == WangzuoTipState_P2 && state == WangzuoTipState_NotShow;
     phase.state = state;
-    phase.endsAt = endsAt;
+    if (isOver && phase.takenBy > 0) {
+        crownWinner(world, phase);
+        phase.takenBy = 0;
+    }
+}
+
+void setPhase(World& world, int state, int64_t endsAt) {
+    enterPhase(world, state);
+    phaseOf(world).endsAt = endsAt;
     announcePhase(world);
 }
 
@@ -85,7 +97,7 @@ void moveWarOn(World& world) {
     while (phase.endsAt <= now) {
         const auto at = std::ranges::find(kPhases, phase.state, &PhaseStep::state);
         const PhaseStep& next = at == kPhases.end() || at + 1 == kPhases.end() ? kPhases.front() : *(at + 1);
-        phase.state = next.state;
+        enterPhase(world, next.state);
         phase.endsAt += next.seconds;
     }
     announcePhase(world);
@@ -211,6 +223,24 @@ void vacate(Player& player, OfficerItem& seat) {
 
 void tellCourt(Player& player) {
     player.send(SCOfficerInfoResp{.stInfo = courtOf(player)});
+}
+
+/// The war is over: every commander learns which alliance won it, and the court is emptied for the king whom that
+/// alliance's leader names within the naming time.
+void crownWinner(World& world, const ThroneWarPhase& ended) {
+    bool isCourtEmptied = false;
+    for (auto& [pid, account] : world.accounts())
+        world.act(account, [&](Player& player) {
+            player.data().stLInfo.nThroneWarWinGangID = ended.takenBy;
+            if (!isCourtEmptied) {
+                SOfficerInfo& court = courtOf(player);
+                for (OfficerItem* seat : allSeats(court))
+                    vacate(player, *seat);
+                court.nGiveKingTime = player.now() + kNamingTime;
+                isCourtEmptied = true;
+            }
+            tellCourt(player);
+        });
 }
 
 void sendCourt(Player& player, const CSOfficerInfoReq&) {
@@ -414,17 +444,39 @@ std::vector<PlayerSearchInfo> throneCandidates(Player& player) {
     constexpr size_t kListed = 30;
     const int winner = player.data().stLInfo.nThroneWarWinGangID;
     std::vector<PlayerSearchInfo> ours, others;
-    if (winner > 0 && player.basic().nGangID == winner)
-        ours.push_back(*personOf(player, player.basic().pid));
     visitKingdom(player, {.base = [&](const RMap_Ship& base) {
                      if (base.nID != player.basic().pid)
                          (winner > 0 && base.nGangID == winner ? ours : others).push_back(searchInfoOf(base));
                  }});
     for (auto* list : {&ours, &others})
         std::ranges::sort(*list, std::greater(), &PlayerSearchInfo::nFP);
+    // The winner's own leader heads the list whatever his power, so that he may always crown himself.
+    if (winner > 0 && player.basic().nGangID == winner)
+        ours.insert(ours.begin(), *personOf(player, player.basic().pid));
     ours.insert(ours.end(), others.begin(), others.end());
     ours.resize(std::min(ours.size(), kListed));
     return ours;
+}
+
+void takeThrone(Player& player) {
+    World& world = player.world();
+    const int state = phaseOf(world).state;
+    const int gang = player.basic().nGangID;
+    if ((state != WangzuoTipState_P1 && state != WangzuoTipState_P2) || gang <= 0)
+        return;
+    const std::string tag = ownAllianceTag(player);
+    changeLandmark(player, kingdomMap::kThrone.id(), [&](RMap_Obj& object) {
+        if (object.throne) {
+            object.throne->stInfo.nGangID = gang;
+            object.throne->stInfo.sGangShortName = tag;
+            object.throne->stInfo.sLeaderName = player.basic().nGangRLevel == 5 ? player.basic().strName : "";
+        }
+    });
+    ThroneWarPhase& phase = phaseOf(world);
+    phase.allianceTag = tag;
+    phase.takenBy = gang;
+    const auto guard = std::ranges::find(kPhases, WangzuoTipState_P2, &PhaseStep::state);
+    setPhase(world, WangzuoTipState_P2, player.now() + guard->seconds);
 }
 
 const ThroneWarPhase& throneWarPhase(World& world) {

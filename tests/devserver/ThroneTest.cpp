@@ -7,7 +7,9 @@
 #include "protocol/change.h"
 #include "protocol/connection.h"
 #include "protocol/map.h"
+#include "protocol/march.h"
 #include "protocol/throne.h"
+#include "tables/ship_ship.h"
 #include "tests/devserver/ServerFixture.h"
 
 namespace brim::server {
@@ -150,6 +152,40 @@ TEST_F(ThroneTest, TheDefaultSearchOffersTheThronesAllianceFirst) {
 
 // The war's phase reaches the login, every banner and the map's throne alike, and moves on when it ends unless the
 // map is held still; the command sets any phase with its end.
+TEST_F(ThroneTest, AnAllianceThatTakesTheThroneInTheWarAndHoldsItWinsTheWar) {
+    server.runCommand("alliance-join 1102 5");
+    server.runCommand("throne-phase P1 3600");
+    const auto& ship = *std::ranges::find_if(table::ship_ship::rows(), [](const auto& row) { return row.Job() == 1; });
+    ask(CSTroopGoOutReq{.nTargetPos = Tile{500, 500}.id(),
+                        .nType = TroopOutType_Player,
+                        .stFM = {.vTroop = {{ship.id(), 100}}},
+                        .nHero = 1});
+    ASSERT_FALSE(isRefused());
+    clock.advance(30min);
+    server.world().tick();
+    // The fight at the throne: the alliance guards it from now on, through the whole of P2.
+    const WangzuoTip taken = account->user.stData.stLInfo.stWangzuoTip;
+    EXPECT_EQ(taken.nState, WangzuoTipState_P2);
+    EXPECT_EQ(taken.sGangShortName, "VOID");
+    EXPECT_GT(taken.nToTime, 1'700'000'000 + 1800);
+    EXPECT_EQ(account->user.stData.stLInfo.nThroneWarWinGangID, 0) << "not before the war is over";
+
+    sent.clear();
+    server.runCommand("throne-phase NotShow");
+    EXPECT_EQ(account->user.stData.stLInfo.nThroneWarWinGangID, 1102);
+    const SOfficerInfo emptied = court();
+    EXPECT_EQ(emptied.stKing.nPid, 0) << "the winner's leader names the king";
+    EXPECT_GT(emptied.nGiveKingTime, 1'700'000'000 + 1800);
+    ask(CSSearchPlayerReq{.nSearchType = 1});
+    EXPECT_EQ(received<SCSearchPlayerResp>().at(0).list.vResult.at(0).pid, pid())
+        << "the leader heads the candidates, though his alliance's bases outweigh him";
+    // A war that nobody took names nobody.
+    server.runCommand("alliance-join 1103 5");
+    server.runCommand("throne-phase P2 60");
+    server.runCommand("throne-phase NotShow");
+    EXPECT_EQ(account->user.stData.stLInfo.nThroneWarWinGangID, 1102);
+}
+
 TEST_F(ThroneTest, TheWarsPhasesReachBannerAndThrone) {
     const int64_t start = 1'700'000'000;
     const WangzuoTip atLogin = account->user.stData.stLInfo.stWangzuoTip;

@@ -204,6 +204,13 @@ TEST_F(ListSizesTest, ListsAndGridsHaveTheirContentPitchAndMargins) {
              return ofList(screen.get<BaseScrollView>("ScrollView_menu"), 1);
          },
          {.content = 8 * 140 + 9 * 10, .pitch = 150, .lead = 10}},
+        // Rows of 64, 2 apart, the first 5 below the top: the ranks' rights, 24 of them.
+        {"alliance rank rights",
+         [](ListSizesTest& test) {
+             Node& screen = test.open(route::UnionMemberRankInfoLayer{});
+             return ofList(screen.get<BaseScrollView>("ScrollView"), 1);
+         },
+         {.content = 5 + 24 * 64 + 23 * 2, .pitch = 66, .lead = 5}},
         // Rows of 92 one against the next.
         {"alliance donation ranking",
          [](ListSizesTest& test) {

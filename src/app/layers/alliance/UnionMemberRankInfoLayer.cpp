@@ -19,13 +19,17 @@ public:
         for (const auto& row : table::alliance_rank_rights_rights_display::rows())
             rows.push_back(&row);
         std::ranges::sort(rows, {}, [](const auto* row) { return row->id(); });
-        get<BaseScrollView>("ScrollView").setItems(rows, [](Node& node, const auto* row) {
+        auto& list = get<BaseScrollView>("ScrollView");
+        list.clear();
+        list.addRow("Panel_edge");
+        list.addItems(rows, "Panel_build_info", [](Node& node, const auto* row) {
             WidgetsOf widgets(node);
             widgets.setText("Text_title", row->rights());
             const int held[] = {row->r1(), row->r2(), row->r3(), row->r4(), row->r5()};
             for (int rank = rules::kLowestRank; rank <= rules::kLeaderRank; ++rank)
                 widgets.setShown("Image_" + std::to_string(rank), held[rank - 1] == 1);
         });
+        list.refresh();
     }
 };
 REGISTER_VIEW(UnionMemberRankInfoLayer);

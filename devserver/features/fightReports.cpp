@@ -96,13 +96,14 @@ AllFightFormations formationsOf(const FightSide& side, const FightSide& other) {
                                                 .l = ships.lost});
         all.vFormation.push_back(std::move(formation));
     }
-    // The turrets stand with the base's own fleet; a turret's level takes the place of its losses.
+    // The turrets stand with the base's own fleet; a turret's level takes the place of its losses, and it adds
+    // nothing to the fleet's total, which counts ships.
     if (!side.turrets.empty()) {
         if (all.vFormation.empty())
             all.vFormation.push_back({.name = side.name});
         for (const TurretInFight& turret : side.turrets)
             all.vFormation.front().vFormationUnit.push_back(
-                {.id = turret.type, .t = 1, .k = kills[share++], .l = turret.level});
+                {.id = turret.type, .t = 0, .k = kills[share++], .l = turret.level});
     }
     return all;
 }

@@ -161,6 +161,11 @@ TEST_F(BattleReportsTest, AnAttackOnABaseIsReportedToTheAttackerWonOrLost) {
         EXPECT_EQ(std::ranges::count_if(report.defenseDetail.vFormation.at(0).vFormationUnit,
                                         [](const FightFormationUnit& unit) { return unit.id == 90000019; }),
                   1);
+        // The formation's total, the sum that its heading shows, counts the base's ships alone, not its turrets.
+        int total = 0;
+        for (const FightFormationUnit& unit : report.defenseDetail.vFormation.at(0).vFormationUnit)
+            total += unit.t;
+        EXPECT_EQ(total, report.enemyInfo.surviveNum + report.enemyInfo.lossNum);
         // The player's bonuses are filed under the other side's record, headed by his fleet's size.
         ASSERT_FALSE(report.enemyForcesAttr.vAttr.empty());
         EXPECT_EQ(report.enemyForcesAttr.vAttr[0].nExclID, 1000);

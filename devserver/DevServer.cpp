@@ -101,10 +101,18 @@ Json DevServer::accountAnswer(const Json& query) {
         account = &_world.createAccount(device);
 
     // The answer overwrites the client's own step. The last sequence of the guide can't be resumed.
-    const int step = std::max(account->user.stData.stBasic.nGuideID2, query["GuideID"].asInt());
+    const int before = account->user.stData.stBasic.nGuideID2;
+    const int step = std::max(before, query["GuideID"].asInt());
     const int guideId = step == kGuideOver - 1 ? kGuideOver : step;
-    if (guideId != account->user.stData.stBasic.nGuideID2)
-        _world.act(*account, [&](Player& player) { player.basic().nGuideID2 = guideId; });
+    // The guide plays offline, so its end is heard here first. Played to its end, it leaves what its last screens
+    // showed; a skip, which the client remembers as the sequence skipped, leaves the base as it stands.
+    const bool isPlayedOut = before < kGuideOver && guideId >= kGuideOver && query["endGuide"].asInt() == 0;
+    if (guideId != before)
+        _world.act(*account, [&](Player& player) {
+            player.basic().nGuideID2 = guideId;
+            if (isPlayedOut)
+                giveGuideGains(player);
+        });
 
     Json servers;
     for (const auto& [host, port] : _game.addresses())

@@ -30,9 +30,13 @@ struct Preset {
     std::string_view base = {};
     /// It starts at the opening story, before the new-player guide.
     bool startsInStory = false;
+    /// It has played the new-player guide to its last step, and keeps what the guide gave.
+    bool finishedGuide = false;
 
     /// What the features fill in: the preset of the base.
     const Preset& filled() const { return base.empty() ? *this : named(base); }
+    /// Its base is the one that the new-player guide builds.
+    bool isNewcomer() const;
 
     /// Throws on an unknown name.
     static const Preset& named(std::string_view name);

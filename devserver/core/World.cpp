@@ -112,6 +112,10 @@ Account& World::createAccount(const std::string& deviceId) {
     for (const auto fill : Features::all()._fillers)
         fill(player, preset.filled());
     derive(player);
+    if (preset.finishedGuide) {
+        giveGuideGains(player);
+        derive(player);
+    }
 
     _currentPid = fresh.pid();
     _unsaved.insert(_currentPid);

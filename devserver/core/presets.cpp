@@ -1,6 +1,7 @@
 #include "devserver/core/presets.h"
 
 #include "app/rules/buildings.h"
+#include "app/rules/guideEnd.h"
 #include "app/rules/unlocks.h"
 #include "app/util/parameters.h"
 #include "app/util/tiles.h"
@@ -15,11 +16,14 @@ using namespace ProtocolConst;
 using rules::SlotRow;
 
 constexpr Preset kPresets[] = {
-    {"new", 2, 2, 1, 300, 20'000, 610, 0, 0},
+    // The base that a skip of the new-player guide leaves: the buildings of the whole guide, without its other gains.
+    {kNewcomerBase, 2, 2, 1, 300, 20'000, 610, 0, 0},
+    // The same base as the guide's last step leaves it.
+    {"guided", 2, 2, 1, 300, 20'000, 610, 0, 0, kNewcomerBase, false, true},
     {"veteran", 15, 18, 3, 20'000, 6'000'000, 1'200, 5, 0},
     {"max", kTopBuildingLevel, 99, 99, 1'000'000, 200'000'000, 20'000, 200, 30},
-    // The first login of a new install: the new base, with the story and the guide still to come.
-    {"fresh", 2, 2, 1, 300, 20'000, 610, 0, 0, "new", true},
+    // The first login of a new install: the story and the guide are still to come, and decide what the base becomes.
+    {"fresh", 2, 2, 1, 300, 20'000, 610, 0, 0, kNewcomerBase, true},
 };
 
 constexpr int kNormalRate = 1000;
@@ -39,9 +43,6 @@ constexpr int kGuideSlots[] = {1,
                                buildingSlot::kSupplyCenter,
                                buildingSlot::kRadar,
                                buildingSlot::kDefenseCenter};
-/// What the guide has the player train at the dock and produce at the defense center.
-constexpr int kGuideShip = 90000001, kGuideShips = 600;
-constexpr int kGuideDefence = 90000005, kGuideDefences = 200;
 
 void fillProfile(Player& player, const Preset& preset) {
     auto& basic = player.basic();
@@ -90,7 +91,7 @@ int presetLevel(const SlotRow& slot, const Preset& preset) {
         return standsAtStart;
     if (center == kTopBuildingLevel)
         return center;
-    if (preset.name == "new")
+    if (preset.isNewcomer())
         return type == buildingType::kWall ? center : standsAtStart || std::ranges::count(kGuideSlots, slot.id()) > 0;
     if (slot.unlock_requestbuilding() == buildingType::kCommandCenter && slot.unlock_requestbuilding_lv() > center)
         return 0;
@@ -118,9 +119,10 @@ void fillBase(Player& player, const Preset& preset) {
 }
 
 void fillFleet(Player& player, const Preset& preset) {
-    if (preset.name == "new") {
-        player.force(kGuideShip).nAlive = kGuideShips;
-        player.trap(kGuideDefence).nCnt = kGuideDefences;
+    if (preset.isNewcomer()) {
+        // What the guide has the player train at the dock and produce at the defense center.
+        player.force(rules::kGuideEnd.shipType).nAlive = rules::kGuideEnd.ships;
+        player.trap(rules::kGuideEnd.defenceType).nCnt = rules::kGuideEnd.defences;
         return;
     }
     for (const auto& [ship, unlock] : rules::shipUnlocks()) {
@@ -159,9 +161,36 @@ void fillBag(Player& player, const Preset& preset) {
 
 const Preset& Preset::named(std::string_view name) {
     const auto* found = std::ranges::find(kPresets, name, &Preset::name);
+    if (name == "new")
+        failWith("the new base is guided (the guide played to its end) or skipped (the guide skipped)");
     if (found == std::end(kPresets))
-        failWith("a preset is new, veteran, max or fresh, not {}", name);
+        failWith("a preset is guided, skipped, veteran, max or fresh, not {}", name);
     return *found;
+}
+
+bool Preset::isNewcomer() const {
+    return filled().name == kNewcomerBase;
+}
+
+void giveGuideGains(Player& player) {
+    const rules::GuideEnd& end = rules::kGuideEnd;
+    auto& resources = player.data().stResouce.vRes;
+    resources.at(GAME_RESOURCE_TYPE_CRYSTAL).nValue = end.crystal;
+    resources.at(GAME_RESOURCE_TYPE_ELEC).nValue = end.electricity;
+    player.force(end.shipType).nAlive = end.ships;
+    player.trap(end.defenceType).nCnt = end.defences;
+    for (const auto& [item, count] : end.bag)
+        if (const int missing = count - player.countOf(item); missing > 0)
+            player.grant(item, missing);
+
+    // The level-up brings its rewards as the game gives them, which the guide showed as collected.
+    const proto::LevelupItem& level = player.data().stLevelup.vItem.at(LEVEUP_TYPE_LEVEL);
+    int64_t points = end.experience - level.nValue;
+    for (int reached = level.nLevel; reached < end.commanderLevel; ++reached)
+        points += pointsToNextLevel(LEVEUP_TYPE_LEVEL, reached).value_or(0);
+    if (level.nLevel <= end.commanderLevel)
+        player.grant(rewardId::kExperience, points);
+    player.account().notes.set(kGuidePowerNote, end.power);
 }
 
 void fillFromPreset(Player& player, const Preset& chosen) {

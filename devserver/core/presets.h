@@ -8,7 +8,18 @@ namespace brim::server {
 inline constexpr int kGuideOver = 23;
 inline constexpr int kStoryOver = 8;
 
+/// The preset whose base a new commander gets, after the guide or before it.
+inline constexpr std::string_view kNewcomerBase = "skipped";
+/// The power that the guide showed at its end, until the next change to the account turns it into `kGuideBonusNote`:
+/// the guide counts its base's power its own way, and what it showed stays, with what the base gains from then on.
+inline constexpr std::string_view kGuidePowerNote = "guidePower";
+inline constexpr std::string_view kGuideBonusNote = "guidePowerBonus";
+
 /// Gives an empty account its profile, base, fleet, research and bag.
 void fillFromPreset(Player& player, const Preset& preset);
+
+/// Makes a new commander's account what the guide's last screens showed: the resources, the fleet, the bag, the
+/// commander's level with the rewards of reaching it, and the power.
+void giveGuideGains(Player& player);
 
 } // namespace brim::server

@@ -5,6 +5,7 @@
 #include "app/rules/effects.h"
 #include "app/rules/equipment.h"
 #include "devserver/core/Feature.h"
+#include "devserver/core/presets.h"
 #include "devserver/features/mines.h"
 #include "devserver/features/research.h"
 #include "tables/commander_lv_Sheet1.h"
@@ -41,6 +42,8 @@ PowerParts powerPartsOf(const Player& player) {
     parts.defence /= 1000;
     parts.commander =
         table::commander_lv_Sheet1::get(data.stLevelup.vItem.at(LEVEUP_TYPE_LEVEL).nLevel).commanderlv_pow();
+    // The new-player guide counts its commander's power its own way, and what it showed at its end stays his.
+    parts.commander += player.account().notes[kGuideBonusNote].asInt64();
     for (const auto& slot : SlotRow::rows())
         if (const LevelRow* row = levelRow(player, slot.id()))
             parts.buildings += row->building_power();
@@ -151,6 +154,11 @@ void deriveLimits(Player& player) {
 }
 
 void derivePower(Player& player) {
+    Json& notes = player.account().notes;
+    if (const Json shown = notes[kGuidePowerNote]; !shown.isNull()) {
+        notes.erase(kGuidePowerNote);
+        notes.set(kGuideBonusNote, std::max<int64_t>(shown.asInt64() - powerPartsOf(player).total(), 0));
+    }
     player.basic().nFP =
         static_cast<int>(std::min<int64_t>(powerPartsOf(player).total(), std::numeric_limits<int>::max()));
 }

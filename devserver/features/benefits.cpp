@@ -5,6 +5,7 @@
 #include "devserver/core/Arguments.h"
 #include "devserver/core/Feature.h"
 #include "devserver/core/days.h"
+#include "devserver/core/presets.h"
 #include "devserver/features/items.h"
 #include "devserver/features/store.h"
 #include "protocol/benefit.h"
@@ -106,7 +107,7 @@ void fill(Player& player, const Preset&) {
 /// Counts the days on which the player has logged in.
 void greet(Player& player) {
     if (benefitOf(player).vSheet.empty())
-        fill(player, Preset::named("new"));
+        fill(player, Preset::named(kNewcomerBase));
     const int day = today(player);
     Json& notes = player.account().notes;
     if (notes[kLastLoginDayNote].asInt(-1) != day) {

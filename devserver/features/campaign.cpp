@@ -184,7 +184,7 @@ void campaign(Features& features) {
         // A new base has won its first level in the guide; one further on stands in the fifth chapter, and the
         // strongest before the campaign's last level.
         auto& progress = player.data().stDun;
-        progress.nCurDunID = preset.name == "new" ? nextLevel(kFirstLevel) : preset.name == "veteran" ? 110501 : 111612;
+        progress.nCurDunID = preset.isNewcomer() ? nextLevel(kFirstLevel) : preset.name == "veteran" ? 110501 : 111612;
         for (int level = kFirstLevel; level < progress.nCurDunID; level = nextLevel(level))
             progress.vDuns.push_back({.nID = level, .nStar = kClearedStars});
         // The record holds no more than the schema's limit: the latest levels.

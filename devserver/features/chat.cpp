@@ -152,7 +152,7 @@ void translate(Player& player, const CSChatTranslateReq& request) {
 
 /// What the kingdom has been saying, for a player who has played a while.
 void fillChat(Player& player, const Preset& preset) {
-    if (preset.name == "new")
+    if (preset.isNewcomer())
         return;
     ChatLogs logs(player);
     {

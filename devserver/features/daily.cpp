@@ -8,6 +8,7 @@
 #include "devserver/core/Arguments.h"
 #include "devserver/core/Feature.h"
 #include "devserver/core/days.h"
+#include "devserver/core/presets.h"
 #include "devserver/features/items.h"
 #include "protocol/item.h"
 #include "protocol/task.h"
@@ -166,7 +167,7 @@ void fill(Player& player, const Preset&) {
 
 void greet(Player& player) {
     if (dailyOf(player).taskInfo.vTask.empty())
-        fill(player, Preset::named("new"));
+        fill(player, Preset::named(kNewcomerBase));
     dailyOf(player).nFlushTime =
         static_cast<int>(std::max<int64_t>(player.account().notes[kResetNote].asInt64() - player.now(), 0));
 }

@@ -242,7 +242,7 @@ void fillMailbox(Player& player, const Preset& preset) {
     Postman post(player);
     post.listed(EMAIL_TYPE_SYSTEM, withGoods(templated(1, 501, {}), goods({{1, 20000}, {2, 20000}, {11101, 2}})),
                 10 * kMinute);
-    if (preset.name == "new")
+    if (preset.isNewcomer())
         return;
 
     const SIcon vex = head(3, kVexPid);

@@ -104,7 +104,7 @@ void player(Features& features) {
     features.track(trackProfile);
     features.track(trackBag);
 
-    features.command("preset new|veteran|max",
+    features.command("preset guided|skipped|veteran|max",
                      [](DevServer& server, Arguments& args) { server.world().setPreset(args.word()); });
     features.command("grant (crystal|electricity|gas|antimatter|credits|energy|exp|vip|ITEM) COUNT",
                      [](Player& player, Arguments& args) {

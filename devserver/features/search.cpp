@@ -110,7 +110,7 @@ void members(Player& player, const CSGetGangMemReq& request) {
 
 /// New players may search as far as the guide's record allows; others further for aliens.
 void fillCaps(Player& player, const Preset& preset) {
-    const int alienCap = preset.name == "new" ? 10 : preset.name == "veteran" ? 20 : 30;
+    const int alienCap = preset.isNewcomer() ? 10 : preset.name == "veteran" ? 20 : 30;
     player.basic().stSearchInfo.vLevelMax = {8, 8, 8, 8, 8, alienCap};
 }
 

@@ -4,6 +4,7 @@
 #include "devserver/core/Arguments.h"
 #include "devserver/core/Feature.h"
 #include "devserver/core/days.h"
+#include "devserver/core/presets.h"
 #include "devserver/features/daily.h"
 #include "devserver/features/items.h"
 #include "protocol/benefit.h"
@@ -98,7 +99,7 @@ void fill(Player& player, const Preset&) {
 
 void greet(Player& player) {
     if (signInOf(player).vRewards.empty())
-        fill(player, Preset::named("new"));
+        fill(player, Preset::named(kNewcomerBase));
 }
 
 void signIn(Player& player, const CSSevenDayRewardReq& request) {

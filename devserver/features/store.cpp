@@ -186,7 +186,7 @@ void stock(Player& player, const Preset& preset) {
     cards.clear();
     for (const std::string_view card : kCards)
         cards.push_back({.sId = std::string(card)});
-    if (preset.name != "new")
+    if (!preset.isNewcomer())
         player.basic().nLJCZ_EndTime = player.now() + kEventDays * kDay;
 }
 

@@ -9,6 +9,7 @@
 #include "app/rules/tasks.h"
 #include "devserver/core/Arguments.h"
 #include "devserver/core/Feature.h"
+#include "devserver/core/presets.h"
 #include "devserver/features/items.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/item.h"
@@ -272,7 +273,7 @@ void fill(Player& player, const Preset& preset) {
         ids.insert(ids.begin(), first->id());
     for (const int id : ids)
         book.open.push_back(opened(player, id));
-    if (preset.name == "new")
+    if (preset.isNewcomer())
         claimGuideTasks(player, book);
     else
         claimReached(player, book);
@@ -283,7 +284,7 @@ void fill(Player& player, const Preset& preset) {
 
 void greet(Player& player) {
     if (player.account().notes[kNote].isNull())
-        fill(player, Preset::named("new"));
+        fill(player, Preset::named(kNewcomerBase));
     update(player);
     SCPlayerTaskStatusResp list;
     for (const OpenTask& task : bookOf(player.account()).open)

@@ -18,7 +18,7 @@ using namespace proto;
 class CampaignTest : public testing::Test, public Owner {
 protected:
     CampaignTest() {
-        world.emplace(Options{.dataDir = files::writableFolder() / "accounts", .preset = "new"});
+        world.emplace(Options{.dataDir = files::writableFolder() / "accounts", .preset = "guided"});
         world->sending.connect(bind([this](const Account&, MessageView message) {
             sent.push_back(messageFromJson(message.name(), toJson(message)));
         }));

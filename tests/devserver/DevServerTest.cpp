@@ -73,6 +73,44 @@ TEST_F(DevServerTest, ThePortalPrefersTheDevicesAccountAndNeverLowersTheGuide) {
     EXPECT_EQ(askPortal("devid=two&GuideID=22")["GuideID"].asInt(), 23);
 }
 
+// The guide plays offline: the portal hears of its end first. Played to its last step, it leaves the account as the
+// guided preset has it; skipped, which the client says with the sequence it left, the base stays as it was.
+TEST_F(DevServerTest, TheEndOfTheGuideLeavesWhatItShowedAndASkipLeavesTheBase) {
+    World& world = server.world();
+    world.setPreset("guided");
+    const PlayerData guided = world.createAccount("guided").user.stData;
+    world.setPreset("skipped");
+    const PlayerData skipped = world.createAccount("skipped").user.stData;
+    world.setPreset("fresh");
+    const auto after = [&](const std::string& device, const std::string& end) {
+        askPortal("devid=" + device + "&GuideID=1");
+        askPortal("devid=" + device + "&GuideID=15&endGuide=0");
+        EXPECT_EQ(world.findByDevice(device)->user.stData.stBasic.nGuideID2, 15);
+        askPortal("devid=" + device + "&GuideID=23&endGuide=" + end);
+        // The next start changes nothing more.
+        askPortal("devid=" + device + "&GuideID=23&endGuide=" + end);
+        return world.findByDevice(device)->user.stData;
+    };
+    for (const auto& [end, expected] : {std::pair("0", &guided), {"15", &skipped}}) {
+        SCOPED_TRACE(end);
+        const PlayerData made = after(std::string("player") + end, end);
+        EXPECT_EQ(made.stBasic.nGuideID2, 23);
+        EXPECT_EQ(made.stBasic.nFP, expected->stBasic.nFP);
+        EXPECT_EQ(toJson(made.stLevelup), toJson(expected->stLevelup));
+        EXPECT_EQ(toJson(made.stResouce), toJson(expected->stResouce));
+        EXPECT_EQ(toJson(made.stForce), toJson(expected->stForce));
+        EXPECT_EQ(toJson(made.stTrap), toJson(expected->stTrap));
+        EXPECT_EQ(made.stBasic.nSkillPoints, expected->stBasic.nSkillPoints);
+    }
+    std::vector<std::pair<int, int>> bag, expectedBag;
+    for (const itemData& stack : world.findByDevice("player0")->user.stItem.vItems)
+        bag.emplace_back(stack.nItemID, stack.nCnt);
+    for (const itemData& stack : world.findByDevice("guided")->user.stItem.vItems)
+        expectedBag.emplace_back(stack.nItemID, stack.nCnt);
+    EXPECT_EQ(bag, expectedBag);
+    EXPECT_TRUE(world.findByDevice("player15")->user.stItem.vItems.empty());
+}
+
 TEST_F(DevServerTest, OnlyThePortalsTokenOpensAnAccount) {
     const std::string token = askPortal("devid=one")["UserToken"].asString();
     EXPECT_EQ(exchange(PacketBuffer::createPacket(CSAccountLoginReq{.sToken = token})).name(), "SCUserData");

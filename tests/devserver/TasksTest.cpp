@@ -128,7 +128,7 @@ TEST_F(TasksTest, AHarvestCountsForTheProductionTaskOfItsResource) {
 /// the solar plant and the first interceptors.
 class NewCommanderTasksTest : public TasksTest {
 protected:
-    NewCommanderTasksTest() : TasksTest("new") {}
+    NewCommanderTasksTest() : TasksTest("guided") {}
 };
 
 TEST_F(NewCommanderTasksTest, TheChainGoesOnFromTheGuidesClaimsAndWhatTheBaseReachesWaitsToBeClaimed) {

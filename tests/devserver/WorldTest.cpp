@@ -225,7 +225,7 @@ TEST_F(WorldTest, AWishBringsTheDropOfTheAirSupplysLevel) {
 }
 
 TEST_F(WorldTest, ThePresetsHaveTheirCommandCenters) {
-    for (const auto& [name, level] : {std::pair("new", 2), {"veteran", 15}, {"max", 30}}) {
+    for (const auto& [name, level] : {std::pair("guided", 2), {"skipped", 2}, {"veteran", 15}, {"max", 30}}) {
         world->setPreset(name);
         const PlayerData& made = world->createAccount(name).user.stData;
         EXPECT_EQ(made.stBuilding.vItem[buildingSlot::kCommandCenter].nLevel, level);
@@ -233,29 +233,80 @@ TEST_F(WorldTest, ThePresetsHaveTheirCommandCenters) {
     }
 }
 
-// A new account stands where the guide leaves a player, whether he played it to the end or skipped it.
+// A new commander's base is what the guide has built, whether he played it to the end or skipped it.
 TEST_F(WorldTest, TheNewBaseIsWhereTheGuideEnds) {
-    world->setPreset("new");
-    const PlayerData made = world->createAccount("new").user.stData;
-    for (const int slot : {1, 6, 7, 28, 32, 33, 40})
-        EXPECT_EQ(made.stBuilding.vItem[slot].nLevel, 1) << slot;
-    for (const int slot : {2, 8, 29, 34})
-        EXPECT_EQ(made.stBuilding.vItem[slot].nLevel, 0) << slot;
-    EXPECT_EQ(made.stBuilding.vItem[buildingSlot::kCommandCenter].nLevel, 2);
-    EXPECT_EQ(made.stDun.nCurDunID, 110102);
-    ASSERT_EQ(made.stDun.vDuns.size(), 1u);
-    EXPECT_EQ(made.stDun.vDuns[0].nID, 110101);
-    ASSERT_EQ(made.stForce.vForce.size(), 1u);
-    EXPECT_EQ(made.stForce.vForce[0].nExlID, 90000001);
-    EXPECT_EQ(made.stForce.vForce[0].nAlive, 600);
-    ASSERT_EQ(made.stTrap.vTrap.size(), 1u);
-    EXPECT_EQ(made.stTrap.vTrap[0].nID, 90000005);
-    EXPECT_EQ(made.stTrap.vTrap[0].nCnt, 200);
+    for (const std::string name : {"guided", "skipped"}) {
+        SCOPED_TRACE(name);
+        world->setPreset(name);
+        const PlayerData made = world->createAccount(name).user.stData;
+        for (const int slot : {1, 6, 7, 28, 32, 33, 40})
+            EXPECT_EQ(made.stBuilding.vItem[slot].nLevel, 1) << slot;
+        for (const int slot : {2, 8, 29, 34})
+            EXPECT_EQ(made.stBuilding.vItem[slot].nLevel, 0) << slot;
+        EXPECT_EQ(made.stBuilding.vItem[buildingSlot::kCommandCenter].nLevel, 2);
+        EXPECT_EQ(made.stDun.nCurDunID, 110102);
+        ASSERT_EQ(made.stDun.vDuns.size(), 1u);
+        EXPECT_EQ(made.stDun.vDuns[0].nID, 110101);
+        ASSERT_EQ(made.stForce.vForce.size(), 1u);
+        EXPECT_EQ(made.stForce.vForce[0].nExlID, 90000001);
+        EXPECT_EQ(made.stForce.vForce[0].nAlive, 600);
+        ASSERT_EQ(made.stTrap.vTrap.size(), 1u);
+        EXPECT_EQ(made.stTrap.vTrap[0].nID, 90000005);
+        EXPECT_EQ(made.stTrap.vTrap[0].nCnt, 200);
+    }
 }
 
-TEST_F(WorldTest, AFreshAccountIsTheNewBaseAtTheStartOfTheStory) {
-    world->setPreset("new");
-    const PlayerData made = world->createAccount("new").user.stData;
+std::map<int, int> bagOf(const Account& account) {
+    std::map<int, int> bag;
+    for (const itemData& stack : account.user.stItem.vItems)
+        bag[stack.nItemID] = stack.nCnt;
+    return bag;
+}
+
+// Played to its end, the guide leaves what its last screens show: the third commander level with the experience
+// into it and the level-up's rewards in the bag beside the guide's own items, the resources and the power.
+TEST_F(WorldTest, TheGuideGivesWhatItShowedAndASkipKeepsTheBase) {
+    world->setPreset("skipped");
+    const Account skipped = world->createAccount("skipped");
+    world->setPreset("guided");
+    const Account guided = world->createAccount("guided");
+
+    const PlayerData& data = guided.user.stData;
+    const LevelupItem& level = data.stLevelup.vItem.at(LEVEUP_TYPE_LEVEL);
+    EXPECT_EQ(level.nLevel, 3);
+    EXPECT_EQ(level.nValue, 210);
+    EXPECT_EQ(level.nMax, 1200);
+    EXPECT_EQ(data.stBasic.nFP, 1241);
+    EXPECT_EQ(data.stResouce.vRes[GAME_RESOURCE_TYPE_CRYSTAL].nValue, 15455);
+    EXPECT_EQ(data.stResouce.vRes[GAME_RESOURCE_TYPE_ELEC].nValue, 17535);
+    // Row 3 of the commander's levels: a Cadet's Chest, crystal, electricity, two speed-ups, a recall and credits.
+    const std::map<int, int> bag{{12101, 8}, {12102, 1}, {14004, 1}, {14007, 1}, {31001, 1},
+                                 {11101, 1}, {11201, 1}, {12113, 1}, {11501, 1}};
+    EXPECT_EQ(bagOf(guided), bag);
+
+    EXPECT_EQ(skipped.user.stData.stLevelup.vItem.at(LEVEUP_TYPE_LEVEL).nLevel, 2);
+    EXPECT_TRUE(bagOf(skipped).empty());
+    EXPECT_EQ(skipped.user.stData.stResouce.vRes[GAME_RESOURCE_TYPE_CRYSTAL].nValue, 20'000);
+    for (size_t slot = 0; slot < data.stBuilding.vItem.size(); ++slot)
+        EXPECT_EQ(data.stBuilding.vItem[slot].nLevel, skipped.user.stData.stBuilding.vItem.at(slot).nLevel) << slot;
+}
+
+// The guide's power is its own count; what the base gains afterwards adds to it, and the next change keeps it.
+TEST_F(WorldTest, ThePowerThatTheGuideShowedGrowsWithTheBase) {
+    world->setPreset("guided");
+    Account& guided = world->createAccount("phone");
+    world->logIn(guided);
+    EXPECT_EQ(guided.user.stData.stBasic.nFP, 1241);
+    world->act(guided, [](Player& player) { player.force(90000001).nAlive += 1000; });
+    const int withShips = guided.user.stData.stBasic.nFP;
+    EXPECT_GT(withShips, 1241);
+    world->act(guided, [](Player& player) { player.force(90000001).nAlive -= 1000; });
+    EXPECT_EQ(guided.user.stData.stBasic.nFP, 1241);
+}
+
+TEST_F(WorldTest, AFreshAccountIsTheSkippedBaseAtTheStartOfTheStory) {
+    world->setPreset("skipped");
+    const PlayerData made = world->createAccount("skipped").user.stData;
     world->setPreset("fresh");
     const PlayerData fresh = world->createAccount("fresh").user.stData;
     EXPECT_EQ(fresh.stBasic.nGuideID1, 1);
@@ -267,6 +318,10 @@ TEST_F(WorldTest, AFreshAccountIsTheNewBaseAtTheStartOfTheStory) {
     EXPECT_EQ(fresh.stForce.vForce.size(), made.stForce.vForce.size());
     EXPECT_EQ(fresh.stBasic.nRMB, made.stBasic.nRMB);
     EXPECT_EQ(fresh.stResouce.vRes.size(), made.stResouce.vRes.size());
+}
+
+TEST_F(WorldTest, TheNewPresetNamesTheTwoThatItBecame) {
+    EXPECT_THROW(world->setPreset("new"), std::exception);
 }
 
 TEST_F(WorldTest, ResearchRaisesALevelOnTimeAndSpeedsTheBaseUp) {

@@ -19,7 +19,7 @@ constexpr int kFramesToSettle = 120;
 class GuideCity : public StandInPlayer {
 public:
     GuideCity()
-        : StandInPlayer(forgotten("guide-server"), "new", isInGuide, [](server::World& world) {
+        : StandInPlayer(forgotten("guide-server"), "skipped", isInGuide, [](server::World& world) {
               world.actOnCurrent([](server::Player& player) { player.basic().nGuideID2 = 3; });
           }) {}
 

@@ -129,7 +129,7 @@ TEST_P(AgreementTest, HoldsAfterEveryStep) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Presets, AgreementTest, testing::Values("new", "veteran", "max"));
+INSTANTIATE_TEST_SUITE_P(Presets, AgreementTest, testing::Values("guided", "skipped", "veteran", "max"));
 
 } // namespace
 } // namespace brim

@@ -116,12 +116,12 @@ COMMAND("tap-beside-hole", "") {
     tapAt(journey, {screen.width / 2, screen.height * (isHigh ? 0.12 : 0.88)});
 }
 
-/// Before the start: the game is left as a restart in that sequence of the guide would leave it, on an account that is
-/// new unless a preset is given.
-COMMAND("guide-restart", "SEQUENCE [new|veteran|max]") {
+/// Before the start: the game is left as a restart in that sequence of the guide would leave it, on the base that a new
+/// player's guide runs on unless a preset is given.
+COMMAND("guide-restart", "SEQUENCE [skipped|guided|veteran|max]") {
     journey.expectNotStarted();
     const int sequence = args.integer();
-    journey.server().world().setPreset(args.isEmpty() ? "new" : args.word());
+    journey.server().world().setPreset(args.isEmpty() ? "skipped" : args.word());
     journey.server().world().actOnCurrent([sequence](server::Player& player) { player.basic().nGuideID2 = sequence; });
 }
 

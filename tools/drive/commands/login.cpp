@@ -68,7 +68,7 @@ void logInDirectly(Journey& journey) {
 
 } // namespace
 
-COMMAND("login", "[new|veteran|max|fresh]") {
+COMMAND("login", "[guided|skipped|veteran|max|fresh]") {
     const bool isFresh = !args.isEmpty() && args.peek() == "fresh";
     choosePreset(journey, args);
     if (isFresh) {
@@ -88,7 +88,7 @@ COMMAND("login", "[new|veteran|max|fresh]") {
     journey.letGameAnswer();
 }
 
-COMMAND("connect", "[new|veteran|max|fresh]") {
+COMMAND("connect", "[guided|skipped|veteran|max|fresh]") {
     choosePreset(journey, args);
     enterEmptyScene(journey);
     logInDirectly(journey);

@@ -96,6 +96,19 @@ STATE("bag") {
     return counts;
 }
 
+/// The ships at home and out on the map, and the defences, each by type.
+STATE("fleet") {
+    const ForceTotals totals = playerinfoMgr().getForceTotalData();
+    const auto byType = [](const CountsByType& counts) {
+        Json json = Json::object();
+        for (const auto& [type, count] : counts)
+            json.set(std::to_string(type), count);
+        return json;
+    };
+    return Json::object(
+        {{"home", byType(totals.shipsAtHome)}, {"out", byType(totals.shipsOut)}, {"defences", byType(totals.traps)}});
+}
+
 STATE("settings") {
     return gLocalSaveData().toJson();
 }

@@ -52,6 +52,7 @@
     X(SCPlayerInfoChange2SloarEnd) \
     X(SCPlayerInfoChangeCaiKuang1) \
     X(SCPlayerInfoChangeCaikuang2) \
+    X(SCPlayerInfoChangeCaikuang3) \
     X(SCPlayerInfoChangeCrstal) \
     X(SCPlayerInfoChangeCrstalEnd) \
     X(SCPlayerInfoChangeHavest) \

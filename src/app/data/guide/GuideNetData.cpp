@@ -4,6 +4,7 @@
 #include "app/net/NetworkManager.h"
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
+#include "platform/base/Scheduler.h"
 #include "protocol/json.h"
 
 namespace brim {
@@ -28,6 +29,13 @@ void GuideNetData::feed(std::initializer_list<GuideMessage> names) {
     for (const GuideMessage name : names)
         if (!guideManager().GuideOver())
             networkManager().guideEventSend(get(name));
+}
+
+void GuideNetData::feedAfter(Seconds delay, std::initializer_list<GuideMessage> names) {
+    scheduler().after(delay, bind([this, later = std::vector(names)](Seconds) {
+                          for (const GuideMessage name : later)
+                              feed({name});
+                      }));
 }
 
 const proto::Message& GuideNetData::get(GuideMessage name) {

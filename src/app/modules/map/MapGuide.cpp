@@ -15,6 +15,7 @@
 #include "platform/scene/ColorLayer.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/map.h"
+#include "protocol/march.h"
 
 namespace brim::worldMap {
 namespace {
@@ -138,7 +139,17 @@ void MapGuide::feedScripts() const {
     if (guideManager().isUndergoindGuide(guideViewConst::MapGuide, kForecastStep))
         guideNetData().feed({SCForecastMoveNeedTimeResp1});
     else if (guideManager().isUndergoindGuide(guideViewConst::MapGuide, kMarchStep))
-        guideNetData().feed({SCLoadRMapRespCaiKuang2, SCPushAddTroop2, SCPlayerInfoChangeCaikuang2});
+        sendGatherer();
+}
+
+void MapGuide::sendGatherer() {
+    using enum GuideMessage;
+    GuideNetData& script = guideNetData();
+    script.feed({SCLoadRMapRespCaiKuang2, SCPushAddTroop2, SCPlayerInfoChangeCaikuang2});
+    // No server tells of the fleet's arrival while the guide plays: the script does, when the flight is over, so that
+    // the fleet's row goes on to the gathering and its time.
+    const proto::Troop& gatherer = script.get(SCPushAddTroop2).get<proto::SCPushAddTroop>().stTroop;
+    script.feedAfter(Seconds(gatherer.nAllTime - gatherer.nCurTime), {SCPlayerInfoChangeCaikuang3});
 }
 
 void MapGuide::runStep(const DueGuideStep& due) {

@@ -33,6 +33,8 @@ private:
     GuideHost host();
     void onGuideEnd(const GuideList& ends);
     void feedScripts() const;
+    /// The gathering fleet of the map's first sequence, and later its arrival.
+    static void sendGatherer();
     /// The map around the base, as the offline guide's sequences on the map find it.
     void feedOpening() const;
     void runStep(const DueGuideStep& due);

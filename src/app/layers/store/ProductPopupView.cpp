@@ -44,8 +44,9 @@ private:
     void show(const Product& product) {
         setText("Text_name", store::gradeTitle(product));
         setText("Text_des", product.Product_des());
+        // A higher grade waits for the one before it to be bought; once it is, the grade is on sale and unlocked.
         const std::optional<int> rank = rules::getProductGrade(product.id());
-        setShown("Text_lock", rank && *rank > 1);
+        setShown("Text_lock", rank && *rank > 1 && !_isSold && !playerinfoMgr().pkgRmbList.contains(_key));
         setText("Text_lock", getText("product_popup_lock"));
         setImage("Image_bg", fmt::format("{}.png", product.Product_list_image()));
         setShown("Image_discountbg", product.Ratio() > 0);

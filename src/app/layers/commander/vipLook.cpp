@@ -38,14 +38,13 @@ void showPrivilegeRow(Node& row, const rules::PrivilegeRow& privilege) {
     showPrivilege(row, "cur", privilege.kind, privilege.current);
     look.setShown("Image_new", privilege.isNew);
     look.setShown("Panel_next", privilege.next.has_value());
+    // A privilege that the next level leaves as it is points nowhere.
     const bool grows = privilege.next && (!privilege.current || privilege.current->text != privilege.next->text);
-    look.setShown("Image_arrow", privilege.next.has_value());
+    look.setShown("Image_arrow", grows);
     if (privilege.next)
         showPrivilege(row, "next", privilege.kind, privilege.next);
     if (grows)
         pulseArrow(look.node("Image_arrow"));
-    else
-        look.node("Image_arrow").setOpacity(90);
 }
 
 } // namespace brim::vip

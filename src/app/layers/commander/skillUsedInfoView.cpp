@@ -45,7 +45,8 @@ class skillUsedInfoView final : public BasicLayer {
 public:
     void open(const route::skillUsedInfoView&) {
         initUI("ui/Layer/commander_skill_active_panel");
-        closeOnTap("Panel_bg");
+        // A touch beside the panel closes it and goes on to what lies below, so that a building there opens at once.
+        callback = bind([this] { close(); });
         auto& settings = gLocalSaveData();
         if (!settings.firstOpenSkill) {
             settings.firstOpenSkill = 1;

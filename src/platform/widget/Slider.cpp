@@ -58,7 +58,8 @@ void Slider::slideTo(Vec2 world) {
     const double knobWidth = knobSize().width;
     const double x = toLocal(world).x;
     setFraction(((fillsFromRight() ? width() - x : x) - knobWidth / 2) / (width() - knobWidth));
-    setValue(value());
+    if (_snaps)
+        setValue(value());
     if (value() != before)
         _slots.onChange(value());
 }

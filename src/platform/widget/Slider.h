@@ -33,6 +33,9 @@ public:
     int64_t value() const;
     void setValue(int64_t value);
     void setRounding(Rounding rounding) { _rounding = rounding; }
+    /// Whether a drag leaves the knob on the place of the whole number it picks, or where the finger is. Setting a
+    /// value in code always puts the knob on its place.
+    void setSnaps(bool snaps) { _snaps = snaps; }
 
     /// Each new value that the player picks.
     void setOnChange(Callback<void(int64_t)> callback) { _slots.onChange = std::move(callback); }
@@ -55,6 +58,7 @@ private:
     int64_t _minimum = 0;
     int64_t _maximum = 100;
     Rounding _rounding = Rounding::Nearest;
+    bool _snaps = true;
 };
 
 } // namespace brim

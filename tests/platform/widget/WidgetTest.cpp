@@ -174,6 +174,20 @@ TEST_F(WidgetTest, ASliderReportsEachNewValueThatThePlayerPicks) {
     EXPECT_EQ(slider.value(), 3'999'999'999);
 }
 
+TEST_F(WidgetTest, ASliderThatDoesNotSnapKeepsItsKnobWhereTheFingerLetsItGo) {
+    for (const bool snaps : {true, false}) {
+        Slider& slider = place<Slider>({100, 100, 200, 40});
+        slider.setRange(0, 10);
+        slider.setRounding(Slider::Rounding::Up);
+        slider.setSnaps(snaps);
+        // A knobless slider of 200 points let go 50 points in: a quarter, which picks 3 of 10.
+        drag({150, 120}, {150, 121}, 2);
+        EXPECT_EQ(slider.value(), 3) << snaps;
+        EXPECT_DOUBLE_EQ(slider.fraction(), snaps ? 0.3 : 0.25) << snaps;
+        slider.removeFromParent();
+    }
+}
+
 TEST_F(WidgetTest, ASliderThatFollowsTheReadingRisesTowardsWhereLinesEnd) {
     for (const std::string_view language : {"en", "ar"}) {
         fonts().setLanguage(language);

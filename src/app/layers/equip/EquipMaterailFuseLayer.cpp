@@ -55,7 +55,9 @@ public:
 
         auto& picker = get<QuantityPicker>("Picker_count");
         picker.setLimits({.least = 0, .most = most, .minusFloor = 1, .sliderRounding = Slider::Rounding::Up});
+        // The knob stays where it is let go and where minus and plus leave it; only a typed count moves it.
         picker.setStepsMoveSlider(false);
+        picker.setSliderKeepsPlace(true);
         picker.setValue(most);
         picker.setOnChange(bind([this] { refresh(); }));
         onTap("Button_fuse", [this] {

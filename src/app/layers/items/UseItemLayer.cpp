@@ -35,6 +35,8 @@ public:
         setShown("Panel_count", _most > 1);
         setText("Text_nummax", fmt::format("/{}", _most));
         picker().setLimits({.most = _most, .sliderRounding = Slider::Rounding::Down});
+        // The knob stays where the finger lets it go; minus, plus and a typed count put it on their count's place.
+        picker().setSliderKeepsPlace(true);
         picker().setOnChange(bind([this] { showPreview(); }));
         showPreview();
     }

@@ -57,8 +57,9 @@ void ProductionPage::initPage(std::string_view layoutName, int slot, std::vector
     const Image& picture = image("Image_ship");
     _pictureHome = picture.position();
     _pictureScale = picture.scale().x;
-    // The slider follows the count only when it is dragged or a count is typed, not on minus and plus.
+    // The knob moves only to a typed count: it stays where the finger lets it go and where minus and plus leave it.
     get<QuantityPicker>("Panel_quantity").setStepsMoveSlider(false);
+    get<QuantityPicker>("Panel_quantity").setSliderKeepsPlace(true);
     get<QuantityPicker>("Panel_quantity").setOnChange(bind([this] { refreshCount(); }));
     onTap("Button_train", [this] { train(); });
     onTap("Button_trainnow", [this] { trainNow(); });

@@ -14,7 +14,7 @@ void QuantityPicker::wire() {
     });
     onTap("Button_plus", [this] { pick(_value < _limits.most ? _value + 1 : _value, _stepsMoveSlider); });
     get<Slider>("Slider_quantity").setOnChange(bind([this](int64_t value) {
-        pick(std::max(within(value), _limits.sliderFloor.value_or(_limits.least)));
+        pick(std::max(within(value), _limits.sliderFloor.value_or(_limits.least)), !_sliderKeepsPlace);
     }));
     // Only whole numbers are read, and held within the limits: a fraction changes nothing, a negative is the least.
     get<EditBox>("TextField_quantity").setOnEnded(bind([this](const std::string& typed) {
@@ -31,6 +31,11 @@ void QuantityPicker::setLimits(Limits limits) {
     slider.setRounding(limits.most >= sliderFloor ? limits.sliderRounding : Slider::Rounding::Nearest);
     slider.setRange(0, std::max(limits.most, sliderFloor));
     setValue(_value);
+}
+
+void QuantityPicker::setSliderKeepsPlace(bool keepsPlace) {
+    _sliderKeepsPlace = keepsPlace;
+    get<Slider>("Slider_quantity").setSnaps(!keepsPlace);
 }
 
 void QuantityPicker::setGrouped(bool isGrouped) {

@@ -29,6 +29,8 @@ public:
     void setGrouped(bool isGrouped);
     /// Whether the slider follows the minus and plus buttons; it always follows a typed count and `setValue`.
     void setStepsMoveSlider(bool isMoving) { _stepsMoveSlider = isMoving; }
+    /// Whether the knob stays where the finger lets it go, rather than on the place of the quantity it picks.
+    void setSliderKeepsPlace(bool keepsPlace);
     int64_t most() const { return _limits.most; }
 
     int64_t value() const { return _value; }
@@ -53,6 +55,7 @@ private:
     Limits _limits;
     int64_t _value = 1;
     bool _stepsMoveSlider = true;
+    bool _sliderKeepsPlace = false;
     bool _isGrouped = false;
 };
 

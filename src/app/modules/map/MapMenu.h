@@ -53,6 +53,8 @@ private:
     /// Follows the refill of the chosen super mine in its countdown, or stops following.
     void updateSuperMineRes();
     void showReload();
+    /// One frame of the amount's fall, `elapsed` long.
+    void countDown(Seconds elapsed);
     /// The end of the closing: hidden, and no tile chosen.
     void finishClosing();
     void showMarker(Vec2 at, double scale);

@@ -80,25 +80,38 @@ void MapMenu::updateRes(int tileId) {
                    .rate = static_cast<double>(detail.nResLeft - detail.nAllLeft) / detail.nTimeLeft,
                    .last = static_cast<double>(detail.nResLeft),
                    .shown = detail.nResLeft};
+    // By the length of each frame, so that the amount falls as fast however few frames the phone draws.
+    WidgetsOf(_menu.get("Panel_pos_res")).node("res_num").everyFrame(bind([this](Seconds elapsed) {
+        countDown(elapsed);
+    }));
 }
 
 void MapMenu::tick() {
     if (_reloadEnd && _nPos)
         showReload();
-    if (!_count || !_nPos)
-        return;
-    constexpr double kTick = 0.05;
+}
+
+void MapMenu::countDown(Seconds elapsed) {
+    Node& label = WidgetsOf(_menu.get("Panel_pos_res")).node("res_num");
+    if (!_count || !_nPos) {
+        _count.reset();
+        return label.stopEveryFrame();
+    }
+    const double step = elapsed.count();
     Count& count = *_count;
-    count.left -= kTick;
+    count.left -= step;
     HitEntry* hit = map.objects.grid.find(*_nPos);
-    if (!hit || !hit->detail)
-        return _count.reset();
+    if (!hit || !hit->detail) {
+        _count.reset();
+        return label.stopEveryFrame();
+    }
     proto::RMap_ResDetail& detail = *hit->detail;
     if (count.left < 0) {
         WidgetsOf(_menu.get("Panel_pos_res")).setText("res_num", utils::thousands(detail.nAllLeft));
-        return _count.reset();
+        _count.reset();
+        return label.stopEveryFrame();
     }
-    count.last -= count.rate * kTick;
+    count.last -= count.rate * step;
     const int shown = static_cast<int>(std::ceil(count.last));
     // The point keeps what is left, for the next opening of its menu and for the gathering's screen.
     detail.nResMined += detail.nResLeft - shown;

@@ -142,6 +142,9 @@ void MainBenefit::startSpin(const proto::SCBenefitWheelResp& answer) {
     Node& light = panel->get("Image_light");
     _light = light;
     light.stopAllActions();
+    // It comes out where the last spin left it: on the last slot before the first, whose first step is one back.
+    if (Node* slot = _slotNodes.size() == kSlots ? _slotNodes.at(static_cast<size_t>(_lightSlot - 1)).get() : nullptr)
+        light.setPosition(slot->position());
     light.setVisible(true);
     _spin = rules::WheelSpin{};
     _spinClock = 0s;

@@ -20,6 +20,10 @@ public:
         Timeline::of(initUI("ui/Node/node_power_exp_up")).play("show").onLastFrame(bind([this] { close(); }));
         showGain("Panel_exp", gain.addExp);
         showGain("Panel_power", gain.addFP);
+        // A gain alone stands where its row stands when both are shown: power below the middle, experience above.
+        const double shift = gain.addFP == 0 ? kAloneShift : gain.addExp == 0 ? -kAloneShift : 0;
+        for (const std::string_view name : {"Panel_gains", "Armature_glow"})
+            node(name).setPosition(node(name).position() + Vec2(0, shift));
         after(uiConfig::awardAnim_delay, [this] {
             get<Armature>("Armature_glow").play("notice_powexp_bgefff");
             audio().playSound("sound/city_pow_expup_fly.wav");
@@ -29,6 +33,8 @@ public:
     }
 
 private:
+    static constexpr double kAloneShift = 30;
+
     void showGain(std::string_view row, int amount) {
         setShown(row, amount != 0);
         WidgetsOf(node(row)).setText("Text_num", (amount > 0 ? "+" : "") + utils::thousands(amount));

@@ -131,7 +131,8 @@ void PlayerBar::refreshAmounts() {
     for (int type = 0; type < Resources::kTypes; ++type) {
         const int amount = playerinfoMgr().resource(type).nValue;
         const int64_t change = int64_t{amount} - std::exchange(_amounts[type], amount);
-        if (change != 0 && counters.figure(type).isShown())
+        // A counter hidden until its resource unlocks still floats its changes, where it will stand.
+        if (change != 0)
             floatChange(counters.figure(type), change);
     }
     const auto& basic = playerinfoMgr().basic();

@@ -29,10 +29,8 @@ bool isSkillUnlocked(const table::commander_skill_index& skill, const std::map<i
     });
 }
 
-double treeHeight(int tiers, double viewHeight, double skillHeight) {
-    if (tiers < 1)
-        return viewHeight;
-    return std::max(viewHeight, (tiers - 1) * kTierGap + kTreeTop + skillHeight + kTreeFoot);
+double treeHeight(int tiers, double viewHeight) {
+    return std::max(viewHeight, std::max(tiers, 0) * kTierGap + kTreeFoot);
 }
 
 double tierTop(int tier, double contentHeight) {

@@ -22,10 +22,9 @@ bool isSkillUnlocked(const table::commander_skill_index& skill, const std::map<i
 inline constexpr double kTierGap = 220;
 inline constexpr double kTreeFoot = 40;
 inline constexpr double kTreeTop = 105;
-/// The height of a tree's content, never below the view's: the last tier's skills, `skillHeight` tall with their
-/// names, stand `kTreeFoot` clear of its bottom. (Measured from the last tier's top, as 40 past the tiers' pitch, the
-/// names of the last tier would hang below the content.)
-double treeHeight(int tiers, double viewHeight, double skillHeight);
+/// The height of a tree's content, never below the view's: `kTreeFoot` past the tiers' pitch, which leaves the last
+/// tier's skills, names included, the room below their top that a skill's widget takes.
+double treeHeight(int tiers, double viewHeight);
 /// The height of a skill's top in tier `tier`, counted from 1.
 double tierTop(int tier, double contentHeight);
 /// The centre of skill `index` (from 1) of the `count` in a tier. Two stand below the skill that `under` places.

@@ -30,10 +30,11 @@ TEST(SkillTrees, TiersSpreadAcrossTheWidthAndStackFromTheTop) {
     EXPECT_DOUBLE_EQ(tierX(2, 2, 600, 90), 90);
     EXPECT_DOUBLE_EQ(tierX(3, 3, 600), 510);
     EXPECT_DOUBLE_EQ(tierX(2, 4, 600), 240);
-    EXPECT_DOUBLE_EQ(treeHeight(2, 800, 196), 800);
-    // The last tier's top stands 9 pitches and the top margin down; its skills and the foot below it.
-    EXPECT_DOUBLE_EQ(treeHeight(10, 800, 196), 9 * 220 + 105 + 196 + 40);
-    EXPECT_DOUBLE_EQ(treeHeight(0, 800, 196), 800);
+    EXPECT_DOUBLE_EQ(treeHeight(2, 800), 800);
+    // Ten tiers of 220 and a foot of 40: the last tier's skills have 155 below their top.
+    EXPECT_DOUBLE_EQ(treeHeight(10, 800), 2240);
+    EXPECT_DOUBLE_EQ(tierTop(10, 2240), 155);
+    EXPECT_DOUBLE_EQ(treeHeight(0, 800), 800);
     EXPECT_DOUBLE_EQ(tierTop(1, 800), 695);
     EXPECT_DOUBLE_EQ(tierTop(2, 800), 475);
 }

@@ -74,8 +74,7 @@ private:
         doLayout(*this);
         const auto tiers = skillMgr().getSkillTree(tree);
         const double width = scroll.size().width;
-        const double height =
-            rules::treeHeight(static_cast<int>(tiers.size()), scroll.size().height, skills::kSkillHeight);
+        const double height = rules::treeHeight(static_cast<int>(tiers.size()), scroll.size().height);
         scroll.setInnerSize({width, height});
         Node& inner = scroll.inner();
         std::map<int, Vec2> places;

@@ -7,9 +7,7 @@
 namespace brim::skills {
 
 /// From the top of a skill's widget down to the centre of its sign, where the lines of the tree meet.
-inline constexpr double kIconCentre = 66;
-/// A skill's widget in its tree, its name included.
-inline constexpr double kSkillHeight = 196;
+inline constexpr double kIconCentre = 56;
 
 /// Draws the skill into a widget of the tree's layout. The first drawing also lights an active skill's particles.
 void showSkill(Node& widget, const Skill& skill, bool isFirst);

@@ -25,8 +25,8 @@ namespace {
 
 constexpr std::string_view kNoPicture = "-1";
 constexpr Vec2 kRingOffset{0, -10};
-/// How far above the base's middle its office mark and its words stand, on the map: they stay on the base at every
-/// zoom, while they keep their size on the screen.
+/// How far above the base's middle its office mark stands, on the map: it stays on the base at every zoom, while it
+/// keeps its size on the screen.
 constexpr double kMarkRise = 96;
 constexpr std::string_view kDefaultCountry = "US";
 /// The moves of a warp-in, which an update's new look takes over.
@@ -227,7 +227,7 @@ void BaseDrawer::updateTile(BaseEntry& entry) const {
     if (!base.strSignature.empty() && base.nOfficer <= 0) {
         if (!entry.nodeSignature)
             takeLayout(entry.nodeSignature, "ui/Node/node_worldmap_signature", _objects.layers.kingdom,
-                       {at.x + uiConfig::nationOffsetX, at.y + mapConfig::playerSignatureLabelOffsetY + kMarkRise});
+                       {at.x + uiConfig::nationOffsetX, at.y + mapConfig::playerSignatureLabelOffsetY});
         WidgetsOf(*entry.nodeSignature).setText("Text_signature", base.strSignature);
     } else if (entry.nodeSignature) {
         if (isOwnBase(base) && base.nOfficer <= 0)

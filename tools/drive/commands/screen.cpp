@@ -2,6 +2,7 @@
 #include <set>
 
 #include "app/ui/richText/RichText.h"
+#include "platform/animation/Armature.h"
 #include "platform/base/strings.h"
 #include "platform/scene/ColorLayer.h"
 #include "platform/scene/Director.h"
@@ -444,6 +445,17 @@ COMMAND("expect-frame", "PATH FRAME") {
         const auto* button = dynamic_cast<const Button*>(&node);
         const std::string_view frame = image ? image->frameName() : button ? button->frameName() : "no frame";
         return unless(matchesText(pattern, frame), "shows {}", frame);
+    });
+}
+
+COMMAND("expect-movement", "PATH MOVEMENT") {
+    const std::string path = args.word(), pattern = args.text();
+    expectOfNode(journey, path, [&](const Node& node) {
+        const auto* armature = dynamic_cast<const Armature*>(&node);
+        if (!armature)
+            return unless(false, "is no armature");
+        const std::string shown = fmt::format("{}{}", armature->current(), armature->isPlaying() ? "" : " held");
+        return unless(matchesText(pattern, shown), "plays {}", shown.empty() ? "nothing" : shown);
     });
 }
 

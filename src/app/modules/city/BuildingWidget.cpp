@@ -42,8 +42,9 @@ void BuildingWidget::refreshLook() {
     showStage(rules::buildingStage(record.level()));
     if (std::exchange(_shownState, record.nbuildState) != record.nbuildState)
         showBuildState();
-    _armature->setVisible(isBuilt() && !isLocked());
-    _still.setVisible(record.nbuildState == buildIngUpState::canBuild || (isBuilt() && isLocked()));
+    _armature->setVisible(isBuilt() && !isLocked() && _pose.showsArmature);
+    _still.setVisible(record.nbuildState == buildIngUpState::canBuild ||
+                      (isBuilt() && (isLocked() || _pose.showsStill || !_pose.showsArmature)));
     _still.setColor(isLocked() ? kLockedTint : kWhite);
     if (_lock)
         _lock->setVisible(isLocked());
@@ -87,9 +88,17 @@ void BuildingWidget::setWorking(bool isWorking) {
         animate();
 }
 
+void BuildingWidget::setPose(Pose pose) {
+    _pose = std::move(pose);
+    if (!_armature)
+        return;
+    _armature->play(_pose.movement);
+    refreshLook();
+}
+
 void BuildingWidget::animate() {
     if (_armature->current().empty())
-        _armature->play("idle");
+        _armature->play(_pose.movement);
     if (_isWorking && _armature->isVisible())
         _armature->resumePlaying();
     else

@@ -10,6 +10,13 @@ namespace brim {
 /// One slot on the city's map: the plot, the glowing plan or the building, with its level and its lock.
 class BuildingWidget {
 public:
+    /// What a built slot shows of its picture and its machinery, and the movement that the machinery plays.
+    struct Pose {
+        bool showsStill = false;
+        bool showsArmature = true;
+        std::string movement = "idle";
+    };
+
     BuildingWidget(const BuildingRecord& record, Node& node, Node& levelLayer);
 
     const BuildingRecord& record;
@@ -37,6 +44,8 @@ public:
     void refreshLook();
     /// Runs its machinery, or holds it still.
     void setWorking(bool isWorking);
+    /// Takes effect at once, and lasts through later looks.
+    void setPose(Pose pose);
     /// For a built one's picture and armature; null takes it off.
     void setMaterial(const Ref<Material>& material);
     /// Its menu's title names the level, so the sign on the plot steps aside while the menu is open.
@@ -56,6 +65,7 @@ private:
     Label* _levelLabel = nullptr;
     std::optional<buildIngUpState> _shownState;
     int _stage = 1;
+    Pose _pose;
     bool _isWorking = true;
     bool _isLevelCovered = false;
 };

@@ -19,6 +19,15 @@ namespace {
 using namespace ProtocolConst;
 
 constexpr Seconds kFlagFadeTime = 0.5s;
+constexpr std::string_view kCentreAwake = "zhihuizhongxin_01";
+
+/// Until the guide raises its flag, the command centre shows its picture alone, its machinery hidden on its first
+/// frame; then both, the machinery awake.
+BuildingWidget::Pose centrePose(bool isFlagRaised) {
+    if (!isFlagRaised)
+        return {.showsStill = true, .showsArmature = false};
+    return {.showsStill = true, .showsArmature = true, .movement = std::string(kCentreAwake)};
+}
 
 } // namespace
 
@@ -29,8 +38,11 @@ Buildings::Buildings(City& city) : CityComponent(city), _flag(city.map.root.get<
 
     const bool isFlagRaised = guideManager().sequence() > guideViewConst::back2CityGuide1;
     _flag.parent()->setVisible(isFlagRaised);
-    if (BuildingWidget* centre = find(buildingSlot::kCommandCenter))
+    _flag.setOpacity(kOpaque);
+    if (BuildingWidget* centre = find(buildingSlot::kCommandCenter)) {
+        centre->setPose(centrePose(isFlagRaised));
         centre->setWorking(isFlagRaised);
+    }
 }
 
 BuildingWidget* Buildings::find(int slot) {
@@ -87,11 +99,10 @@ void Buildings::raiseFlag() {
     _flag.runAction(act::fadeIn(kFlagFadeTime));
     audio().playSound("sound/city_raise_flag.wav");
     if (BuildingWidget* centre = find(buildingSlot::kCommandCenter)) {
+        centre->setPose(centrePose(true));
         centre->setWorking(true);
         Armature& armature = *centre->armature();
-        armature.play("zhihuizhongxin_02").onComplete(armature.bind([&armature] {
-            armature.play("zhihuizhongxin_01");
-        }));
+        armature.play("zhihuizhongxin_02").onComplete(armature.bind([&armature] { armature.play(kCentreAwake); }));
     }
 }
 

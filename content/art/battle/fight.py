@@ -208,6 +208,41 @@ def space():
         yield strip(name, 256, 1024, False)
 
 
+# The result's title ribbon, cut as the dialogs' own: its ink, body, gradient and its six bevels from the top round.
+RIBBONS = {
+    "win": ("#3a1a00", "#8a4a06", ("#ffdc6e", "#f2ac2c", "#b86a0c"),
+            ("#fff0a8", "#d99520", "#5a2c02", "#7a4208", "#e8a530", "#ffe9a0")),
+    "lose": ("#2b0818", "#5e0f18", ("#f0604f", "#c2322c", "#86161f"),
+             ("#ffa494", "#b02a2a", "#3a0710", "#560c16", "#cf3a33", "#ffc0b0")),
+}
+
+
+def ribbon(name, colours):
+    """A title ribbon that stretches in width only, in the outline of the dialogs' title."""
+    ink, body, stops, (top, upper_right, lower_right, bottom, lower_left, upper_left) = colours
+    outer = "26.0,3.0 110.0,3.0 132.0,25.0 108.0,63.0 28.0,63.0 4.0,25.0"
+    inner = "27.4,6.5 108.6,6.5 127.5,25.5 106.1,59.5 29.9,59.5 8.5,25.5"
+    shadow = "26.7,4.2 110.7,4.2 132.7,26.2 108.7,64.2 28.7,64.2 4.7,26.2"
+    parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="136" height="68" viewBox="0 0 136 68">',
+             '<defs><linearGradient id="fill" x2=".8" y2="1">'
+             + "".join(f'<stop offset="{k / 2:.1f}" stop-color="{c}"/>' for k, c in enumerate(stops))
+             + '</linearGradient></defs>']
+    for width in (5.0, 3.5, 2.2, 1.0):
+        parts.append(f'<polygon points="{shadow}" fill="none" stroke="{INK}" stroke-opacity=".13" '
+                     f'stroke-width="{width}" stroke-linejoin="round"/>')
+    parts.append(f'<polygon points="{outer}" fill="{body}" stroke="{ink}" stroke-linejoin="round"/>')
+    for points, colour in (("26.0,3.0 110.0,3.0 108.6,6.5 27.4,6.5", top),
+                           ("110.0,3.0 132.0,25.0 127.5,25.5 108.6,6.5", upper_right),
+                           ("132.0,25.0 108.0,63.0 106.1,59.5 127.5,25.5", lower_right),
+                           ("108.0,63.0 28.0,63.0 29.9,59.5 106.1,59.5", bottom),
+                           ("28.0,63.0 4.0,25.0 8.5,25.5 29.9,59.5", lower_left),
+                           ("4.0,25.0 26.0,3.0 27.4,6.5 8.5,25.5", upper_left)):
+        parts.append(f'<polygon points="{points}" fill="{colour}"/>')
+    parts.append(f'<polygon points="{inner}" fill="url(#fill)"/>')
+    parts.append("</svg>")
+    return Picture(name, "\n".join(parts), insets=(36, 0, 36, 0))
+
+
 def marks():
     s = Scene()
     s.relief(ngon(0, 0, 26, 6, 0), (INK, "#701428", "#c42c36", "#f5654e", "#ffd6bd"), 3)
@@ -240,6 +275,8 @@ def marks():
         glow.glow((0, 0), 260, colour, 0.55, 0.3)
         glow.glow((0, 0), 120, "#ffffff", 0.25, 0.4)
         yield centred(f"battle_result_glow_{name}.png", glow, 560, 150, density=1)
+    for name, colours in RIBBONS.items():
+        yield ribbon(f"battle_result_ribbon_{name}.png", colours)
     yield centred("battle_result_boss.png", fitted(boss((1, 1, 1)), 116), 120)
     star = Scene()
     points = [(math.sin(math.radians(a)) * (50 if k % 2 == 0 else 22), -math.cos(math.radians(a)) * (50 if k % 2 == 0 else 22))

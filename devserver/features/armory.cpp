@@ -8,6 +8,7 @@
 #include "devserver/core/World.h"
 #include "devserver/features/base.h"
 #include "devserver/features/production.h"
+#include "protocol/change.h"
 #include "protocol/city.h"
 #include "protocol/equip.h"
 #include "tables/equipment_equip.h"
@@ -188,8 +189,12 @@ void wear(Player& player, int wireSlot, int id) {
 }
 
 void equipOn(Player& player, const CSEquipOnReq& request) {
+    const int64_t before = powerPartsOf(player).equipment;
     wear(player, request.nSlot, request.nEqpID);
     player.send(SCEquipOnResp{.nEqpID = request.nEqpID, .nSlot = request.nSlot});
+    // A better piece raises the power, which the base's top bar counts up to.
+    if (const int64_t gain = powerPartsOf(player).equipment - before; gain > 0)
+        player.send(SCNotfyFPChange{.nAddFP = static_cast<int>(gain)});
 }
 
 void equipOff(Player& player, const CSEquipOffReq& request) {

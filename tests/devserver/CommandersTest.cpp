@@ -60,6 +60,7 @@ TEST_F(CommandersTest, ThePowersPartsAddUpToItAndFollowWhatTheCommanderWears) {
     const int gain = better.power3() - weapons.power2();
     ASSERT_GT(gain, 0);
     world->handle(*account, CSEquipOnReq{.nEqpID = idOf(600213), .nSlot = 0});
+    const std::vector<Message> sentBefore = sent;
     const auto changes = take<SCPlayerInfoChange>();
     const auto worn = ownAttributes();
     EXPECT_EQ(worn.at(kEquipmentPower), before.at(kEquipmentPower) + gain);
@@ -70,6 +71,9 @@ TEST_F(CommandersTest, ThePowersPartsAddUpToItAndFollowWhatTheCommanderWears) {
         for (const auto& online : change.vOnlines)
             isTold |= online.nType == PlayInfoChange_FP && online.nChangeTo == power + gain;
     EXPECT_TRUE(isTold);
+    // And the gain, which the top bar counts up by.
+    EXPECT_EQ(messagesOf<SCNotfyFPChange>(sentBefore).size(), 1u);
+    EXPECT_EQ(messagesOf<SCNotfyFPChange>(sentBefore).at(0).nAddFP, gain);
 
     // Taking it off takes its power away.
     world->handle(*account, CSEquipOffReq{.nSlotID = 0});

@@ -5,6 +5,7 @@
 #include "app/ui/list/BaseScrollView.h"
 #include "app/ui/richText/RichText.h"
 #include "app/util/richMarkup.h"
+#include "platform/layout/Placement.h"
 #include "protocol/throne.h"
 
 namespace brim {
@@ -37,6 +38,8 @@ private:
             lines.push_back(lineOf(item));
         auto& list = get<BaseScrollView>("ListView");
         list.setVisible(true);
+        // The list takes its width only once it is shown; its lines wrap at that width.
+        doLayout(*this);
         list.setItems(lines, "Panel_log",
                       [](Node& row, const std::string& line) { row.get<RichText>("Text_title").setString(line); });
         setShown("Text_empty", lines.empty());

@@ -19,6 +19,7 @@
 #include "app/util/tiles.h"
 #include "app/util/times.h"
 #include "platform/animation/Armature.h"
+#include "platform/layout/Placement.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/commander.h"
 #include "protocol/territory.h"
@@ -30,6 +31,8 @@ namespace {
 
 constexpr size_t kGathererRows = 5;
 constexpr size_t kListedOwners = 4;
+/// Between the card's rows and the owners' list below them, in points.
+constexpr double kOwnersGap = 8;
 /// The row of city_buff_sheet that speeds gathering up.
 constexpr int kGatherBuff = 7;
 
@@ -58,7 +61,7 @@ public:
         makeRows();
         showWaiting();
 
-        onTap("Panel_owner", [this] { get("Panel_alliancelist").setVisible(true); });
+        onTap("Panel_owner", [this] { showOwners(); });
         onTap("Panel_alliancelist", [this] { get("Panel_alliancelist").setVisible(false); });
         onTap("Button_bouns", [this] { offerBonus(); });
         listen<proto::SCEliteMineDetailResp>(
@@ -68,6 +71,19 @@ public:
     }
 
 private:
+    /// The owners' list hangs below the card's rows, so that the tax and the reserves stay in view beside it.
+    void showOwners() {
+        auto& list = get("Panel_alliancelist");
+        list.setVisible(true);
+        doLayout(list);
+        Node& box = get("Panel_owners");
+        const double top = get("Panel_info").worldBox().y - kOwnersGap;
+        const Node& parent = *box.parent();
+        const Vec2 from = parent.toLocal({0, box.worldBox().top()});
+        const Vec2 to = parent.toLocal({0, top});
+        box.setPosition(box.position() + Vec2(0, to.y - from.y));
+    }
+
     struct Alliance {
         std::string_view tag;
         std::string_view name;

@@ -1,6 +1,7 @@
 #include "app/data/guide/scriptedBase.h"
 
 #include "app/config/buildingIds.h"
+#include "app/rules/guideEnd.h"
 #include "protocol/ProtocolConst.h"
 
 namespace brim {
@@ -37,6 +38,16 @@ struct Base {
 
     /// Ships at home.
     void station(const proto::ForceUnit& ships) { data.stForce.vForce.push_back(ships); }
+    void stationDefences(const proto::TrapItem& defences) { data.stTrap.vTrap.push_back(defences); }
+
+    void setBagCount(int item, int count) {
+        auto& stacks = login.stItem.vItems;
+        const auto stack = std::ranges::find(stacks, item, &proto::itemData::nItemID);
+        if (stack != stacks.end())
+            stack->nCnt = count;
+        else
+            stacks.push_back({.nItemID = item, .nCnt = count});
+    }
 
     void buildMine(size_t slot, size_t place, const proto::CDItem& filling) {
         build(slot);
@@ -100,7 +111,16 @@ constexpr Progress kProgress[] = {
         base.build(buildingSlot::kDefenseCenter);
         base.setBatchSize(4, 200);
     }},
-    {18, {}, 14655, 16335},
+    {18, {}, 14655, 16335, [](Base& base) {
+        // A game left after the defences were collected keeps them.
+        base.stationDefences({.nID = rules::kGuideEnd.defenceType, .nCnt = rules::kGuideEnd.defences});
+    }},
+    // The third claim has been made: its resources, experience and speed-up stay with a game left after it.
+    {21, {}, rules::kGuideEnd.crystal, rules::kGuideEnd.electricity, [](Base& base) {
+        base.data.stLevelup.vItem.at(ProtocolConst::LEVEUP_TYPE_LEVEL).nValue = rules::kGuideEnd.experience;
+        for (const auto& [item, count] : rules::kGuideEnd.bag)
+            base.setBagCount(item, count);
+    }},
 };
 // clang-format on
 

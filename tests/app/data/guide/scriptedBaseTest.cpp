@@ -27,7 +27,8 @@ TEST(ScriptedBase, HoldsWhatTheStepsUpToTheSavedOneHaveDone) {
                  {12, 1154, 21060, 22240, 5},
                  {16, 1154, 20735, 22240, 6},
                  {17, 1181, 20735, 22240, 7},
-                 {21, 1181, 14655, 16335, 7}};
+                 {20, 1181, 14655, 16335, 7},
+                 {21, 1181, 15455, 17535, 7}};
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.step);
         const proto::PlayerData data = baseAt(expected.step).stData;
@@ -47,6 +48,19 @@ TEST(ScriptedBase, TheFirstShipsStandFromTheTrainingOn) {
             EXPECT_EQ(data.stForce.vForce[0].nAlive, 600) << step;
         }
     }
+}
+
+// A game left after the guide's third claim comes back to what the guide leaves at its end, as when played through.
+TEST(ScriptedBase, FromTheThirdClaimOnTheBaseIsWhatTheGuideLeaves) {
+    proto::SCUserData login = baseAt(21);
+    EXPECT_EQ(login.stData.stLevelup.vItem.at(0).nValue, 210);
+    ASSERT_EQ(login.stData.stTrap.vTrap.size(), 1u);
+    EXPECT_EQ(login.stData.stTrap.vTrap[0].nCnt, 200);
+    std::vector<std::pair<int, int>> bag;
+    for (const proto::itemData& stack : login.stItem.vItems)
+        bag.emplace_back(stack.nItemID, stack.nCnt);
+    EXPECT_EQ(bag, (std::vector<std::pair<int, int>>{{12101, 6}, {12102, 1}, {14004, 1}, {14007, 1}}));
+    EXPECT_TRUE(baseAt(17).stData.stTrap.vTrap.empty());
 }
 
 TEST(ScriptedBase, EachMineHasItsCountdown) {

@@ -29,6 +29,8 @@ using namespace ProtocolConst;
 constexpr int kNamePricePara = 59;
 constexpr int kTagPricePara = 61;
 /// The arrow of a closed section points along its header, and turns down as it opens.
+/// The most of the screen's height that the dialog takes, however many sections are open.
+constexpr double kTallestShare = 0.86;
 constexpr double kOpenArrow = 90;
 constexpr double kClosedArrow = 0;
 
@@ -123,6 +125,22 @@ private:
             header.get<TextBlock>("Text_title").setString(getText(kParts[index].title));
             _contents[index] = &list.addItem(index, kParts[index].content);
         }
+        list.setOnToggle(bind([this](size_t) { fitToSections(); }));
+        fitToSections();
+    }
+
+    /// The dialog is as tall as its headers and open sections, up to most of the screen; past that its list scrolls.
+    void fitToSections() {
+        Node& member = get("Panel_member");
+        Node& dialog = get("Panel_root");
+        auto* placement = member.behaviour<Placement>();
+        doLayout(layout());
+        const double around = dialog.height() - member.height();
+        const double tallest = kTallestShare * layout().height() - around;
+        BoxRules rules = placement->rules();
+        rules.height = {Length::Kind::Points, std::max(0.0, std::min(accordion().contentHeight(), tallest))};
+        placement->setRules(rules);
+        doLayout(layout());
     }
 
     void wireAnnouncement() {

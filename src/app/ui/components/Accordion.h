@@ -47,6 +47,8 @@ public:
     };
     void setSpacing(Spacing spacing) { _spacing = spacing; }
     bool isMoving() const { return hasAction(kMoveTag); }
+    /// The height of the headers and open items, stacked with their spacing.
+    double contentHeight() const;
 
     /// Before the next picture.
     void layoutLater();
@@ -84,7 +86,6 @@ private:
     void stopMoving();
     /// Sets the moves' ends: every header's and item's place under that top, and its scale, none for a closed item.
     void placeFrom(double top);
-    double contentHeight() const;
 
     NotCloned<Slots> _slots;
     double _openArrow = 0;

@@ -131,18 +131,23 @@ def door_caption():
     return s
 
 
+# An event set's banner, as large as its row shows it on a phone.
+BANNER = (608, 160)
+
+
 def banner(number):
     """An event set's banner: its monster's colours over a dark field, and three of its pieces."""
     from art.armory.equipment import DRAW, event_piece
     paint, light = SET_PAINTS[number]
-    width, height = 600, 150
+    width, height = BANNER
     s = Scene()
     s.polygon([(0, 0), (width, 0), (width, height), (0, height)], s.gradient([paint[1], "#0d1230"], 'x2="1" y2="0"'))
     s.glow((width * 0.78, height / 2), 150, light, 0.45)
     for n in range(7):
         s.line([(width * 0.45 + n * 26, height), (width * 0.62 + n * 26, 0)], light, 3, 0.12)
+    # The pieces keep a margin from the far end, which a banner a little wider or narrower than this crops.
     for n, kind in enumerate(("weapon", "shield", "chip")):
-        s.place(fitted(event_piece(kind, number), 100), width * 0.62 + n * 86, height / 2 + (n % 2) * 8)
+        s.place(fitted(event_piece(kind, number), 96), width * 0.56 + n * 84, height / 2 + (n % 2) * 8)
     s.polygon([(0, 0), (width, 0), (width, 6), (0, 6)], light, 'fill-opacity=".7"')
     return s
 
@@ -182,4 +187,4 @@ def pictures():
     yield Picture("armory_door_event.png", door(608, 380, ORANGE[3], event).svg(0, 0, 608, 380), density=1, jpeg=True)
     yield Picture("armory_door_caption.png", door_caption().svg(0, 0, 16, 16), density=1)
     for number in SET_PAINTS:
-        yield Picture(f"zbjm_event_set0{number}.png", banner(number).svg(0, 0, 600, 150), density=1, jpeg=True)
+        yield Picture(f"zbjm_event_set0{number}.png", banner(number).svg(0, 0, *BANNER), density=1, jpeg=True)

@@ -124,8 +124,18 @@ const std::vector<std::pair<std::string, std::string>>& translations() {
             const auto* text = std::get_if<std::string_view>(&english->row(row).cells().front());
             const auto there = other->find(key);
             const auto* translated = there ? std::get_if<std::string_view>(&there->cells().front()) : nullptr;
-            if (text && translated && isTellingText(holesToWildcards(*text)))
+            if (!text || !translated)
+                continue;
+            if (isTellingText(holesToWildcards(*text)))
                 found.emplace_back(holesToWildcards(*text), holesToWildcards(*translated));
+            // An attribute's text is its label and its value's format, "Total Power&%d": the screens show the two
+            // apart, so each part is a text of its own.
+            const auto parts = split(*text, '&');
+            const auto translatedParts = split(*translated, '&');
+            if (parts.size() == 2 && translatedParts.size() == 2)
+                for (size_t i = 0; i < 2; ++i)
+                    if (isTellingText(holesToWildcards(parts[i])))
+                        found.emplace_back(holesToWildcards(parts[i]), holesToWildcards(translatedParts[i]));
         }
         // The stand-in's chat speaks its own lines in the played language once they are translated.
         for (const std::string_view line : server::scriptedLines())

@@ -249,13 +249,13 @@ TEST_F(ListSizesTest, ListsAndGridsHaveTheirContentPitchAndMargins) {
                             .overRow = post->height() - post->get("Panel_bubble").height()};
          },
          {.content = 1, .pitch = 7, .overRow = 60}},
-        // Three columns 30 apart, rows a cell and 60 apart: as tall as the rows' steps.
+        // Three columns 30 apart, rows a cell and 60 apart, the first 60 below the top: as tall as the rows' steps.
         {"settings languages",
          [](ListSizesTest& test) {
              Node& screen = test.open(route::SettingSystemLanguageView{});
              return ofGrid(screen.get<ScrollView>("ScrollView"), screen.get("Panel_grid"), "Panel_flag_0", 3);
          },
-         {.content = rowsOfThree(languages) * (132 + 60), .pitch = 192, .lead = 30, .across = 30}},
+         {.content = rowsOfThree(languages) * (132 + 60), .pitch = 192, .lead = 60, .across = 30}},
         // Four columns, rows a flag and 5 apart under the hint: 65 above them.
         {"settings flags",
          [](ListSizesTest& test) {

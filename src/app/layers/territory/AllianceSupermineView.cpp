@@ -112,14 +112,14 @@ private:
         const Tile tile = utils::getPos(_pos);
         const int type = _row ? _row->mapres_type() : 0;
         if (_row) {
-            // The position stands under the picture: with it, the longer names outgrow the title in some languages.
-            setText("Text_title", formatText("%s Lv. %d", _row->res_name(), _row->mapres_lv()));
+            // The position between a left-to-right isolate and its end, so that it keeps its order in every language.
+            setText("Text_title", formatText("%s Lv. %d \u2066[%03d, %03d]\u2069", _row->res_name(),
+                                             _row->mapres_lv(), tile.x, tile.y));
             // As the map shows it: gathered, refilling or idle.
             const auto state = mapConfig::AllianceTerritoryAnimName.find(_state);
             get<Armature>("Armature_mine")
                 .play(std::string(_row->mapres_anim()) + std::string(state ? *state : ""), Repeat::Loop);
         }
-        setText("text_position", formatText("[%03d, %03d]", tile.x, tile.y));
         if (const auto icon = uiConfig::ResIconArray.find(type)) {
             setImage("Image_icon", *icon);
             _resourceIcon = *icon;

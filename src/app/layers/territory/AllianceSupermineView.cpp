@@ -113,8 +113,8 @@ private:
         const int type = _row ? _row->mapres_type() : 0;
         if (_row) {
             // The position between a left-to-right isolate and its end, so that it keeps its order in every language.
-            setText("Text_title", formatText("%s Lv. %d \u2066[%03d, %03d]\u2069", _row->res_name(),
-                                             _row->mapres_lv(), tile.x, tile.y));
+            setText("Text_title", formatText("%s Lv. %d \u2066[%03d, %03d]\u2069", _row->res_name(), _row->mapres_lv(),
+                                             tile.x, tile.y));
             // As the map shows it: gathered, refilling or idle.
             const auto state = mapConfig::AllianceTerritoryAnimName.find(_state);
             get<Armature>("Armature_mine")

@@ -39,6 +39,8 @@ struct Figures {
     std::optional<double> section; // the height of what holds the list and its head
     std::optional<double> across;  // a grid: from one column's left edge to the next one's, less a cell's width
     std::optional<double> overRow; // a row less what it holds: a post less its bubble
+    std::optional<double> spare;   // a card less its parts
+    std::optional<double> after;   // between a card's title and the part below it
 };
 
 class ListSizesTest : public test::ClientTest {
@@ -114,6 +116,39 @@ public:
                 .pitch = first.top() - cells[columns]->worldBox().top(),
                 .lead = scroll.inner().worldBox().top() - first.top(),
                 .across = cells[1]->worldBox().x - first.x - first.width};
+    }
+
+    /// The first card of a screen of gathering or monster reports, two of them with three drops each: how much of it
+    /// its parts leave, where the first stands and how far the title is from the next part.
+    Figures reportCard(int emailType, const Json& body, std::vector<std::string_view> parts) {
+        proto::SCGetEmailListResp list;
+        for (int id = 1; id <= 2; ++id)
+            list.stList.vEmail.push_back(
+                {._id = id, .nType = emailType, .nCreateTime = 1772445600 - id, .text = body.dump(), .bRead = 1});
+        receive(list);
+        Node& screen = open(route::EmailResMonsterLayer{emailType});
+        advance(1s);
+        const Node& card = *rowsOf(screen, "Panel_card").at(0);
+        std::vector<const Node*> shown;
+        for (const Ref<Node>& child : card.childSpan())
+            if (child->isVisible() && std::ranges::find(parts, child->name()) != parts.end())
+                shown.push_back(child.get());
+        EXPECT_GE(shown.size(), 2u);
+        if (shown.size() < 2)
+            return {};
+        double total = 0;
+        for (const Node* part : shown)
+            total += part->height();
+        return {.lead = card.worldBox().top() - shown[0]->worldBox().top(),
+                .spare = card.height() - total,
+                .after = shown[0]->worldBox().y - shown[1]->worldBox().top()};
+    }
+
+    static Json drops(int count) {
+        Json items = Json::array();
+        for (int i = 0; i < count; ++i)
+            items.push(Json::object({{"id", 11101}, {"num", 10 * (i + 1)}}));
+        return Json::object({{"nCnt", count}, {"vItems", items}});
     }
 
     static std::vector<proto::GangFlagPhbItem> flagRanking(int members) {
@@ -325,6 +360,31 @@ TEST_F(ListSizesTest, ListsAndGridsHaveTheirContentPitchAndMargins) {
              return figures;
          },
          {.content = 12 * 72 + 60, .pitch = 72}},
+        // The title, the gain and each drop one against the next from the top, and 20 under the last.
+        {"gathering report card",
+         [](ListSizesTest& test) {
+             const Json body = Json::object(
+                 {{"x", 496}, {"y", 520}, {"ResouceType", 1}, {"Level", 3}, {"Gain", 24300}, {"stDrop", drops(3)}});
+             return test.reportCard(ProtocolConst::EMAIL_TYPE_ResReport, body,
+                                    {"Panel_title", "Panel_info", "Panel_info1"});
+         },
+         {.lead = 0, .spare = 20, .after = 0}},
+        // The title from the top, 160 between it and the fight's figures, and nothing under them.
+        {"monster report card",
+         [](ListSizesTest& test) {
+             const Json body = Json::object({{"x", 496},
+                                             {"y", 520},
+                                             {"MonsterID", 10001},
+                                             {"Level", 3},
+                                             {"Win", 1},
+                                             {"Damage", 120},
+                                             {"Alive", 880},
+                                             {"Power", -3400},
+                                             {"dropGroup", drops(3)}});
+             return test.reportCard(ProtocolConst::EMAIL_TYPE_MonsterReport, body,
+                                    {"Panel_firstkill", "Panel_title", "Panel_info"});
+         },
+         {.lead = 0, .spare = 160, .after = 160}},
     };
 
     for (const ListCase& each : cases) {
@@ -351,6 +411,8 @@ TEST_F(ListSizesTest, ListsAndGridsHaveTheirContentPitchAndMargins) {
         expect("section", each.wanted.section, got.section);
         expect("across", each.wanted.across, got.across);
         expect("over the row", each.wanted.overRow, got.overRow);
+        expect("spare", each.wanted.spare, got.spare);
+        expect("after the title", each.wanted.after, got.after);
     }
 }
 

@@ -59,6 +59,10 @@ public:
         _isFull = true;
         _needed = route.needed;
         initFullUI("ui/Layer/item_upgradematerial_buyitem");
+        // The item as the packs show it, without what one of it holds: the packs' own counts say that.
+        auto& tile = get<ItemTile>("Tile_item");
+        tile.showItem(route.itemId);
+        tile.setBadge("");
         auto& list = get<BaseScrollView>("List_packs");
         for (const double size : utils::getParaVector(route.packsParameter)) {
             const int count = static_cast<int>(size);

@@ -4,12 +4,14 @@
 #include <functional>
 #include <optional>
 
+#include "app/data/player/PlayerinfoMgr.h"
 #include "app/net/NetworkManager.h"
 #include "app/routes/alliance.h"
 #include "app/routes/allianceLife.h"
 #include "app/routes/item.h"
 #include "app/routes/mail.h"
 #include "app/routes/settings.h"
+#include "app/routes/store.h"
 #include "app/routes/throne.h"
 #include "app/ui/components/Accordion.h"
 #include "app/ui/components/RequirementList.h"
@@ -22,6 +24,7 @@
 #include "protocol/mail.h"
 #include "protocol/territory.h"
 #include "tables/nation_flags.h"
+#include "tables/productid_data.h"
 #include "tables/setting_changelanguages_setting_languages.h"
 #include "tests/app/support/ClientTest.h"
 
@@ -41,6 +44,7 @@ struct Figures {
     std::optional<double> overRow; // a row less what it holds: a post less its bubble
     std::optional<double> spare;   // a card less its parts
     std::optional<double> after;   // between a card's title and the part below it
+    std::optional<double> start;   // a grid: from the content's left edge to the middle of its first cell
 };
 
 class ListSizesTest : public test::ClientTest {
@@ -188,10 +192,16 @@ double rowsOfThree(size_t cells) {
     return std::ceil(static_cast<double>(cells) / 3);
 }
 
+double rowCount(size_t cells, size_t columns) {
+    return std::ceil(static_cast<double>(cells) / static_cast<double>(columns));
+}
+
 TEST_F(ListSizesTest, ListsAndGridsHaveTheirContentPitchAndMargins) {
     const size_t languages = table::setting_changelanguages_setting_languages::rows().size();
     const size_t flags = table::nation_flags::rows().size();
     const double flagRows = std::ceil(static_cast<double>(flags) / 4);
+    const double packRows = rowCount(table::productid_data::find("BasePackG1")->Idis().size(), 6);
+    const double saleRows = rowCount(table::productid_data::find("vippack10")->Idis().size(), 4);
 
     const ListCase cases[] = {
         // A 70 high head over rows of 56, 4 apart, with room for 430 of them; the section is 150 taller.
@@ -385,6 +395,41 @@ TEST_F(ListSizesTest, ListsAndGridsHaveTheirContentPitchAndMargins) {
                                     {"Panel_firstkill", "Panel_title", "Panel_info"});
          },
          {.lead = 0, .spare = 160, .after = 160}},
+        // Six to a row, an item and 12 apart across; the panel is a row of an item and 25 for each row, and 120.
+        {"credits store pack",
+         [](ListSizesTest& test) {
+             playerinfoMgr().pkgRmbList["BasePackG1"] = {.sId = "BasePackG1", .nLeftTime = 3600, .nCanBuyCnt = 1};
+             playerinfoMgr().playerData.stNewShop.sRecommended = "BasePackG1";
+             Node& screen = test.open(route::EarnCreditLayer{});
+             const Node& panel = screen.get("Panel_itemlist");
+             const auto cells = rowsOf(panel, "panel_item");
+             EXPECT_GE(cells.size(), 2u);
+             if (cells.size() < 2)
+                 return Figures{};
+             const Rect first = cells[0]->worldBox();
+             return Figures{.content = panel.height(), .across = cells[1]->worldBox().x - first.x - first.width};
+         },
+         {.content = packRows * (88 + 25) + 120, .across = 12}},
+        // Four to a row, 112 across and 120 down, the middle of the first 92 from the left and the view's height less
+        // 225 below the top; as tall as the larger of the view, 285, and the rows, and 10.
+        {"box contents",
+         [](ListSizesTest& test) {
+             Node& screen =
+                 test.open(route::DailySaleInfo{.key = "vipLevel", .param = {{.level = 10, .packType = "vipLevel"}}});
+             const auto& scroll = screen.get<ScrollView>("scrollView");
+             const auto cells = rowsOf(scroll.inner(), "Panel_item");
+             EXPECT_GT(cells.size(), 4u);
+             if (cells.size() <= 4)
+                 return Figures{};
+             const Rect first = cells[0]->worldBox();
+             const Rect inner = scroll.inner().worldBox();
+             return Figures{.content = scroll.contentSize().height,
+                            .pitch = first.top() - cells[4]->worldBox().top(),
+                            .lead = inner.top() - (first.y + first.height / 2) - (scroll.height() - 225),
+                            .across = cells[1]->worldBox().x - first.x - first.width,
+                            .start = first.x + first.width / 2 - inner.x};
+         },
+         {.content = std::max(285.0, saleRows * 120) + 10, .pitch = 120, .lead = 0, .across = 0, .start = 92}},
     };
 
     for (const ListCase& each : cases) {
@@ -413,6 +458,7 @@ TEST_F(ListSizesTest, ListsAndGridsHaveTheirContentPitchAndMargins) {
         expect("over the row", each.wanted.overRow, got.overRow);
         expect("spare", each.wanted.spare, got.spare);
         expect("after the title", each.wanted.after, got.after);
+        expect("start", each.wanted.start, got.start);
     }
 }
 

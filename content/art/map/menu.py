@@ -36,13 +36,22 @@ def marker():
 
 
 def ring():
-    """The faint band that the buttons sit on: the lower half of an ellipse about the object, brightest at its foot."""
-    w, h = 460, 250
-    cx, cy, rx, ry = w / 2, 40, 200, 160
-    band = (f'<path d="M{cx - rx} {cy} A{rx} {ry} 0 0 0 {cx + rx} {cy}" fill="none" stroke="#0b1230" '
-            f'stroke-width="30" stroke-opacity=".55" stroke-linecap="round"/>'
-            f'<path d="M{cx - rx} {cy} A{rx} {ry} 0 0 0 {cx + rx} {cy}" fill="none" stroke="#4fe3ff" '
-            f'stroke-width="2.5" stroke-opacity=".6" stroke-linecap="round"/>')
+    """The faint band that the buttons sit on: the lower part of an ellipse round the object, from beside it to under
+    it, brightest at its foot. The picture's centre is the ellipse's, which the menu puts on the object's centre."""
+    rx, ry, margin = 210, 155, 20
+    w, h = 2 * (rx + margin), 2 * (ry + margin)
+    cx, cy = w / 2, h / 2
+    # From the first slot, above the level of the centre on the left, round under it, to the last on the right.
+    lift = 55
+    x0, y0 = cx - rx * (1 - (lift / ry) ** 2) ** 0.5, cy - lift
+    x1 = w - x0
+    arc = f'M{x0:.1f} {y0:.1f} A{rx} {ry} 0 1 0 {x1:.1f} {y0:.1f}'
+    band = (f'<defs><linearGradient id="foot" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0.45" stop-color="#4fe3ff" stop-opacity=".25"/>'
+            f'<stop offset="1" stop-color="#4fe3ff" stop-opacity=".8"/></linearGradient></defs>'
+            f'<path d="{arc}" fill="none" stroke="#0b1230" stroke-width="30" stroke-opacity=".55" '
+            f'stroke-linecap="round"/>'
+            f'<path d="{arc}" fill="none" stroke="url(#foot)" stroke-width="2.5" stroke-linecap="round"/>')
     svg = f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">{band}</svg>'
     return Picture("wm_menu_ring.png", svg, density=1, sheet="menu")
 

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "app/modules/map/Drawers.h"
 #include "app/modules/map/MapBackdrop.h"
@@ -227,11 +229,26 @@ int baseNamesOverPoints(const worldMap::mapObjectLayer& objects) {
     return over;
 }
 
+/// The tile that a journey tapped last.
+std::optional<Tile> lastTapped;
+
+/// How far, in points on the screen, the centre of the tile menu's ring stands from the centre of the tile that was
+/// tapped last; nothing while no ring is shown.
+Json ringFromTapped(const WorldMap& map) {
+    const Node* menu = map.objects.layers.root.find("starmap_actor_select");
+    const Node* ring = menu ? menu->find("bg_circle") : nullptr;
+    if (!lastTapped || !ring || !ring->isShown())
+        return Json();
+    const Vec2 tile = map.camera.view().toScreen(worldMap::tileCentre(*lastTapped));
+    return std::round(ring->worldBox().center().distanceTo(tile));
+}
+
 } // namespace
 
 COMMAND("tap-tile", "X,Y") {
     const std::string text = args.word();
     const Tile tile = tileOf(text);
+    lastTapped = tile;
     WorldMap& map = openMap();
     const Vec2 place = map.camera.view().toScreen(worldMap::tileCentre(tile));
     // A tile under the map's bars, its fleet list or a dialog can't be tapped, by a player or by a journey.
@@ -321,6 +338,7 @@ STATE("map") {
                          {"border", border},
                          {"namesUnplated", unplated},
                          {"namesUnderControls", underControls},
+                         {"ringFromTapped", ringFromTapped(map)},
                          {"troops", troops},
                          {"bases", bases},
                          {"resources", resources},

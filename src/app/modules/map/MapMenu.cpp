@@ -42,7 +42,7 @@ constexpr Vec2 kLowOffset{kTileWidth / 2, kTileHeight / 2};
 /// A ring button's disc and the caption below it, in the button's own space.
 constexpr Rect kButtonWithCaption{-22, -18, 128, 102};
 /// What the ring's slots, their captions and the panels above them cover around the menu's origin, at scale 1.
-constexpr Rect kMenuReach{-260, -236, 520, 424};
+constexpr Rect kMenuReach{-260, -240, 520, 428};
 constexpr Vec2 kTallOffset{kTileWidth / 2, kTileWidth / 2};
 
 constexpr std::string_view kCitySound = "sound/map_selectcity.mp3";

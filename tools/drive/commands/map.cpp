@@ -169,11 +169,12 @@ int namesUnplated(const Table& table) {
     return bare;
 }
 
-/// The names shown on the map that stand partly under the controls at the foot of the display's sides.
+/// The names shown on the map that stand partly under the display's controls: the coordinates and their tools, the
+/// columns down the display's sides and those at its foot.
 template <class Table>
 int namesUnderControls(const Table& table, const WorldMap& map) {
     std::vector<Rect> controls;
-    for (const char* name : {"Panel_sides", "Panel_inviteLane"})
+    for (const char* name : {"Panel_coordinate", "Panel_progress", "Panel_offers", "Panel_sides", "Panel_inviteLane"})
         if (const Node* column = map.hud.find<Node>(name); column && column->isShown())
             for (const Node* control : column->children())
                 if (control->isVisible())

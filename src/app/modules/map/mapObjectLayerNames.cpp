@@ -17,14 +17,16 @@ namespace {
 constexpr double kCrowdedZoom = 0.8;
 constexpr double kPictureRim = 0.2;
 
-/// The columns at the foot of the display's sides, the attack alarm and the alliance's help over the invitation's
-/// lane: the names that would show half under their controls give way to them.
-constexpr std::array<const char*, 2> kFootColumns = {"Panel_sides", "Panel_inviteLane"};
+/// The controls of the display that stand over the map: the coordinates with their tools, the columns down both
+/// sides (the throne war and the marches, the offers), and at the foot the attack alarm and the alliance's help over
+/// the invitation's lane. The names that would show half under them give way to them.
+constexpr std::array<const char*, 5> kHudColumns = {"Panel_coordinate", "Panel_progress", "Panel_offers", "Panel_sides",
+                                                    "Panel_inviteLane"};
 
-/// Calls back with each control shown in the columns at the foot of the display's sides, and its bit.
-void forEachFootControl(const Node& hud, const auto& visit) {
+/// Calls back with each control shown in the display's columns, and its bit.
+void forEachHudControl(const Node& hud, const auto& visit) {
     unsigned bit = 1;
-    for (const char* name : kFootColumns) {
+    for (const char* name : kHudColumns) {
         const Node* column = hud.find<Node>(name);
         if (!column || !column->isShown())
             continue;
@@ -87,7 +89,7 @@ void mapObjectLayer::watchView(Vec2 position, double scale) {
     else if (std::exchange(_isViewMoving, false))
         _namesDirty = true;
     unsigned shown = 0;
-    forEachFootControl(map.hud, [&](const Node&, unsigned bit) { shown |= bit; });
+    forEachHudControl(map.hud, [&](const Node&, unsigned bit) { shown |= bit; });
     if (shown != _controlsShown)
         _namesDirty = true;
 }
@@ -110,7 +112,7 @@ void mapObjectLayer::thinNames() {
     _plates.clear();
     const std::optional<int> menuTile = menuPlates ? menuPlates(_plates) : std::nullopt;
     _controlsShown = 0;
-    forEachFootControl(map.hud, [&](const Node& control, unsigned bit) {
+    forEachHudControl(map.hud, [&](const Node& control, unsigned bit) {
         _controlsShown |= bit;
         const Rect box = control.worldBox();
         const Vec2 low = layers.labels.toLocal(box.origin());

@@ -9,6 +9,8 @@ from drawing.picture import centred
 
 # What the map tints in an alliance's colour is drawn apart in these greys, which the tint multiplies.
 PALE = ("#303030", "#9a9a9a", "#d8d8d8", "#f0f0f0", "#ffffff")
+# A flag stands on one tile, a castle on four: the flag is drawn larger than its scene so that it still reads.
+FLAG_SCALE = 1.25
 RESOURCES = {"crystal": (GLASS, CYAN), "electricity": (GOLD, AMBER), "gas": (GREEN, LIME), "antimatter": (VIOLET, PINK)}
 
 
@@ -69,12 +71,12 @@ def castle():
     return s
 
 
-def banner(top, width, height, bevel):
+def banner(top, width, height, bevel, material=PALE):
     """An alliance's banner on its pole, in greys for the map to tint."""
     s = Scene()
     pole = project(*top)
     s.relief([pole, (pole[0] + width, pole[1] + height * 0.27), (pole[0] + width * 0.76, pole[1] + height * 0.63),
-              (pole[0] + width, pole[1] + height), (pole[0], pole[1] + height * 0.9)], PALE, bevel)
+              (pole[0] + width, pole[1] + height), (pole[0], pole[1] + height * 0.9)], material, bevel)
     return s
 
 
@@ -87,13 +89,33 @@ def footing(radius):
 
 
 def flag():
-    """An alliance's outpost: a banner on a mast over a small shielded pad."""
+    """An alliance's outpost, a keep of the castle's family in little: a walled square with gold-capped towers round a
+    plinth that flies the alliance's banner, which the map paints over in the alliance's colour."""
     s = Scene()
-    deck(s, 44, 95, 12)
-    s.seams(s.cylinder(0, 0, 5, 16, 10, STEEL, 14), 6)
-    s.cylinder(0, 0, 15, 10, 3, GOLD)
-    s.pipe([(0, 0, 18), (0, 0, 96)], 2, HULL)
-    s.lamp((0, 0, 98), CYAN, 1.4)
+    deck(s, 48, 95, 12)
+    # The back walls and towers first, then the plinth and its mast, then the front tower before them.
+    for outline in (rect(-26, 0, 7, 44, 2), rect(0, -26, 44, 7, 2)):
+        walls = s.prism(outline, 5, 11, HULL, 1.2)
+        s.seams(walls, 7)
+        s.band(walls, 0.7, 0.85, STEEL)
+
+    def tower(x, y):
+        walls = s.cylinder(x, y, 5, 7, 20, HULL, 6)
+        s.band(walls, 0.6, 0.78, STEEL)
+        s.cylinder(x, y, 25, 8, 3, GOLD)
+        s.lamp((x, y, 31), CYAN, 0.9)
+
+    for x, y in ((-26, -26), (-26, 26), (26, -26)):
+        tower(x, y)
+    plinth = s.prism(rect(0, 0, 24, 24, 4), 5, 16, HULL, 1.5)
+    s.seams(plinth, 6)
+    s.band(plinth, 0.2, 0.35, STEEL)
+    s.prism(rect(0, 0, 18, 18, 3), 21, 4, GOLD, 1)
+    s.pipe([(0, 0, 25), (0, 0, 97)], 2.4, HULL)
+    s.cylinder(0, 0, 58, 3.4, 3, GOLD)
+    s.place(banner((0, 0, 94), 64, 46, 2.8, BLUE))
+    s.lamp((0, 0, 100), AMBER, 1.3)
+    tower(26, 26)
     return s
 
 
@@ -188,10 +210,10 @@ def pictures():
     for number, kind in enumerate(("electricity", "crystal", "gas", "antimatter"), 1):
         yield centred(f"alliancebuilding_xsuper_{number}.png", super_mine(kind), 340, 300)
     yield centred("map_castle.png", castle(), 340, 340, sheet="landmarks")
-    yield centred("map_flag.png", Scene().place(flag(), 0, 34), 150, 220, sheet="landmarks")
+    yield centred("map_flag.png", Scene().place(flag(), 0, 40, FLAG_SCALE), 190, 270, sheet="landmarks")
     # The parts that wear the alliance's tint, drawn over the castle and flag about the same origin.
     yield centred("map_castle_banner.png", banner((0, 0, 130), 70, 48, 2.8), 340, 340, sheet="landmarks")
-    yield centred("map_flag_banner.png", Scene().place(banner((0, 0, 94), 64, 46, 2.8), 0, 34), 150, 220,
+    yield centred("map_flag_banner.png", Scene().place(banner((0, 0, 94), 64, 46, 2.8), 0, 40, FLAG_SCALE), 190, 270,
                   sheet="landmarks")
     yield centred("map_alliance_footing.png", footing(150), 340, 200, sheet="landmarks")
     for active in (False, True):

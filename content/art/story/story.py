@@ -101,10 +101,13 @@ def ground():
 
 
 def wreck():
-    """The cruiser on its belly, nose in the dirt, with a furrow behind it."""
+    """The cruiser on its belly, nose in the dirt, on its soft shadow with the furrow that it ploughed behind it."""
     s = Scene()
-    s.polygon([(-210, 40), (-40, -30), (190, 60), (30, 120)], s.gradient(["#2a1f5a", "#4b3668", "#2a1f5a"]),
-              'fill-opacity="0.85"')
+    # The shadow falls to the right, away from the sun, and fades out at its edges; the furrow trails off behind.
+    s.glow((150, 10), 140, INK, 0.55, 0.32)
+    s.glow((20, 50), 220, INK, 0.95, 0.34)
+    s.glow((0, 46), 150, INK, 0.95, 0.28)
+    s.glow((-10, 44), 90, INK, 0.8, 0.3)
     s.glow((-120, 40), 120, "#ff9030", 0.35, 0.5)
     s.place(ship_model("cruiser", DOWN_LEFT, 1.6, GOLD, burning=False), 0, 0)
     for x, y in ((-60, -10), (30, 20), (-10, 40)):

@@ -282,7 +282,10 @@ private:
         for (size_t index = 0; index < _sockets.size(); ++index)
             WidgetsOf(node(socketName(static_cast<int>(index) + 1)))
                 .setShown("Image_glow", _sockets[index].itemId != 0);
-        setText("Text_startTime", rules::canForge(_sockets) ? utils::durationText(_seconds) : std::string(kNoTime));
+        const bool canForge = rules::canForge(_sockets);
+        setText("Text_startTime", canForge ? utils::durationText(_seconds) : std::string(kNoTime));
+        // A time that can't be started yet is no time: the button shows its caption alone.
+        setShown("Panel_startTime", canForge);
         setText("Text_nowPrice", utils::thousands(instantPrice()));
     }
 

@@ -213,6 +213,28 @@ int underCoordinates(const Table& table, const WorldMap& map) {
     return under;
 }
 
+/// The names shown on the map that stand partly under the alliance's badge beside another's base.
+int namesUnderBadges(const worldMap::mapObjectLayer& objects) {
+    std::vector<std::pair<Rect, const Node*>> badges;
+    for (const auto& [key, base] : objects.bases.drawn)
+        if (const Node* badge = static_cast<const worldMap::BaseEntry&>(*base).unionIcon.get();
+            badge && badge->isShown())
+            badges.emplace_back(badge->worldBox(), base->label.get());
+    int under = 0;
+    const auto count = [&](const auto& table) {
+        for (const auto& [key, drawn] : table.drawn)
+            if (const Node* label = drawn->label.get(); label && label->isShown())
+                under += std::ranges::any_of(badges, [&](const auto& badge) {
+                    return badge.second != label && badge.first.intersects(label->worldBox());
+                });
+    };
+    count(objects.resources);
+    count(objects.bases);
+    count(objects.monsters);
+    count(objects.others);
+    return under;
+}
+
 /// The bases' names that stand over the picture of a resource point.
 int baseNamesOverPoints(const worldMap::mapObjectLayer& objects) {
     int over = 0;
@@ -327,6 +349,7 @@ STATE("map") {
     bases.set("levelPoints", smallestLevel(objects));
     bases.set("starsOnPictures", starsOnBases(objects));
     bases.set("namesOverPoints", baseNamesOverPoints(objects));
+    bases.set("namesUnderBadges", namesUnderBadges(objects));
     const int unplated = namesUnplated(objects.bases) + namesUnplated(objects.resources) +
                          namesUnplated(objects.monsters) + namesUnplated(objects.others);
     const int underControls = namesUnderControls(objects.bases, map) + namesUnderControls(objects.resources, map) +

@@ -62,13 +62,19 @@ void mapObjectLayer::collectNames(const KindTable<Record>& table) {
         if (Node* label = entry->label.get(); label && entry->nameRank > 0)
             _names.push_back(
                 {.box = label->boundingBox(), .rank = entry->nameRank, .owner = entry->serial, .node = label});
-        // A player's words over his base rise into the names of the bases above as the map zooms out.
-        if constexpr (std::is_same_v<Record, proto::RMap_Ship>)
-            if (Node* words = static_cast<const BaseEntry&>(*entry).nodeSignature.get())
+        if constexpr (std::is_same_v<Record, proto::RMap_Ship>) {
+            const auto& base = static_cast<const BaseEntry&>(*entry);
+            // A player's words over his base rise into the names of the bases above as the map zooms out.
+            if (Node* words = base.nodeSignature.get())
                 _names.push_back({.box = boxInLayer(words->get("Image_bg"), *words),
                                   .rank = kSignatureName,
                                   .owner = entry->serial,
                                   .node = words});
+            // The alliance's badge beside a base reaches over its neighbours' names, which give way to it as to its
+            // picture.
+            if (const Node* badge = base.unionIcon.get(); badge && badge->isVisible())
+                _pictures.push_back({.box = badge->boundingBox(), .owner = entry->serial});
+        }
         Node* picture = entry->sprite.get();
         if (!picture)
             continue;

@@ -31,6 +31,9 @@ constexpr int kTagPricePara = 61;
 /// The arrow of a closed section points along its header, and turns down as it opens.
 /// The most of the screen's height that the dialog takes, however many sections are open.
 constexpr double kTallestShare = 0.86;
+/// The dialog stands in the middle of the screen, and its ribbon, which rises 20 above its top, keeps 8 clear of the
+/// 88 of the title bar of the screen under it; as much again stays free at its foot.
+constexpr double kClearOfTitleBar = 88 + 20 + 8;
 constexpr double kOpenArrow = 90;
 constexpr double kClosedArrow = 0;
 
@@ -136,7 +139,8 @@ private:
         auto* placement = member.behaviour<Placement>();
         doLayout(layout());
         const double around = dialog.height() - member.height();
-        const double tallest = kTallestShare * layout().height() - around;
+        const double screen = layout().height();
+        const double tallest = std::min(kTallestShare * screen, screen - 2 * kClearOfTitleBar) - around;
         BoxRules rules = placement->rules();
         rules.height = {Length::Kind::Points, std::max(0.0, std::min(accordion().contentHeight(), tallest))};
         placement->setRules(rules);

@@ -133,6 +133,8 @@ def door_caption():
 
 # An event set's banner, as large as its row shows it on a phone.
 BANNER = (608, 160)
+# The pieces' part of a banner, which stands 48 in from the banner's far end.
+PIECES = (280, 160)
 
 
 def banner(number):
@@ -145,10 +147,18 @@ def banner(number):
     s.glow((width * 0.78, height / 2), 150, light, 0.45)
     for n in range(7):
         s.line([(width * 0.45 + n * 26, height), (width * 0.62 + n * 26, 0)], light, 3, 0.12)
-    # The pieces keep a margin from the far end, which a banner a little wider or narrower than this crops.
-    for n, kind in enumerate(("weapon", "shield", "chip")):
-        s.place(fitted(event_piece(kind, number), 96), width * 0.56 + n * 84, height / 2 + (n % 2) * 8)
     s.polygon([(0, 0), (width, 0), (width, 6), (0, 6)], light, 'fill-opacity=".7"')
+    return s
+
+
+def banner_pieces(number):
+    """Three of an event set's pieces, drawn apart from the banner's field: the field turns where lines read from the
+    right, and the pieces only change sides with it, never turned round themselves."""
+    from art.armory.equipment import event_piece
+    _, height = PIECES
+    s = Scene()
+    for n, kind in enumerate(("weapon", "shield", "chip")):
+        s.place(fitted(event_piece(kind, number), 96), 56 + n * 84, height / 2 + (n % 2) * 8)
     return s
 
 
@@ -188,3 +198,4 @@ def pictures():
     yield Picture("armory_door_caption.png", door_caption().svg(0, 0, 16, 16), density=1)
     for number in SET_PAINTS:
         yield Picture(f"zbjm_event_set0{number}.png", banner(number).svg(0, 0, *BANNER), density=1, jpeg=True)
+        yield Picture(f"zbjm_event_set0{number}_pieces.png", banner_pieces(number).svg(0, 0, *PIECES))

@@ -467,6 +467,11 @@ COMMAND("expect-turned", "PATH") {
     });
 }
 
+COMMAND("expect-upright", "PATH") {
+    // What the node draws itself is never turned round, in any language: a picture of a thing, not of a direction.
+    expectOfNode(journey, args.word(), [](const Node& node) { return unless(!node.isFlippedX(), "is turned round"); });
+}
+
 namespace {
 
 /// A bar that is partly filled fills from the side where lines start, or from the left if it keeps its order.

@@ -26,8 +26,11 @@ public:
         const std::string name(set.set_name());
         cell.setText("Text_name", name);
         cell.setShown("Image_banner", !_opensList);
-        if (!_opensList)
+        cell.setShown("Image_pieces", !_opensList);
+        if (!_opensList) {
             cell.setImage("Image_banner", armory::iconOf(set.icon_name()));
+            cell.setImage("Image_pieces", armory::iconOf(std::string(set.icon_name()) + "_pieces"));
+        }
         armory::blinkHint(cell.node("Image_hint"), _canForge);
         const int setId = setIdOf(set);
         const bool opensList = _opensList;

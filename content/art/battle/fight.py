@@ -299,7 +299,7 @@ def commanders():
         s.polygon(ngon(0, 0, 46, 40), s.gradient(["#2b0818", "#1a0a3c", "#060919"], 'cx=".5" cy=".35" r=".7"', "radial"))
         s.glow((0, 0), 40, light, 0.35)
         s.place(fitted(alien_ship("hunter" if number % 2 else "drone", light, down=True), 80), 0, 4)
-        yield centred(f"SmallCommand{number}.png", s, 96)
+        yield centred(f"SmallCampaignCommand{number}.png", s, 96)
 
 
 def fonts():

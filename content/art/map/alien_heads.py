@@ -34,7 +34,7 @@ def sky():
 
 
 def small(picture, light):
-    """The mail's small portrait of an event alien."""
+    """The mail's small portrait of an alien: its card's portrait on a dark disc in its light."""
     s = Scene()
     s.polygon(ngon(0, 0, 46, 40), s.gradient(["#2b0818", "#1a0a3c", "#060919"], 'cx=".5" cy=".35" r=".7"', "radial"))
     s.glow((0, 0), 40, light, 0.35)
@@ -45,8 +45,9 @@ def small(picture, light):
 def pictures():
     yield centred("monster_card_sky.png", sky(), BIG, density=1, sheet="alien_heads")
     for number, (kind, light) in enumerate(SPECIES, start=1):
-        yield centred(f"headicon_big_Command{number}.png", portrait(kind, light), BIG, density=DENSITY,
-                      sheet="alien_heads")
+        picture = portrait(kind, light)
+        yield centred(f"headicon_big_Command{number}.png", picture, BIG, density=DENSITY, sheet="alien_heads")
+        yield centred(f"SmallCommand{number}.png", small(picture, light), SMALL)
     for number, light in enumerate(EVENT_LIGHTS, start=1):
         picture = portrait("hunter", light, gilt=True)
         yield centred(f"headicon_big_EventMonster{number}.png", picture, BIG, density=DENSITY, sheet="alien_heads")

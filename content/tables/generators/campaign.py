@@ -91,7 +91,7 @@ def levels(book):
             "id": 110000 + chapter * 100 + level,
             "Moster_name": f"dungeon_commander_{commander}",
             "Moster_lv": 1 + number * 49 // LAST,
-            "Monster_icon": f"SmallCommand{commander}#headicon_small",
+            "Monster_icon": f"SmallCampaignCommand{commander}#headicon_small",
             "xoffset": PATH[level - 1] if chapter % 2 else 640 - PATH[level - 1],
             "Starshow": int(is_boss),
             "Energy_cost": 10 if is_boss else 5,

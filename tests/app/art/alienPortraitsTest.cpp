@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -54,16 +55,37 @@ private:
 
 class AlienPortraitsTest : public test::SceneTest {
 protected:
-    Silhouette silhouetteOf(const std::string& frame) {
+    Bitmap paint(const std::string& frame, double scale = 1, double down = 0) {
         auto& canvas = scene().add<RenderTexture>(Size(300, 300));
         canvas.clear(kTransparent);
         Node holder;
         Sprite& sprite = holder.add<Sprite>(frame);
-        sprite.setPosition(150, 150);
+        sprite.setPosition(150, 150 - down);
+        sprite.setScale(scale);
         canvas.paint(holder);
-        const Bitmap pixels = canvas.read();
+        Bitmap pixels = canvas.read();
         canvas.removeFromParent();
-        return Silhouette(pixels);
+        return pixels;
+    }
+
+    Silhouette silhouetteOf(const std::string& frame) { return Silhouette(paint(frame)); }
+
+    /// The share of the card portrait's solid pixels, shrunk as the mail's small head holds it, that the small head
+    /// shows in nearly the same colour.
+    double likeness(const std::string& small, const std::string& card) {
+        // The small head is 96 across and holds the card's 220 of alien in 84, a little below its middle.
+        const Bitmap head = paint(small);
+        const Bitmap alien = paint(card, 84.0 / 220.0, 6);
+        int solid = 0, alike = 0;
+        for (int y = 0; y < alien.height(); ++y)
+            for (int x = 0; x < alien.width(); ++x) {
+                const Color want = alien.at(x, y), seen = head.at(x, y);
+                if (want.a < 250)
+                    continue;
+                ++solid;
+                alike += std::abs(want.r - seen.r) + std::abs(want.g - seen.g) + std::abs(want.b - seen.b) < 90;
+            }
+        return solid == 0 ? 0 : static_cast<double>(alike) / solid;
     }
 };
 
@@ -77,6 +99,20 @@ TEST_F(AlienPortraitsTest, EachCardShowsTheAlienOfTheMap) {
         const Silhouette card = silhouetteOf("headicon_big_EventMonster" + std::to_string(family) + ".png");
         const Silhouette map = silhouetteOf("starmap_eventmonster" + std::to_string(family) + ".png");
         EXPECT_GT(card.overlap(map), 0.85) << "event alien " << family;
+    }
+}
+
+// A mail report of a fight with an alien shows the alien of its card, not the face of a campaign's commander.
+TEST_F(AlienPortraitsTest, EachMailHeadShowsTheAlienOfItsCard) {
+    for (int species = 1; species <= 10; ++species) {
+        const std::string number = std::to_string(species);
+        EXPECT_GT(likeness("SmallCommand" + number + ".png", "headicon_big_Command" + number + ".png"), 0.8)
+            << "species " << species;
+    }
+    for (int family = 1; family <= 3; ++family) {
+        const std::string number = std::to_string(family);
+        EXPECT_GT(likeness("SmallEventMonster" + number + ".png", "headicon_big_EventMonster" + number + ".png"), 0.8)
+            << "event alien " << family;
     }
 }
 

@@ -128,7 +128,7 @@ private:
         constexpr size_t kMostFigures = 4;
         if (figures.size() < kMostFigures)
             figures.insert(figures.begin(), powerFigure(site));
-        showFigures(node("Panel_figures"), figures);
+        showFigureCells(node("Panel_figures"), figures);
     }
 
     /// The ship, or the radar's detail, that a coming level brings.

@@ -165,4 +165,20 @@ void showFigures(Node& column, const std::vector<Figure>& figures) {
     column.setVisible(!figures.empty());
 }
 
+void showFigureCells(Node& grid, const std::vector<Figure>& figures) {
+    while (grid.childCount() < figures.size())
+        grid.addChild(loadLayout("ui/Node/building_upgrade_figure"));
+    for (size_t i = 0; const auto& child : grid.children()) {
+        child->setVisible(i < figures.size());
+        if (i < figures.size()) {
+            const WidgetsOf cell(*child);
+            cell.setText("Text_label", figures[i].label);
+            cell.setText("Text_value", figures[i].value);
+            cell.setText("Text_plus", figures[i].plus);
+        }
+        ++i;
+    }
+    grid.setVisible(!figures.empty());
+}
+
 } // namespace brim

@@ -31,5 +31,7 @@ std::string levelCell(const rules::LevelRow* level, const uiConfig::DetailsColum
 
 /// Gives a column one row for each figure, in place of those that it had.
 void showFigures(Node& column, const std::vector<Figure>& figures);
+/// Gives a grid one cell for each figure, in place of those that it had.
+void showFigureCells(Node& grid, const std::vector<Figure>& figures);
 
 } // namespace brim

@@ -3,6 +3,7 @@
 #include "app/layers/mail/reports.h"
 #include "app/routes/mail.h"
 #include "app/ui/BasicLayer.h"
+#include "app/ui/WidgetsOf.h"
 #include "app/ui/components/ItemTile.h"
 #include "app/ui/components/Portrait.h"
 #include "app/ui/labels.h"
@@ -34,7 +35,9 @@ public:
         for (const auto& drop : report->dropGroup.vItems) {
             auto& tile = dynamic_cast<ItemTile&>(node("Grid_drops").addChild(cloneOf(node("FileNode_1"))));
             tile.setVisible(true);
-            tile.showGoods(drop.id, drop.num);
+            // The count stands whole, as the report gives it, not shortened as a bag's counts are.
+            tile.showGoods(drop.id);
+            WidgetsOf(static_cast<Node&>(tile)).setText("item_num", std::to_string(drop.num));
         }
         setShown("Panel_reward", !report->dropGroup.vItems.empty());
         setText("Text_num", fmt::format("+{}", report->exp));

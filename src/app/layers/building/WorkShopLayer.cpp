@@ -130,8 +130,10 @@ private:
         slot.setShown("Image_icon", material != nullptr);
         if (material)
             slot.setImage("Image_icon", fmt::format("{}.png", material->icon_name()));
+        // A place wears the item frame of its material's quality, an empty or locked one that of the quality chosen;
+        // the grid's tiles keep the armory's material frames.
         const int frameQuality = isFilled ? rules::qualityOf(record->nItemID) : quality();
-        slot.setImage("Image_frame", std::string(uiConfig::matertialLevelColor[frameQuality]));
+        slot.setImage("Image_frame", std::string(ItemMgr::qualityFrame(frameQuality)));
         slot.setShown("Image_lock", !isOpen);
         slot.setShown("Image_plus", isOpen && !isFilled);
         slot.setShown("Button_remove", isFilled && place != 1);

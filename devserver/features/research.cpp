@@ -6,8 +6,10 @@
 #include "app/rules/prices.h"
 #include "app/rules/research.h"
 #include "devserver/core/Feature.h"
+#include "devserver/features/base.h"
 #include "devserver/features/daily.h"
 #include "devserver/features/skins.h"
+#include "protocol/change.h"
 #include "protocol/city.h"
 #include "tables/Enhance_data.h"
 #include "tables/technology_data.h"
@@ -55,7 +57,11 @@ const table::technology_data& nextLevelOf(const Player& player, int levelId) {
 }
 
 void raise(Player& player, const table::technology_data& target) {
+    const int64_t before = powerPartsOf(player).research;
     player.tech(target.id() / rules::kLevelsPerTechnology).nLevel = target.Level();
+    // The power that the level brings, which the base's top bar counts up by.
+    if (const int64_t gain = powerPartsOf(player).research - before; gain > 0)
+        player.send(SCNotfyFPChange{.nAddFP = static_cast<int>(gain)});
 }
 
 void startResearch(Player& player, const CSTechLevelupReq& request) {

@@ -171,6 +171,8 @@ struct LandmarkEntry final : Drawn<proto::RMap_Obj> {
     std::optional<AllianceLook> unionData;
     /// A throne's countdown, which the map keeps and which goes with the throne.
     Handle<Node> battleTime;
+    /// The throne's winner, whose badge the map keeps too.
+    Handle<Node> winnerBadge;
     int tileCount = 1;
     bool isAllicanceBuilding = false;
     bool isFire = false;

@@ -273,6 +273,7 @@ void LandmarkDrawer::drawThrone(LandmarkEntry& entry, bool isFirstDrawing) {
             if (auto* icon = badge->find<Image>("Image_icon"))
                 utils::doUnionIcon(*icon, alliance->badge);
         _winnerBadge = _objects.layers.kingdom.addChild(badge);
+        entry.winnerBadge = _winnerBadge;
     }
 
     if (isFirstDrawing) {

@@ -44,6 +44,10 @@ constexpr Rect kButtonWithCaption{-22, -18, 128, 102};
 /// What the ring's slots, their captions and the panels above them cover around the menu's origin, at scale 1.
 constexpr Rect kMenuReach{-260, -240, 520, 428};
 constexpr Vec2 kTallOffset{kTileWidth / 2, kTileWidth / 2};
+/// The panels that stand above the ring.
+constexpr std::array<const char*, 3> kPanels = {"Panel_playerid", "Panel_pos", "Panel_pos_res"};
+/// The room left between a raised panel and the plate below it, in points of the screen.
+constexpr double kPanelGap = 6;
 
 constexpr std::string_view kCitySound = "sound/map_selectcity.mp3";
 constexpr std::string_view kOtherSound = "sound/map_selectother.mp3";
@@ -70,6 +74,23 @@ Rect plateBox(const Node& plate, const Node& ring, const Node& menu) {
     return menu.toParentTransform().bounds(box);
 }
 
+/// What a node draws, its shown children included, in the coordinates of `space`; nothing for a node that draws
+/// nothing.
+std::optional<Rect> drawnBoxIn(const Node& node, const Node& space) {
+    std::optional<Rect> box;
+    if (node.size().width > 0 && node.size().height > 0) {
+        const Rect world = node.worldBox();
+        const Vec2 low = space.toLocal(world.origin());
+        const Vec2 high = space.toLocal({world.right(), world.top()});
+        box = Rect(low, Size(high.x - low.x, high.y - low.y));
+    }
+    for (const Node* child : node.children())
+        if (child->isVisible())
+            if (const std::optional<Rect> inner = drawnBoxIn(*child, space))
+                box = box ? box->united(*inner) : *inner;
+    return box;
+}
+
 } // namespace
 
 MapMenu::MapMenu(WorldMap& map, LineDrawer& lines)
@@ -91,6 +112,8 @@ MapMenu::MapMenu(WorldMap& map, LineDrawer& lines)
         coordinates.setOnTap("Button_favorite1", bind([this] { bookmark(); }));
         _menu.get<Widget>(panel).setOnClick(bind([this] { bookmark(); }));
     }
+    for (size_t i = 0; i < kPanels.size(); ++i)
+        _panelHomes[i] = _menu.get("Panel_actor_select").get(kPanels[i]).position();
     mapObjectLayer& objects = map.objects;
     objects.popMenu = [this](Tile tile, bool closing) {
         _heldLine.reset();
@@ -336,6 +359,7 @@ void MapMenu::popMenu(Tile tile, bool closing, std::optional<Vec2> ship, int mov
     menu.setShown("Panel_playerid", chosen.layout->panels().Panel_playerid && !name.empty());
     _menu.setPosition(place);
     _menu.setScale(labelScale());
+    keepPanelsClear(anchor);
     _menu.setVisible(true);
     map.objects.menuMoved();
     Timeline::of(_menu).play("open").onLastFrame(nullptr);
@@ -343,12 +367,54 @@ void MapMenu::popMenu(Tile tile, bool closing, std::optional<Vec2> ship, int mov
         revealMenu();
 }
 
+void MapMenu::keepPanelsClear(int anchor) {
+    Node& ring = _menu.get("Panel_actor_select");
+    for (size_t i = 0; i < kPanels.size(); ++i)
+        ring.get(kPanels[i]).setPosition(_panelHomes[i]);
+    _panelLift = 0;
+    const auto* landmark = static_cast<const LandmarkEntry*>(map.objects.others.find(anchor));
+    if (!landmark)
+        return;
+    const Node& layer = *_menu.parent();
+    std::vector<Rect> plates;
+    for (const Handle<Node>* plate : {&landmark->winnerBadge, &landmark->battleTime})
+        if (const Node* node = plate->get(); node && node->isVisible())
+            if (const std::optional<Rect> box = drawnBoxIn(*node, layer))
+                plates.push_back(*box);
+    std::optional<Rect> panels;
+    for (const char* name : kPanels)
+        if (const Node& panel = ring.get(name); panel.isVisible()) {
+            const Rect box =
+                plateBox(name == std::string_view("Panel_playerid") ? panel.get("Panel_plate") : panel, ring, _menu);
+            panels = panels ? panels->united(box) : box;
+        }
+    if (!panels || plates.empty())
+        return;
+    // Each plate that the panels would cover lifts them above it, and may lift them onto the next one.
+    const double scale = _menu.scale().y;
+    double lift = 0;
+    for (bool isLifted = true; isLifted;) {
+        isLifted = false;
+        for (const Rect& plate : plates) {
+            const Rect moved(panels->origin() + Vec2(0, lift), panels->size());
+            if (moved.intersects(plate)) {
+                lift = plate.top() + kPanelGap * scale - panels->y;
+                isLifted = true;
+            }
+        }
+    }
+    _panelLift = lift / scale;
+    for (size_t i = 0; i < kPanels.size(); ++i)
+        ring.get(kPanels[i]).setPosition(_panelHomes[i] + Vec2(0, _panelLift));
+}
+
 Rect MapMenu::reachOnScreen() const {
     const Node& layer = *_menu.parent();
     const Vec2 origin = _menu.position();
     const double scale = _menu.scale().x;
     const Vec2 low = layer.toWorld(origin + kMenuReach.origin() * scale);
-    const Vec2 high = layer.toWorld(origin + (kMenuReach.origin() + Vec2(kMenuReach.width, kMenuReach.height)) * scale);
+    const Vec2 high =
+        layer.toWorld(origin + (kMenuReach.origin() + Vec2(kMenuReach.width, kMenuReach.height + _panelLift)) * scale);
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 

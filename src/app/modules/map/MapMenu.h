@@ -69,6 +69,9 @@ private:
     std::string bookmarkTitle(int tileId) const;
     void setLabelsHidden(int anchor, bool isHidden);
     void setLandmarkPlateShown(int anchor, bool isShown);
+    /// Raises the coordinates and the name above the plates that stand over the tapped object where they are, the
+    /// throne's winner and its countdown.
+    void keepPanelsClear(int anchor);
 
     LineDrawer& _lines;
     Node& _menu;
@@ -87,6 +90,9 @@ private:
     /// The latest line detail for a line that is not drawn yet; a touch on the map drops it.
     std::optional<int> _heldLine;
     std::array<mapConfig::TileButton, 5> _slots{};
+    /// Where the layout puts the name and the coordinates, and how far above that they stand now, in the ring's points.
+    std::array<Vec2, 3> _panelHomes{};
+    double _panelLift = 0;
 };
 
 /// What stands on the tile, by name: a point and its level, a base's commander, an alliance's castle or flag; the

@@ -177,6 +177,12 @@ void giveGuideGains(Player& player) {
     auto& resources = player.data().stResouce.vRes;
     resources.at(GAME_RESOURCE_TYPE_CRYSTAL).nValue = end.crystal;
     resources.at(GAME_RESOURCE_TYPE_ELEC).nValue = end.electricity;
+    auto& basic = player.basic();
+    basic.nRMB = end.credits;
+    basic.nTili = end.energy;
+    basic.nTiliMax = end.energyMax;
+    // Its energy comes back from now on, not from the time the guide began.
+    player.account().notes.erase(kEnergyClockNote);
     player.force(end.shipType).nAlive = end.ships;
     player.trap(end.defenceType).nCnt = end.defences;
     for (const auto& [item, count] : end.bag)

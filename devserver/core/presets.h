@@ -14,6 +14,8 @@ inline constexpr std::string_view kNewcomerBase = "skipped";
 /// the guide counts its base's power its own way, and what it showed stays, with what the base gains from then on.
 inline constexpr std::string_view kGuidePowerNote = "guidePower";
 inline constexpr std::string_view kGuideBonusNote = "guidePowerBonus";
+/// When the energy was last counted, from which time brings it back.
+inline constexpr std::string_view kEnergyClockNote = "energyClock";
 
 /// Gives an empty account its profile, base, fleet, research and bag.
 void fillFromPreset(Player& player, const Preset& preset);

@@ -34,7 +34,7 @@ constexpr const char* kLoginClock = "campaignLogin";
 constexpr const char* kFights = "campaignFights";
 constexpr const char* kRun = "campaignRun";
 constexpr const char* kVerdict = "campaignVerdict";
-constexpr const char* kEnergyClock = "energyClock";
+constexpr std::string_view kEnergyClock = kEnergyClockNote;
 
 int nextLevel(int level) {
     if (table::dungeon_dungeon::find(level + 1))

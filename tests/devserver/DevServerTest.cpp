@@ -101,6 +101,9 @@ TEST_F(DevServerTest, TheEndOfTheGuideLeavesWhatItShowedAndASkipLeavesTheBase) {
         EXPECT_EQ(toJson(made.stForce), toJson(expected->stForce));
         EXPECT_EQ(toJson(made.stTrap), toJson(expected->stTrap));
         EXPECT_EQ(made.stBasic.nSkillPoints, expected->stBasic.nSkillPoints);
+        EXPECT_EQ(made.stBasic.nRMB, expected->stBasic.nRMB);
+        EXPECT_EQ(made.stBasic.nTili, expected->stBasic.nTili);
+        EXPECT_EQ(made.stBasic.nTiliMax, expected->stBasic.nTiliMax);
     }
     std::vector<std::pair<int, int>> bag, expectedBag;
     for (const itemData& stack : world.findByDevice("player0")->user.stItem.vItems)

@@ -279,6 +279,9 @@ TEST_F(WorldTest, TheGuideGivesWhatItShowedAndASkipKeepsTheBase) {
     EXPECT_EQ(data.stBasic.nFP, 1241);
     EXPECT_EQ(data.stResouce.vRes[GAME_RESOURCE_TYPE_CRYSTAL].nValue, 15455);
     EXPECT_EQ(data.stResouce.vRes[GAME_RESOURCE_TYPE_ELEC].nValue, 17535);
+    EXPECT_EQ(data.stBasic.nRMB, 100);
+    EXPECT_EQ(data.stBasic.nTili, 96);
+    EXPECT_EQ(data.stBasic.nTiliMax, 100);
     // Row 3 of the commander's levels: a Cadet's Chest, crystal, electricity, two speed-ups, a recall and credits.
     const std::map<int, int> bag{{12101, 8}, {12102, 1}, {14004, 1}, {14007, 1}, {31001, 1},
                                  {11101, 1}, {11201, 1}, {12113, 1}, {11501, 1}};
@@ -287,6 +290,8 @@ TEST_F(WorldTest, TheGuideGivesWhatItShowedAndASkipKeepsTheBase) {
     EXPECT_EQ(skipped.user.stData.stLevelup.vItem.at(LEVEUP_TYPE_LEVEL).nLevel, 2);
     EXPECT_TRUE(bagOf(skipped).empty());
     EXPECT_EQ(skipped.user.stData.stResouce.vRes[GAME_RESOURCE_TYPE_CRYSTAL].nValue, 20'000);
+    EXPECT_EQ(skipped.user.stData.stBasic.nRMB, 300);
+    EXPECT_EQ(skipped.user.stData.stBasic.nTili, 300);
     for (size_t slot = 0; slot < data.stBuilding.vItem.size(); ++slot)
         EXPECT_EQ(data.stBuilding.vItem[slot].nLevel, skipped.user.stData.stBuilding.vItem.at(slot).nLevel) << slot;
 }

@@ -12,6 +12,10 @@ struct GuideEnd {
     int power;
     int crystal;
     int electricity;
+    int credits;
+    /// Energy, and the most that it holds.
+    int energy;
+    int energyMax;
     int commanderLevel;
     /// Into that level.
     int experience;
@@ -27,6 +31,9 @@ struct GuideEnd {
 inline constexpr GuideEnd kGuideEnd{.power = 1241,
                                     .crystal = 15455,
                                     .electricity = 17535,
+                                    .credits = 100,
+                                    .energy = 96,
+                                    .energyMax = 100,
                                     .commanderLevel = 3,
                                     .experience = 210,
                                     .shipType = 90000001,

@@ -114,21 +114,19 @@ private:
             showRequirements(*next);
     }
 
+    /// What the next level brings: nothing at the top level, where there is none.
     void showGains() {
         const BuildingRecord& site = building();
-        const bool isDescribed =
-            site.level() == 0 || site.bType == buildingType::kCommandCenter || !site.nextLvbuildingData();
-        std::vector<Figure> figures = isDescribed ? std::vector<Figure>() : nextLevelFigures(site);
-        showUnlock(isDescribed ? std::nullopt : rules::nextUnlock(site.bType, site.level() + 1));
+        const bool isTop = !site.nextLvbuildingData();
+        const bool isDescribed = site.level() == 0 || site.bType == buildingType::kCommandCenter;
+        const bool hasFigures = !isTop && !isDescribed;
+        showUnlock(hasFigures ? rules::nextUnlock(site.bType, site.level() + 1) : std::nullopt);
 
         const std::string_view note = uiConfig::mapCityMenuArray(site.bType)->upInfoText;
         setText("Text_info", isDescribed ? site.buildingInfo() : note.empty() ? "" : getText(note));
-        setShown("Text_info", isDescribed || !note.empty());
+        setShown("Text_info", !isTop && (isDescribed || !note.empty()));
 
-        constexpr size_t kMostFigures = 4;
-        if (figures.size() < kMostFigures)
-            figures.insert(figures.begin(), powerFigure(site));
-        showFigureCells(node("Panel_figures"), figures);
+        showFigureCells(node("Panel_figures"), hasFigures ? nextLevelFigures(site) : std::vector<Figure>());
     }
 
     /// The ship, or the radar's detail, that a coming level brings.

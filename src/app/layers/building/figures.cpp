@@ -104,15 +104,6 @@ std::vector<Figure> nextLevelFigures(const BuildingRecord& building) {
     return figures;
 }
 
-Figure powerFigure(const BuildingRecord& building) {
-    const auto *level = building.buildingData(), *next = building.nextLvbuildingData();
-    const int power = level ? level->building_power() : 0;
-    return {.icon = "icon_building_power.png",
-            .label = getText("mapCityMenuArrayText_4"),
-            .value = utils::thousands(power),
-            .plus = next ? plus(next->building_power() - power) : ""};
-}
-
 std::vector<Figure> presentFigures(const BuildingRecord& building) {
     const auto& menu = *uiConfig::mapCityMenuArray(building.bType);
     if (buildsShips(building.bType))

@@ -21,8 +21,6 @@ struct Figure {
 
 /// Each present figure with what the next level adds to it. The building is built, and below the top level.
 std::vector<Figure> nextLevelFigures(const BuildingRecord& building);
-/// The power of the present level, if any, and what the next one adds, if any.
-Figure powerFigure(const BuildingRecord& building);
 /// The figures of the information screen. The building is built.
 std::vector<Figure> presentFigures(const BuildingRecord& building);
 

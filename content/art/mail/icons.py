@@ -1,6 +1,6 @@
 """The icons of mail rows, the emblems of the mailbox's categories and the banners of reports."""
 from drawing import objects as o
-from drawing.iso import BLUE, GLASS, GOLD, GREEN, HULL, INK, IRON, ORANGE, RED, STEEL, TEAL, VIOLET, Scene, ngon, rect, star
+from drawing.iso import BLUE, GLASS, GOLD, HULL, INK, IRON, ORANGE, RED, STEEL, TEAL, VIOLET, Scene, ngon, rect, star
 from drawing.picture import Picture, centred, fitted
 
 
@@ -119,4 +119,3 @@ def pictures():
     yield banner("mail_banner_defeat.png", RED, o.tilted(o.sword(), 180))
     yield banner("mail_banner_scout.png", TEAL, o.radar_screen())
     yield banner("mail_banner_scouted.png", VIOLET, o.badged(o.radar_screen(), o.target()))
-    yield banner("mail_banner_siege.png", GREEN, monster_den())

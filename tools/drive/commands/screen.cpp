@@ -420,6 +420,17 @@ COMMAND("expect-colour", "PATH R,G,B") {
     });
 }
 
+COMMAND("expect-capitals", "PATH (true|false)") {
+    const std::string path = args.word(), wanted = args.word();
+    expectOfNode(journey, path, [&](const Node& node) -> std::string {
+        const auto* text = dynamic_cast<const TextBlock*>(&node);
+        if (!text)
+            return "shows no text";
+        const bool capitals = text->style().capitals;
+        return unless((capitals ? "true" : "false") == wanted, "is {}drawn in capitals", capitals ? "" : "not ");
+    });
+}
+
 COMMAND("expect-toast", "TEXT") {
     const std::string path = fmt::format("NoticeLayer*/{{{}}}", args.text());
     std::set<std::string> seen;

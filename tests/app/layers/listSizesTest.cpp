@@ -95,6 +95,17 @@ public:
                 .lead = box.top() - rows[0]->worldBox().top()};
     }
 
+    /// A column of rows in a scroll view: its content, the rows' pitch and where the first stands in it.
+    static Figures ofScroll(const ScrollView& list, std::string_view row) {
+        const auto rows = rowsOf(list.inner(), row);
+        EXPECT_GE(rows.size(), 2u);
+        if (rows.size() < 2)
+            return {};
+        return {.content = list.contentSize().height,
+                .pitch = rows[0]->worldBox().top() - rows[1]->worldBox().top(),
+                .lead = list.inner().worldBox().top() - rows[0]->worldBox().top()};
+    }
+
     /// A cell list, from the cell at `first` on: its content, its pitch and its first row's place.
     static Figures ofList(const BaseScrollView& list, size_t first) {
         const Node* row = list.findRow(first);
@@ -188,10 +199,6 @@ struct ListCase {
     Figures wanted;
 };
 
-double rowsOfThree(size_t cells) {
-    return std::ceil(static_cast<double>(cells) / 3);
-}
-
 double rowCount(size_t cells, size_t columns) {
     return std::ceil(static_cast<double>(cells) / static_cast<double>(columns));
 }
@@ -199,7 +206,7 @@ double rowCount(size_t cells, size_t columns) {
 TEST_F(ListSizesTest, ListsAndGridsHaveTheirContentPitchAndMargins) {
     const size_t languages = table::setting_changelanguages_setting_languages::rows().size();
     const size_t flags = table::nation_flags::rows().size();
-    const double flagRows = std::ceil(static_cast<double>(flags) / 4);
+    const double flagRows = rowCount(flags, 4);
     const double packRows = rowCount(table::productid_data::find("BasePackG1")->Idis().size(), 6);
     const double saleRows = rowCount(table::productid_data::find("vippack10")->Idis().size(), 4);
 
@@ -218,12 +225,8 @@ TEST_F(ListSizesTest, ListsAndGridsHaveTheirContentPitchAndMargins) {
         {"territory building status",
          [](ListSizesTest& test) {
              const Node& section = test.territory(2);
-             const auto& list = section.get<ScrollView>("Panel_list");
-             const auto rows = rowsOf(list.inner(), "Panel_info");
-             Figures figures{.content = list.contentSize().height,
-                             .pitch = rows.at(0)->worldBox().top() - rows.at(1)->worldBox().top(),
-                             .lead = list.inner().worldBox().top() - rows.at(0)->worldBox().top(),
-                             .section = section.height()};
+             Figures figures = ofScroll(section.get<ScrollView>("Panel_list"), "Panel_info");
+             figures.section = section.height();
              return figures;
          },
          {.content = 8 * (104 + 4) + 1, .pitch = 108, .lead = 5, .section = 500}},
@@ -300,7 +303,7 @@ TEST_F(ListSizesTest, ListsAndGridsHaveTheirContentPitchAndMargins) {
              Node& screen = test.open(route::SettingSystemLanguageView{});
              return ofGrid(screen.get<ScrollView>("ScrollView"), screen.get("Panel_grid"), "Panel_flag_0", 3);
          },
-         {.content = rowsOfThree(languages) * (132 + 60), .pitch = 192, .lead = 60, .across = 30}},
+         {.content = rowCount(languages, 3) * (132 + 60), .pitch = 192, .lead = 60, .across = 30}},
         // Four columns, rows a flag and 5 apart under the hint: 65 above them.
         {"settings flags",
          [](ListSizesTest& test) {
@@ -338,11 +341,8 @@ TEST_F(ListSizesTest, ListsAndGridsHaveTheirContentPitchAndMargins) {
                  granted.vItems.push_back({.nItemID = 11101, .nCnt = i + 1});
              Node& screen = test.open(std::move(granted));
              const auto& list = screen.get<ScrollView>("ScrollView_itemlist");
-             const auto rows = rowsOf(list.inner(), "Panel_reward");
              EXPECT_GT(list.contentSize().height, list.height()) << "the rows fill no more than the view";
-             return Figures{.content = list.contentSize().height,
-                            .pitch = rows.at(0)->worldBox().top() - rows.at(1)->worldBox().top(),
-                            .lead = list.inner().worldBox().top() - rows.at(0)->worldBox().top()};
+             return ofScroll(list, "Panel_reward");
          },
          {.content = 10 * (96 + 10), .pitch = 106, .lead = 0}},
         // Rows of 72 one against the next, and 60 for the heading and the panel's ends.

@@ -12,7 +12,12 @@ constexpr std::string_view kLaserMovement = "laser_bullet";
 
 /// Outlined, since the map behind it may have any colour.
 TextStyle mapLabelStyle(FontKind font) {
-    return {.font = font, .bold = true, .size = mapConfig::labelSize, .outline = {.width = 1.5}};
+    // A name of two lines, a point's over its occupant's, stands centred under what it names.
+    return {.font = font,
+            .bold = true,
+            .size = mapConfig::labelSize,
+            .outline = {.width = 1.5},
+            .align = TextAlign::Center};
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "app/ui/stack/UIManager.h"
 #include "platform/animation/Armature.h"
 #include "platform/scene/Sprite.h"
+#include "platform/text/Label.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/gestures.h"
 #include "tools/drive/nodes.h"
@@ -167,6 +168,24 @@ int namesUnplated(const Table& table) {
             if (const Node* plate = label->find("NamePlate"); !plate || !plate->isVisible())
                 ++bare;
     return bare;
+}
+
+/// The names shown on the map in more than one line whose lines do not stand centred one over the other, as a point's
+/// name does over its occupant's.
+template <class Table>
+int namesOffCentre(const Table& table) {
+    int off = 0;
+    for (const auto& [key, drawn] : table.drawn) {
+        const auto* label = dynamic_cast<const Label*>(drawn->label.get());
+        if (!label || !label->isShown() || label->textLayout().lines().size() < 2)
+            continue;
+        const double middle = label->textLayout().size().width / 2;
+        // The occupant's line begins with a blank, which may put it half a blank beside the middle.
+        if (std::ranges::any_of(label->textLayout().lines(),
+                                [&](const TextLine& line) { return std::abs(line.bounds.center().x - middle) > 4; }))
+            ++off;
+    }
+    return off;
 }
 
 /// The names shown on the map that stand partly under the display's controls: the coordinates and their tools, the
@@ -352,6 +371,8 @@ STATE("map") {
     bases.set("namesUnderBadges", namesUnderBadges(objects));
     const int unplated = namesUnplated(objects.bases) + namesUnplated(objects.resources) +
                          namesUnplated(objects.monsters) + namesUnplated(objects.others);
+    const int offCentre = namesOffCentre(objects.bases) + namesOffCentre(objects.resources) +
+                          namesOffCentre(objects.monsters) + namesOffCentre(objects.others);
     const int underControls = namesUnderControls(objects.bases, map) + namesUnderControls(objects.resources, map) +
                               namesUnderControls(objects.monsters, map) + namesUnderControls(objects.others, map);
     return Json::object({{"x", centre.x},
@@ -361,6 +382,7 @@ STATE("map") {
                          {"grid", static_cast<int>(objects.grid.size())},
                          {"border", border},
                          {"namesUnplated", unplated},
+                         {"namesOffCentre", offCentre},
                          {"namesUnderControls", underControls},
                          {"ringFromTapped", ringFromTapped(map)},
                          {"troops", troops},

@@ -83,11 +83,11 @@ def pictures():
     for number, banner in TAB_ICONS.items():
         icon = BANNERS[banner][1]
         yield centred(f"flhd_xtb{number:02}.png", fitted(icon(), TAB - 6), TAB)
-        # Unchosen, it is smaller and dimmer.
+        # Unchosen, it is smaller and dimmer, on the tab itself.
+        small = Scene().place(fitted(icon(), TAB - 16))
         dim = Scene()
-        dim.place(fitted(icon(), TAB - 16))
-        dim.polygon([(-TAB / 2, -TAB / 2), (TAB / 2, -TAB / 2), (TAB / 2, TAB / 2), (-TAB / 2, TAB / 2)], "#0b1230",
-                    'fill-opacity=".35"')
+        dim.defs.update(small.defs)
+        dim.add(f'<g opacity=".6">{small.markup()}</g>')
         yield Picture(f"flhd_xtb{number:02}b.png", dim.svg(-TAB / 2, -TAB / 2, TAB, TAB))
     for name, (paint, icon) in BANNERS.items():
         yield Picture(f"benefit_banner_{name}.png",

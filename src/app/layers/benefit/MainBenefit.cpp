@@ -116,6 +116,8 @@ void MainBenefit::drawTab(int sheet, bool isChosen) {
     WidgetsOf widget(tab(sheet));
     widget.setImage("Image_icon", fmt::format("{}{}.png", row.benefit_icon(), isChosen ? "" : "b"));
     widget.setShown("Image_select", isChosen);
+    // The chosen tab's title reads bright on its lit face; the others stay dim.
+    widget.text("Text_title").setTextColor(themeColor(isChosen ? "text" : "dim"));
     dynamic_cast<Button&>(tab(sheet)).setSelected(isChosen);
 }
 

@@ -52,9 +52,11 @@ public:
         onTap("Button_confirm",
               [this] { networkManager().send2Socket(proto::CSDismantleEquipmentReq{.nEquipID = _id}); });
         listen<proto::SCDismantleEquipmentResp>([this](const proto::SCDismantleEquipmentResp& answer) {
-            // A refusal keeps the question open.
-            if (answer.nOK == 1)
-                fly();
+            // The materials fly only when the server has given them. A refusal says so and keeps the question open,
+            // the piece still in the storage.
+            if (answer.nOK != 1)
+                return UIMgr().toast(getText("armory_confirm_disassemble_refused"));
+            fly();
         });
     }
 

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/config/GlobalVar.h"
+#include "app/config/language.h"
+#include "app/config/tables/TableStore.h"
+#include "app/config/text.h"
+#include "platform/base/strings.h"
+#include "platform/layout/Layouts.h"
+#include "platform/layout/Placement.h"
+#include "platform/text/TextBlock.h"
+#include "tables/map_resource_data.h"
+#include "tests/support/SceneTest.h"
+
+// Words that the translations made too long for the place where a screen shows them: each language's word laid out in
+// the screen's own layout, as the screen shows it.
+namespace brim {
+namespace {
+
+/// A text in a layout: the path of names down to it, and the nodes that the screen hides while it shows the text.
+struct Place {
+    std::string_view layout;
+    std::string_view path;
+    std::vector<std::string_view> hidden = {};
+};
+
+class WordsFitTest : public test::SceneTest {
+protected:
+    TableStore tables;
+    GlobalVar run;
+    Layouts layouts;
+
+    ~WordsFitTest() override { releaseTextTables(); }
+
+    /// The text at the place, shown with all that holds it, and the root to lay out again after each change.
+    std::pair<Node*, TextBlock*> open(const Place& place) {
+        Node& root = scene().addChild(loadLayout(place.layout));
+        Node* node = &root;
+        for (const std::string_view name : split(place.path, '/'))
+            node = &node->get(name);
+        for (Node* shown = node; shown; shown = shown->parent())
+            shown->setVisible(true);
+        for (const std::string_view name : place.hidden)
+            root.get(name).setVisible(false);
+        auto* text = dynamic_cast<TextBlock*>(node);
+        EXPECT_TRUE(text) << place.path;
+        return {&root, text};
+    }
+
+    /// Lays the text of the key out in a language, as the screen shows it, with "5" in its hole.
+    TextBlock& show(Node& root, TextBlock& text, std::string_view language, std::string_view key) {
+        run.systemLanguage = language;
+        text.setString(getText(key, "5"));
+        doLayout(root);
+        return text;
+    }
+
+    static std::string describe(std::string_view language, const TextBlock& text) {
+        return fmt::format("{} \"{}\": {} lines at {:.1f} px in {:.0f}x{:.0f}", language, text.string(),
+                           text.lineCount(), text.textLayout().fontSize(), text.textBox().width, text.textBox().height);
+    }
+};
+
+// Words on plates and buttons of a fixed size stand on one line, clear of the frame's cut corners, at a size that can
+// be read, in every language.
+TEST_F(WordsFitTest, LabelsStandOnOneLineInsideTheirFrames) {
+    struct Label {
+        Place place;
+        std::vector<std::string_view> keys;
+        double smallest = 0; // the least type size, where the label shrinks to its box
+        double widest = 0;   // the most that its lines may cover, where its box reaches the frame's corners
+    };
+    const std::vector<Label> labels{
+        {{"ui/Layer/commander_main", "Button_leaderboard/Text_menu"},
+         {"commander_rankings", "hud_vip", "hud_skills", "setting_title"},
+         0,
+         100},
+        {{"ui/Layer/battle_top_bar", "Button_skip/Text_skip"}, {"battle_skip"}, 17},
+        {{"ui/Layer/mailList", "Button_selectall", {"Button_manage"}}, {"mail_select_all"}},
+        {{"ui/Layer/mail_eventmonster", "Text_deal"}, {"mail_data_mail_content_414"}},
+        {{"ui/Layer/task_main", "Panel_title/Text_title"},
+         {"equipment_event_setname01", "equipment_event_setname02", "equipment_event_setname03"}},
+    };
+    for (const Label& label : labels) {
+        auto [root, text] = open(label.place);
+        ASSERT_TRUE(text);
+        for (const std::string_view language : kLanguages)
+            for (const std::string_view key : label.keys) {
+                show(*root, *text, language, key);
+                EXPECT_TRUE(text->lineCount() == 1 && !text->overflows() &&
+                            text->textLayout().fontSize() >= label.smallest &&
+                            (label.widest == 0 || text->textSize().width <= label.widest))
+                    << label.place.layout << " " << key << " " << describe(language, *text) << ", "
+                    << text->textSize().width << " wide";
+            }
+    }
+}
+
+// The report of a fight against an event monster says by how much the fleets struck; where the sentence takes two
+// lines, the multiplier does not stand alone on the second.
+TEST_F(WordsFitTest, TheEventMonstersMultiplierStaysWithItsWords) {
+    auto [root, text] = open({"ui/Layer/mail_eventmonster", "Text_use"});
+    ASSERT_TRUE(text);
+    for (const std::string_view language : kLanguages) {
+        show(*root, *text, language, "mail_data_mail_content_413");
+        for (const TextLine& line : text->textLayout().lines()) {
+            const std::string_view words =
+                trim(std::string_view(text->string()).substr(line.begin, line.end - line.begin));
+            EXPECT_TRUE(words != "x5" && words != "5x") << describe(language, *text);
+        }
+    }
+}
+
+// A super mine's title, its name, level and position, stands whole on one line of its banner in every language, the
+// position never broken in two.
+TEST_F(WordsFitTest, ASuperMinesTitleStandsOnOneLine) {
+    auto [root, text] = open({"ui/Layer/alliancebuilding_supermineinfo", "Text_title"});
+    ASSERT_TRUE(text);
+    for (const std::string_view language : kLanguages)
+        for (const auto& row : table::map_resource_data::rows()) {
+            if (row.if_supermine() != 1)
+                continue;
+            run.systemLanguage = language;
+            text->setString(
+                formatText("%s Lv. %d \u2066[%03d, %03d]\u2069", row.res_name(), row.mapres_lv(), 999, 999));
+            doLayout(*root);
+            EXPECT_TRUE(text->lineCount() == 1 && !text->overflows()) << describe(language, *text);
+        }
+}
+
+} // namespace
+} // namespace brim

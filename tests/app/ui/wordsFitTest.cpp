@@ -62,6 +62,50 @@ protected:
     }
 };
 
+// A Claim, Collect or Collected button keeps its word on one line in Spanish, French and Portuguese, at the size that
+// the English word has on it. The city's task strip only keeps one line: its button is narrower than any of them.
+TEST_F(WordsFitTest, ClaimWordsKeepTheSizeOfTheirButtons) {
+    struct Claim {
+        Place place;
+        std::vector<std::string_view> keys;
+        bool keepsSize = true;
+    };
+    const std::vector<Claim> claims{
+        {{"ui/Layer/reward_box", "Button_claim"}, {"reward_claim"}},
+        {{"ui/Node/city_task_strip", "Button_task_reward"}, {"hud_task_claim"}, false},
+        {{"ui/Layer/task_main", "Panel_recommond/Button_get"}, {"hud_task_claim"}},
+        {{"ui/Layer/task_main", "Button_reward"}, {"hud_task_claim"}},
+        {{"ui/Layer/commander_vip_main", "Button_claim"}, {"vipmain_claim", "main_cmulative_purchase_3"}},
+        {{"ui/Node/benefit_img_newbiecamp", "Button_box"},
+         {"city_build_teleport_station_4", "main_cmulative_purchase_3"}},
+        {{"ui/Node/benefit_row", "Button_get"}, {"city_build_teleport_station_4", "main_cmulative_purchase_3"}},
+        {{"ui/Node/city_teleport_mission", "Button_collect"}, {"rescue_collect"}},
+        {{"ui/Node/invite_tier", "Button_claim"}, {"ReceiveRewardTips"}},
+        {{"ui/Layer/invite_main", "Button_shareclaim"}, {"ReceiveRewardTips"}},
+        {{"ui/Node/earn_credits_buymore", "Button_getreward"}, {"main_earn_credits_getreward"}},
+        {{"ui/Layer/mail_system_text", "Button_receive"}, {"mail_receive"}},
+        {{"ui/Layer/mailList", "Button_recieveall", {"Button_manage"}}, {"mail_receive_all"}},
+        {{"ui/Layer/product_monthly_gift", "Button_reward"}, {"activity_7day_signin_2"}},
+        {{"ui/Layer/activity_7day_signin", "Button_receive"}, {"ReceiveRewardTips", "CollectedTips"}},
+        {{"ui/Layer/commander_lvup", "Button_close"}, {"commander_lvup_collect"}},
+        {{"ui/Layer/online_reward_confirm", "Button_get"}, {"online_claim"}},
+    };
+    for (const Claim& claim : claims) {
+        auto [root, text] = open(claim.place);
+        ASSERT_TRUE(text);
+        for (const std::string_view key : claim.keys) {
+            const double englishSize = show(*root, *text, "en", key).textLayout().fontSize();
+            for (const std::string_view language : {"es", "fr", "pt"}) {
+                show(*root, *text, language, key);
+                EXPECT_TRUE(text->lineCount() == 1 && !text->overflows() &&
+                            (!claim.keepsSize || text->textLayout().fontSize() >= englishSize - 0.5))
+                    << claim.place.layout << " " << claim.place.path << " " << describe(language, *text)
+                    << ", in English " << englishSize << " px";
+            }
+        }
+    }
+}
+
 // Words on plates and buttons of a fixed size stand on one line, clear of the frame's cut corners, at a size that can
 // be read, in every language.
 TEST_F(WordsFitTest, LabelsStandOnOneLineInsideTheirFrames) {

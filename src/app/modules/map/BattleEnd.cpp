@@ -87,7 +87,9 @@ void MapBattle::endStep(int lineId, std::weak_ptr<LineBattle> weak) {
     }
     // A fleet that the target never counted, its first fire step having found nothing there, leaves the counts of
     // the fleets that still fight it alone.
-    if (isWin && _objects.monsters.find(tile))
+    // An event monster outlives a won fight while it has hit points left: the server takes it off when they run out.
+    const auto* monster = static_cast<const MonsterEntry*>(_objects.monsters.find(tile));
+    if (isWin && monster && !monster->isEventMonster)
         _objects.delMonster(tile);
     else if (battle->isCounted)
         _objects.monsterBattleOver(tile);

@@ -6,7 +6,6 @@
 #include "devserver/core/Feature.h"
 #include "devserver/features/base.h"
 #include "devserver/features/daily.h"
-#include "devserver/features/tasks.h"
 #include "protocol/city.h"
 #include "tables/items_Item.h"
 
@@ -32,7 +31,6 @@ void harvest(Player& player, const CSHavestResReq& request) {
     const Countdown& filling = required(player.findCountdown(mine.nPdCDID));
     const auto amount = static_cast<int>(int64_t{mine.nResMax} * filling.elapsedAt(player.now()) / filling.seconds);
     player.grant(resourceOfMine(mine.nPos), amount);
-    countTask(player, taskKind::kProduce, resourceOfMine(mine.nPos), amount);
     player.removeCountdown(mine.nPdCDID);
     player.send(SCHavestResResp{.nPos = mine.nPos, .nResType = resourceOfMine(mine.nPos), .nResValue = amount});
 }

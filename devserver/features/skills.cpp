@@ -4,7 +4,6 @@
 #include "app/util/parameters.h"
 #include "devserver/core/Feature.h"
 #include "devserver/features/base.h"
-#include "devserver/features/tasks.h"
 #include "protocol/ProtocolConst.h"
 #include "protocol/commander.h"
 #include "tables/commander_skill_active_skill.h"
@@ -94,7 +93,6 @@ void harvestAll(Player& player) {
         const auto amount =
             static_cast<int>(int64_t{mine.nResMax} * filling->elapsedAt(player.now()) / filling->seconds);
         player.grant(resourceOfMine(mine.nPos), amount);
-        countTask(player, taskKind::kProduce, resourceOfMine(mine.nPos), amount);
         player.removeCountdown(mine.nPdCDID);
     }
 }

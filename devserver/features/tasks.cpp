@@ -30,7 +30,7 @@ constexpr int kSideTask = 2;
 /// of which its base has.
 constexpr int kGuideClaims[] = {1001, 20201, 30101};
 
-enum Kind { Upgrade = 1, Build = 2, Train = 3, Attack = 4, CommanderLevel = 6, Hunt = 8, Campaign = 20 };
+enum Kind { Upgrade = 1, Build = 2, Train = 3, Attack = 4, Produce = 5, CommanderLevel = 6, Hunt = 8, Campaign = 20 };
 
 /// An open task as the account keeps it.
 struct OpenTask {
@@ -125,6 +125,9 @@ std::optional<int> reached(const Player& player, const Row& row) {
     case Upgrade:
     case Build:
         return player.buildingLevel(row.X());
+    case Produce:
+        // What the base's mines of that resource make an hour, bonuses included.
+        return player.data().stResouce.vRes.at(row.X()).nBasePdu;
     case CommanderLevel:
         return player.data().stLevelup.vItem.at(LEVEUP_TYPE_LEVEL).nLevel;
     case Campaign: {
@@ -157,8 +160,9 @@ void settle(const Player& player, OpenTask& task) {
     const Row* row = Row::find(task.id);
     if (!row)
         return;
+    // Past its goal a task shows the goal.
     if (const auto value = reached(player, *row); value && !task.isPinned)
-        task.value = std::max(task.value, *value);
+        task.value = std::max(task.value, std::min(*value, row->Y()));
     if (task.value >= row->Y())
         task.status = std::max(task.status, 1);
 }

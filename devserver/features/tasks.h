@@ -7,7 +7,6 @@ namespace brim::server {
 /// The kinds of task (`Type`) whose progress other features count.
 namespace taskKind {
 inline constexpr int kAttack = 4;
-inline constexpr int kProduce = 5;
 inline constexpr int kGather = 14;
 } // namespace taskKind
 

@@ -105,25 +105,6 @@ TEST_F(TasksTest, ATaskInProgressOrNotOpenIsNotClaimed) {
     EXPECT_TRUE(received<SCUseItemResp>().empty());
 }
 
-TEST_F(TasksTest, AHarvestCountsForTheProductionTaskOfItsResource) {
-    constexpr int kFirstCrystalOutput = 40101, kFirstElectricityOutput = 40201;
-    const auto progress = [&](const std::vector<PlayerOnlineTaskStatus>& tasks, int id) {
-        const auto found = std::ranges::find(tasks, id, &PlayerOnlineTaskStatus::nCurrentTaskId);
-        return found == tasks.end() ? -1 : found->nCurrentValue;
-    };
-    const auto before = atLogin();
-    ASSERT_EQ(progress(before, kFirstCrystalOutput), 0);
-    clock.advance(1h);
-    world->handle(*account, CSHavestResReq{.nPos = crystalMine()});
-    const auto harvested = take<SCHavestResResp>();
-    ASSERT_EQ(harvested.size(), 1u);
-    ASSERT_GT(harvested[0].nResValue, 0);
-    const auto after = atLogin();
-    EXPECT_EQ(progress(after, kFirstCrystalOutput),
-              std::min(harvested[0].nResValue, table::task_task::get(kFirstCrystalOutput).Y()));
-    EXPECT_EQ(progress(after, kFirstElectricityOutput), progress(before, kFirstElectricityOutput));
-}
-
 /// A new commander comes out of the guide, which has had him claim the tasks that its base finishes: the crystal mine,
 /// the solar plant and the first interceptors.
 class NewCommanderTasksTest : public TasksTest {
@@ -147,6 +128,39 @@ TEST_F(NewCommanderTasksTest, TheChainGoesOnFromTheGuidesClaimsAndWhatTheBaseRea
     EXPECT_EQ(reached->nTaskStatus, 1);
     world->handle(*account, CSPlayerGetRewardRep{.nTaskId = 20002});
     EXPECT_EQ(take<SCPlayerGetRewardResp>().size(), 1u);
+}
+
+TEST_F(NewCommanderTasksTest, TheOutputTasksFollowTheBasesOutputAnHourAndNotWhatIsHarvested) {
+    constexpr int kFirstCrystalOutput = 40101, kFirstElectricityOutput = 40201;
+    const auto progress = [](const std::vector<PlayerOnlineTaskStatus>& tasks, int id) {
+        const auto found = std::ranges::find(tasks, id, &PlayerOnlineTaskStatus::nCurrentTaskId);
+        return found == tasks.end() ? -1 : found->nCurrentValue;
+    };
+    const auto outputOf = [&](int resource) {
+        int output = 0;
+        world->act(*account, [&](Player& player) { output = player.data().stResouce.vRes.at(resource).nBasePdu; });
+        return output;
+    };
+    const auto before = atLogin();
+    ASSERT_GT(outputOf(1), 0);
+    ASSERT_LT(outputOf(1), table::task_task::get(kFirstCrystalOutput).Y());
+    EXPECT_EQ(progress(before, kFirstCrystalOutput), outputOf(1));
+    EXPECT_EQ(progress(before, kFirstElectricityOutput), outputOf(2));
+
+    // A harvest brings crystal in, and the base makes no more an hour for it.
+    clock.advance(1h);
+    world->handle(*account, CSHavestResReq{.nPos = crystalMine()});
+    ASSERT_EQ(take<SCHavestResResp>().size(), 1u);
+    EXPECT_EQ(progress(atLogin(), kFirstCrystalOutput), outputOf(1));
+
+    // A higher mine makes more, up to the goal.
+    const int slot = crystalMine();
+    world->act(*account, [&](Player& player) { player.building(slot).nLevel = 3; });
+    const auto after = atLogin();
+    EXPECT_GT(outputOf(1), progress(before, kFirstCrystalOutput));
+    EXPECT_EQ(progress(after, kFirstCrystalOutput),
+              std::min(outputOf(1), table::task_task::get(kFirstCrystalOutput).Y()));
+    EXPECT_EQ(progress(after, kFirstElectricityOutput), progress(before, kFirstElectricityOutput));
 }
 
 } // namespace

@@ -34,7 +34,7 @@ public:
         rankings::drawPlace(row, _data.place, _data.placeText, false);
         row.setShown("Image_selfbord", entry.nGangID == playerinfoMgr().basic().nGangID);
         row.setShown("Image_headbg", false);
-        row.setShown("Image_flag", false);
+        row.setShown("Panel_flag", false);
         const UnionMgr::Summary* alliance = unionMgr().getUnionBasicData(entry.nGangID);
         row.setShown("Panel_banner", alliance != nullptr);
         if (alliance)

@@ -254,19 +254,22 @@ COMMAND("expect-text-edges", "PATH in PATH LEFT TOP RIGHT BOTTOM") {
     expectEdges(journey, args, "expect-text-edges PATH in PATH LEFT TOP RIGHT BOTTOM", inkBox);
 }
 
-COMMAND("expect-centred", "PATH in PATH") {
+COMMAND("expect-centred", "PATH in PATH [vertically]") {
     const std::string path = args.word();
     if (!args.take("in"))
-        failWith("expect-centred PATH in PATH");
+        failWith("expect-centred PATH in PATH [vertically]");
     const std::string outer = args.word();
-    // What the text's lines cover, or the node's box, stands as far in from the left as from the right.
+    const bool isVertical = args.take("vertically");
+    // What the text's lines cover, or the node's box, stands as far in from the left as from the right, or from the
+    // top as from the bottom.
     expectOfNode(journey, path, [&](const Node& node) -> std::string {
         if (findShown(outer).empty())
             return explainAbsence(outer);
         const Rect box = inkBox(node), around = journey.node(outer).worldBox();
-        const double left = box.x - around.x, right = around.right() - box.right();
-        return unless(std::abs(left - right) <= 1, "stands {:.1f} in from the left of {} and {:.1f} from the right",
-                      left, outer, right);
+        const double near = isVertical ? around.top() - box.top() : box.x - around.x;
+        const double far = isVertical ? box.y - around.y : around.right() - box.right();
+        return unless(std::abs(near - far) <= 1, "stands {:.1f} in from the {} of {} and {:.1f} from the {}", near,
+                      isVertical ? "top" : "left", outer, far, isVertical ? "bottom" : "right");
     });
 }
 

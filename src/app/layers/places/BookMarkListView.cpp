@@ -145,6 +145,8 @@ void MarkCellData::refresh(WidgetsOf row) {
     row.setText("Text_pos", utils::getPosStr(_data.nPos, row.widget("Panel_link"), bind([this] { _screen.close(); })));
     row.setText("Text_title", _data.title);
     row.setText("Text_desc", _data.desc);
+    // Without a note the title stands in the middle of the row.
+    row.setShown("Text_desc", !_data.desc.empty());
 
     auto& check = row.root().get<CheckBox>("CheckBox");
     check.setVisible(_screen.isEditing());

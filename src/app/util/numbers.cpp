@@ -46,7 +46,11 @@ std::string perMille(double value) {
 }
 
 std::string perMilleWithDecimal(double value) {
-    return withDecimalMark(formatText("%.1f%%", value / 10));
+    return percentWithDecimal(value / 10);
+}
+
+std::string percentWithDecimal(double percent) {
+    return withDecimalMark(formatText("%.1f%%", percent));
 }
 
 double share(double part, double whole) {

@@ -12,8 +12,10 @@ std::string shownNumber(double number);
 std::string abbreviate(double number);
 /// A value in thousandths: "12%", "12.5%" ("12,5%" in German).
 std::string perMille(double value);
-/// "12.0%"
+/// "12.0%" ("12,0%" in German).
 std::string perMilleWithDecimal(double value);
+/// A percent with one decimal: "4.5%" ("4,5%" in German).
+std::string percentWithDecimal(double percent);
 
 /// How full a bar is, from 0 to 1. A whole of 0 or less, as at the top level, reads empty.
 double share(double part, double whole);

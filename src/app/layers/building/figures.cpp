@@ -72,7 +72,7 @@ void addBonuses(const BuildingRecord& building, std::vector<Figure>& figures) {
         figures[2].value = utils::thousands(total.count);
         figures[3].value = utils::perMilleWithDecimal(total.speed);
         if (const double gap = std::abs(total.speed - kPerMille) / kPerMille; gap > 0)
-            figures[3].plus = formatText("+%.1f%%", gap);
+            figures[3].plus = "+" + utils::percentWithDecimal(gap);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/layers/commander/skillLook.h"
 #include "app/routes/commander.h"
 #include "app/ui/BasicLayer.h"
+#include "app/util/numbers.h"
 #include "platform/animation/Timeline.h"
 #include "platform/layout/Layouts.h"
 #include "tables/commander_skill_index.h"
@@ -108,12 +109,12 @@ private:
         const bool showsEffect = isOpen && !isActive;
         setShown("Panel_effect", showsEffect);
         setText("Text_curlv", getText("common_level", level));
-        setText("Text_cureff", formatText("%.1f%%", level * step));
+        setText("Text_cureff", utils::percentWithDecimal(level * step));
         const bool showsNext = showsEffect && !isTop;
         setShown("Image_arrow", showsNext);
         setShown("Panel_next", showsNext);
         setText("Text_nextlv", getText("common_level", level + 1));
-        setText("Text_nexteff", formatText("%.1f%%", (level + 1) * step));
+        setText("Text_nexteff", utils::percentWithDecimal((level + 1) * step));
     }
 
     /// A skill that this one needs is short of what it asks until it stands at its top.

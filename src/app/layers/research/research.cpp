@@ -9,6 +9,7 @@
 #include "app/routes/ViewOpener.h"
 #include "app/routes/core.h"
 #include "app/rules/research.h"
+#include "app/util/numbers.h"
 #include "framework/Audio.h"
 #include "platform/scene/Director.h"
 #include "tables/Enhance_data.h"
@@ -57,7 +58,7 @@ std::string effectText(const table::technology_index& technology, int level) {
     if (type == kPlainEffect)
         return fmt::format("{}", value);
     if (type == kPerMilleEffect || type == kSharedPerMilleEffect || !shown)
-        return fmt::format("{:.1f}%", value / kPerMillePerPercent);
+        return utils::percentWithDecimal(value / kPerMillePerPercent);
     return "";
 }
 

@@ -9,6 +9,7 @@
 #include "app/ui/overlays.h"
 #include "app/util/numbers.h"
 #include "app/util/times.h"
+#include "platform/layout/Layouts.h"
 #include "protocol/city.h"
 
 namespace brim {
@@ -48,12 +49,17 @@ private:
         bar("Bar_damaged").setFraction(wall.fraction);
         setShown("Image_warning", wall.isDamaged && !wall.isBurning);
 
+        // Out of use, a button's words turn as grey as its frame, where the fire's dark ink would sink into it.
         button("Button_repair").setEnabled(wall.canRepair);
+        for (const auto name : {"Text_repair", "Text_step", "Text_cooldown"})
+            text(name).setTextColor(themeColor(wall.canRepair ? "text" : "disabledText"));
         setShown("Panel_tip", wall.cooldown == 0);
         setShown("Panel_cooldown", wall.cooldown > 0);
         setText("Text_cooldown", utils::durationText(std::ceil(wall.cooldown)));
 
         button("Button_outfire").setEnabled(wall.isBurning);
+        for (const auto name : {"Text_caption", "Text_price"})
+            text(name).setTextColor(themeColor(wall.isBurning ? "premiumText" : "disabledText"));
         for (const auto name : {"Panel_burning", "Node_flames", "Image_damage"})
             setShown(name, wall.isBurning);
         setShown("Panel_safe", !wall.isBurning);

@@ -108,20 +108,25 @@ def kind_plate():
     return s
 
 
-def door(width, height, paint, pieces):
-    """A hall of the armory, with the pieces that it forges on their stands."""
+def door(width, height):
+    """A hall of the armory: the sky and the ground behind the pieces that the door's row stands on it."""
     s = Scene()
     s.place(sky(width, 150, 54, view=(80, 500)))
     s.place(terrain(width, height, 150))
     s.polygon([(0, 0), (width, 0), (width, height), (0, height)], s.gradient(["#0e1a3e00", "#0e1a3eaa"]))
-    count = len(pieces)
-    for n, piece in enumerate(pieces):
-        x = width * (n + 1) / (count + 1)
-        y = height * 0.52 + (n % 2) * 18
-        stand = plate(rect(0, 0, 92, 26, 6), STEEL, 2.5)
-        s.place(stand, x, y + 56)
-        s.glow((x, y), 58, paint, 0.55)
-        s.place(fitted(piece, 108), x, y)
+    return s
+
+
+# A piece on its stand, as a door's row shows it; every second one stands a little lower.
+DOOR_PIECE = (136, 184)
+
+
+def door_piece(piece, paint, lower):
+    s = Scene()
+    y = -6 if lower else -24
+    s.place(plate(rect(0, 0, 92, 26, 6), STEEL, 2.5), 0, y + 56)
+    s.glow((0, y), 58, paint, 0.55)
+    s.place(fitted(piece, 108), 0, y)
     return s
 
 
@@ -191,10 +196,14 @@ def pictures():
     from art.armory.equipment import DRAW, adorned, LIGHTS, PAINTS, TRIMS
     normal = [adorned(DRAW[kind](PAINTS[tier], LIGHTS[tier], TRIMS[tier], tier), LIGHTS[tier], tier)
               for kind, tier in (("armor", 4), ("weapon", 7), ("shield", 9), ("reactor", 5))]
-    yield Picture("armory_door_normal.png", door(608, 380, CYAN, normal).svg(0, 0, 608, 380), density=1, jpeg=True)
+    yield Picture("armory_door_normal.png", door(608, 380).svg(0, 0, 608, 380), density=1, jpeg=True)
+    for n, piece in enumerate(normal):
+        yield centred(f"armory_door_normal_piece{n + 1}.png", door_piece(piece, CYAN, n % 2), *DOOR_PIECE)
     from art.armory.equipment import event_piece
     event = [event_piece(kind, number) for kind, number in (("thruster", 2), ("weapon", 1), ("chip", 3))]
-    yield Picture("armory_door_event.png", door(608, 380, ORANGE[3], event).svg(0, 0, 608, 380), density=1, jpeg=True)
+    yield Picture("armory_door_event.png", door(608, 380).svg(0, 0, 608, 380), density=1, jpeg=True)
+    for n, piece in enumerate(event):
+        yield centred(f"armory_door_event_piece{n + 1}.png", door_piece(piece, ORANGE[3], n % 2), *DOOR_PIECE)
     yield Picture("armory_door_caption.png", door_caption().svg(0, 0, 16, 16), density=1)
     for number in SET_PAINTS:
         yield Picture(f"zbjm_event_set0{number}.png", banner(number).svg(0, 0, *BANNER), density=1, jpeg=True)

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "app/config/buildingIds.h"
 #include "app/rules/monsters.h"
 #include "app/rules/territory.h"
 #include "app/util/tiles.h"
@@ -118,12 +119,20 @@ std::pair<std::vector<int>, std::vector<int>> placeEventMonsters(World& world, i
     return {changed, deleted};
 }
 
+/// A commander in his first hours: his command center is low, and he has beaten no alien yet.
+bool isNewcomer(Player& player) {
+    constexpr int kNewcomersCenter = 5;
+    return player.basic().nMaxLevelMonsterKilled == 0 &&
+           player.buildingLevel(buildingType::kCommandCenter) <= kNewcomersCenter;
+}
+
 std::map<int, Site>& sitesOf(Player& player) {
     Kingdoms& all = kingdoms(player.world());
     const int id = kingdomOf(player);
     auto found = all.sites.find(id);
     if (found == all.sites.end()) {
-        found = all.sites.emplace(id, seedKingdom(id, utils::getPos(player.basic().nBasePos), player.now())).first;
+        const Tile base = utils::getPos(player.basic().nBasePos);
+        found = all.sites.emplace(id, seedKingdom(id, base, player.now(), isNewcomer(player))).first;
         all.clock[id] = player.now();
         markThrone(found->second, throneWarPhase(player.world()));
         // The seed's event monsters of any time make way for those of the running phase.

@@ -65,8 +65,8 @@ const auto& pick(std::mt19937& rng, const T& choices) {
 
 class Seeder {
 public:
-    Seeder(int kingdom, Tile player, int64_t now)
-        : _rng(static_cast<unsigned>(kingdom * 7919)), _player(player), _now(now) {
+    Seeder(int kingdom, Tile player, int64_t now, bool isNewcomer)
+        : _rng(static_cast<unsigned>(kingdom * 7919)), _player(player), _now(now), _isNewcomer(isNewcomer) {
         for (const auto& row : table::nation_flags::rows())
             _countries.emplace_back(row.id());
     }
@@ -80,6 +80,7 @@ public:
                 block(bx, by);
         superMines();
         court();
+        firstPrey();
         clearPlates();
         return std::move(_sites);
     }
@@ -352,6 +353,30 @@ private:
         return true;
     }
 
+    /// The ground near the player is the kingdom's hardest, and an alien may be attacked only a level above the highest
+    /// beaten. So a new commander, who has beaten none, finds the first levels a few tiles out from his base, where the
+    /// ground is free. It comes after every draw, so the rest of the kingdom stays where it was.
+    void firstPrey() {
+        if (!_isNewcomer)
+            return;
+        constexpr int kLevels[] = {1, 1, 2, 3};
+        // Nearest first, those on the screen that opens on the base before the others.
+        constexpr Tile kOut[] = {{3, 1},  {-4, -1}, {1, -4}, {-1, 3},  {-5, 1},
+                                 {2, -5}, {4, 3},   {-2, 5}, {-6, -3}, {5, -2}};
+        size_t next = 0;
+        for (const Tile out : kOut) {
+            if (next == std::size(kLevels))
+                break;
+            const Tile anchor{_player.x + out.x, _player.y + out.y};
+            // Its name, at the foot of its tile, covers nothing, and no name above covers it.
+            if (!isFree(anchor, 1) || _sites.contains(Tile{anchor.x + 1, anchor.y + 1}.id()) ||
+                _sites.contains(Tile{anchor.x - 1, anchor.y - 1}.id()))
+                continue;
+            add(anchor, 1,
+                {.kind = Kind::Alien, .alien = {.nPos = anchor.id(), .nID = 10000 + kLevels[next++], .nHpPct = 10000}});
+        }
+    }
+
     bool alien(Tile anchor, int level) {
         if (!isFree(anchor, 1))
             return false;
@@ -369,6 +394,7 @@ private:
     std::mt19937 _rng;
     Tile _player;
     int64_t _now;
+    bool _isNewcomer;
     std::vector<std::string> _countries;
     TileMarks _taken;
     std::map<int, Site> _sites;
@@ -376,8 +402,8 @@ private:
 
 } // namespace
 
-std::map<int, Site> seedKingdom(int kingdom, Tile player, int64_t now) {
-    return Seeder(kingdom, player, now).seed();
+std::map<int, Site> seedKingdom(int kingdom, Tile player, int64_t now, bool isNewcomer) {
+    return Seeder(kingdom, player, now, isNewcomer).seed();
 }
 
 std::vector<int> footprint(Tile anchor, int side) {

@@ -51,8 +51,9 @@ inline constexpr std::array kAlliances{
 
 /// The kingdom's objects by anchor tile: the throne with its turrets, statues and court, each alliance's castle and
 /// flags, and bases, points and aliens, busiest near the throne and the player. The player's own ground stays clear.
-/// The same kingdom is always seeded alike.
-std::map<int, Site> seedKingdom(int kingdom, Tile player, int64_t now);
+/// The same kingdom is always seeded alike. A new commander finds a few aliens of the lowest levels, which he may
+/// attack, a little way from his base.
+std::map<int, Site> seedKingdom(int kingdom, Tile player, int64_t now, bool isNewcomer = false);
 
 /// The tiles that an object of that side covers about its anchor.
 std::vector<int> footprint(Tile anchor, int side);

@@ -10,7 +10,15 @@
 #include "platform/layout/Layouts.h"
 #include "platform/layout/Placement.h"
 #include "platform/text/TextBlock.h"
+#include "app/rules/commander.h"
+#include "app/ui/components/BuffLines.h"
+#include "app/ui/list/BaseScrollView.h"
+#include "app/util/itemTexts.h"
+#include "tables/Enhance_data.h"
+#include "tables/equipment_equip.h"
+#include "tables/equipment_set_group.h"
 #include "tables/map_resource_data.h"
+#include "tests/app/support/PlayerRun.h"
 #include "tests/support/SceneTest.h"
 
 // Words that the translations made too long for the place where a screen shows them: each language's word laid out in
@@ -27,8 +35,10 @@ struct Place {
 
 class WordsFitTest : public test::SceneTest {
 protected:
-    TableStore tables;
-    GlobalVar run;
+    WordsFitTest() { player.logIn(); }
+
+    test::PlayerRun player; // for the pages, whose credits bars show what the player holds
+    GlobalVar& run = player.globals;
     Layouts layouts;
 
     ~WordsFitTest() override { releaseTextTables(); }
@@ -177,6 +187,115 @@ TEST_F(WordsFitTest, ASuperMinesTitleStandsOnOneLine) {
             doLayout(*root);
             EXPECT_TRUE(text->lineCount() == 1 && !text->overflows()) << describe(language, *text);
         }
+}
+
+// Every bonus that a piece of equipment or a set can carry stands whole in each narrow row that names it, in every
+// language, at its best quality's value: on one line, or on two where the row makes room for them.
+TEST_F(WordsFitTest, BonusNamesFitTheirRows) {
+    // Each piece's bonuses, named in the language shown.
+    const auto pieceBonuses = [] {
+        std::vector<utils::BuffLine> lines;
+        for (const auto& row : table::equipment_equip::rows())
+            for (auto& line : utils::equipmentBuffLines(row.id(), 6))
+                lines.push_back(std::move(line));
+        return lines;
+    };
+    std::vector<std::pair<int, int>> setBonuses; // the bonus and its best value
+    for (const auto& set : table::equipment_set_group::rows()) {
+        const std::array buffs{set.bonus_setbuff2(), set.bonus_setbuff4(), set.bonus_setbuff6()};
+        const std::array values{set.bonus_value2(), set.bonus_value4(), set.bonus_value6()};
+        for (size_t tier = 0; tier < buffs.size(); ++tier)
+            if (table::Enhance_data::find(buffs[tier]) && !values[tier].empty())
+                setBonuses.emplace_back(buffs[tier], values[tier].back());
+    }
+    ASSERT_FALSE(pieceBonuses().empty());
+    ASSERT_FALSE(setBonuses.empty());
+
+    // On as many lines as the row has room for, and inside what holds it.
+    const auto expectFits = [](const TextBlock& text, std::string_view where, std::string_view language,
+                               size_t mostLines) {
+        const Node* holder = dynamic_cast<const Node&>(text).parent();
+        EXPECT_TRUE(text.lineCount() <= mostLines && !text.overflows() &&
+                    text.textSize().width <= holder->size().width)
+            << where << " " << describe(language, text) << ", " << text.textSize().width << " wide in "
+            << holder->size().width;
+    };
+    // The lists of a piece's bonuses, a name and its value to a row.
+    const std::vector<Place> lists{
+        {"ui/Layer/armory_new_equipmentget", "Panel_new/Panel_buffs"},
+        {"ui/Layer/armory_new_equipmentget", "Panel_old/Panel_buffs"},
+        {"ui/Layer/armory_forge", "Panel_buffs"},
+        {"ui/Layer/armory_select_equip", "Panel_current_equip/Panel_buffs"}, // as wide as the other pieces' rows
+    };
+    for (const Place& place : lists) {
+        SCOPED_TRACE(place.layout);
+        Node& root = scene().addChild(loadLayout(place.layout));
+        Node* node = &root;
+        for (const std::string_view name : split(place.path, '/'))
+            node = &node->get(name);
+        for (Node* shown = node; shown; shown = shown->parent())
+            shown->setVisible(true);
+        auto& buffs = dynamic_cast<BuffLines&>(*node);
+        for (const std::string_view language : kLanguages) {
+            run.systemLanguage = language;
+            for (const auto& line : pieceBonuses()) {
+                buffs.show(std::span(&line, 1));
+                doLayout(root);
+                expectFits(buffs.get<TextBlock>("Text_title"), place.layout, language, 2);
+            }
+        }
+        root.removeFromParent();
+    }
+    // The storage's rows, a name and its value on each line.
+    {
+        Node& root = scene().addChild(loadLayout("ui/Layer/armory_storage_menu"));
+        auto& list = root.get<BaseScrollView>("List_equip");
+        for (Node* shown = &list; shown; shown = shown->parent())
+            shown->setVisible(true);
+        doLayout(root);
+        for (const std::string_view language : kLanguages) {
+            run.systemLanguage = language;
+            for (const auto& line : pieceBonuses()) {
+                list.setItems(std::array{fmt::format("{} {}", line.name, line.value)},
+                              [](Node& row, const std::string& bonus) {
+                                  WidgetsOf(row).setText("Text_att1", bonus);
+                                  WidgetsOf(row).setShown("Text_equipped", false);
+                              });
+                ASSERT_TRUE(list.findRow(0));
+                advanceFrames();
+                expectFits(list.findRow(0)->get<TextBlock>("Text_att1"), "armory_storage_menu", language, 1);
+            }
+        }
+        root.removeFromParent();
+    }
+    // A set's tiers, in the set's page and among the commander's worn sets.
+    const std::vector<std::pair<Place, std::string_view>> tiers{
+        {{"ui/Node/armory_set_bonus", "Text_buff"}, "Text_value"},
+        {{"ui/Node/commander_setbuff_row", "Text_name"}, "Text_value"},
+    };
+    for (const auto& [place, valueName] : tiers) {
+        auto [root, text] = open(place);
+        ASSERT_TRUE(text);
+        auto& value = root->get<TextBlock>(valueName);
+        for (const std::string_view language : kLanguages)
+            for (const auto& [buff, best] : setBonuses) {
+                run.systemLanguage = language;
+                text->setString(std::string(table::Enhance_data::find(buff)->Name()));
+                value.setString("+" + utils::buffValueText(buff, best));
+                doLayout(*root);
+                expectFits(*text, place.layout, language, 1);
+            }
+    }
+    // The quality that the forge would give, beside its odds' title.
+    {
+        auto [root, text] = open({"ui/Layer/armory_forge", "Text_quality"});
+        ASSERT_TRUE(text);
+        for (const std::string_view language : kLanguages)
+            for (int quality = 1; quality <= 6; ++quality) {
+                show(*root, *text, language, fmt::format("armory_quality{}", quality));
+                expectFits(*text, "armory_forge", language, 1);
+            }
+    }
 }
 
 } // namespace

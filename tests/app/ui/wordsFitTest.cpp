@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 
 #include "app/config/GlobalVar.h"
 #include "app/config/language.h"
@@ -32,6 +33,8 @@ struct Place {
     std::string_view path;
     std::vector<std::string_view> hidden = {};
 };
+
+constexpr std::array<std::string_view, 3> kSweptLanguages{"es", "fr", "pt"};
 
 class WordsFitTest : public test::SceneTest {
 protected:
@@ -73,12 +76,15 @@ protected:
 };
 
 // A Claim, Collect or Collected button keeps its word on one line in Spanish, French and Portuguese, at the size that
-// the English word has on it. The city's task strip only keeps one line: its button is narrower than any of them.
+// the English word has on it, and the newcomer camp's in every language (its chest's button only ever offers the
+// claim). The city's task strip only keeps one line: its
+// button is narrower than any of them.
 TEST_F(WordsFitTest, ClaimWordsKeepTheSizeOfTheirButtons) {
     struct Claim {
         Place place;
         std::vector<std::string_view> keys;
         bool keepsSize = true;
+        std::span<const std::string_view> languages = kSweptLanguages;
     };
     const std::vector<Claim> claims{
         {{"ui/Layer/reward_box", "Button_claim"}, {"reward_claim"}},
@@ -86,9 +92,11 @@ TEST_F(WordsFitTest, ClaimWordsKeepTheSizeOfTheirButtons) {
         {{"ui/Layer/task_main", "Panel_recommond/Button_get"}, {"hud_task_claim"}},
         {{"ui/Layer/task_main", "Button_reward"}, {"hud_task_claim"}},
         {{"ui/Layer/commander_vip_main", "Button_claim"}, {"vipmain_claim", "main_cmulative_purchase_3"}},
-        {{"ui/Node/benefit_img_newbiecamp", "Button_box"},
-         {"city_build_teleport_station_4", "main_cmulative_purchase_3"}},
-        {{"ui/Node/benefit_row", "Button_get"}, {"city_build_teleport_station_4", "main_cmulative_purchase_3"}},
+        {{"ui/Node/benefit_img_newbiecamp", "Button_box"}, {"city_build_teleport_station_4"}, true, kLanguages},
+        {{"ui/Node/benefit_row", "Button_get"},
+         {"city_build_teleport_station_4", "main_cmulative_purchase_3"},
+         true,
+         kLanguages},
         {{"ui/Node/city_teleport_mission", "Button_collect"}, {"rescue_collect"}},
         {{"ui/Node/invite_tier", "Button_claim"}, {"ReceiveRewardTips"}},
         {{"ui/Layer/invite_main", "Button_shareclaim"}, {"ReceiveRewardTips"}},
@@ -105,7 +113,7 @@ TEST_F(WordsFitTest, ClaimWordsKeepTheSizeOfTheirButtons) {
         ASSERT_TRUE(text);
         for (const std::string_view key : claim.keys) {
             const double englishSize = show(*root, *text, "en", key).textLayout().fontSize();
-            for (const std::string_view language : {"es", "fr", "pt"}) {
+            for (const std::string_view language : claim.languages) {
                 show(*root, *text, language, key);
                 EXPECT_TRUE(text->lineCount() == 1 && !text->overflows() &&
                             (!claim.keepsSize || text->textLayout().fontSize() >= englishSize - 0.5))

@@ -17,6 +17,7 @@
 #include "app/util/itemTexts.h"
 #include "tables/Enhance_data.h"
 #include "tables/equipment_equip.h"
+#include "tables/equipment_material.h"
 #include "tables/equipment_set_group.h"
 #include "tables/map_resource_data.h"
 #include "tests/app/support/PlayerRun.h"
@@ -303,6 +304,37 @@ TEST_F(WordsFitTest, BonusNamesFitTheirRows) {
                 show(*root, *text, language, fmt::format("armory_quality{}", quality));
                 expectFits(*text, "armory_forge", language, 1);
             }
+    }
+}
+
+// The forge's choice of a material's quality says which material it needs, on one line of its title at a size near the
+// title's own, in every language.
+TEST_F(WordsFitTest, TheForgeChoiceNamesItsMaterial) {
+    auto [root, text] = open({"ui/Layer/armory_forge_material", "Text_title"});
+    ASSERT_TRUE(text);
+    for (const std::string_view language : kLanguages)
+        for (const auto& material : table::equipment_material::rows()) {
+            run.systemLanguage = language;
+            text->setString(getText("armory_forge2", material.name()));
+            doLayout(*root);
+            EXPECT_TRUE(text->lineCount() == 1 && !text->overflows() && text->textLayout().fontSize() >= 22)
+                << describe(language, *text);
+        }
+}
+
+// A set's tiers name their pieces in a column of their own, so that the bonuses of all three start in one line.
+TEST_F(WordsFitTest, ASetsTiersKeepTheirBonusesInOneColumn) {
+    auto [root, pieces] = open({"ui/Node/armory_set_bonus", "Text_pieces"});
+    ASSERT_TRUE(pieces);
+    const Node& bonus = root->get("Text_buff");
+    for (const std::string_view language : kLanguages) {
+        const double column = show(*root, *pieces, language, "armory_set_two").textBox().width;
+        const double start = bonus.position().x;
+        for (const std::string_view key : {"armory_set_two", "armory_set_four", "armory_set_six"}) {
+            show(*root, *pieces, language, key);
+            EXPECT_TRUE(bonus.position().x == start && pieces->textSize().width <= column)
+                << describe(language, *pieces) << ", " << pieces->textSize().width << " wide";
+        }
     }
 }
 

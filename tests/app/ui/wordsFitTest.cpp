@@ -1,20 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ranges>
 #include <span>
 
 #include "app/config/GlobalVar.h"
 #include "app/config/language.h"
 #include "app/config/tables/TableStore.h"
 #include "app/config/text.h"
-#include "platform/base/strings.h"
-#include "platform/layout/Layouts.h"
-#include "platform/layout/Placement.h"
-#include "platform/text/TextBlock.h"
 #include "app/rules/commander.h"
 #include "app/ui/components/BuffLines.h"
 #include "app/ui/list/BaseScrollView.h"
 #include "app/util/itemTexts.h"
+#include "platform/base/strings.h"
+#include "platform/layout/Layouts.h"
+#include "platform/layout/Placement.h"
+#include "platform/text/TextBlock.h"
+#include "platform/text/TextLayout.h"
 #include "tables/Enhance_data.h"
 #include "tables/equipment_equip.h"
 #include "tables/equipment_material.h"
@@ -220,11 +222,16 @@ TEST_F(WordsFitTest, BonusNamesFitTheirRows) {
     ASSERT_FALSE(pieceBonuses().empty());
     ASSERT_FALSE(setBonuses.empty());
 
-    // On as many lines as the row has room for, and inside what holds it.
+    // On as many lines as the row has room for, broken between words, and inside what holds it.
     const auto expectFits = [](const TextBlock& text, std::string_view where, std::string_view language,
                                size_t mostLines) {
         const Node* holder = dynamic_cast<const Node&>(text).parent();
-        EXPECT_TRUE(text.lineCount() <= mostLines && !text.overflows() &&
+        const LineBreaks breaks = lineBreaks(text.string());
+        const bool breaksBetweenWords =
+            std::ranges::all_of(text.textLayout().lines() | std::views::drop(1), [&](const TextLine& line) {
+                return std::ranges::binary_search(breaks.words, line.begin);
+            });
+        EXPECT_TRUE(text.lineCount() <= mostLines && !text.overflows() && breaksBetweenWords &&
                     text.textSize().width <= holder->size().width)
             << where << " " << describe(language, text) << ", " << text.textSize().width << " wide in "
             << holder->size().width;

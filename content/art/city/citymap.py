@@ -10,7 +10,7 @@ from drawing.picture import Document
 
 NEVER_RAISED = ("bar", "teleport_station", "cargo_ship")
 PRODUCERS = ("crystal_mine", "solar_plant", "gas_refinery", "antimatter_collector")
-LEVEL_SIGNS = {"command_centre": (96, -14), "gate": (-134, -54)}
+LEVEL_SIGNS = {"command_centre": (96, -14), "gate": (-134, -54), "cannon": (-66, -14)}
 LEVEL_SIGN = (66, -14)
 FLIGHTS = {"navGun": "interceptor_dock", "navFrigate": "frigate_dock", "navCruiser": "cruiser_dock", "navDestroyer": "destroyer_dock"}
 FLYING_HEIGHT, HOVERING_HEIGHT = 24, 4

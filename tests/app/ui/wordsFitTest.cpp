@@ -345,5 +345,38 @@ TEST_F(WordsFitTest, ASetsTiersKeepTheirBonusesInOneColumn) {
     }
 }
 
+// The labels that a player meets in the first hour keep the size that the English has on them, on one line, in every
+// language: the task strip, the upgrade and training buttons, the bag's and the mailbox's buttons.
+TEST_F(WordsFitTest, FirstHourLabelsKeepTheirSize) {
+    const std::vector<std::pair<Place, std::string_view>> labels{
+        {{"ui/Node/city_task_strip", "Button_go"}, "hud_task_go"},
+        {{"ui/Node/city_task_strip", "Text_task_done"}, "hud_task_done"},
+        {{"ui/Layer/build_upgrade_menu", "Button_upgrade/Text_startCaption"}, "upgrade_start"},
+        {{"ui/Layer/build_upgrade_menu", "Button_upgradenow/Text_nowCaption"}, "upgrade_now"},
+        {{"ui/Layer/build_fleettrain_menu", "Button_train/Text_startCaption", {"Button_finish"}}, "production_train"},
+        {{"ui/Layer/build_fleettrain_menu", "Text_nowCaption", {"Button_finish"}}, "production_train_now"},
+        {{"ui/Layer/build_trapstrain_menu", "Button_train/Text_startCaption", {"Button_finish"}}, "production_build"},
+        {{"ui/Layer/build_trapstrain_menu", "Text_nowCaption", {"Button_finish"}}, "production_build_now"},
+        {{"ui/Node/item_use_panel", "Button_use"}, "use_item_use"},
+        {{"ui/Layer/mailList", "Button_clean", {"Button_manage"}}, "mail_delete"},
+        {{"ui/Layer/mailList", "Button_cancel", {"Button_manage"}}, "mail_cancel"},
+        {{"ui/Layer/mailList", "Button_manage"}, "mail_manage"},
+        {{"ui/Layer/mail_battle_rep", "Button_detail"}, "mail_battle_details"},
+    };
+    for (const auto& [place, key] : labels) {
+        auto [root, text] = open(place);
+        ASSERT_TRUE(text) << place.path;
+        const double englishSize = show(*root, *text, "en", key).textLayout().fontSize();
+        for (const std::string_view language : kLanguages) {
+            show(*root, *text, language, key);
+            EXPECT_TRUE(text->lineCount() == 1 && !text->overflows() &&
+                        text->textLayout().fontSize() >= englishSize - 0.5)
+                << place.layout << " " << place.path << " " << describe(language, *text) << ", in English "
+                << englishSize << " px";
+        }
+        root->removeFromParent();
+    }
+}
+
 } // namespace
 } // namespace brim

@@ -108,6 +108,9 @@ Rect drawnBox(const Node& node) {
         if (child->isVisible())
             if (const Rect inner = drawnBox(*child); inner.size().width > 0 || inner.size().height > 0)
                 box = box ? box->united(inner) : inner;
+    // A node that clips draws nothing of its children beyond its own box.
+    if (box && node.isClipping())
+        box = box->intersection(node.worldBox());
     return box.value_or(Rect(node.worldPosition(), Size()));
 }
 

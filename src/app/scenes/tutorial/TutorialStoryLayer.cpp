@@ -38,6 +38,8 @@ constexpr int kScanMoveTag = 7201;
 constexpr size_t kNameLength = 8;
 constexpr int kBoy = 1;
 constexpr int kGirl = 2;
+/// Between the flagship's hull and the top of the speakers' portraits, in points: what a 640 x 1136 screen leaves.
+constexpr double kHullAbovePortraits = 44;
 
 /// A line's text: "#" picks the boy's or the girl's variant, and "#1" is the player's name.
 std::string lineText(std::string_view id) {
@@ -80,6 +82,7 @@ public:
             flicker(*speaker->mask);
             panel.setVisible(false);
         }
+        keepFlagshipInSight();
         wireInputs();
     }
 
@@ -120,6 +123,23 @@ private:
         std::string icon;
         int endDispear = 0;
     };
+
+    /// The fight keeps to the middle of the screen and the speakers stand on the dialogue at its bottom: where the
+    /// screen is short, the flagship rises until its hull stands as far above the portraits as on a tall one.
+    void keepFlagshipInSight() {
+        Node* ship = layout().find("Image_ship");
+        Node* hull = ship ? ship->find("Panel_selfbox") : nullptr;
+        if (!hull)
+            return;
+        double portraitsTop = 0;
+        for (const Speaker* speaker : {&_left, &_right})
+            portraitsTop = std::max(portraitsTop, speaker->panel->get("Image_icon").worldBox().top());
+        const double lift = portraitsTop + kHullAbovePortraits - hull->worldBox().y;
+        if (lift <= 0)
+            return;
+        const Node& frame = *ship->parent();
+        ship->setPosition(ship->position() + frame.toLocal({0, lift}) - frame.toLocal({0, 0}));
+    }
 
     void openDialogue() {
         _talk->setVisible(true);

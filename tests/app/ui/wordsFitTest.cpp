@@ -361,6 +361,7 @@ TEST_F(WordsFitTest, FirstHourLabelsKeepTheirSize) {
         {{"ui/Layer/mailList", "Button_clean", {"Button_manage"}}, "mail_delete"},
         {{"ui/Layer/mailList", "Button_cancel", {"Button_manage"}}, "mail_cancel"},
         {{"ui/Layer/mailList", "Button_manage"}, "mail_manage"},
+        {{"ui/Layer/mail_system_text", "Button_receive"}, "mail_receive"},
         {{"ui/Layer/mail_battle_rep", "Button_detail"}, "mail_battle_details"},
     };
     for (const auto& [place, key] : labels) {

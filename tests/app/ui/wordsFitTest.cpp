@@ -18,6 +18,7 @@
 #include "platform/text/TextBlock.h"
 #include "platform/text/TextLayout.h"
 #include "tables/Enhance_data.h"
+#include "tables/battle_report_Sheet1.h"
 #include "tables/equipment_equip.h"
 #include "tables/equipment_material.h"
 #include "tables/equipment_set_group.h"
@@ -165,6 +166,24 @@ TEST_F(WordsFitTest, LabelsStandOnOneLineInsideTheirFrames) {
                     << label.place.layout << " " << key << " " << describe(language, *text) << ", "
                     << text->textSize().width << " wide";
             }
+    }
+}
+
+// A battle report's bonuses stand a name and its value to a line, in each side's half of the report.
+TEST_F(WordsFitTest, ABattleReportsBonusNamesStayInTheirHalf) {
+    auto [root, text] = open({"ui/Layer/mail_battle_rep", "Panel_attributes/panel_mine/Panel_attr/Text_attr"});
+    ASSERT_TRUE(text);
+    auto& value = dynamic_cast<Node&>(*text).parent()->get<TextBlock>("Text_value");
+    value.setString("+10%");
+    ASSERT_FALSE(table::battle_report_Sheet1::rows().empty());
+    for (const std::string_view language : kLanguages) {
+        run.systemLanguage = language;
+        for (const auto& row : table::battle_report_Sheet1::rows()) {
+            const std::string label = row.en_text();
+            text->setString(label.substr(0, label.find('&')));
+            doLayout(*root);
+            EXPECT_TRUE(text->lineCount() == 1 && !text->overflows()) << row.id() << " " << describe(language, *text);
+        }
     }
 }
 

@@ -50,8 +50,8 @@ protected:
 
     ~WordsFitTest() override { releaseTextTables(); }
 
-    /// The text at the place, shown with all that holds it, and the root to lay out again after each change.
-    std::pair<Node*, TextBlock*> open(const Place& place) {
+    /// The node at the place, shown with all that holds it, and the root to lay out again after each change.
+    std::pair<Node*, Node*> openNode(const Place& place) {
         Node& root = scene().addChild(loadLayout(place.layout));
         Node* node = &root;
         for (const std::string_view name : split(place.path, '/'))
@@ -60,9 +60,15 @@ protected:
             shown->setVisible(true);
         for (const std::string_view name : place.hidden)
             root.get(name).setVisible(false);
+        return {&root, node};
+    }
+
+    /// The text at the place, as `openNode` shows it.
+    std::pair<Node*, TextBlock*> open(const Place& place) {
+        auto [root, node] = openNode(place);
         auto* text = dynamic_cast<TextBlock*>(node);
         EXPECT_TRUE(text) << place.path;
-        return {&root, text};
+        return {root, text};
     }
 
     /// Lays the text of the key out in a language, as the screen shows it, with "5" in its hole.
@@ -264,12 +270,8 @@ TEST_F(WordsFitTest, BonusNamesFitTheirRows) {
     };
     for (const Place& place : lists) {
         SCOPED_TRACE(place.layout);
-        Node& root = scene().addChild(loadLayout(place.layout));
-        Node* node = &root;
-        for (const std::string_view name : split(place.path, '/'))
-            node = &node->get(name);
-        for (Node* shown = node; shown; shown = shown->parent())
-            shown->setVisible(true);
+        auto [rootNode, node] = openNode(place);
+        Node& root = *rootNode;
         auto& buffs = dynamic_cast<BuffLines&>(*node);
         for (const std::string_view language : kLanguages) {
             run.systemLanguage = language;

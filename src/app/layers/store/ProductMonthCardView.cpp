@@ -55,13 +55,15 @@ private:
         }
     }
 
+    /// The card's price, kept whole and in its own order inside a sentence that reads from the right.
+    std::string monthPrice() const { return "\u2066" + store::priceOf(*_product, {.isSpaced = false}) + "\u2069"; }
+
     void refresh() {
         const proto::MonthlyItem* owned = card();
         const bool isReady = owned && owned->bGained == 1;
         WidgetsOf(node("Button_buy"))
             .setText("Text_title", isOwned() || !_product ? getText("monthCardBtnBuyTips2")
-                                                          : getText("product_monthly_gift_8",
-                                                                    store::priceOf(*_product, {.isSpaced = false})));
+                                                          : getText("product_monthly_gift_8", monthPrice()));
         setText("Text_title_0", getText(!isOwned() ? "monthCardHaveNotCard"
                                         : isReady  ? "monthCardCanGetReward"
                                                    : "monthCardAlrealdyGotReward"));

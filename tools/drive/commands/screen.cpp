@@ -384,11 +384,8 @@ std::string seenFromLeft(const TextBlock& block) {
 
 COMMAND("expect-seen", "PATH TEXT") {
     const std::string path = args.word(), pattern = args.text();
-    expectOfNode(journey, path, [&](const Node& node) -> std::string {
-        const auto* text = dynamic_cast<const TextBlock*>(&node);
-        if (!text)
-            return "is no text";
-        const std::string seen = seenFromLeft(*text);
+    expectOfNode<TextBlock>(journey, path, [&](const TextBlock& text) -> std::string {
+        const std::string seen = seenFromLeft(text);
         return unless(matchesText(pattern, seen), "is seen from the left as \"{}\"", seen);
     });
 }
@@ -397,24 +394,17 @@ COMMAND("expect-type-size", "PATH SIZE") {
     const std::string path = args.word();
     const double size = args.number();
     // The size the text is set in after any shrinking to its box, before the scale of the nodes above it.
-    expectOfNode(journey, path, [&](const Node& node) -> std::string {
-        const auto* text = dynamic_cast<const TextBlock*>(&node);
-        if (!text)
-            return "is no text";
-        const double shown = text->textLayout().fontSize();
-        return unless(shown >= size - 0.05, "is set in {:.1f} px on {} lines", shown,
-                      text->textLayout().lines().size());
+    expectOfNode<TextBlock>(journey, path, [&](const TextBlock& text) -> std::string {
+        const double shown = text.textLayout().fontSize();
+        return unless(shown >= size - 0.05, "is set in {:.1f} px on {} lines", shown, text.textLayout().lines().size());
     });
 }
 
 COMMAND("expect-lines", "PATH N") {
     const std::string path = args.word();
     const auto count = static_cast<size_t>(args.number());
-    expectOfNode(journey, path, [&](const Node& node) -> std::string {
-        const auto* text = dynamic_cast<const TextBlock*>(&node);
-        if (!text)
-            return "is no text";
-        const size_t lines = text->textLayout().lines().size();
+    expectOfNode<TextBlock>(journey, path, [&](const TextBlock& text) -> std::string {
+        const size_t lines = text.textLayout().lines().size();
         return unless(lines == count, "is set on {} lines", lines);
     });
 }
@@ -422,21 +412,15 @@ COMMAND("expect-lines", "PATH N") {
 COMMAND("expect-markup", "PATH TEXT") {
     const std::string path = args.word(), pattern = args.text();
     // A rich text's mark-up as it was given, its colours and sizes included.
-    expectOfNode(journey, path, [&](const Node& node) -> std::string {
-        const auto* rich = dynamic_cast<const RichText*>(&node);
-        if (!rich)
-            return "is no rich text";
-        return unless(matchesExpectedText(pattern, rich->string()), "reads \"{}\"", rich->string());
+    expectOfNode<RichText>(journey, path, [&](const RichText& rich) -> std::string {
+        return unless(matchesExpectedText(pattern, rich.string()), "reads \"{}\"", rich.string());
     });
 }
 
 COMMAND("expect-colour", "PATH R,G,B") {
     const std::string path = args.word(), wanted = args.word();
-    expectOfNode(journey, path, [&](const Node& node) -> std::string {
-        const auto* text = dynamic_cast<const TextBlock*>(&node);
-        if (!text)
-            return "shows no text";
-        const Color colour = text->style().color;
+    expectOfNode<TextBlock>(journey, path, [&](const TextBlock& text) -> std::string {
+        const Color colour = text.style().color;
         const std::string shown = fmt::format("{},{},{}", colour.r, colour.g, colour.b);
         return unless(shown == wanted, "is coloured {}", shown);
     });
@@ -444,11 +428,8 @@ COMMAND("expect-colour", "PATH R,G,B") {
 
 COMMAND("expect-capitals", "PATH (true|false)") {
     const std::string path = args.word(), wanted = args.word();
-    expectOfNode(journey, path, [&](const Node& node) -> std::string {
-        const auto* text = dynamic_cast<const TextBlock*>(&node);
-        if (!text)
-            return "shows no text";
-        const bool capitals = text->style().capitals;
+    expectOfNode<TextBlock>(journey, path, [&](const TextBlock& text) -> std::string {
+        const bool capitals = text.style().capitals;
         return unless((capitals ? "true" : "false") == wanted, "is {}drawn in capitals", capitals ? "" : "not ");
     });
 }
